@@ -1,0 +1,43 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# brelta_library(NAME LIBS lib...) - a static library from the *.cpp/*.h of the calling folder.
+function(brelta_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${name} STATIC ${_src})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# brelta_qtest(NAME SOURCES src... LIBS lib... [DBUS]) - one QtTest executable registered with CTest.
+# Tests run headless with a private temp home (see tests/support/run-test).
+function(brelta_qtest name)
+    cmake_parse_arguments(ARG "DBUS;XVFB" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test brelta_testsupport ${ARG_LIBS})
+    set(_wrap ${PROJECT_SOURCE_DIR}/tests/support/run-test)
+    set(_flags "")
+    if(ARG_DBUS)
+        list(APPEND _flags --dbus)
+    endif()
+    if(ARG_XVFB)
+        list(APPEND _flags --xvfb)
+    endif()
+    add_test(NAME ${name} COMMAND ${_wrap} ${_flags} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS cpp)
+endfunction()
+
+# brelta_quicktest(NAME DIR qml-folder [XVFB]) - a Qt Quick Test runner over the tst_*.qml of a folder,
+# with the app's QML module and services available.
+function(brelta_quicktest name)
+    cmake_parse_arguments(ARG "XVFB" "DIR" "" ${ARGN})
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/quicktest_main.cpp)
+    target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_DIR}")
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest brelta_testsupport brelta_appcore brelta_qmlplugin)
+    set(_flags "")
+    if(ARG_XVFB)
+        list(APPEND _flags --xvfb)
+    endif()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-test ${_flags} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS qml)
+endfunction()

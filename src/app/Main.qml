@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The application window. The whole interface below it is one Loader so that a restart can build
+// a fresh main screen over the same services.
+ApplicationWindow {
+    id: window
+    width: 1200
+    height: 800
+    minimumWidth: 360
+    minimumHeight: 560
+    visible: true
+    title: "Brelta"
+    color: "#0A0A0A"
+    font.family: "Roboto"
+
+    Material.theme: Material.Dark
+    Material.accent: "#4A6DA7"
+    Material.primary: "#4A6DA7"
+    Material.background: "#0A0A0A"
+    Material.foreground: "white"
+
+    function restartInterface() {
+        rootLoader.active = false
+        rootLoader.active = true
+    }
+
+    Loader {
+        id: rootLoader
+        anchors.fill: parent
+        source: "MainScreen.qml"
+    }
+}

@@ -1,0 +1,47 @@
+#include "app/ServiceRegistry.h"
+
+#include "collection/PlaylistManager.h"
+#include "offline/OfflineManager.h"
+#include "playback/MediaPlayerManager.h"
+#include "settings/AppData.h"
+#include "settings/PreferencesStore.h"
+
+ServiceRegistry& ServiceRegistry::instance() {
+    static ServiceRegistry registry;
+    return registry;
+}
+
+ServiceRegistry::ServiceRegistry() = default;
+ServiceRegistry::~ServiceRegistry() { dispose(); }
+
+AppData* ServiceRegistry::appData() {
+    if (!m_appData)
+        m_appData = std::make_unique<AppData>(m_prefs ? m_prefs : PreferencesStore::open());
+    return m_appData.get();
+}
+
+PlaylistManager* ServiceRegistry::playlistManager() {
+    if (!m_playlists)
+        m_playlists = std::make_unique<PlaylistManager>(m_prefs ? m_prefs : PreferencesStore::open());
+    return m_playlists.get();
+}
+
+OfflineManager* ServiceRegistry::offlineManager() {
+    if (!m_offline)
+        m_offline = std::make_unique<OfflineManager>();
+    return m_offline.get();
+}
+
+MediaPlayerManager* ServiceRegistry::mediaPlayerManager() {
+    if (!m_player)
+        m_player = std::make_unique<MediaPlayerManager>();
+    return m_player.get();
+}
+
+void ServiceRegistry::dispose() {
+    // The player may hold a link to the offline store: drop it first.
+    m_player.reset();
+    m_offline.reset();
+    m_playlists.reset();
+    m_appData.reset();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+class AppData;
+class MediaPlayerManager;
+class OfflineManager;
+class PlaylistManager;
+class PreferencesStore;
+
+// Holds the four long-lived services. Each is constructed the first time someone asks for it and
+// is the same object for every later request until the registry is disposed.
+class ServiceRegistry {
+public:
+    static ServiceRegistry& instance();
+
+    ServiceRegistry();
+    ~ServiceRegistry();
+
+    // The opened store that AppData and PlaylistManager are constructed with.
+    void setPreferences(PreferencesStore* prefs) { m_prefs = prefs; }
+    PreferencesStore* preferences() const { return m_prefs; }
+
+    AppData* appData();
+    PlaylistManager* playlistManager();
+    OfflineManager* offlineManager();
+    MediaPlayerManager* mediaPlayerManager();
+
+    bool hasAppData() const { return m_appData != nullptr; }
+    bool hasPlaylistManager() const { return m_playlists != nullptr; }
+    bool hasOfflineManager() const { return m_offline != nullptr; }
+    bool hasMediaPlayerManager() const { return m_player != nullptr; }
+
+    // Drops every service (end of the program, or between tests).
+    void dispose();
+
+private:
+    PreferencesStore* m_prefs = nullptr;
+    std::unique_ptr<AppData> m_appData;
+    std::unique_ptr<PlaylistManager> m_playlists;
+    std::unique_ptr<OfflineManager> m_offline;
+    std::unique_ptr<MediaPlayerManager> m_player;
+};

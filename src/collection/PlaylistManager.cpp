@@ -1,0 +1,3 @@
+#include "collection/PlaylistManager.h"
+
+PlaylistManager::PlaylistManager(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {}

@@ -1,0 +1,3 @@
+#include "notifications/NotificationService.h"
+
+QCoro::Task<void> NotificationService::initialize() { co_return; }

@@ -1,0 +1,3 @@
+#include "offline/OfflineManager.h"
+
+OfflineManager::OfflineManager(QObject* parent) : QObject(parent) {}

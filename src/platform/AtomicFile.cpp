@@ -1,0 +1,27 @@
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString* errorOut) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorOut)
+            *errorOut = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (errorOut)
+            *errorOut = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (errorOut)
+            *errorOut = file.errorString();
+        return false;
+    }
+    return true;
+}

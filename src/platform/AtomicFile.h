@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file writes that leave either the old or the new complete file after a crash or power
+// cut: the bytes go to a temporary file in the same folder, which is then renamed over the name.
+class AtomicFile {
+public:
+    // Creates missing parent folders. Returns false (and leaves the old file) on any failure;
+    // errorOut receives the reason when given.
+    static bool write(const QString& path, const QByteArray& bytes, QString* errorOut = nullptr);
+};

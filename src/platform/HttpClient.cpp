@@ -1,0 +1,60 @@
+#include "platform/HttpClient.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThreadStorage>
+#include <QTimer>
+
+const QByteArray HttpClient::userAgent =
+    QByteArrayLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36");
+
+QNetworkAccessManager& HttpClient::manager() {
+    static QThreadStorage<QNetworkAccessManager*> perThread;
+    if (!perThread.hasLocalData())
+        perThread.setLocalData(new QNetworkAccessManager());
+    return *perThread.localData();
+}
+
+QNetworkRequest HttpClient::request(const QUrl& url) {
+    QNetworkRequest req(url);
+    req.setRawHeader("User-Agent", userAgent);
+    return req;
+}
+
+QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs) {
+    HttpResponse out;
+    QPointer<QNetworkReply> reply = manager().get(request(url));
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply.data(), [&timedOut, reply] {
+        timedOut = true;
+        if (reply)
+            reply->abort();
+    });
+    limit.start(timeoutMs);
+    co_await reply.data();
+    limit.stop();
+    if (!reply) {
+        out.error = QStringLiteral("request destroyed");
+        co_return out;
+    }
+    reply->deleteLater();
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    out.timedOut = timedOut;
+    if (timedOut) {
+        out.status = 0;
+        out.error = QStringLiteral("TimeoutException after %1 ms").arg(timeoutMs);
+        co_return out;
+    }
+    const auto err = reply->error();
+    // An HTTP error status is an answer, not a transport failure.
+    if (err != QNetworkReply::NoError && out.status == 0) {
+        out.error = reply->errorString();
+        co_return out;
+    }
+    out.body = reply->readAll();
+    co_return out;
+}

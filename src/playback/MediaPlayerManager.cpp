@@ -1,0 +1,3 @@
+#include "playback/MediaPlayerManager.h"
+
+MediaPlayerManager::MediaPlayerManager(QObject* parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "settings/AppData.h"
+
+AppData::AppData(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {}

@@ -1,0 +1,121 @@
+#include "settings/PreferencesStore.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+std::unique_ptr<PreferencesStore>& shared() {
+    static std::unique_ptr<PreferencesStore> s;
+    return s;
+}
+} // namespace
+
+QString PreferencesStore::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/preferences.json");
+}
+
+PreferencesStore* PreferencesStore::open() {
+    if (!shared())
+        shared() = std::make_unique<PreferencesStore>(defaultPath());
+    return shared().get();
+}
+
+PreferencesStore* PreferencesStore::openAt(const QString& filePath) {
+    shared() = std::make_unique<PreferencesStore>(filePath);
+    return shared().get();
+}
+
+void PreferencesStore::closeShared() { shared().reset(); }
+
+PreferencesStore::PreferencesStore(QString filePath) : m_path(std::move(filePath)) { load(); }
+
+void PreferencesStore::load() {
+    QFile f(m_path);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Error reading preferences: " + f.errorString();
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    if (doc.isObject()) {
+        m_values = doc.object();
+        return;
+    }
+    // Keep the unreadable file aside instead of overwriting it with the next write.
+    const QString aside =
+        m_path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
+    QFile::rename(m_path, aside);
+    qWarning().noquote() << "Error reading preferences: " + err.errorString() + ", kept as " + aside;
+}
+
+bool PreferencesStore::flush() {
+    QString error;
+    const bool ok =
+        AtomicFile::write(m_path, QJsonDocument(m_values).toJson(QJsonDocument::Indented), &error);
+    if (!ok)
+        qWarning().noquote() << "Error writing preferences: " + error;
+    return ok;
+}
+
+bool PreferencesStore::contains(const QString& key) const { return m_values.contains(key); }
+
+QString PreferencesStore::getString(const QString& key, const QString& fallback) const {
+    const QJsonValue v = m_values.value(key);
+    return v.isString() ? v.toString() : fallback;
+}
+
+bool PreferencesStore::getBool(const QString& key, bool fallback) const {
+    const QJsonValue v = m_values.value(key);
+    return v.isBool() ? v.toBool() : fallback;
+}
+
+std::optional<QStringList> PreferencesStore::getStringListIfPresent(const QString& key) const {
+    const QJsonValue v = m_values.value(key);
+    if (!v.isArray())
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (e.isString())
+            out << e.toString();
+    }
+    return out;
+}
+
+QStringList PreferencesStore::getStringList(const QString& key) const {
+    return getStringListIfPresent(key).value_or(QStringList{});
+}
+
+bool PreferencesStore::setValueNow(const QString& key, const QJsonValue& value) {
+    m_values.insert(key, value);
+    return flush();
+}
+
+bool PreferencesStore::removeNow(const QString& key) {
+    m_values.remove(key);
+    return flush();
+}
+
+QCoro::Task<bool> PreferencesStore::setString(QString key, QString value) {
+    co_return setValueNow(key, value);
+}
+
+QCoro::Task<bool> PreferencesStore::setBool(QString key, bool value) { co_return setValueNow(key, value); }
+
+QCoro::Task<bool> PreferencesStore::setStringList(QString key, QStringList value) {
+    co_return setValueNow(key, QJsonArray::fromStringList(value));
+}
+
+QCoro::Task<bool> PreferencesStore::remove(QString key) { co_return removeNow(key); }

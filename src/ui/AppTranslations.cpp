@@ -1,0 +1,3 @@
+#include "ui/AppTranslations.h"
+
+QString AppTranslations::get(const QString& key, const QString&) { return key; }
