@@ -1,14 +1,151 @@
 #include "catalog/JwApiService.h"
 
+#include "platform/Clock.h"
+#include "platform/HttpClient.h"
 #include "platform/Origins.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include "catalog/CatalogLog.h"
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcCatalog, "brelta.catalog")
+
 namespace {
+// Spanish is the program's first language; AppData replaces it with the stored one at load.
 QString g_language = QStringLiteral("S");
+QHash<QString, QJsonObject> g_apiCache;
+QHash<QString, QDateTime> g_cacheTime;
+int g_timeoutMs = JwApiService::kDefaultTimeoutMs;
+
+QString segment(const QString& text) { return QString::fromUtf8(QUrl::toPercentEncoding(text)); }
+
+QString categoriesPath(const QString& language) {
+    // Codes and keys are path segments: encoded, so no value can climb out of its segment.
+    return Origins::catalog() + QStringLiteral("/mediator/v1/categories/") + segment(language);
 }
 
-void JwApiService::setLanguage(const QString& code) { g_language = code; }
+// The body of a 200 answer as an object; an empty optional and the reason otherwise.
+std::optional<QJsonObject> decodeObject(const QByteArray& body, QString* error) {
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("FormatException: ") + parse.errorString() + QStringLiteral(" at offset ") +
+                 QString::number(parse.offset);
+        return std::nullopt;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("answer is not a JSON object");
+        return std::nullopt;
+    }
+    return doc.object();
+}
+
+void remember(const QString& cacheKey, const QJsonObject& response) {
+    g_apiCache.insert(cacheKey, response);
+    g_cacheTime.insert(cacheKey, Clock::now());
+}
+
+// The requests of one fetch; an error text means a failure to report, nullopt with no error a
+// plain "nothing found".
+QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QString key, QString* error) {
+    const QUrl categoryUrl(categoriesPath(language) + QStringLiteral("/") + segment(key) +
+                           QStringLiteral("?detailed=1"));
+    const HttpResponse first = co_await HttpClient::get(categoryUrl, g_timeoutMs);
+    if (!first.transportOk()) {
+        *error = first.error;
+        co_return std::nullopt;
+    }
+    if (first.status == 200) {
+        const auto obj = decodeObject(first.body, error);
+        if (!obj)
+            co_return std::nullopt;
+        const QJsonValue category = obj->value(QStringLiteral("category"));
+        if (!category.isNull() && !category.isUndefined())
+            co_return QJsonObject{{QStringLiteral("category"), category}};
+    }
+
+    const QUrl listingUrl(categoriesPath(language) + QStringLiteral("?detailed=1"));
+    const HttpResponse listing = co_await HttpClient::get(listingUrl, g_timeoutMs);
+    if (!listing.transportOk()) {
+        *error = listing.error;
+        co_return std::nullopt;
+    }
+    if (listing.status != 200)
+        co_return std::nullopt;
+    const auto obj = decodeObject(listing.body, error);
+    if (!obj)
+        co_return std::nullopt;
+    const QJsonValue categories = obj->value(QStringLiteral("categories"));
+    if (categories.isNull() || categories.isUndefined())
+        co_return std::nullopt;
+    if (!categories.isObject()) {
+        *error = QStringLiteral("\"categories\" is not a JSON object");
+        co_return std::nullopt;
+    }
+    const QJsonValue entry = categories.toObject().value(key);
+    if (entry.isNull() || entry.isUndefined())
+        co_return std::nullopt;
+    co_return QJsonObject{{QStringLiteral("category"), entry}};
+}
+
+QCoro::Task<QJsonArray> fetchMediaOf(QString key) {
+    const QJsonObject response = co_await JwApiService::fetchCategory(key);
+    const QJsonValue media = response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
+    co_return media.isArray() ? media.toArray() : QJsonArray{};
+}
+} // namespace
+
+void JwApiService::setLanguage(const QString& code) {
+    if (code == g_language)
+        return;
+    g_language = code;
+    g_apiCache.clear();
+    g_cacheTime.clear();
+}
+
 QString JwApiService::language() { return g_language; }
-QString JwApiService::baseUrl() { return Origins::catalog() + QStringLiteral("/mediator/v1/categories/") + g_language; }
-QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString) { co_return QJsonObject{}; }
-QCoro::Task<QJsonArray> JwApiService::fetchLatestVideos() { co_return QJsonArray{}; }
-QCoro::Task<QJsonArray> JwApiService::fetchFeaturedVideos() { co_return QJsonArray{}; }
+
+QString JwApiService::baseUrl() { return categoriesPath(g_language); }
+
+QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
+    // An answer that arrives after a language change belongs to the language it was asked in.
+    const QString language = g_language;
+    const QString cacheKey = language + QStringLiteral("_") + key;
+
+    const auto cached = g_apiCache.constFind(cacheKey);
+    const auto storedAt = g_cacheTime.constFind(cacheKey);
+    if (cached != g_apiCache.constEnd() && storedAt != g_cacheTime.constEnd() &&
+        storedAt->secsTo(Clock::now()) < kCacheLifetimeSecs)
+        co_return *cached;
+
+    QString error;
+    const std::optional<QJsonObject> fresh = co_await requestCategory(language, key, &error);
+    if (fresh) {
+        remember(cacheKey, *fresh);
+        co_return *fresh;
+    }
+    if (!error.isEmpty())
+        qCDebug(lcCatalog).noquote() << QStringLiteral("Error fetching category ") + key + QStringLiteral(": ") + error;
+    // A stale answer keeps its old time, so the next call tries the network again.
+    co_return g_apiCache.value(cacheKey);
+}
+
+QCoro::Task<QJsonArray> JwApiService::fetchLatestVideos() { return fetchMediaOf(QStringLiteral("LatestVideos")); }
+
+QCoro::Task<QJsonArray> JwApiService::fetchFeaturedVideos() { return fetchMediaOf(QStringLiteral("recomendados")); }
+
+int JwApiService::timeoutMs() { return g_timeoutMs; }
+
+void JwApiService::setTimeoutMsForTest(int ms) { g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
+
+void JwApiService::resetForTest() {
+    g_language = QStringLiteral("S");
+    g_apiCache.clear();
+    g_cacheTime.clear();
+    g_timeoutMs = kDefaultTimeoutMs;
+}
+
+int JwApiService::cachedEntryCount() { return int(g_apiCache.size()); }

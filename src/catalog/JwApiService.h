@@ -6,12 +6,29 @@
 #include <QString>
 
 // Process-wide client of the catalogue's category endpoint (static state, never notifies).
+// Answers are remembered for 30 minutes per language and key; when the service cannot be reached
+// the last answer is served, however old.
 class JwApiService {
 public:
+    static constexpr int kDefaultTimeoutMs = 10000;
+    static constexpr qint64 kCacheLifetimeSecs = 30 * 60;
+
+    // Changing to another code forgets every remembered answer.
     static void setLanguage(const QString& code);
     static QString language();
+    // The listing address without its query.
     static QString baseUrl();
+
+    // {"category": CategoryRecord}, or an empty object when nothing was found. Never fails.
     static QCoro::Task<QJsonObject> fetchCategory(QString key);
+    // The "media" lists of "LatestVideos" and "recomendados"; empty on any failure.
     static QCoro::Task<QJsonArray> fetchLatestVideos();
     static QCoro::Task<QJsonArray> fetchFeaturedVideos();
+
+    // Limit for each request to the catalogue service (also used by the languages request).
+    static int timeoutMs();
+    static void setTimeoutMsForTest(int ms);
+    // Forgets every remembered answer and restores the default limit and language "S".
+    static void resetForTest();
+    static int cachedEntryCount();
 };

@@ -1,0 +1,93 @@
+#include "catalog/CatalogJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+// Doubles are exact integers only up to 2^53; past that QString::number would print an exponent.
+constexpr double kExactIntLimit = 9007199254740992.0;
+
+QString numberText(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) <= kExactIntLimit)
+        return QString::number(static_cast<qint64>(d));
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+qint64 truncateToInt(double d) {
+    if (std::isnan(d))
+        return 0;
+    const double t = std::trunc(d);
+    // Compare in double before converting: converting an out-of-range double is undefined.
+    if (t >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (t <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(t);
+}
+} // namespace
+
+QString safeString(const QJsonValue& value, const QString& fallback) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return fallback;
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+        return numberText(value.toDouble());
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return fallback;
+}
+
+QString safeString(const QVariant& value, const QString& fallback) {
+    if (!value.isValid() || value.isNull())
+        return fallback;
+    return safeString(QJsonValue::fromVariant(value), fallback);
+}
+
+qint64 safeInt(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return truncateToInt(value.toDouble());
+    case QJsonValue::String: {
+        bool ok = false;
+        const qint64 n = value.toString().trimmed().toLongLong(&ok, 10);
+        return ok ? n : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+qint64 safeInt(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return 0;
+    // Integers straight from QVariant keep their full 64-bit value.
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+        return value.toLongLong();
+    default:
+        return safeInt(QJsonValue::fromVariant(value));
+    }
+}
+
+QString itemId(const QJsonObject& item) {
+    const QJsonValue guid = item.value(QStringLiteral("guid"));
+    if (!guid.isNull() && !guid.isUndefined())
+        return safeString(guid);
+    return safeString(item.value(QStringLiteral("title")));
+}
+
+QString itemId(const QVariantMap& item) { return itemId(QJsonObject::fromVariantMap(item)); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+// Readers for catalogue values whose type the service does not guarantee.
+
+// Null or absent gives the fallback; anything else its text form (a number becomes its decimal
+// text, an object or list its compact JSON text).
+QString safeString(const QJsonValue& value, const QString& fallback = {});
+QString safeString(const QVariant& value, const QString& fallback = {});
+
+// Null gives 0; a number its integer part (cut toward zero); a text the integer it spells in
+// decimal, else 0; any other value 0. Values beyond the 64-bit range are clamped.
+qint64 safeInt(const QJsonValue& value);
+qint64 safeInt(const QVariant& value);
+
+// The identity of a media item everywhere in the program: "guid" as text, else "title" as text,
+// else the empty text.
+QString itemId(const QJsonObject& item);
+QString itemId(const QVariantMap& item);
