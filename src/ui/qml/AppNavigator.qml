@@ -1,0 +1,49 @@
+pragma Singleton
+import QtQuick
+
+// The root navigation stack: full-screen pages (video and audio players) open on it, above the
+// tabs and the bottom bar. The window sets it once:
+//   StackView { id: rootStack; initialItem: mainScreen; Component.onCompleted: AppNavigator.rootStack = rootStack }
+// Pages:
+//   AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+//   AppNavigator.replaceRootTop("VideoPlayerScreen.qml", {video: v, videoList: l})
+QtObject {
+    id: nav
+    property var rootStack: null
+
+    // The main screen (the stack's first page) is on top.
+    function mainScreenOnTop() {
+        return !rootStack || rootStack.depth <= 1
+    }
+
+    function _component(page) {
+        if (typeof page !== "string")
+            return page
+        const c = Qt.createComponent(page)
+        if (c.status === Component.Error)
+            console.warn("Page failed to load: " + c.errorString())
+        return c
+    }
+
+    function pushRoot(page, properties) {
+        if (!rootStack) {
+            console.warn("No root navigation stack")
+            return null
+        }
+        return rootStack.push(_component(page), properties || {})
+    }
+
+    // Replaces the page on top of the root stack; the main screen itself is never replaced.
+    function replaceRootTop(page, properties) {
+        if (mainScreenOnTop())
+            return pushRoot(page, properties)
+        return rootStack.replace(rootStack.currentItem, _component(page), properties || {})
+    }
+
+    function popRoot(page) {
+        if (!rootStack || rootStack.depth <= 1)
+            return
+        if (page === undefined || rootStack.currentItem === page)
+            rootStack.pop()
+    }
+}

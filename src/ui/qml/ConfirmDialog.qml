@@ -1,0 +1,42 @@
+import QtQuick
+
+// A yes/no glass dialog: the grey text button answers no, the other yes; closing it any other
+// way answers no. Emits answered(yes) once. Usually opened through UiHelpers.confirm().
+LiquidGlassDialog {
+    id: dlg
+
+    property string noText: "Cancelar"
+    property string yesText: "Borrar"
+    property bool yesFilled: false
+    property color yesColor: Theme.error
+    property bool _answered: false
+    signal answered(bool yes)
+
+    destroyOnClose: true
+
+    function answer(yes) {
+        if (_answered)
+            return
+        _answered = true
+        answered(yes)
+        close()
+    }
+
+    onClosed: answer(false)
+
+    actions: [
+        DialogButton {
+            objectName: "noButton"
+            text: dlg.noText
+            onClicked: dlg.answer(false)
+        },
+        DialogButton {
+            objectName: "yesButton"
+            text: dlg.yesText
+            filled: dlg.yesFilled
+            fillColor: dlg.yesColor
+            textColor: dlg.yesFilled ? "white" : dlg.yesColor
+            onClicked: dlg.answer(true)
+        }
+    ]
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+
+// A page's app bar: blurred backdrop, #0A0A0A at 70 %, a white-5 % top sheen, then a toolbar of
+// leading element, centred title and actions, and an optional row under it.
+//
+//   Page {
+//       header: LiquidGlassAppBar {
+//           title: "Configuración"                 // or titleItem: Label { ... }
+//           automaticallyImplyLeading: true        // back button when the page's stack can go back
+//           leading: ToolButton { ... }            // replaces the implied back button
+//           actions: [ GlassIconButton { icon: "search" } ]
+//           bottom: Item { implicitHeight: 60 }    // e.g. a segment control
+//           blurSource: listView                   // what scrolls under it, if anything
+//       }
+//   }
+// preferredHeight (= implicitHeight) is 56, plus bottom's implicitHeight when bottom is set.
+// The implied back button pops the page's StackView; handle backRequested to replace that.
+Item {
+    id: bar
+
+    property string title: ""
+    property Item titleItem: null
+    property Item leading: null
+    property list<Item> actions
+    property bool automaticallyImplyLeading: true
+    property Item bottom: null
+    property Item blurSource: null
+    // Set by the page when it handles the back button itself.
+    property bool handlesBack: false
+    signal backRequested()
+
+    readonly property real preferredHeight: 56 + (bottom ? bottom.implicitHeight : 0)
+    readonly property bool impliesBack: {
+        if (leading || !automaticallyImplyLeading)
+            return false
+        const found = UiHelpers.enclosingStackPage(bar)
+        return found !== null && found.stack.depth > 1 && found.stack.currentItem === found.page
+    }
+
+    implicitHeight: preferredHeight
+    implicitWidth: 360
+
+    onLeadingChanged: _place()
+    onTitleItemChanged: _place()
+    onActionsChanged: _place()
+    onBottomChanged: _place()
+    Component.onCompleted: _place()
+
+    // Moves the given elements into their places in the toolbar.
+    function _place() {
+        if (leading) {
+            leading.parent = leadingHolder
+            leading.anchors.verticalCenter = leadingHolder.verticalCenter
+        }
+        if (titleItem)
+            titleItem.parent = titleHolder
+        for (let i = 0; i < actions.length; ++i)
+            actions[i].parent = actionsRow
+        if (bottom) {
+            bottom.parent = bottomHolder
+            bottom.width = Qt.binding(function() { return bottomHolder.width })
+            bottom.height = Qt.binding(function() { return bottomHolder.height })
+        }
+    }
+
+    function _goBack() {
+        backRequested()
+        if (handlesBack)
+            return
+        const found = UiHelpers.enclosingStackPage(bar)
+        if (found && found.stack.depth > 1)
+            found.stack.pop()
+    }
+
+    Item {
+        id: blurLayer
+        anchors.fill: parent
+        visible: bar.blurSource !== null
+        ShaderEffectSource {
+            id: behind
+            anchors.fill: parent
+            visible: false
+            sourceItem: bar.blurSource
+            sourceRect: {
+                if (!bar.blurSource)
+                    return Qt.rect(0, 0, 0, 0)
+                const _deps = [bar.x, bar.y, bar.width, bar.height]
+                const p = bar.mapToItem(bar.blurSource, 0, 0)
+                return Qt.rect(p.x, p.y, bar.width, bar.height)
+            }
+        }
+        FastBlur { anchors.fill: parent; source: behind; radius: 64 }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0x0A / 255, 0x0A / 255, 0x0A / 255, 0.7)
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.05) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
+    }
+
+    Item {
+        id: toolbar
+        width: parent.width
+        height: 56
+
+        Item {
+            id: leadingHolder
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: bar.leading ? bar.leading.width : (bar.impliesBack ? 48 : 0)
+            height: 48
+            GlassIconButton {
+                anchors.centerIn: parent
+                visible: !bar.leading && bar.impliesBack
+                icon: "arrow_back"
+                onClicked: bar._goBack()
+            }
+        }
+        Label {
+            anchors.centerIn: parent
+            width: Math.max(0, parent.width - 2 * Math.max(leadingHolder.width, actionsRow.width) - 32)
+            visible: !bar.titleItem
+            text: bar.title
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+        Item {
+            anchors.centerIn: parent
+            width: bar.titleItem ? bar.titleItem.implicitWidth : 0
+            height: bar.titleItem ? bar.titleItem.implicitHeight : 0
+            id: titleHolder
+        }
+        Row {
+            id: actionsRow
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    Item {
+        anchors.top: toolbar.bottom
+        width: parent.width
+        height: bar.bottom ? bar.bottom.implicitHeight : 0
+        id: bottomHolder
+    }
+}

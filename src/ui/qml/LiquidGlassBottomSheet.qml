@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+
+// A modal bottom sheet whose body is a glass panel (blur 40, tint 0.9, top corners rounded 20)
+// starting with a grab handle. Its children are stacked in a column at the sheet's width.
+//
+//   LiquidGlassBottomSheet {
+//       bottomGap: UiHelpers.isPlayerActive() ? 85 : 0     // lifts it above the mini players
+//       destroyOnClose: true
+//       ItemDelegate { text: "Información"; onClicked: ... }
+//   }
+// Open with open(); close() plays the slide-down.
+Popup {
+    id: sheet
+
+    default property alias content: column.data
+    property real bottomGap: 0
+    property bool destroyOnClose: false
+    property real maxWidth: 640
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    focus: true
+    padding: 0
+    width: Math.min(maxWidth, parent ? parent.width : maxWidth)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height - bottomGap : 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Item {}
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.fadeMs }
+    }
+
+    onClosed: if (destroyOnClose) sheet.destroy()
+
+    contentItem: LiquidGlassContainer {
+        blur: 40
+        borderRadius: 20
+        roundBottom: false
+        tintOpacity: 0.9
+        implicitHeight: column.implicitHeight + handle.height + 20
+
+        Rectangle {
+            id: handle
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: 40
+            height: 4
+            radius: 2
+            color: Qt.rgba(1, 1, 1, 0.3)
+        }
+        Column {
+            id: column
+            y: handle.y + handle.height + 10
+            width: parent.width
+            onChildrenChanged: {
+                for (let i = 0; i < children.length; ++i)
+                    children[i].width = Qt.binding(function() { return column.width })
+            }
+        }
+    }
+}

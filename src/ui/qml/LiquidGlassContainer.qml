@@ -1,0 +1,120 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A translucent glass panel: what lies behind it blurred, a #222222 tint, a diagonal sheen and a
+// fine white border, clipped to its rounded corners.
+//
+//   LiquidGlassContainer {
+//       blur: 80; borderRadius: 24; padding: 20; tintOpacity: 0.85
+//       blurSource: someItemBehind      // optional; inside a popup the window's content is used
+//       roundBottom: false              // square bottom corners (bottom sheets)
+//       Column { ... }                  // the child
+//   }
+// Size: give it a width (or anchors); its height follows the child (implicitHeight) unless set.
+// "tintOpacity" is the opacity of the tint (named so because Item.opacity fades the whole panel).
+Item {
+    id: root
+
+    default property alias content: contentHolder.data
+    property real blur: 40
+    property real borderRadius: 20
+    property bool roundBottom: true
+    property real padding: 0
+    property real tintOpacity: 0.85
+    // The item whose picture lies behind the panel. When null and the panel sits in a popup, the
+    // window's content is blurred.
+    property Item blurSource: null
+
+    readonly property Item _source: blurSource ? blurSource : _autoSource()
+    readonly property Item contentItem: contentHolder
+
+    implicitWidth: contentHolder.childrenRect.width + 2 * padding
+    implicitHeight: contentHolder.childrenRect.height + 2 * padding
+
+    function _autoSource() {
+        // Popups live in the window's overlay, outside its content item: blurring the content
+        // item is then free of recursion.
+        let p = root.parent
+        while (p) {
+            if (p.toString().indexOf("QQuickOverlay") === 0 || p.toString().indexOf("QQuickPopupItem") === 0)
+                return root.Window.window ? root.Window.window.contentItem : null
+            p = p.parent
+        }
+        return null
+    }
+
+    // The rounded shape; its bottom reaches below the panel when only the top is rounded.
+    Item {
+        id: shape
+        anchors.fill: parent
+        clip: !root.roundBottom
+
+        Item {
+            id: glass
+            width: parent.width
+            height: parent.height + (root.roundBottom ? 0 : root.borderRadius)
+            layer.enabled: root.borderRadius > 0 && root._source !== null
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    width: glass.width
+                    height: glass.height
+                    radius: root.borderRadius
+                }
+            }
+
+            ShaderEffectSource {
+                id: behind
+                anchors.fill: parent
+                visible: false
+                sourceItem: root._source
+                live: true
+                recursive: false
+                sourceRect: {
+                    if (!root._source)
+                        return Qt.rect(0, 0, 0, 0)
+                    // Follow the panel's place over the source (it moves with animations).
+                    const _deps = [root.x, root.y, root.width, root.height]
+                    const p = root.mapToItem(root._source, 0, 0)
+                    return Qt.rect(p.x, p.y, glass.width, glass.height)
+                }
+            }
+            FastBlur {
+                anchors.fill: parent
+                visible: root._source !== null
+                source: behind
+                radius: Math.min(root.blur, 64)
+                transparentBorder: false
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: root.borderRadius
+                color: Qt.rgba(0x22 / 255, 0x22 / 255, 0x22 / 255, root.tintOpacity)
+            }
+            LinearGradient {
+                anchors.fill: parent
+                start: Qt.point(0, 0)
+                end: Qt.point(glass.width, glass.height)
+                source: Rectangle { width: glass.width; height: glass.height; radius: root.borderRadius }
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.05) }
+                    GradientStop { position: 0.5; color: "transparent" }
+                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.05) }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: root.borderRadius
+                color: "transparent"
+                border.width: 0.5
+                border.color: Qt.rgba(1, 1, 1, 0.10)
+                antialiasing: true
+            }
+        }
+    }
+
+    Item {
+        id: contentHolder
+        anchors.fill: parent
+        anchors.margins: root.padding
+    }
+}

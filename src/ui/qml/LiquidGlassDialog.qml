@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A modal glass dialog: title (white, bold), content (grey), then the actions at the right.
+//
+//   LiquidGlassDialog {
+//       title: "¿Borrar descarga?"                  // or titleContent: [ Row { ... } ]
+//       text: "Se eliminará el archivo de tu dispositivo."
+//       // further content (stretched to the dialog's width):
+//       Label { text: "..." }
+//       actions: [
+//           DialogButton { text: "Cancelar"; onClicked: dlg.close() },
+//           DialogButton { text: "Borrar"; filled: true; fillColor: Theme.error; onClicked: ... }
+//       ]
+//   }
+// Open with open(); created on the fly, set destroyOnClose: true. To ask yes/no, prefer
+// UiHelpers.confirm(host, {...}), which returns a promise of true/false.
+Popup {
+    id: dialog
+
+    property string title: ""
+    property string text: ""
+    property alias titleContent: titleRow.data
+    property alias actions: actionsRow.data
+    default property alias content: bodyHolder.data
+    property bool destroyOnClose: false
+    property real maxWidth: 440
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    padding: 0
+    width: Math.min(maxWidth, (parent ? parent.width : maxWidth + 48) - 48)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Item {}
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs }
+        NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: Theme.fadeMs; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.fadeMs }
+    }
+
+    onClosed: if (destroyOnClose) dialog.destroy()
+
+    contentItem: LiquidGlassContainer {
+        blur: 80
+        borderRadius: 24
+        tintOpacity: 0.85
+        padding: 24
+        implicitHeight: column.implicitHeight + 2 * padding
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 16
+
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: titleRow.children.length > 0 ? titleRow.implicitHeight : titleLabel.implicitHeight
+                RowLayout {
+                    id: titleRow
+                    width: parent.width
+                    spacing: 10
+                }
+                Label {
+                    id: titleLabel
+                    width: parent.width
+                    visible: titleRow.children.length === 0
+                    text: dialog.title
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 20
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: dialog.text !== ""
+                text: dialog.text
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                wrapMode: Text.Wrap
+                lineHeight: 1.15
+            }
+            Item {
+                id: bodyHolder
+                Layout.fillWidth: true
+                visible: children.length > 0
+                implicitHeight: childrenRect.height
+                // Stretch every child to the dialog's width.
+                onChildrenChanged: {
+                    for (let i = 0; i < children.length; ++i)
+                        children[i].width = Qt.binding(function() { return bodyHolder.width })
+                }
+            }
+            RowLayout {
+                id: actionsRow
+                Layout.alignment: Qt.AlignRight
+                visible: children.length > 0
+                spacing: 8
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// One Material icon drawn from the ligature font.
+//   MaterialIcon { name: "favorite"; size: 24; color: Theme.accent }
+Text {
+    property string name: ""
+    property real size: 24
+    text: name
+    color: "white"
+    font.family: Theme.iconFont
+    font.pixelSize: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    renderType: Text.QtRendering
+}

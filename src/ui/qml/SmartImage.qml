@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Qt5Compat.GraphicalEffects
+import BreltaCore
+
+// Shows a network address or a local file, filling the space it is given.
+//   SmartImage { address: url; fit: "cover"; borderRadius: 12; width: 160; height: 90 }
+// address: "" -> placeholder; "http..." -> network image (disk-cached); else a local file path,
+//          tested for existence each time the element is built (missing -> placeholder).
+// fit: "cover" (crop to fill) or "contain" (fit inside).
+// look (read-only, for tests): "placeholder", "loading", "network", "offline", "file", "broken".
+Item {
+    id: root
+
+    property string address: ""
+    property string fit: "cover"
+    property real borderRadius: 0
+
+    readonly property bool isNetwork: address.indexOf("http") === 0
+    property bool _fileExists: false
+    readonly property string look: {
+        if (address === "")
+            return "placeholder"
+        if (isNetwork) {
+            if (picture.status === Image.Error)
+                return "offline"
+            return picture.status === Image.Ready ? "network" : "loading"
+        }
+        if (!_fileExists)
+            return "placeholder"
+        if (picture.status === Image.Error)
+            return "broken"
+        return "file"
+    }
+
+    clip: borderRadius <= 0
+    implicitWidth: 100
+    implicitHeight: 100
+
+    onAddressChanged: _check()
+    Component.onCompleted: _check()
+
+    function _check() {
+        _fileExists = address !== "" && !isNetwork && Platform.fileExists(address)
+    }
+
+    Item {
+        id: frame
+        anchors.fill: parent
+        layer.enabled: root.borderRadius > 0
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: frame.width
+                height: frame.height
+                radius: root.borderRadius
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.panel
+            visible: root.look !== "network" && root.look !== "file"
+
+            MaterialIcon {
+                anchors.centerIn: parent
+                size: Math.max(16, Math.min(48, Math.min(parent.width, parent.height) * 0.4))
+                name: root.look === "offline" ? "cloud_off"
+                    : root.look === "broken" ? "broken_image" : "image"
+                color: Qt.rgba(1, 1, 1, root.look === "placeholder" ? 0.10 : 0.25)
+                visible: root.look !== "loading"
+            }
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: Math.min(28, parent.width * 0.5)
+                height: width
+                visible: root.look === "loading"
+                running: visible
+                Material.accent: Theme.accent
+            }
+        }
+
+        Image {
+            id: picture
+            anchors.fill: parent
+            asynchronous: true
+            cache: true
+            smooth: true
+            mipmap: true
+            fillMode: root.fit === "contain" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+            sourceSize.width: Math.max(1, root.width) * 2
+            source: root.address === "" ? ""
+                  : root.isNetwork ? root.address
+                  : root._fileExists ? Platform.localFileUrl(root.address) : ""
+            visible: status === Image.Ready
+        }
+    }
+}

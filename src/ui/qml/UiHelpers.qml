@@ -1,0 +1,254 @@
+pragma Singleton
+import QtQuick
+import BreltaCore
+
+// Helpers every page shares: snack bars, layout sizes and page liveness.
+//
+// Snack bars (shown by the one SnackBarHost placed over the window; they queue):
+//   UiHelpers.showCustomSnackBar("Agregado a Favoritos 💙")          // accent, 2 s
+//   UiHelpers.showCustomSnackBar("Algo falló", true)                 // red, 2 s
+//   UiHelpers.showPlainSnackBar("Proceso finalizado", 4000)          // toolkit look, 4 s
+//   UiHelpers.showPlainSnackBar(text, 5000, "Copiar", function() {...})
+//   UiHelpers.showVisitSnackBar(url)        // "Visita: " + url, 5 s, action "Copiar" copies url
+//
+// Layout:
+//   UiHelpers.isLandscapeOrTablet(width, height)   -> width > height
+//   UiHelpers.getGridColumnCount(width, height)    -> 6, 4 or 2
+//   UiHelpers.getDynamicBottomPadding()            -> 190 with a mini player, else 85
+//
+// After a wait, before showing anything: if (!UiHelpers.isAlive(page)) return
+QtObject {
+    id: helpers
+
+    // ---- snack bars -------------------------------------------------------------------------
+    readonly property int customSnackMs: 2000
+
+    // The snack bar on screen: {text, isError, plain, durationMs, actionText, action} or null.
+    property var currentSnack: null
+    // Snack bars waiting for the current one to go.
+    property var snackQueue: []
+    // Test hook: every snack bar ever requested, in order (texts only).
+    property var snackHistory: []
+
+    function showCustomSnackBar(message, isError) {
+        _enqueue({ text: String(message), isError: isError === true, plain: false,
+                   durationMs: customSnackMs, actionText: "", action: null })
+    }
+
+    function showPlainSnackBar(message, durationMs, actionText, action) {
+        _enqueue({ text: String(message), isError: false, plain: true,
+                   durationMs: durationMs > 0 ? durationMs : 4000,
+                   actionText: actionText ? String(actionText) : "",
+                   action: typeof action === "function" ? action : null })
+    }
+
+    function showVisitSnackBar(url) {
+        showPlainSnackBar("Visita: " + url, 5000, "Copiar", function() { Platform.copyText(url) })
+    }
+
+    // Ends the snack bar on screen at once (its action button, or a swipe) and shows the next.
+    function dismissCurrentSnack() {
+        _snackTimer.stop()
+        currentSnack = null
+        _showNext()
+    }
+
+    // Runs the action of the snack bar on screen, then dismisses it.
+    function triggerSnackAction() {
+        const s = currentSnack
+        dismissCurrentSnack()
+        if (s && s.action) {
+            try { s.action() } catch (e) { console.warn("Snack action failed: " + e) }
+        }
+    }
+
+    function clearSnackBars() {
+        _snackTimer.stop()
+        snackQueue = []
+        currentSnack = null
+    }
+
+    function _enqueue(s) {
+        snackHistory = snackHistory.concat([s.text])
+        if (currentSnack === null) {
+            currentSnack = s
+            _snackTimer.interval = s.durationMs
+            _snackTimer.restart()
+        } else {
+            snackQueue = snackQueue.concat([s])
+        }
+    }
+
+    function _showNext() {
+        if (snackQueue.length === 0)
+            return
+        const next = snackQueue[0]
+        snackQueue = snackQueue.slice(1)
+        currentSnack = next
+        _snackTimer.interval = next.durationMs
+        _snackTimer.restart()
+    }
+
+    property Timer _snackTimer: Timer {
+        repeat: false
+        onTriggered: helpers.dismissCurrentSnack()
+    }
+
+    // ---- layout -----------------------------------------------------------------------------
+    function isLandscapeOrTablet(width, height) {
+        return width > height
+    }
+
+    function getGridColumnCount(width, height) {
+        if (width > 1200)
+            return 6
+        if (width > 900)
+            return 4
+        if (width > height)
+            return 4
+        if (width > 600)
+            return 4
+        return 2
+    }
+
+    // The bottom space pages add under their scrolling content. Reads the player manager; used in
+    // a binding it follows the manager (a mini player appearing grows the space).
+    function getDynamicBottomPadding() {
+        return bottomPaddingFor(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo,
+                                MediaPlayerManager.isVideoMinimized)
+    }
+
+    function bottomPaddingFor(currentAudio, currentVideo, isVideoMinimized) {
+        if (_isSet(currentAudio) || (_isSet(currentVideo) && isVideoMinimized === true))
+            return 190
+        return 85
+    }
+
+    // True when the manager has audio loaded or a video (minimised or not).
+    function isPlayerActive() {
+        return _isSet(MediaPlayerManager.currentAudio) || _isSet(MediaPlayerManager.currentVideo)
+    }
+
+    function _isSet(v) {
+        if (v === null || v === undefined)
+            return false
+        if (typeof v === "object")
+            return Object.keys(v).length > 0
+        return true
+    }
+
+    // ---- pages ------------------------------------------------------------------------------
+    // Whether an element still exists (it has not been destroyed since a wait began).
+    function isAlive(item) {
+        try {
+            return item !== null && item !== undefined && typeof item.visible === "boolean"
+        } catch (e) {
+            return false
+        }
+    }
+
+    // The StackView page that holds an element: {page, stack} or null.
+    function enclosingStackPage(item) {
+        let p = item
+        while (p) {
+            const par = p.parent
+            if (!par)
+                return null
+            if (_isStackView(par))
+                return { page: p, stack: par }
+            // StackView places its pages in its own content item in some styles.
+            if (par.parent && _isStackView(par.parent) && par === par.parent.contentItem)
+                return { page: p, stack: par.parent }
+            p = par
+        }
+        return null
+    }
+
+    function _isStackView(o) {
+        return o && typeof o.depth === "number" && typeof o.push === "function"
+               && typeof o.pop === "function" && o.currentItem !== undefined
+    }
+
+    // ---- dialogs ----------------------------------------------------------------------------
+    // The dialog or sheet opened last through openDialog / confirm (tests reach it here).
+    property var lastDialog: null
+
+    // Creates a dialog, sheet or popup from a component or file name and opens it. It lives in
+    // the window (not inside host), so it survives the element that opened it.
+    function openDialog(host, component, properties) {
+        let comp = component
+        if (typeof component === "string")
+            comp = Qt.createComponent(component)
+        if (comp.status === Component.Error) {
+            console.warn("Dialog failed to load: " + comp.errorString())
+            return null
+        }
+        const props = properties || {}
+        if (props.destroyOnClose === undefined)
+            props.destroyOnClose = true
+        const dlg = comp.createObject(_rootOf(host), props)
+        if (!dlg)
+            return null
+        lastDialog = dlg
+        dlg.open()
+        return dlg
+    }
+
+    // Asks yes or no; resolves true only for the yes button.
+    //   UiHelpers.confirm(page, {title: "¿Borrar descarga?", text: "...", noText: "Cancelar",
+    //                            yesText: "Borrar", yesFilled: true, yesColor: Theme.error})
+    //       .then(function(yes) { ... })
+    function confirm(host, options) {
+        return new Promise(function(resolve) {
+            const dlg = openDialog(host, "ConfirmDialog.qml", options)
+            if (!dlg) {
+                resolve(false)
+                return
+            }
+            dlg.answered.connect(function(yes) { resolve(yes === true) })
+        })
+    }
+
+    function _rootOf(item) {
+        let p = item
+        while (p && p.parent)
+            p = p.parent
+        return p
+    }
+
+    // ---- text -------------------------------------------------------------------------------
+    // Item id: "guid" as text, else "title" as text, else "".
+    function itemId(item) {
+        if (!item)
+            return ""
+        if (item.guid !== undefined && item.guid !== null)
+            return String(item.guid)
+        if (item.title !== undefined && item.title !== null)
+            return String(item.title)
+        return ""
+    }
+
+    function safeString(v) {
+        return v === undefined || v === null ? "" : String(v)
+    }
+
+    // A length for display: "durationFormatted" when the item has it, else "duration" (seconds)
+    // as m:ss, or h:mm:ss from one hour; "" when neither exists.
+    function durationText(item) {
+        if (!item)
+            return ""
+        if (item.durationFormatted !== undefined && item.durationFormatted !== null)
+            return String(item.durationFormatted)
+        const d = Number(item.duration)
+        if (item.duration === undefined || item.duration === null || item.duration === "" || !isFinite(d) || d < 0)
+            return ""
+        const total = Math.floor(d)
+        const h = Math.floor(total / 3600)
+        const m = Math.floor((total % 3600) / 60)
+        const s = total % 60
+        const ss = (s < 10 ? "0" : "") + s
+        if (h > 0)
+            return h + ":" + (m < 10 ? "0" : "") + m + ":" + ss
+        return m + ":" + ss
+    }
+}
