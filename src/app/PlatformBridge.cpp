@@ -1,9 +1,12 @@
 #include "app/PlatformBridge.h"
 
+#include "catalog/Artwork.h"
 #include "platform/Origins.h"
 #include "platform/UrlOpener.h"
 
 #include <QFileInfo>
+#include <QJSValue>
+#include <QJsonValue>
 #include <QUrl>
 
 bool PlatformBridge::openUrl(const QString& url) const { return UrlOpener::open(QUrl(url)); }
@@ -14,3 +17,28 @@ QString PlatformBridge::productUrl() const { return Origins::productUrl(); }
 QString PlatformBridge::siteOrigin() const { return Origins::site(); }
 QString PlatformBridge::assistantUrl() const { return Origins::assistantUrl(); }
 QString PlatformBridge::whatsappUrl() const { return Origins::whatsappUrl(); }
+
+QString PlatformBridge::imageUrl(const QVariant& object) const {
+    if (!object.isValid() || object.isNull())
+        return Artwork::getImageUrl(QJsonValue());
+    // A JS object may arrive wrapped as a QJSValue.
+    if (object.metaType() == QMetaType::fromType<QJSValue>())
+        return Artwork::getImageUrl(QJsonValue::fromVariant(object.value<QJSValue>().toVariant()));
+    return Artwork::getImageUrl(QJsonValue::fromVariant(object));
+}
+
+QString PlatformBridge::cachedCategoryImage(const QString& key) const {
+    return Artwork::cachedSubcategoryImage(key).value_or(QString());
+}
+
+bool PlatformBridge::isCategoryImagePending(const QString& key) const { return Artwork::isSubcategoryImagePending(key); }
+
+QCoro::QmlTask PlatformBridge::categoryImage(const QString& key) const {
+    return [](QString k) -> QCoro::Task<QString> {
+        try {
+            co_return co_await Artwork::getSubcategoryImage(k);
+        } catch (...) {
+            co_return QString();
+        }
+    }(key);
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoroQmlTask>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 // What QML needs from the platform layer: outside links, the clipboard and the service origins.
 class PlatformBridge : public QObject {
@@ -18,6 +20,14 @@ public:
     Q_INVOKABLE void copyText(const QString& text) const;
     Q_INVOKABLE bool fileExists(const QString& path) const;
     Q_INVOKABLE QString localFileUrl(const QString& path) const;
+
+    // The artwork rule for QML: the picture of an item, a downloaded item or a category.
+    Q_INVOKABLE QString imageUrl(const QVariant& object) const;
+    // A category card's artwork looked up by key: the finished look-up ("" when none yet),
+    // whether one is running, and the look-up itself (shared by concurrent callers).
+    Q_INVOKABLE QString cachedCategoryImage(const QString& key) const;
+    Q_INVOKABLE bool isCategoryImagePending(const QString& key) const;
+    Q_INVOKABLE QCoro::QmlTask categoryImage(const QString& key) const;
 
     QString productUrl() const;
     QString siteOrigin() const;
