@@ -1,9 +1,45 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QString>
+#include <QUrl>
+#include <memory>
 
-// Checks the service's news alerts and shows new ones as desktop notifications (static state).
+class DesktopNotifier;
+
+// Checks the publisher's news alerts at start and every six hours, and shows the newest one as a
+// desktop notification when it has not been shown before (static state, no fields of its own).
 class NotificationService {
 public:
+    static inline const QString lastIdKey = QStringLiteral("last_notification_id");
+    static inline const QString languageKey = QStringLiteral("app_language");
+
+    // Connects the desktop notifications and starts the periodic check. Never fails: when no
+    // notification service is reachable it writes one console line and start-up goes on.
     static QCoro::Task<void> initialize();
+
+    // Title used when an alert has none.
+    static QString fallbackTitle();
+    // Whether a clicked notification's address may be opened: only pages of the publisher's site.
+    static bool isSiteAddress(const QUrl& url);
+
+    // Another desktop (or a test) may bring its own notifier; the default is the platform's.
+    static void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
+    static DesktopNotifier* notifier();
+
+    // The one place to shorten the six-hour period in tests.
+    static void setCheckIntervalForTest(int ms);
+    static int checkIntervalMs();
+    static bool isPeriodicCheckRunning();
+    // Stops the timer and drops the notifier, so a test starts from scratch.
+    static void resetForTest();
+
+private:
+    friend class TestNotificationService;
+
+    static void _startPeriodicCheck();
+    static QCoro::Task<void> _checkJWNotifications();
+    // Returns the reason when the desktop did not take the notification, empty on success.
+    static QCoro::Task<QString> _showNotification(QString title, QString body, QString payload);
+    static void _onNotificationClicked(const QString& payload);
 };

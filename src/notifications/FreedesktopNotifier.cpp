@@ -1,0 +1,89 @@
+#include "notifications/FreedesktopNotifier.h"
+
+#include <QCoroDBusPendingCall>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QVariantMap>
+
+namespace {
+QDBusMessage methodCall(const QString& method) {
+    return QDBusMessage::createMethodCall(FreedesktopNotifier::serviceName, FreedesktopNotifier::objectPath,
+                                          FreedesktopNotifier::interfaceName, method);
+}
+
+QString appName() { return QStringLiteral("Brelta"); }
+} // namespace
+
+FreedesktopNotifier::FreedesktopNotifier(QObject* parent) : QObject(parent) {}
+
+FreedesktopNotifier::~FreedesktopNotifier() {
+    if (!m_connected)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.disconnect(serviceName, objectPath, interfaceName, QStringLiteral("ActionInvoked"), this,
+                   SLOT(onActionInvoked(uint, QString)));
+    bus.disconnect(serviceName, objectPath, interfaceName, QStringLiteral("NotificationClosed"), this,
+                   SLOT(onNotificationClosed(uint, uint)));
+}
+
+QCoro::Task<QString> FreedesktopNotifier::initialize(ClickHandler onClick) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        const QString reason = bus.lastError().message();
+        co_return reason.isEmpty() ? QStringLiteral("no session bus") : reason;
+    }
+    // Asking for the server's identity starts an activatable service, and fails when there is none.
+    const QDBusMessage reply = co_await bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        co_return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+
+    m_onClick = std::move(onClick);
+    if (!m_connected) {
+        const bool actions = bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("ActionInvoked"),
+                                         this, SLOT(onActionInvoked(uint, QString)));
+        const bool closed = bus.connect(serviceName, objectPath, interfaceName,
+                                        QStringLiteral("NotificationClosed"), this,
+                                        SLOT(onNotificationClosed(uint, uint)));
+        if (!actions || !closed)
+            co_return QStringLiteral("cannot listen to the notification service: ") + bus.lastError().message();
+        m_connected = true;
+    }
+    co_return QString();
+}
+
+QCoro::Task<QString> FreedesktopNotifier::show(qint64 id, QString title, QString body, QString payload) {
+    // The service numbers its notifications itself; ours is not used as "replaces_id", which would
+    // replace whatever notification the service happens to know under that number.
+    Q_UNUSED(id);
+    QDBusMessage call = methodCall(QStringLiteral("Notify"));
+    // The "default" action is what a click on the notification's body invokes.
+    const QStringList actions = payload.isEmpty() ? QStringList{}
+                                                  : QStringList{QStringLiteral("default"), QStringLiteral("Abrir")};
+    call << appName() << uint(0) << QString() << title << body << actions << QVariantMap() << int(-1);
+    const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(call);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        co_return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+    const QList<QVariant> args = reply.arguments();
+    if (args.isEmpty())
+        co_return QStringLiteral("the notification service gave no id");
+    if (!payload.isEmpty())
+        m_payloads.insert(args.first().toUInt(), payload);
+    co_return QString();
+}
+
+void FreedesktopNotifier::onActionInvoked(uint id, const QString& actionKey) {
+    if (actionKey != QLatin1String("default"))
+        return;
+    const auto it = m_payloads.constFind(id);
+    if (it == m_payloads.constEnd())
+        return; // another program's notification
+    const QString payload = it.value();
+    if (m_onClick)
+        m_onClick(payload);
+}
+
+void FreedesktopNotifier::onNotificationClosed(uint id, uint reason) {
+    Q_UNUSED(reason);
+    m_payloads.remove(id);
+}
