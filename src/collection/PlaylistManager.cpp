@@ -20,7 +20,9 @@ const QString kItemType = QStringLiteral("itemType");
 
 // Local time as year-month-dayThour:minute:second.milliseconds, no zone. The clock has millisecond
 // resolution, so the optional microsecond digits are never written.
-QString nowStamp() { return Clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+QString nowStamp() {
+    return Clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
 
 // One JSON value in compact form, also for scalars (which QJsonDocument cannot hold alone).
 QByteArray encodeValue(const QJsonValue& v) {
@@ -72,7 +74,8 @@ QJsonArray readStoredRecords(PreferencesStore* prefs, const QString& key, const 
         // A single text where a list belongs is kept as one unreadable entry; nothing else is lost.
         if (const QString single = prefs->getString(key); !single.isNull())
             unreadable << single;
-        qCDebug(lcCollection).noquote() << errorPrefix + QStringLiteral("the stored value is not a list of strings");
+        qCDebug(lcCollection).noquote()
+            << errorPrefix + QStringLiteral("the stored value is not a list of strings");
         return records;
     }
     for (const QString& s : *stored) {
@@ -115,7 +118,9 @@ PlaylistManager::PlaylistManager(PreferencesStore* prefs, QObject* parent) : QOb
     QMetaObject::invokeMethod(this, &PlaylistManager::_deferredLoad, Qt::QueuedConnection);
 }
 
-QString PlaylistManager::itemIdOf(const QVariantMap& item) { return itemId(item); }
+QString PlaylistManager::itemIdOf(const QVariantMap& item) {
+    return itemId(item);
+}
 
 // ---- load and save ----------------------------------------------------------------------------
 
@@ -226,7 +231,9 @@ QJsonArray PlaylistManager::combinedRecords() const {
     return out;
 }
 
-QVariantList PlaylistManager::getCombinedItems() const { return combinedRecords().toVariantList(); }
+QVariantList PlaylistManager::getCombinedItems() const {
+    return combinedRecords().toVariantList();
+}
 
 // ---- changes ----------------------------------------------------------------------------------
 
@@ -378,7 +385,9 @@ QCoro::Task<void> PlaylistManager::migrateFavoritesToPlaylistAsync(QJsonArray le
 
 // ---- QML entry points -------------------------------------------------------------------------
 
-QCoro::QmlTask PlaylistManager::createPlaylist(const QString& name) { return createPlaylistAsync(name); }
+QCoro::QmlTask PlaylistManager::createPlaylist(const QString& name) {
+    return createPlaylistAsync(name);
+}
 
 QCoro::QmlTask PlaylistManager::renamePlaylist(const QString& playlistId, const QString& newName) {
     return renamePlaylistAsync(playlistId, newName);

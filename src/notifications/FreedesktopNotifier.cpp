@@ -12,7 +12,9 @@ QDBusMessage methodCall(const QString& method) {
                                           FreedesktopNotifier::interfaceName, method);
 }
 
-QString appName() { return QStringLiteral("Brelta"); }
+QString appName() {
+    return QStringLiteral("Brelta");
+}
 } // namespace
 
 FreedesktopNotifier::FreedesktopNotifier(QObject* parent) : QObject(parent) {}
@@ -40,13 +42,15 @@ QCoro::Task<QString> FreedesktopNotifier::initialize(ClickHandler onClick) {
 
     m_onClick = std::move(onClick);
     if (!m_connected) {
-        const bool actions = bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("ActionInvoked"),
-                                         this, SLOT(onActionInvoked(uint, QString)));
-        const bool closed = bus.connect(serviceName, objectPath, interfaceName,
-                                        QStringLiteral("NotificationClosed"), this,
-                                        SLOT(onNotificationClosed(uint, uint)));
+        const bool actions =
+            bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("ActionInvoked"), this,
+                        SLOT(onActionInvoked(uint, QString)));
+        const bool closed =
+            bus.connect(serviceName, objectPath, interfaceName, QStringLiteral("NotificationClosed"), this,
+                        SLOT(onNotificationClosed(uint, uint)));
         if (!actions || !closed)
-            co_return QStringLiteral("cannot listen to the notification service: ") + bus.lastError().message();
+            co_return QStringLiteral("cannot listen to the notification service: ") +
+                bus.lastError().message();
         m_connected = true;
     }
     co_return QString();
@@ -58,8 +62,8 @@ QCoro::Task<QString> FreedesktopNotifier::show(qint64 id, QString title, QString
     Q_UNUSED(id);
     QDBusMessage call = methodCall(QStringLiteral("Notify"));
     // The "default" action is what a click on the notification's body invokes.
-    const QStringList actions = payload.isEmpty() ? QStringList{}
-                                                  : QStringList{QStringLiteral("default"), QStringLiteral("Abrir")};
+    const QStringList actions =
+        payload.isEmpty() ? QStringList{} : QStringList{QStringLiteral("default"), QStringLiteral("Abrir")};
     call << appName() << uint(0) << QString() << title << body << actions << QVariantMap() << int(-1);
     const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(call);
     if (reply.type() == QDBusMessage::ErrorMessage)

@@ -37,7 +37,9 @@ std::unique_ptr<DesktopNotifier>& notifierSlot() {
     return n;
 }
 
-void dropNotifier() { notifierSlot().reset(); }
+void dropNotifier() {
+    notifierSlot().reset();
+}
 
 std::unique_ptr<DesktopNotifier> platformNotifier() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -66,25 +68,35 @@ bool readText(const QJsonObject& o, const QString& key, const QString& fallback,
 
 } // namespace
 
-QString NotificationService::fallbackTitle() { return QStringLiteral("Nueva notificación de jw.org"); }
+QString NotificationService::fallbackTitle() {
+    return QStringLiteral("Nueva notificación de jw.org");
+}
 
 bool NotificationService::isSiteAddress(const QUrl& url) {
     const QUrl site(Origins::site());
-    return url.isValid() && !url.host().isEmpty() && url.scheme() == site.scheme() && url.host() == site.host() &&
-           url.port() == site.port();
+    return url.isValid() && !url.host().isEmpty() && url.scheme() == site.scheme() &&
+           url.host() == site.host() && url.port() == site.port();
 }
 
 void NotificationService::setNotifier(std::unique_ptr<DesktopNotifier> notifier) {
     notifierSlot() = std::move(notifier);
 }
 
-DesktopNotifier* NotificationService::notifier() { return notifierSlot().get(); }
+DesktopNotifier* NotificationService::notifier() {
+    return notifierSlot().get();
+}
 
-void NotificationService::setCheckIntervalForTest(int ms) { g_intervalMs = ms > 0 ? ms : kSixHoursMs; }
+void NotificationService::setCheckIntervalForTest(int ms) {
+    g_intervalMs = ms > 0 ? ms : kSixHoursMs;
+}
 
-int NotificationService::checkIntervalMs() { return g_intervalMs; }
+int NotificationService::checkIntervalMs() {
+    return g_intervalMs;
+}
 
-bool NotificationService::isPeriodicCheckRunning() { return g_timer && g_timer->isActive(); }
+bool NotificationService::isPeriodicCheckRunning() {
+    return g_timer && g_timer->isActive();
+}
 
 void NotificationService::resetForTest() {
     delete g_timer.data();

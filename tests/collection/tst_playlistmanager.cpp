@@ -16,9 +16,14 @@
 
 namespace {
 
-QJsonObject obj(const char* json) { return QJsonDocument::fromJson(json).object(); }
+// JSON written with single quotes, to keep the fixtures readable.
+QString q(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1Char('\''), QLatin1Char('"'));
+}
 
-QString str(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+QJsonObject obj(const QString& json) {
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
 
 QJsonObject item(const QString& guid) {
     return QJsonObject{{"guid", guid}, {"title", "Title " + guid}, {"type", "audio"}};
@@ -89,8 +94,9 @@ private slots:
         QCOMPARE(fav.value("items").toList().size(), 0);
         const QStringList stored = store->getStringList("playlists_v2");
         QCOMPARE(stored.size(), 1);
-        QVERIFY(stored.first().startsWith(R"({"id":"favorites","name":"Favoritos","items":[],"createdAt":")"));
-        QVERIFY(stored.first().endsWith(R"(","isDefault":true})"));
+        QVERIFY(
+            stored.first().startsWith(q("{'id':'favorites','name':'Favoritos','items':[],'createdAt':'")));
+        QVERIFY(stored.first().endsWith(q("','isDefault':true}")));
         QVERIFY(!store->contains("favorite_categories"));
     }
 
@@ -105,9 +111,10 @@ private slots:
         const QString id = QString::number(t.toMSecsSinceEpoch());
         const QStringList stored = m_store->getStringList("playlists_v2");
         QCOMPARE(stored.size(), 3);
-        QCOMPARE(stored.at(1), R"({"id":")" + id +
-                                   R"(","name":"  Mine  ","items":[],"createdAt":"2024-03-05T07:08:09.045",)"
-                                   R"("isDefault":false})");
+        QCOMPARE(stored.at(1),
+                 q("{'id':'") + id +
+                     q("','name':'  Mine  ','items':[],'createdAt':'2024-03-05T07:08:09.045',") +
+                     q("'isDefault':false}"));
         // Same name, same millisecond: both exist and their ids differ.
         const QVariantList lists = pm.playlists();
         QCOMPARE(lists.size(), 3);
@@ -156,8 +163,8 @@ private slots:
         QTest::addColumn<QStringList>("categories");
         QTest::newRow("3 to 0") << 3 << 0 << QStringList{"favorites", "P2"} << QStringList{"C2", "C1"};
         QTest::newRow("0 to 4") << 0 << 4 << QStringList{"P2", "favorites"} << QStringList{"C1", "C2"};
-        QTest::newRow("category before playlist") << 2 << 0 << QStringList{"favorites", "P2"}
-                                                  << QStringList{"C1", "C2"};
+        QTest::newRow("category before playlist")
+            << 2 << 0 << QStringList{"favorites", "P2"} << QStringList{"C1", "C2"};
     }
 
     void reorderCombinedItems() {
@@ -167,8 +174,8 @@ private slots:
         QFETCH(QStringList, categories);
         // P1 is the favourites playlist here: it moves like any other.
         freshStore();
-        storeStrings("playlists_v2", {R"({"id":"favorites","name":"Favoritos","items":[],"isDefault":true})",
-                                      R"({"id":"P2","name":"Second","items":[],"isDefault":false})"});
+        storeStrings("playlists_v2", {q("{'id':'favorites','name':'Favoritos','items':[],'isDefault':true}"),
+                                      q("{'id':'P2','name':'Second','items':[],'isDefault':false}")});
         PlaylistManager pm(m_store.get());
         waitLoaded(pm);
         QCoro::waitFor(pm.addFavoriteCategoryAsync("C1", "One", true));
@@ -182,7 +189,8 @@ private slots:
         waitLoaded(reloaded);
         QCOMPARE(combinedNames(reloaded), playlists + categories);
         // The stored records carry no "itemType".
-        for (const QString& s : m_store->getStringList("playlists_v2") + m_store->getStringList("favorite_categories"))
+        for (const QString& s :
+             m_store->getStringList("playlists_v2") + m_store->getStringList("favorite_categories"))
             QVERIFY2(!s.contains("itemType"), qPrintable(s));
     }
 
@@ -200,12 +208,15 @@ private slots:
     void duplicateItemsRefusedByItemId_data() {
         QTest::addColumn<QJsonObject>("first");
         QTest::addColumn<QJsonObject>("second");
-        QTest::newRow("same guid") << obj(R"({"guid":"g1","title":"A"})") << obj(R"({"guid":"g1","title":"B"})");
-        QTest::newRow("numeric guid vs text") << obj(R"({"guid":12,"title":"A"})")
-                                              << obj(R"({"guid":"12","title":"B"})");
-        QTest::newRow("no guid, same title") << obj(R"({"title":"Same","x":1})") << obj(R"({"title":"Same","x":2})");
-        QTest::newRow("null guid, same title") << obj(R"({"guid":null,"title":"T"})") << obj(R"({"title":"T"})");
-        QTest::newRow("neither guid nor title") << obj(R"({"x":1})") << obj(R"({"y":2})");
+        QTest::newRow("same guid") << obj(q("{'guid':'g1','title':'A'}"))
+                                   << obj(q("{'guid':'g1','title':'B'}"));
+        QTest::newRow("numeric guid vs text")
+            << obj(q("{'guid':12,'title':'A'}")) << obj(q("{'guid':'12','title':'B'}"));
+        QTest::newRow("no guid, same title")
+            << obj(q("{'title':'Same','x':1}")) << obj(q("{'title':'Same','x':2}"));
+        QTest::newRow("null guid, same title")
+            << obj(q("{'guid':null,'title':'T'}")) << obj(q("{'title':'T'}"));
+        QTest::newRow("neither guid nor title") << obj(q("{'x':1}")) << obj(q("{'y':2}"));
     }
 
     void duplicateItemsRefusedByItemId() {
@@ -228,9 +239,10 @@ private slots:
 
     void removeFromPlaylistRemovesEveryMatch() {
         freshStore();
-        storeStrings("playlists_v2",
-                     {R"({"id":"favorites","name":"Favoritos","items":[{"guid":"a"},{"guid":"b"},{"guid":"a"}],)"
-                      R"("isDefault":true})"});
+        storeStrings(
+            "playlists_v2",
+            {q("{'id':'favorites','name':'Favoritos','items':[{'guid':'a'},{'guid':'b'},{'guid':'a'}],") +
+             q("'isDefault':true}")});
         PlaylistManager pm(m_store.get());
         waitLoaded(pm);
         QCoro::waitFor(pm.removeFromPlaylistAsync("favorites", "a"));
@@ -281,8 +293,8 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QVERIFY(pm.isCategoryFavorite("VODMusic"));
         QCOMPARE(m_store->getStringList("favorite_categories"),
-                 QStringList{R"({"key":"VODMusic","name":"Música","isAudio":true,)"
-                             R"("addedAt":"2024-01-02T03:04:05.006","type":"category"})"});
+                 QStringList{q("{'key':'VODMusic','name':'Música','isAudio':true,") +
+                             q("'addedAt':'2024-01-02T03:04:05.006','type':'category'}")});
         QCoro::waitFor(pm.removeFavoriteCategoryAsync("VODMusic"));
         QVERIFY(!pm.isCategoryFavorite("VODMusic"));
         QCOMPARE(m_store->getStringList("favorite_categories"), QStringList{});
@@ -290,10 +302,10 @@ private slots:
 
     void brokenStoredStringsAreKept() {
         freshStore();
-        const QString good = R"({"id":"7","name":"Kept","items":[{"guid":"a"}],"isDefault":false})";
-        const QStringList broken{R"({"id":"8","name":"Half)", R"([1,2])"};
+        const QString good = q("{'id':'7','name':'Kept','items':[{'guid':'a'}],'isDefault':false}");
+        const QStringList broken{q("{'id':'8','name':'Half"), q("[1,2]")};
         storeStrings("playlists_v2", QStringList{good} + broken);
-        storeStrings("favorite_categories", {"not json", R"({"key":"K","name":"N","isAudio":false})"});
+        storeStrings("favorite_categories", {"not json", q("{'key':'K','name':'N','isAudio':false}")});
         LogCapture log;
         PlaylistManager pm(m_store.get());
         waitLoaded(pm);
@@ -331,8 +343,8 @@ private slots:
 
     void changeBeforeDeferredLoadKeepsStoredPlaylists() {
         freshStore();
-        storeStrings("playlists_v2", {R"({"id":"favorites","name":"Favoritos","items":[],"isDefault":true})",
-                                      R"({"id":"1","name":"Old","items":[]})"});
+        storeStrings("playlists_v2", {q("{'id':'favorites','name':'Favoritos','items':[],'isDefault':true}"),
+                                      q("{'id':'1','name':'Old','items':[]}")});
         PlaylistManager pm(m_store.get());
         // Called in the same event as the construction, before the deferred task had a chance.
         QCoro::waitFor(pm.createPlaylistAsync("New"));
@@ -344,7 +356,7 @@ private slots:
     void migrationRunsOnce() {
         freshStore();
         storeStrings("playlists_v2",
-                     {R"({"id":"favorites","name":"Favoritos","items":[{"guid":"x"}],"isDefault":true})"});
+                     {q("{'id':'favorites','name':'Favoritos','items':[{'guid':'x'}],'isDefault':true}")});
         const QJsonArray legacy{item("A"), item("B"), item("A")};
         {
             PlaylistManager pm(m_store.get());
@@ -391,7 +403,7 @@ private slots:
         QCoro::waitFor(pm.addFavoriteCategoryAsync("K", "Name", false));
         expectStored(2, 1);
         QCoro::waitFor(pm.addToPlaylistAsync("favorites", item("A")));
-        QVERIFY(seenPlaylists.first().contains(R"("guid":"A")"));
+        QVERIFY(seenPlaylists.first().contains(q("'guid':'A'")));
         QCoro::waitFor(pm.deletePlaylistAsync(pm.playlists().last().toMap().value("id").toString()));
         expectStored(1, 1);
         QCoro::waitFor(pm.removeFavoriteCategoryAsync("K"));
@@ -406,19 +418,17 @@ private slots:
         QQmlEngine engine;
         engine.rootContext()->setContextProperty("pm", &pm);
         QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQml
-            QtObject {
-                property int step: 0
-                property bool missingIsNull: pm.getPlaylist("nope") === null
-                Component.onCompleted: pm.createPlaylist("FromQml").then(function() {
-                    pm.addToPlaylist("favorites", { guid: 5, title: "Five", extra: { a: 1 } }).then(function() {
-                        step = pm.isInPlaylist("favorites", "5") ? 2 : 1
-                    })
-                })
-            }
-        )",
-                          QUrl());
+        component.setData(
+            "import QtQml\n"
+            "QtObject {\n"
+            "    property int step: 0\n"
+            "    property bool missingIsNull: pm.getPlaylist('nope') === null\n"
+            "    Component.onCompleted: pm.createPlaylist('FromQml').then(function() {\n"
+            "        pm.addToPlaylist('favorites', { guid: 5, title: 'Five', extra: { a: 1 } })\n"
+            "          .then(function() { step = pm.isInPlaylist('favorites', '5') ? 2 : 1 })\n"
+            "    })\n"
+            "}\n",
+            QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         QTRY_COMPARE(root->property("step").toInt(), 2);
