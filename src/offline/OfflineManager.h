@@ -1,9 +1,176 @@
 #pragma once
 
-#include <QObject>
+#include "offline/CatalogStore.h"
+#include "offline/DownloadIndex.h"
 
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QVariantMap>
+
+// The offline store every screen leans on: the stored catalogue and its refresh, offline mode and
+// the connectivity probe, the media folders, downloads and their index, and the catalogue prefetch.
+//
+// The operations are split by concern over OfflineManager.cpp (catalogue, mode, folders),
+// OfflineDownloads.cpp (media downloads) and OfflinePrefetch.cpp (catalogue prefetch); the stored
+// data lives in CatalogStore and DownloadIndex.
 class OfflineManager : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QJsonObject catalog READ catalog NOTIFY changed)
+    Q_PROPERTY(QJsonArray downloadedItems READ downloadedItems NOTIFY changed)
+    Q_PROPERTY(QStringList downloadedIds READ downloadedIds NOTIFY changed)
+    Q_PROPERTY(QVariantMap downloadProgress READ downloadProgress NOTIFY changed)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
+    Q_PROPERTY(bool cancelRequested READ cancelRequested NOTIFY changed)
+    Q_PROPERTY(bool isDownloadingCatalog READ isDownloadingCatalog NOTIFY changed)
+    Q_PROPERTY(QString catalogStatusMessage READ catalogStatusMessage NOTIFY changed)
+    Q_PROPERTY(double catalogDownloadPercentage READ catalogDownloadPercentage NOTIFY changed)
+    Q_PROPERTY(QDateTime lastCatalogUpdate READ lastCatalogUpdate NOTIFY changed)
+    Q_PROPERTY(bool isOfflineMode READ isOfflineMode NOTIFY changed)
+    Q_PROPERTY(QString customAudioPath READ customAudioPath NOTIFY changed)
+    Q_PROPERTY(QString customVideoPath READ customVideoPath NOTIFY changed)
+    Q_PROPERTY(QStringList backgroundUpdates READ backgroundUpdates NOTIFY changed)
+
 public:
+    // The main category keys of both prefetches, in order.
+    static const QStringList mainCategoryKeys;
+
     explicit OfflineManager(QObject* parent = nullptr);
+    ~OfflineManager() override;
+
+    // Fields. "None" is an empty text or an invalid date.
+    const QJsonObject& catalog() const { return m_catalog.entries(); }
+    const QJsonArray& downloadedItems() const { return m_downloads.items(); }
+    QStringList downloadedIds() const;
+    QVariantMap downloadProgress() const { return m_progress; }
+    bool initialized() const { return m_initialized; }
+    bool cancelRequested() const { return m_cancelRequested; }
+    bool isDownloadingCatalog() const { return m_isDownloadingCatalog; }
+    QString catalogStatusMessage() const { return m_catalogStatusMessage; }
+    double catalogDownloadPercentage() const { return m_catalogDownloadPercentage; }
+    QDateTime lastCatalogUpdate() const { return m_lastCatalogUpdate; }
+    bool isOfflineMode() const { return m_isOfflineMode; }
+    QString customAudioPath() const { return m_customAudioPath; }
+    QString customVideoPath() const { return m_customVideoPath; }
+    QStringList backgroundUpdates() const { return QStringList(m_backgroundUpdates.cbegin(), m_backgroundUpdates.cend()); }
+
+    // ---- Catalogue cache, mode and connectivity ----
+    // Returns at once; the start-up work runs deferred.
+    Q_INVOKABLE void initialize();
+
+    // The stored category response at once (refreshed behind it), else a fetched one, else {}.
+    // timeoutMs >= 0 puts the caller's own limit on the wait: when it runs out, the answer is the
+    // stored entry if one has arrived meanwhile, else {}.
+    QCoro::Task<QJsonObject> fetchDataUnifiedAsync(QString key, int timeoutMs = -1);
+    Q_INVOKABLE QCoro::QmlTask fetchDataUnified(const QString& key, int timeoutMs = -1);
+
+    // The stored category response, or null (QML) / nullopt (C++). No network.
+    Q_INVOKABLE QJsonValue getCachedCategory(const QString& key) const;
+    std::optional<QJsonObject> cachedCategory(const QString& key) const;
+
+    // Keeps data under key and writes "catalog.json" (coalesced, see CatalogStore). {} is ignored.
+    QCoro::Task<> saveCatalogAsync(QString key, QJsonObject data);
+    Q_INVOKABLE QCoro::QmlTask saveCatalog(const QString& key, const QJsonObject& data);
+
+    QCoro::Task<> updateFromNetworkAsync();
+    Q_INVOKABLE QCoro::QmlTask updateFromNetwork();
+
+    // False in offline mode without any network access; otherwise a name lookup of the probe host.
+    QCoro::Task<bool> hasInternetAsync();
+    Q_INVOKABLE QCoro::QmlTask hasInternet();
+
+    QCoro::Task<> clearCacheAsync();
+    Q_INVOKABLE QCoro::QmlTask clearCache();
+
+    // The audio (false) or video (true) base folder.
+    QString getLocalPath(bool isVideo);
+
+    // Writes whatever of the catalogue and the index is not on disk yet, and waits for it.
+    QCoro::Task<bool> flushAsync();
+    Q_INVOKABLE QCoro::QmlTask flush();
+
+    // ---- Media downloads ----
+    QCoro::Task<bool> downloadMediaAsync(QJsonObject item, bool isVideo);
+    Q_INVOKABLE QCoro::QmlTask downloadMedia(const QJsonObject& item, bool isVideo);
+
+    QCoro::Task<> downloadAllAsync(QJsonArray items, bool isVideo, QString categoryKey, QJsonObject category);
+    Q_INVOKABLE QCoro::QmlTask downloadAll(const QJsonArray& items, bool isVideo, const QString& categoryKey,
+                                           const QJsonObject& category);
+
+    Q_INVOKABLE void cancelAllDownloads();
+    Q_INVOKABLE bool isMediaDownloaded(const QString& id) const;
+    Q_INVOKABLE double getDownloadProgress(const QString& id) const;
+
+    // The existing downloaded file of the item, or an empty text.
+    QCoro::Task<QString> getLocalMediaPathAsync(QString id, bool isVideo);
+    Q_INVOKABLE QCoro::QmlTask getLocalMediaPath(const QString& id, bool isVideo);
+
+    QCoro::Task<> deleteMediaAsync(QString id);
+    Q_INVOKABLE QCoro::QmlTask deleteMedia(const QString& id);
+
+    QCoro::Task<> setCustomAudioPathAsync(QString path);
+    Q_INVOKABLE QCoro::QmlTask setCustomAudioPath(const QString& path);
+    QCoro::Task<> setCustomVideoPathAsync(QString path);
+    Q_INVOKABLE QCoro::QmlTask setCustomVideoPath(const QString& path);
+
+    // Saves artwork as <audio base folder>/images/<name>.jpg; the path, or empty.
+    QCoro::Task<QString> downloadImageAsync(QString url, QString name);
+
+    // ---- Catalogue prefetch ----
+    QCoro::Task<> prefetchCatalogAsync();
+    Q_INVOKABLE QCoro::QmlTask prefetchCatalog();
+    QCoro::Task<> prefetchCatalogSilentAsync();
+    Q_INVOKABLE QCoro::QmlTask prefetchCatalogSilent();
+
+    // The stores behind the fields (benchmarks and tests look at their writers).
+    CatalogStore& catalogStore() { return m_catalog; }
+    DownloadIndex& downloadIndex() { return m_downloads; }
+
+signals:
+    void changed();
+
+private:
+    QCoro::Task<> initializeDeferred();
+    QCoro::Task<> loadCatalogTask();
+    QCoro::Task<> loadDownloadsTask();
+    void loadCaches();
+    void loadLastUpdateTime();
+    QCoro::Task<bool> saveLastUpdateTime();
+    QCoro::Task<> checkInternetAndUpdateMode();
+    QCoro::Task<> checkAndUpdateCatalog();
+    void updateCategoryInBackground(const QString& key);
+    QCoro::Task<> refreshInBackground(QString key);
+    QCoro::Task<bool> probe(int timeoutMs);
+    QString mediaFilePath(const QString& id, bool isVideo);
+
+    void setProgress(const QString& id, double fraction, bool forceNotify);
+    void removeProgress(const QString& id);
+
+    QCoro::Task<> downloadCategoryImages(QJsonObject category);
+    QCoro::Task<> downloadItemImage(QJsonObject item);
+    QCoro::Task<> storeMediaList(QString key, QJsonArray media);
+
+    CatalogStore m_catalog;
+    DownloadIndex m_downloads;
+    QVariantMap m_progress;
+    bool m_initialized = false;
+    bool m_cancelRequested = false;
+    bool m_isDownloadingCatalog = false;
+    QString m_catalogStatusMessage;
+    double m_catalogDownloadPercentage = 0;
+    QDateTime m_lastCatalogUpdate;
+    bool m_isOfflineMode = false;
+    QString m_customAudioPath;
+    QString m_customVideoPath;
+    QSet<QString> m_backgroundUpdates;
+    QElapsedTimer m_lastProgressNotify;
+    CoalescingFileWriter m_stampWriter;
+    QString m_pendingStamp;
 };

@@ -1,0 +1,95 @@
+#include "offline/CoalescingFileWriter.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QPointer>
+#include <QtConcurrent>
+
+CoalescingFileWriter::CoalescingFileWriter(Snapshot snapshot, QObject* parent)
+    : QObject(parent), m_snapshot(std::move(snapshot)) {}
+
+CoalescingFileWriter::~CoalescingFileWriter() {
+    if (m_inFlight.isValid())
+        m_inFlight.waitForFinished();
+    // A normal exit keeps the last state: the program saves nothing else at the end.
+    if (isPending() && !m_held) {
+        const Outcome o = perform(m_snapshot());
+        if (!o.ok && m_onError)
+            m_onError(o.error);
+    }
+}
+
+CoalescingFileWriter::Outcome CoalescingFileWriter::perform(const Job& job) {
+    Outcome o;
+    if (job.path.isEmpty()) {
+        o.error = job.error.isEmpty() ? QStringLiteral("no folder") : job.error;
+        return o;
+    }
+    const QByteArray bytes = job.encode ? job.encode() : QByteArray();
+    o.ok = AtomicFile::write(job.path, bytes, &o.error);
+    o.bytes = o.ok ? bytes.size() : 0;
+    return o;
+}
+
+void CoalescingFileWriter::request() {
+    ++m_requested;
+    if (!m_running && !m_held)
+        run();
+}
+
+QCoro::Task<bool> CoalescingFileWriter::save() {
+    request();
+    return waitFor(m_requested);
+}
+
+QCoro::Task<bool> CoalescingFileWriter::flush() {
+    if (!isPending())
+        co_return m_lastOk;
+    if (!m_running && !m_held)
+        run();
+    co_return co_await waitFor(m_requested);
+}
+
+QCoro::Task<bool> CoalescingFileWriter::waitFor(quint64 generation) {
+    QPointer<CoalescingFileWriter> self(this);
+    while (self && m_done < generation) {
+        const auto [done, ok] = co_await qCoro(this, &CoalescingFileWriter::writeFinished);
+        if (done >= generation)
+            co_return ok;
+    }
+    co_return self ? m_lastOk : false;
+}
+
+void CoalescingFileWriter::hold() { m_held = true; }
+
+void CoalescingFileWriter::release() {
+    m_held = false;
+    if (isPending() && !m_running)
+        run();
+}
+
+QCoro::Task<> CoalescingFileWriter::run() {
+    QPointer<CoalescingFileWriter> self(this);
+    m_running = true;
+    while (!m_held && m_done < m_requested) {
+        const quint64 generation = m_requested;
+        const Job job = m_snapshot();
+        m_inFlight = QtConcurrent::run(&CoalescingFileWriter::perform, job);
+        const Outcome o = co_await m_inFlight;
+        if (!self)
+            co_return;
+        m_inFlight = {};
+        m_done = generation;
+        m_lastOk = o.ok;
+        if (o.ok) {
+            m_bytesWritten += o.bytes;
+            ++m_writeCount;
+        } else if (m_onError) {
+            m_onError(o.error);
+        }
+        emit writeFinished(generation, o.ok);
+    }
+    m_running = false;
+}

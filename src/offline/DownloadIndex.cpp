@@ -1,0 +1,121 @@
+#include "offline/DownloadIndex.h"
+
+#include "catalog/CatalogJson.h"
+#include "offline/OfflineFiles.h"
+
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QtConcurrent>
+#include <optional>
+
+namespace {
+std::optional<QJsonArray> readIndexFile(const QString& path) {
+    QFile f(path);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    const QJsonArray items = doc.array();
+    for (const QJsonValue& v : items)
+        if (!v.isObject())
+            return std::nullopt;
+    return items;
+}
+} // namespace
+
+DownloadIndex::DownloadIndex(std::function<QString()> folder, QObject* parent)
+    : QObject(parent), m_folder(std::move(folder)), m_writer([this] {
+          CoalescingFileWriter::Job job;
+          job.path = filePath();
+          if (job.path.isEmpty())
+              job.error = QStringLiteral("no folder for %1").arg(QLatin1String(OfflineFiles::downloadsIndex));
+          const QJsonArray snapshot = m_items;
+          job.encode = [snapshot] { return QJsonDocument(snapshot).toJson(QJsonDocument::Compact); };
+          return job;
+      }) {
+    m_writer.hold(); // until the file has been read
+}
+
+QString DownloadIndex::filePath() const {
+    const QString folder = m_folder();
+    return folder.isEmpty() ? QString() : folder + u'/' + QLatin1String(OfflineFiles::downloadsIndex);
+}
+
+QJsonObject DownloadIndex::find(const QString& id) const {
+    for (const QJsonValue& v : m_items) {
+        const QJsonObject o = v.toObject();
+        if (itemId(o) == id)
+            return o;
+    }
+    return {};
+}
+
+void DownloadIndex::put(const QJsonObject& record) {
+    const QString id = itemId(record);
+    for (qsizetype i = m_items.size() - 1; i >= 0; --i)
+        if (itemId(m_items.at(i).toObject()) == id)
+            m_items.removeAt(i);
+    m_items.append(record);
+    m_ids.insert(id);
+    if (m_loadState != Loaded)
+        m_touchedDuringLoad.insert(id);
+}
+
+void DownloadIndex::remove(const QString& id) {
+    for (qsizetype i = m_items.size() - 1; i >= 0; --i)
+        if (itemId(m_items.at(i).toObject()) == id)
+            m_items.removeAt(i);
+    m_ids.remove(id);
+    if (m_loadState != Loaded)
+        m_touchedDuringLoad.insert(id);
+}
+
+QCoro::Task<bool> DownloadIndex::save() {
+    if (m_loadState == NotLoaded)
+        load(); // changed before anyone read the file: read it first so nothing on disk is lost
+    return m_writer.save();
+}
+
+void DownloadIndex::rebuildIds() {
+    m_ids.clear();
+    for (const QJsonValue& v : std::as_const(m_items))
+        m_ids.insert(itemId(v.toObject()));
+}
+
+QCoro::Task<bool> DownloadIndex::load() {
+    QPointer<DownloadIndex> self(this);
+    if (m_loadState == Loaded)
+        co_return false;
+    if (m_loadState == Loading) {
+        co_await qCoro(this, &DownloadIndex::loadedFromDisk);
+        co_return true;
+    }
+    m_loadState = Loading;
+    const QString path = filePath();
+    std::optional<QJsonArray> loaded;
+    if (!path.isEmpty())
+        loaded = co_await QtConcurrent::run(readIndexFile, path);
+    if (!self)
+        co_return false;
+    if (loaded) {
+        // Entries changed while the file was being read are newer than the file's.
+        QJsonArray merged;
+        for (const QJsonValue& v : std::as_const(*loaded))
+            if (!m_touchedDuringLoad.contains(itemId(v.toObject())))
+                merged.append(v);
+        for (const QJsonValue& v : std::as_const(m_items))
+            merged.append(v);
+        m_items = merged;
+        rebuildIds();
+    }
+    m_touchedDuringLoad.clear();
+    m_loadState = Loaded;
+    m_writer.release();
+    emit loadedFromDisk();
+    co_return loaded.has_value();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "offline/CoalescingFileWriter.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+// The downloads index: the list of download records in the order the downloads finished, the set
+// of their ids, and its copy "downloaded_items.json". Like the catalogue, the file is read once and
+// never rewritten before that; records added or removed meanwhile are applied over the loaded ones.
+class DownloadIndex : public QObject {
+    Q_OBJECT
+public:
+    explicit DownloadIndex(std::function<QString()> folder, QObject* parent = nullptr);
+
+    const QJsonArray& items() const { return m_items; }
+    const QSet<QString>& ids() const { return m_ids; }
+    bool contains(const QString& id) const { return m_ids.contains(id); }
+    // The first record with this id, or an empty object.
+    QJsonObject find(const QString& id) const;
+
+    // Drops every record with the record's id and appends it.
+    void put(const QJsonObject& record);
+    void remove(const QString& id);
+    // Writes the list (coalesced with other writes) and waits; true when it reached the disk.
+    QCoro::Task<bool> save();
+
+    // Reads the file once; true when it held an array of objects, now part of the index.
+    QCoro::Task<bool> load();
+    bool isLoaded() const { return m_loadState == Loaded; }
+
+    CoalescingFileWriter& writer() { return m_writer; }
+    QString filePath() const;
+
+signals:
+    void loadedFromDisk();
+
+private:
+    void rebuildIds();
+
+    enum LoadState { NotLoaded, Loading, Loaded };
+    std::function<QString()> m_folder;
+    QJsonArray m_items;
+    QSet<QString> m_ids;
+    LoadState m_loadState = NotLoaded;
+    QSet<QString> m_touchedDuringLoad;
+    CoalescingFileWriter m_writer; // last: written out before the data goes away
+};

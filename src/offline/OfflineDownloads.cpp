@@ -1,0 +1,246 @@
+// Media downloads of OfflineManager: the media folders, the downloads index and progress.
+#include "offline/OfflineManager.h"
+
+#include "catalog/Artwork.h"
+#include "catalog/CatalogJson.h"
+#include "offline/OfflineFiles.h"
+#include "offline/OfflineLimits.h"
+#include "offline/OfflineLog.h"
+#include "platform/Clock.h"
+#include "platform/FileDownload.h"
+#include "platform/HttpClient.h"
+#include "settings/PreferencesStore.h"
+
+#include <QCoroTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+#include <chrono>
+
+namespace {
+const OfflineLimits& limits() { return OfflineLimits::current(); }
+
+// Only web addresses are fetched: a catalogue entry must not make the program read local files
+// or other schemes.
+bool isWebAddress(const QUrl& url) {
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+QString chooseAddress(const QJsonObject& item, bool isVideo) {
+    const QJsonArray files = item.value(QLatin1String("files")).toArray();
+    if (files.isEmpty())
+        return {};
+    QJsonObject chosen;
+    for (const QJsonValue& v : files) {
+        const QJsonObject f = v.toObject();
+        if (isVideo ? f.value(QLatin1String("label")).toString() == QLatin1String("720p")
+                    : f.value(QLatin1String("format")).toString() == QLatin1String("mp3")) {
+            chosen = f;
+            break;
+        }
+    }
+    if (chosen.isEmpty())
+        chosen = files.first().toObject();
+    return safeString(chosen.value(QLatin1String("progressiveDownloadURL")));
+}
+} // namespace
+
+QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
+    if (isVideo)
+        return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".mp4");
+    return getLocalPath(false) + QStringLiteral("/Audio/") + id + QStringLiteral(".mp3");
+}
+
+void OfflineManager::setProgress(const QString& id, double fraction, bool forceNotify) {
+    m_progress.insert(id, fraction);
+    if (forceNotify || m_lastProgressNotify.elapsed() >= limits().progressNotifyGapMs) {
+        m_lastProgressNotify.restart();
+        emit changed();
+    }
+}
+
+void OfflineManager::removeProgress(const QString& id) {
+    m_progress.remove(id);
+    emit changed();
+}
+
+QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVideo) {
+    QPointer<OfflineManager> self(this);
+    if (!co_await hasInternetAsync() || !self)
+        co_return false;
+    const QString id = itemId(item);
+    // The id becomes a file name: one that could leave the media folder or that the file system
+    // refuses is not downloaded at all.
+    if (!OfflineFiles::isSafeFileName(id))
+        co_return false;
+    const QUrl url(chooseAddress(item, isVideo));
+    if (url.isEmpty() || !isWebAddress(url))
+        co_return false;
+
+    setProgress(id, 0.01, true);
+    const QString target = mediaFilePath(id, isVideo);
+    auto onProgress = [this, self, id](qint64 received, qint64 total) {
+        if (!self || !m_progress.contains(id))
+            return;
+        const double f = total > 0 ? std::clamp(double(received) / double(total), 0.01, 0.99) : 0.01;
+        setProgress(id, f, false);
+    };
+    const FileDownloadResult result =
+        co_await FileDownload::toFile(HttpClient::request(url), target, limits().downloadTimeoutMs, onProgress);
+    if (!self)
+        co_return false;
+    if (!result.ok) {
+        removeProgress(id);
+        co_return false;
+    }
+
+    QString localImage;
+    const QString art = Artwork::getImageUrl(item);
+    if (art.startsWith(QLatin1String("http")))
+        localImage = co_await downloadImageAsync(art, id);
+    else
+        localImage = art;
+    if (!self)
+        co_return false;
+
+    QJsonObject record = item;
+    if (!localImage.isEmpty())
+        record.insert(QStringLiteral("localImage"), localImage);
+    record.insert(QStringLiteral("type"), isVideo ? QStringLiteral("video") : QStringLiteral("audio"));
+    record.insert(QStringLiteral("downloadDate"), OfflineFiles::formatTimeStamp(Clock::now()));
+    m_downloads.put(record);
+    setProgress(id, 1.0, true);
+    co_await m_downloads.save(); // a failed index write keeps the item indexed in memory
+    if (!self)
+        co_return false;
+
+    co_await QCoro::sleepFor(std::chrono::milliseconds(limits().progressLingerMs));
+    if (!self)
+        co_return true;
+    removeProgress(id);
+    co_return true;
+}
+
+QCoro::QmlTask OfflineManager::downloadMedia(const QJsonObject& item, bool isVideo) {
+    return downloadMediaAsync(item, isVideo);
+}
+
+QCoro::Task<QString> OfflineManager::downloadImageAsync(QString address, QString name) {
+    const QUrl url(address);
+    if (!isWebAddress(url) || !OfflineFiles::isSafeFileName(name))
+        co_return QString();
+    const QString path = getLocalPath(false) + QStringLiteral("/images/") + name + QStringLiteral(".jpg");
+    QNetworkRequest request(url); // artwork goes without the program's User-Agent
+    const FileDownloadResult result = co_await FileDownload::toFile(request, path, limits().imageTimeoutMs);
+    co_return result.ok ? path : QString();
+}
+
+QCoro::Task<> OfflineManager::downloadAllAsync(QJsonArray items, bool isVideo, QString categoryKey,
+                                               QJsonObject category) {
+    QPointer<OfflineManager> self(this);
+    m_cancelRequested = false;
+    QJsonObject built;
+    built.insert(QStringLiteral("media"), items);
+    for (auto it = category.constBegin(); it != category.constEnd(); ++it)
+        built.insert(it.key(), it.value());
+    QJsonObject response;
+    response.insert(QStringLiteral("category"), built);
+    co_await saveCatalogAsync(categoryKey, response);
+    if (!self || !co_await hasInternetAsync() || !self)
+        co_return;
+    for (const QJsonValue& v : std::as_const(items)) {
+        if (m_cancelRequested) {
+            m_progress.clear();
+            emit changed();
+            co_return; // stays requested until the next downloadAll clears it
+        }
+        const QJsonObject item = v.toObject();
+        if (m_downloads.contains(itemId(item)))
+            continue;
+        co_await downloadMediaAsync(item, isVideo);
+        if (!self)
+            co_return;
+    }
+    m_cancelRequested = false;
+}
+
+QCoro::QmlTask OfflineManager::downloadAll(const QJsonArray& items, bool isVideo, const QString& categoryKey,
+                                           const QJsonObject& category) {
+    return downloadAllAsync(items, isVideo, categoryKey, category);
+}
+
+void OfflineManager::cancelAllDownloads() {
+    m_cancelRequested = true;
+    emit changed();
+}
+
+bool OfflineManager::isMediaDownloaded(const QString& id) const { return m_downloads.contains(id); }
+
+double OfflineManager::getDownloadProgress(const QString& id) const { return m_progress.value(id, 0.0).toDouble(); }
+
+QCoro::Task<QString> OfflineManager::getLocalMediaPathAsync(QString id, bool isVideo) {
+    if (!OfflineFiles::isSafeFileName(id))
+        co_return QString();
+    const QString path = mediaFilePath(id, isVideo);
+    co_return QFileInfo(path).isFile() ? path : QString();
+}
+
+QCoro::QmlTask OfflineManager::getLocalMediaPath(const QString& id, bool isVideo) {
+    return getLocalMediaPathAsync(id, isVideo);
+}
+
+QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
+    QPointer<OfflineManager> self(this);
+    QString error;
+    const QJsonObject entry = m_downloads.find(id);
+    if (!entry.isEmpty() && OfflineFiles::isSafeFileName(id)) {
+        const bool isVideo = entry.value(QLatin1String("type")).toString() == QLatin1String("video");
+        const QString media = mediaFilePath(id, isVideo);
+        if (QFileInfo::exists(media) && !QFile::remove(media))
+            error = QStringLiteral("cannot delete %1").arg(media);
+        const QString image = safeString(entry.value(QLatin1String("localImage")));
+        // The index is outside input: only artwork inside the media folders is ever deleted.
+        if (error.isEmpty() && !image.isEmpty() && QFileInfo::exists(image) &&
+            (OfflineFiles::isInside(image, getLocalPath(false)) || OfflineFiles::isInside(image, getLocalPath(true)))) {
+            if (!QFile::remove(image))
+                error = QStringLiteral("cannot delete %1").arg(image);
+        }
+    }
+    if (!error.isEmpty()) {
+        qCDebug(lcOffline).noquote() << QStringLiteral("Error borrando: ") + error;
+        co_return;
+    }
+    m_downloads.remove(id);
+    const bool written = co_await m_downloads.save();
+    if (!self)
+        co_return;
+    if (!written)
+        qCDebug(lcOffline).noquote() << QStringLiteral("Error borrando: ") +
+                                            QStringLiteral("cannot write %1").arg(QLatin1String(OfflineFiles::downloadsIndex));
+    emit changed();
+}
+
+QCoro::QmlTask OfflineManager::deleteMedia(const QString& id) { return deleteMediaAsync(id); }
+
+QCoro::Task<> OfflineManager::setCustomAudioPathAsync(QString path) {
+    QPointer<OfflineManager> self(this);
+    m_customAudioPath = path;
+    co_await PreferencesStore::open()->setString(QStringLiteral("custom_audio_path"), path);
+    if (self)
+        emit changed();
+}
+
+QCoro::QmlTask OfflineManager::setCustomAudioPath(const QString& path) { return setCustomAudioPathAsync(path); }
+
+QCoro::Task<> OfflineManager::setCustomVideoPathAsync(QString path) {
+    QPointer<OfflineManager> self(this);
+    m_customVideoPath = path;
+    co_await PreferencesStore::open()->setString(QStringLiteral("custom_video_path"), path);
+    if (self)
+        emit changed();
+}
+
+QCoro::QmlTask OfflineManager::setCustomVideoPath(const QString& path) { return setCustomVideoPathAsync(path); }

@@ -1,0 +1,55 @@
+#include "offline/OfflineFiles.h"
+
+#include "offline/OfflineLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcOffline, "brelta.offline")
+
+namespace OfflineFiles {
+
+bool isSafeFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.toUtf8().size() > 200)
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString formatTimeStamp(const QDateTime& local) {
+    return local.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+std::optional<QDateTime> parseTimeStamp(const QString& raw) {
+    QString text = raw.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // A space between date and time is accepted, as are more than three digits of fractions
+    // (microseconds), which this clock does not keep.
+    if (text.size() > 10 && text.at(10) == u' ')
+        text[10] = u'T';
+    static const QRegularExpression longFraction(QStringLiteral("(\\.\\d{3})\\d+"));
+    text.replace(longFraction, QStringLiteral("\\1"));
+    QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!t.isValid())
+        t = QDateTime::fromString(text, Qt::ISODate);
+    if (!t.isValid())
+        return std::nullopt;
+    return t.toLocalTime();
+}
+
+bool isInside(const QString& path, const QString& folder) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString dir = QFileInfo(folder).canonicalFilePath();
+    if (file.isEmpty() || dir.isEmpty())
+        return false;
+    return file.startsWith(dir.endsWith(u'/') ? dir : dir + u'/');
+}
+
+} // namespace OfflineFiles

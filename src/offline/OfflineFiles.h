@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// File names and texts of the offline store.
+namespace OfflineFiles {
+inline constexpr auto catalog = "catalog.json";
+inline constexpr auto downloadsIndex = "downloaded_items.json";
+inline constexpr auto lastUpdate = "last_catalog_update.txt";
+inline constexpr auto oldCache = "catalog_cache.json";
+
+// Whether a name taken from the catalogue (an item id, a category key) may become a file name:
+// not empty, not "." or "..", no "/" or "\", no control character, at most 200 bytes of UTF-8.
+bool isSafeFileName(const QString& name);
+
+// Local time as "YYYY-MM-DDTHH:MM:SS.mmm" (no zone, no line end).
+QString formatTimeStamp(const QDateTime& local);
+// Lenient ISO 8601 reading; nullopt when the text does not parse.
+std::optional<QDateTime> parseTimeStamp(const QString& text);
+
+// Whether path lies inside folder (after resolving links and ".."); false when either is missing.
+bool isInside(const QString& path, const QString& folder);
+} // namespace OfflineFiles

@@ -1,0 +1,8 @@
+#include "offline/OfflineLimits.h"
+
+OfflineLimits& OfflineLimits::current() {
+    static OfflineLimits limits;
+    return limits;
+}
+
+void OfflineLimits::resetForTest() { current() = OfflineLimits{}; }

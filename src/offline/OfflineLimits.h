@@ -1,0 +1,22 @@
+#pragma once
+
+// Time limits and delays of the offline store, in milliseconds. One place to shorten them in tests.
+struct OfflineLimits {
+    int fetchTimeoutMs = 8000;          // a category asked for by a screen
+    int probeTimeoutMs = 3000;          // connectivity probe
+    int startProbeTimeoutMs = 5000;     // the probe at start-up
+    int ageCheckDelayMs = 3000;         // catalogue age check after start
+    int backgroundNotifyDelayMs = 2000; // gathers background refreshes into one notification
+    int downloadTimeoutMs = 1200 * 1000;
+    int imageTimeoutMs = 30000;
+    int progressLingerMs = 500;       // a finished download's 1.0 stays this long
+    int progressNotifyGapMs = 100;    // at most about ten progress notifications a second
+    int prefetchDonePauseMs = 2000;   // the success text of the full update
+    int silentFetchTimeoutMs = 5000;  // each main category of the silent update
+    int silentGapMs = 100;            // pause between the silent update's requests
+    int catalogWriteIdleMs = 1000;    // "catalog.json" is written once saves pause this long...
+    int catalogWriteMaxDelayMs = 30000; // ...or at the latest this long after the first unsaved change
+
+    static OfflineLimits& current();
+    static void resetForTest();
+};

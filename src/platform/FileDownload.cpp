@@ -1,0 +1,146 @@
+#include "platform/FileDownload.h"
+
+#include "platform/HttpClient.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+#include <memory>
+
+namespace {
+struct Sink {
+    explicit Sink(const QString& path) : file(path) {}
+    QSaveFile file;
+    bool opened = false;
+    bool failed = false;
+    QString error;
+    qint64 received = 0;
+
+    bool ensureOpen() {
+        if (opened)
+            return true;
+        const QString dir = QFileInfo(file.fileName()).absolutePath();
+        if (!QDir().mkpath(dir)) {
+            failed = true;
+            error = QStringLiteral("cannot create folder %1").arg(dir);
+            return false;
+        }
+        if (!file.open(QIODevice::WriteOnly)) {
+            failed = true;
+            error = file.errorString();
+            return false;
+        }
+        opened = true;
+        return true;
+    }
+};
+
+int statusOf(QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+} // namespace
+
+QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QString path, int timeoutMs,
+                                                     Progress progress) {
+    FileDownloadResult out;
+    auto sink = std::make_shared<Sink>(path);
+    QPointer<QNetworkReply> reply = HttpClient::manager().get(request);
+    reply->setReadBufferSize(bufferSize);
+
+    QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), [sink, r = reply.data(), progress] {
+        if (sink->failed)
+            return;
+        if (statusOf(r) != 200) {
+            r->readAll(); // an error page: not kept
+            return;
+        }
+        if (!sink->ensureOpen()) {
+            r->abort();
+            return;
+        }
+        char buf[64 * 1024];
+        qint64 n;
+        while ((n = r->read(buf, sizeof buf)) > 0) {
+            if (sink->file.write(buf, n) != n) {
+                sink->failed = true;
+                sink->error = sink->file.errorString();
+                r->abort();
+                return;
+            }
+            sink->received += n;
+        }
+        if (progress) {
+            const QVariant len = r->header(QNetworkRequest::ContentLengthHeader);
+            progress(sink->received, len.isValid() ? len.toLongLong() : -1);
+        }
+    });
+
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply.data(), [&timedOut, reply] {
+        timedOut = true;
+        if (reply)
+            reply->abort();
+    });
+    limit.start(timeoutMs);
+    if (!reply->isFinished())
+        co_await reply.data();
+    limit.stop();
+
+    if (!reply) {
+        out.error = QStringLiteral("request destroyed");
+        co_return out;
+    }
+    reply->deleteLater();
+    out.status = statusOf(reply);
+    out.bytes = sink->received;
+    if (timedOut) {
+        out.timedOut = true;
+        out.status = 0;
+        out.error = QStringLiteral("TimeoutException after %1 ms").arg(timeoutMs);
+        co_return out;
+    }
+    if (sink->failed) {
+        out.error = sink->error;
+        co_return out;
+    }
+    if (reply->error() != QNetworkReply::NoError && out.status == 0) {
+        out.error = reply->errorString();
+        co_return out;
+    }
+    if (out.status != 200)
+        co_return out;
+    if (reply->error() != QNetworkReply::NoError) {
+        out.error = reply->errorString(); // dropped after the status line
+        co_return out;
+    }
+    // Whatever is still buffered (the last readyRead may not have been handled yet).
+    if (!sink->ensureOpen()) {
+        out.error = sink->error;
+        co_return out;
+    }
+    const QByteArray rest = reply->readAll();
+    if (!rest.isEmpty()) {
+        if (sink->file.write(rest) != rest.size()) {
+            out.error = sink->file.errorString();
+            co_return out;
+        }
+        sink->received += rest.size();
+        out.bytes = sink->received;
+    }
+    const QVariant len = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (len.isValid() && len.toLongLong() != sink->received) {
+        out.error = QStringLiteral("body ended after %1 of %2 bytes").arg(sink->received).arg(len.toLongLong());
+        co_return out;
+    }
+    if (!sink->file.commit()) {
+        out.error = sink->file.errorString();
+        co_return out;
+    }
+    out.ok = true;
+    co_return out;
+}
