@@ -1,12 +1,508 @@
 #include "devserver/DevServer.h"
 
-#include <QHostAddress>
+#include "devserver/HttpWire.h"
+#include "devserver/SyntheticCatalog.h"
 
-DevServer::DevServer(QString dataDir, QObject* parent) : QObject(parent), m_dataDir(std::move(dataDir)) {}
+#include <QAbstractHttpServer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcDevServer, "brelta.devserver")
+
+// Qt's request parsing and listening, with every request handed to DevServer together with its
+// socket, so that answers can be delayed, cut short, streamed or dropped.
+class DevHttpFront : public QAbstractHttpServer {
+public:
+    explicit DevHttpFront(DevServer* owner) : m_owner(owner) {}
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        m_owner->handle(request, socket);
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    DevServer* m_owner;
+};
+
+namespace {
+const QString kControl = QStringLiteral("/__control");
+const QByteArray kPlaceholder = QByteArrayLiteral("{{ORIGIN}}");
+const QRegularExpression kSafeName(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+
+QByteArray contentTypeFor(const QString& path) {
+    const QString s = QFileInfo(path).suffix().toLower();
+    if (s == QLatin1String("json"))
+        return "application/json";
+    if (s == QLatin1String("mp3"))
+        return "audio/mpeg";
+    if (s == QLatin1String("mp4"))
+        return "video/mp4";
+    if (s == QLatin1String("jpg") || s == QLatin1String("jpeg"))
+        return "image/jpeg";
+    if (s == QLatin1String("png"))
+        return "image/png";
+    if (s == QLatin1String("vtt"))
+        return "text/vtt";
+    return "application/octet-stream";
+}
+
+// One "bytes=" range of a resource of the given size. Several ranges are answered as the whole.
+enum class RangeResult { None, Ok, Unsatisfiable };
+RangeResult parseRange(const QByteArray& header, qint64 size, qint64* begin, qint64* end) {
+    const QByteArray h = header.trimmed();
+    if (!h.startsWith("bytes=") || h.contains(','))
+        return RangeResult::None;
+    const QByteArray spec = h.mid(6).trimmed();
+    const int dash = spec.indexOf('-');
+    if (dash < 0)
+        return RangeResult::None;
+    const QByteArray a = spec.left(dash).trimmed();
+    const QByteArray b = spec.mid(dash + 1).trimmed();
+    bool okA = true, okB = true;
+    if (a.isEmpty()) { // the last b bytes
+        const qint64 n = b.toLongLong(&okB);
+        if (!okB || n <= 0)
+            return okB ? RangeResult::Unsatisfiable : RangeResult::None;
+        *begin = qMax<qint64>(0, size - n);
+        *end = size;
+    } else {
+        const qint64 first = a.toLongLong(&okA);
+        const qint64 last = b.isEmpty() ? size - 1 : b.toLongLong(&okB);
+        if (!okA || !okB || first < 0)
+            return RangeResult::None;
+        if (first >= size)
+            return RangeResult::Unsatisfiable;
+        if (last < first)
+            return RangeResult::None;
+        *begin = first;
+        *end = qMin(last + 1, size);
+    }
+    return *begin < *end ? RangeResult::Ok : RangeResult::Unsatisfiable;
+}
+} // namespace
+
+QByteArray DevServerRequest::header(const QByteArray& name) const {
+    for (const auto& [k, v] : headers)
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    return {};
+}
+
+bool DevServerRequest::hasHeader(const QByteArray& name) const {
+    return std::any_of(headers.cbegin(), headers.cend(),
+                       [&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+DevServer::DevServer(QString dataDir, QObject* parent)
+    : QObject(parent), m_dataDir(std::move(dataDir)), m_front(std::make_unique<DevHttpFront>(this)) {
+    loadData();
+}
+
+DevServer::~DevServer() = default;
 
 bool DevServer::listen(quint16 port) {
-    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    m_port = m_front->listen(QHostAddress::LocalHost, port);
     return m_port != 0;
 }
 
 QString DevServer::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+void DevServer::loadData() {
+    const QDir catalog(m_dataDir + QStringLiteral("/catalog"));
+    for (const QString& lang : catalog.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QDir dir(catalog.filePath(lang));
+        for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+            QFile f(fi.filePath());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QJsonParseError err{};
+            const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+            const QJsonObject cat = doc.object().value(QLatin1String("category")).toObject();
+            if (err.error != QJsonParseError::NoError || cat.isEmpty()) {
+                qCWarning(lcDevServer).noquote() << "Skipping unreadable category file" << fi.filePath();
+                continue;
+            }
+            const QString key = cat.value(QLatin1String("key")).toString(fi.completeBaseName());
+            m_answers[lang].insert(key, doc.toJson(QJsonDocument::Compact));
+            m_categories[lang].insert(key, QJsonDocument(cat).toJson(QJsonDocument::Compact));
+            m_keyOrder[lang].append(key);
+        }
+    }
+}
+
+void DevServer::setSynthetic(int mainKeys, int subcategories, int items) {
+    m_synthetic = std::make_unique<SyntheticCatalog>(mainKeys, subcategories, items);
+}
+
+bool DevServer::parseSyntheticSize(const QString& text, int* mainKeys, int* subcategories, int* items) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 3)
+        return false;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        v[i] = parts.at(i).toInt(&ok);
+        if (!ok || v[i] < 1 || v[i] > 100000)
+            return false;
+    }
+    *mainKeys = v[0];
+    *subcategories = v[1];
+    *items = v[2];
+    return true;
+}
+
+QStringList DevServer::categoryKeys(const QString& lang) const {
+    if (m_synthetic)
+        return m_synthetic->keys();
+    return m_keyOrder.value(lang);
+}
+
+QByteArray DevServer::withOrigin(QByteArray json) const { return json.replace(kPlaceholder, origin().toUtf8()); }
+
+// ---------------------------------------------------------------------------------------------
+// Faults
+
+void DevServer::setStatus(const QString& pathPattern, int status) { faultEntry(pathPattern).status = status > 0 ? status : -1; }
+void DevServer::setDelay(const QString& pathPattern, int ms) { faultEntry(pathPattern).delayMs = ms > 0 ? ms : -1; }
+void DevServer::setMalformed(const QString& pathPattern, bool on) { faultEntry(pathPattern).malformed = on ? 1 : -1; }
+void DevServer::setTruncated(const QString& pathPattern, bool on) { faultEntry(pathPattern).truncated = on ? 1 : -1; }
+void DevServer::setDropConnection(const QString& pathPattern, bool on) { faultEntry(pathPattern).drop = on ? 1 : -1; }
+void DevServer::setThrottle(const QString& pathPattern, qint64 bytesPerSecond) {
+    faultEntry(pathPattern).throttle = bytesPerSecond > 0 ? bytesPerSecond : -1;
+}
+void DevServer::clearFaults() { m_faults.clear(); }
+
+DevServer::Fault DevServer::faultFor(const QString& path) const {
+    // Most specific first: exact patterns, then prefixes from the longest.
+    QList<QPair<int, QString>> matching;
+    for (auto it = m_faults.cbegin(); it != m_faults.cend(); ++it) {
+        const QString& p = it.key();
+        if (p.endsWith(QLatin1Char('*'))) {
+            const QString prefix = p.chopped(1);
+            if (path.startsWith(prefix))
+                matching.append({int(prefix.size()), p});
+        } else if (p == path) {
+            matching.append({INT_MAX, p});
+        }
+    }
+    std::sort(matching.begin(), matching.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    Fault out;
+    for (const auto& m : matching) {
+        const Fault& f = m_faults[m.second];
+        if (out.status < 0) out.status = f.status;
+        if (out.delayMs < 0) out.delayMs = f.delayMs;
+        if (out.malformed < 0) out.malformed = f.malformed;
+        if (out.truncated < 0) out.truncated = f.truncated;
+        if (out.drop < 0) out.drop = f.drop;
+        if (out.throttle < 0) out.throttle = f.throttle;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Request log
+
+int DevServer::requestCount(const QString& targetPrefix) const {
+    return int(std::count_if(m_log.cbegin(), m_log.cend(),
+                             [&](const DevServerRequest& r) { return r.target.startsWith(targetPrefix); }));
+}
+
+QVariantList DevServer::requestLog() const {
+    QVariantList out;
+    for (const DevServerRequest& r : m_log) {
+        QVariantMap headers;
+        for (const auto& [k, v] : r.headers)
+            headers.insert(QString::fromLatin1(k), QString::fromUtf8(v));
+        out.append(QVariantMap{{QStringLiteral("method"), QString::fromLatin1(r.method)},
+                               {QStringLiteral("path"), r.path},
+                               {QStringLiteral("query"), r.query},
+                               {QStringLiteral("target"), r.target},
+                               {QStringLiteral("headers"), headers}});
+    }
+    return out;
+}
+
+void DevServer::clearLog() { m_log.clear(); }
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+void DevServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
+    DevServerRequest req;
+    switch (request.method()) {
+    case QHttpServerRequest::Method::Get: req.method = "GET"; break;
+    case QHttpServerRequest::Method::Head: req.method = "HEAD"; break;
+    case QHttpServerRequest::Method::Post: req.method = "POST"; break;
+    case QHttpServerRequest::Method::Put: req.method = "PUT"; break;
+    case QHttpServerRequest::Method::Delete: req.method = "DELETE"; break;
+    default: req.method = "OTHER"; break;
+    }
+    const QUrl url = request.url();
+    req.path = url.path(QUrl::FullyEncoded);
+    req.query = url.query(QUrl::FullyEncoded);
+    req.target = req.query.isEmpty() ? req.path : req.path + QLatin1Char('?') + req.query;
+    req.headers = request.headers();
+    req.receivedMs = QDateTime::currentMSecsSinceEpoch();
+
+    if (req.path == kControl || req.path.startsWith(kControl + QLatin1Char('/'))) {
+        handleControl(req, request.body(), socket);
+        return;
+    }
+    m_log.append(req);
+    emit requestReceived(req.target);
+
+    const Fault fault = faultFor(url.path());
+    QPointer<QTcpSocket> guarded(socket);
+    auto answer = [this, guarded, req, fault] {
+        if (!guarded)
+            return; // the client went away while we waited
+        if (fault.drop > 0) {
+            guarded->abort();
+            return;
+        }
+        send(guarded, req, fault);
+    };
+    if (fault.delayMs > 0 || fault.drop > 0)
+        QTimer::singleShot(qMax(0, fault.delayMs), this, answer);
+    else
+        answer();
+}
+
+DevAnswer DevServer::route(const DevServerRequest& req) const {
+    if (req.method != "GET" && req.method != "HEAD") {
+        DevAnswer a = DevAnswer::json(R"({"status":405,"message":"Method Not Allowed"})", 405);
+        a.extraHeaders.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD")));
+        return a;
+    }
+    const QString path = QUrl::fromPercentEncoding(req.path.toUtf8());
+    const QStringList seg = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+
+    if (seg.size() >= 3 && seg[0] == QLatin1String("mediator") && seg[1] == QLatin1String("v1")) {
+        if (seg[2] == QLatin1String("categories") && seg.size() == 4)
+            return listingAnswer(seg[3]);
+        if (seg[2] == QLatin1String("categories") && seg.size() == 5)
+            return categoryAnswer(seg[3], seg[4]);
+        if (seg[2] == QLatin1String("languages") && seg.size() == 5 && seg[4] == QLatin1String("web")) {
+            QFile f(m_dataDir + QStringLiteral("/languages.json"));
+            if (!f.open(QIODevice::ReadOnly))
+                return DevAnswer::notFound();
+            return DevAnswer::json(withOrigin(f.readAll()));
+        }
+        return DevAnswer::notFound();
+    }
+    if (path == QLatin1String("/apis/alerts/list")) {
+        const QUrlQuery q(req.query);
+        const QString lang = q.queryItemValue(QStringLiteral("lang"));
+        QJsonArray alerts;
+        if (kSafeName.match(lang).hasMatch()) {
+            QFile f(m_dataDir + QStringLiteral("/alerts/") + lang + QStringLiteral(".json"));
+            if (f.open(QIODevice::ReadOnly))
+                alerts = QJsonDocument::fromJson(withOrigin(f.readAll())).object().value(QLatin1String("alerts")).toArray();
+        }
+        bool ok = false;
+        const int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&ok);
+        while (ok && limit >= 0 && alerts.size() > limit)
+            alerts.removeLast();
+        return DevAnswer::json(QJsonDocument(QJsonObject{{"alerts", alerts}}).toJson(QJsonDocument::Compact));
+    }
+    if (seg.size() == 3 && seg[0] == QLatin1String("synthetic") && seg[1] == QLatin1String("blob")) {
+        const QString spec = seg[2];
+        const int dot = spec.indexOf(QLatin1Char('.'));
+        bool ok = false;
+        const qint64 size = (dot < 0 ? spec : spec.left(dot)).toLongLong(&ok);
+        if (!ok || size < 0)
+            return DevAnswer::notFound();
+        DevAnswer a;
+        a.contentType = dot < 0 ? QByteArray("application/octet-stream") : contentTypeFor(spec);
+        a.blobSize = size;
+        a.rangeable = true;
+        return a;
+    }
+    return fileAnswer(path);
+}
+
+DevAnswer DevServer::categoryAnswer(const QString& lang, const QString& key) const {
+    if (m_synthetic) {
+        if (!m_answers.contains(lang) || !m_synthetic->has(key))
+            return DevAnswer::notFound();
+        return DevAnswer::json(m_synthetic->answer(lang, key, origin()));
+    }
+    const QByteArray body = m_answers.value(lang).value(key);
+    if (body.isEmpty())
+        return DevAnswer::notFound();
+    return DevAnswer::json(withOrigin(body));
+}
+
+DevAnswer DevServer::listingAnswer(const QString& lang) const {
+    if (!m_answers.contains(lang))
+        return DevAnswer::notFound();
+    QByteArray out = QByteArrayLiteral("{\"categories\":{");
+    const QStringList keys = categoryKeys(lang);
+    for (int i = 0; i < keys.size(); ++i) {
+        if (i)
+            out += ',';
+        out += QJsonDocument(QJsonArray{keys.at(i)}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        out += ':';
+        out += m_synthetic ? m_synthetic->categoryObject(lang, keys.at(i), origin())
+                           : withOrigin(m_categories.value(lang).value(keys.at(i)));
+    }
+    out += "}}";
+    return DevAnswer::json(out);
+}
+
+DevAnswer DevServer::fileAnswer(const QString& path) const {
+    // Only files inside <data>/files, whatever the path spells.
+    if (path.contains(QLatin1String("..")) || path.contains(QLatin1Char('\\')) || path.contains(QChar(0)))
+        return DevAnswer::notFound();
+    const QString root = QDir(m_dataDir + QStringLiteral("/files")).canonicalPath();
+    if (root.isEmpty())
+        return DevAnswer::notFound();
+    const QFileInfo fi(root + QDir::cleanPath(QLatin1Char('/') + path));
+    const QString real = fi.canonicalFilePath();
+    if (real.isEmpty() || !real.startsWith(root + QLatin1Char('/')) || !fi.isFile())
+        return DevAnswer::notFound();
+    DevAnswer a;
+    a.contentType = contentTypeFor(real);
+    a.filePath = real;
+    a.rangeable = true;
+    return a;
+}
+
+void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault) {
+    DevAnswer a = route(req);
+    if (fault.status > 0) {
+        a = DevAnswer::json(QStringLiteral(R"({"status":%1,"message":"%2"})")
+                                .arg(fault.status)
+                                .arg(QString::fromLatin1(httpReason(fault.status)))
+                                .toUtf8(),
+                            fault.status);
+    }
+    if (fault.malformed > 0) // looks like the start of a category answer, but never ends
+        a = DevAnswer::json(R"({"category": {"key": "broken", "name": "Broken answer", "media": [{"title": )",
+                            fault.status > 0 ? fault.status : 200);
+
+    BodyWriter::Kind kind = BodyWriter::Kind::Bytes;
+    qint64 size = a.body.size();
+    if (!a.filePath.isEmpty()) {
+        kind = BodyWriter::Kind::File;
+        size = QFileInfo(a.filePath).size();
+    } else if (a.blobSize >= 0) {
+        kind = BodyWriter::Kind::Pattern;
+        size = a.blobSize;
+    }
+
+    int status = a.status;
+    qint64 begin = 0, end = size;
+    QList<QPair<QByteArray, QByteArray>> headers = a.extraHeaders;
+    if (a.rangeable) {
+        headers.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
+        const QByteArray range = req.header("Range");
+        if (status == 200 && !range.isEmpty()) {
+            switch (parseRange(range, size, &begin, &end)) {
+            case RangeResult::Ok:
+                status = 206;
+                headers.append(qMakePair(QByteArray("Content-Range"),
+                                         "bytes " + QByteArray::number(begin) + '-' + QByteArray::number(end - 1) +
+                                             '/' + QByteArray::number(size)));
+                break;
+            case RangeResult::Unsatisfiable:
+                status = 416;
+                headers.append(qMakePair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)));
+                kind = BodyWriter::Kind::Bytes;
+                a.body.clear();
+                begin = end = 0;
+                break;
+            case RangeResult::None:
+                break;
+            }
+        }
+    }
+
+    const bool closeRequested = req.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
+    const bool truncate = fault.truncated > 0;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReason(status) + "\r\n";
+    head += "Content-Type: " + (a.contentType.isEmpty() ? QByteArray("application/octet-stream") : a.contentType) + "\r\n";
+    head += "Content-Length: " + QByteArray::number(end - begin) + "\r\n";
+    for (const auto& [k, v] : headers)
+        head += k + ": " + v + "\r\n";
+    head += (closeRequested || truncate) ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    head += "\r\n";
+    socket->write(head);
+
+    if (req.method == "HEAD") {
+        if (closeRequested || truncate)
+            socket->disconnectFromHost();
+        return;
+    }
+    const qint64 stop = truncate ? begin + (end - begin) / 2 : end;
+    auto* writer = new BodyWriter(socket, kind, a.body, a.filePath, begin, stop, closeRequested || truncate,
+                                  qMax<qint64>(0, fault.throttle));
+    writer->start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control endpoint for scripts: "/__control/<switch>?path=<pattern>&..." (GET or POST).
+
+void DevServer::handleControl(const DevServerRequest& req, const QByteArray& body, QTcpSocket* socket) {
+    QUrlQuery q(req.query);
+    if (req.method == "POST" && !body.isEmpty()) // a form body counts like the query
+        for (const auto& item : QUrlQuery(QString::fromUtf8(body)).queryItems(QUrl::FullyDecoded))
+            q.addQueryItem(item.first, item.second);
+    const QString action = req.path.mid(kControl.size() + 1);
+    const QString pattern = q.queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
+    const bool on = q.queryItemValue(QStringLiteral("on")) != QLatin1String("0");
+    auto number = [&](const char* name) { return q.queryItemValue(QString::fromLatin1(name)).toLongLong(); };
+
+    int status = 200;
+    QByteArray out = R"({"ok":true})";
+    const bool needsPath = action != QLatin1String("clear") && action != QLatin1String("log") &&
+                           action != QLatin1String("clearlog") && action != QLatin1String("count");
+    if (needsPath && pattern.isEmpty()) {
+        status = 400;
+        out = R"({"ok":false,"message":"missing path"})";
+    } else if (action == QLatin1String("status")) {
+        setStatus(pattern, int(number("code")));
+    } else if (action == QLatin1String("delay")) {
+        setDelay(pattern, int(number("ms")));
+    } else if (action == QLatin1String("malformed")) {
+        setMalformed(pattern, on);
+    } else if (action == QLatin1String("truncate")) {
+        setTruncated(pattern, on);
+    } else if (action == QLatin1String("drop")) {
+        setDropConnection(pattern, on);
+    } else if (action == QLatin1String("throttle")) {
+        setThrottle(pattern, number("bps"));
+    } else if (action == QLatin1String("clear")) {
+        clearFaults();
+    } else if (action == QLatin1String("clearlog")) {
+        clearLog();
+    } else if (action == QLatin1String("count")) {
+        out = QByteArray(R"({"count":)") +
+              QByteArray::number(requestCount(q.queryItemValue(QStringLiteral("prefix"), QUrl::FullyDecoded))) + '}';
+    } else if (action == QLatin1String("log")) {
+        out = QJsonDocument(QJsonObject{{"requests", QJsonArray::fromVariantList(requestLog())}})
+                  .toJson(QJsonDocument::Compact);
+    } else {
+        status = 404;
+        out = R"({"ok":false,"message":"unknown switch"})";
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReason(status) + "\r\n";
+    head += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(out.size()) + "\r\n\r\n";
+    socket->write(head + out);
+}

@@ -1,0 +1,359 @@
+// The sample catalogue server over loopback: shapes of its answers, origin substitution, media
+// with ranges, the request log, the fault switches and the synthetic catalogue's size.
+#include "devserver/DevServer.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+struct Answer {
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+    QByteArray contentType;
+    qint64 contentLength = -1;
+    QByteArray contentRange;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+const QStringList kMainKeys{"VideoOnDemand", "Audio", "AudioOriginalSongs", "KingdomMelodies", "SJJMeetings",
+                            "SJJChorus", "SJJInstrumental", "Vocal", "AudioChildrenSongs", "DramaticBibleReadings",
+                            "Dramas", "VODMusicVideos", "VODOriginalSongs", "VODSJJMeetings", "ChildrensSongs",
+                            "VODConvMusic", "MakingMusic", "VODSingToJah", "StudioTalks", "DramasGoodNews",
+                            "BibleBooks"};
+} // namespace
+
+class TestDevServer : public QObject {
+    Q_OBJECT
+
+private:
+    DevServer* m_server = nullptr;
+    QNetworkAccessManager m_nam;
+
+    Answer get(DevServer& server, const QString& target, const QList<QPair<QByteArray, QByteArray>>& headers = {},
+               const QByteArray& verb = "GET") {
+        QNetworkRequest request(QUrl(server.origin() + target));
+        for (const auto& [k, v] : headers)
+            request.setRawHeader(k, v);
+        QNetworkReply* reply = m_nam.sendCustomRequest(request, verb);
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        Answer a;
+        if (!reply->isFinished()) {
+            reply->abort();
+            a.error = QNetworkReply::TimeoutError;
+        } else {
+            a.error = reply->error();
+        }
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        a.body = reply->readAll();
+        a.contentType = reply->rawHeader("Content-Type");
+        if (reply->hasRawHeader("Content-Length"))
+            a.contentLength = reply->rawHeader("Content-Length").toLongLong();
+        a.contentRange = reply->rawHeader("Content-Range");
+        reply->deleteLater();
+        return a;
+    }
+    Answer get(const QString& target, const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
+        return get(*m_server, target, headers);
+    }
+    static QString categoryPath(const QString& lang, const QString& key) {
+        return QStringLiteral("/mediator/v1/categories/%1/%2?detailed=1").arg(lang, key);
+    }
+
+private slots:
+    void init() {
+        m_server = new DevServer(QStringLiteral(BRELTA_DEVSERVER_DATA), this);
+        QVERIFY(m_server->listen(0));
+        QVERIFY(m_server->origin().startsWith("http://127.0.0.1:"));
+        QCOMPARE(m_server->origin(), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+    }
+    void cleanup() {
+        delete m_server;
+        m_server = nullptr;
+    }
+
+    void everyKeyTheProgramAsksFor_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("key");
+        for (const QString lang : {"E", "S"}) {
+            for (const QString& key : kMainKeys + QStringList{"recomendados", "LatestVideos"})
+                QTest::addRow("%s/%s", qPrintable(lang), qPrintable(key)) << lang << key;
+        }
+    }
+    void everyKeyTheProgramAsksFor() {
+        QFETCH(QString, lang);
+        QFETCH(QString, key);
+        const Answer a = get(categoryPath(lang, key));
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.contentType, QByteArray("application/json"));
+        QCOMPARE(a.contentLength, a.body.size());
+        QVERIFY(!a.body.contains("{{ORIGIN}}"));
+        const QJsonObject root = a.json();
+        const QJsonObject cat = root.value("category").toObject();
+        QCOMPARE(cat.value("key").toString(), key);
+        QVERIFY(!cat.value("name").toString().isEmpty());
+        QCOMPARE(root.value("language").toObject().value("languageCode").toString(), lang);
+        QVERIFY(root.value("pagination").isObject());
+        const bool container = cat.value("type").toString() == "container";
+        QCOMPARE(cat.value("subcategories").toArray().isEmpty(), !container);
+        QCOMPARE(cat.value("media").toArray().isEmpty(), container);
+        const QStringList topLevel{"Audio", "VideoOnDemand", "recomendados", "LatestVideos"};
+        QCOMPARE(cat.contains("parentCategory"), !topLevel.contains(key));
+    }
+
+    void addressesPointAtThisServer() {
+        const Answer a = get(categoryPath("E", "AudioOriginalSongs"));
+        const QJsonArray media = a.json().value("category").toObject().value("media").toArray();
+        QVERIFY(media.size() >= 5);
+        const QString url = media.at(0).toObject().value("files").toArray().at(0).toObject()
+                                .value("progressiveDownloadURL").toString();
+        QVERIFY2(url.startsWith(m_server->origin() + "/media/"), qPrintable(url));
+        const Answer file = get(url.mid(m_server->origin().size()));
+        QCOMPARE(file.status, 200);
+        QCOMPARE(file.contentType, QByteArray("audio/mpeg"));
+        QCOMPARE(file.contentLength, file.body.size());
+        QCOMPARE(qint64(file.body.size()), media.at(0).toObject().value("files").toArray().at(0).toObject()
+                                               .value("filesize").toInteger());
+        const QString image = media.at(0).toObject().value("images").toObject().value("sqr").toObject()
+                                  .value("md").toString();
+        const Answer picture = get(image.mid(m_server->origin().size()));
+        QCOMPARE(picture.status, 200);
+        QCOMPARE(picture.contentType, QByteArray("image/jpeg"));
+        QVERIFY(picture.body.startsWith("\xFF\xD8"));
+        // The default artwork lives at its fixed path on the artwork host.
+        QCOMPARE(get("/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg").status, 200);
+    }
+
+    void itemVariationsArePresent() {
+        // Items without "guid", "description", "images"; with and without "format" and
+        // "durationFormatted"; video files labelled "720p" and "360p".
+        int noGuid = 0, noDescription = 0, noImages = 0, withFormat = 0, withoutFormat = 0, formatted = 0,
+            unformatted = 0, hd = 0, sd = 0;
+        for (const QString key : {"AudioOriginalSongs", "KingdomMelodies", "LatestVideos", "BibleBooks"}) {
+            const QJsonArray media = get(categoryPath("E", key)).json().value("category").toObject()
+                                         .value("media").toArray();
+            for (const QJsonValue& v : media) {
+                const QJsonObject item = v.toObject();
+                noGuid += !item.contains("guid");
+                noDescription += !item.contains("description");
+                noImages += !item.contains("images");
+                (item.contains("durationFormatted") ? formatted : unformatted)++;
+                for (const QJsonValue& f : item.value("files").toArray()) {
+                    const QJsonObject file = f.toObject();
+                    if (item.value("type") == "audio")
+                        (file.contains("format") ? withFormat : withoutFormat)++;
+                    hd += file.value("label") == "720p";
+                    sd += file.value("label") == "360p";
+                }
+            }
+        }
+        QVERIFY(noGuid && noDescription && noImages && withFormat && withoutFormat && formatted && unformatted &&
+                hd && sd);
+    }
+
+    void listingHoldsEveryCategoryByKey() {
+        const Answer a = get("/mediator/v1/categories/S?detailed=1");
+        QCOMPARE(a.status, 200);
+        const QJsonObject categories = a.json().value("categories").toObject();
+        for (const QString& key : kMainKeys)
+            QCOMPARE(categories.value(key).toObject().value("key").toString(), key);
+        QVERIFY(!a.body.contains("{{ORIGIN}}"));
+    }
+
+    void unknownCategoryOrLanguageIs404() {
+        QCOMPARE(get(categoryPath("E", "NoSuchCategory")).status, 404);
+        QCOMPARE(get(categoryPath("ZZ", "Audio")).status, 404);
+        QCOMPARE(get("/mediator/v1/categories/ZZ?detailed=1").status, 404);
+        QCOMPARE(get("/media/%2e%2e/%2e%2e/languages.json").status, 404);
+        QCOMPARE(get("/nothing/here.mp3").status, 404);
+    }
+
+    void languagesListHasSignAndRightToLeft() {
+        const Answer a = get("/mediator/v1/languages/E/web");
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.contentType, QByteArray("application/json"));
+        bool sign = false, rtl = false, english = false, spanish = false;
+        for (const QJsonValue& v : a.json().value("languages").toArray()) {
+            const QJsonObject l = v.toObject();
+            for (const char* m : {"code", "locale", "name", "vernacular", "script"})
+                QVERIFY(l.value(m).isString());
+            QVERIFY(l.value("isSignLanguage").isBool() && l.value("isRTL").isBool());
+            sign |= l.value("isSignLanguage").toBool();
+            rtl |= l.value("isRTL").toBool();
+            english |= l.value("code") == "E";
+            spanish |= l.value("code") == "S";
+        }
+        QVERIFY(sign && rtl && english && spanish);
+    }
+
+    void alertsPerLanguage() {
+        for (const QString lang : {"E", "S"}) {
+            const QJsonArray alerts =
+                get("/apis/alerts/list?type=news&lang=" + lang + "&limit=5").json().value("alerts").toArray();
+            QVERIFY(!alerts.isEmpty());
+            for (const char* m : {"id", "title", "description", "url"})
+                QVERIFY(alerts.at(0).toObject().contains(m));
+        }
+        QCOMPARE(get("/apis/alerts/list?type=news&lang=S&limit=1").json().value("alerts").toArray().size(), 1);
+        QCOMPARE(get("/apis/alerts/list?type=news&lang=XX&limit=5").json().value("alerts").toArray().size(), 0);
+    }
+
+    void mediaRanges() {
+        const Answer whole = get("/media/sample-720p.mp4");
+        QCOMPARE(whole.status, 200);
+        QCOMPARE(whole.contentType, QByteArray("video/mp4"));
+        const Answer part = get("/media/sample-720p.mp4", {{"Range", "bytes=100-199"}});
+        QCOMPARE(part.status, 206);
+        QCOMPARE(part.body, whole.body.mid(100, 100));
+        QCOMPARE(part.contentRange, "bytes 100-199/" + QByteArray::number(whole.body.size()));
+        QCOMPARE(get("/media/sample-720p.mp4", {{"Range", "bytes=-10"}}).body, whole.body.right(10));
+        QCOMPARE(get("/media/sample-720p.mp4", {{"Range", "bytes=99999999-"}}).status, 416);
+        const Answer blob = get("/synthetic/blob/300000", {{"Range", "bytes=250000-"}});
+        QCOMPARE(blob.status, 206);
+        QCOMPARE(blob.body, get("/synthetic/blob/300000").body.mid(250000));
+    }
+
+    void requestLogRecordsHeaders() {
+        QSignalSpy spy(m_server, &DevServer::requestReceived);
+        get(categoryPath("E", "Audio"), {{"User-Agent", "BreltaTest/1"}, {"X-Probe", "one"}});
+        get(categoryPath("E", "Audio"));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(m_server->requestCount(categoryPath("E", "Audio")), 2);
+        QCOMPARE(m_server->requestCount("/mediator/v1/categories/E/"), 2);
+        QCOMPARE(m_server->requestCount("/mediator/v1/categories/S/"), 0);
+        const DevServerRequest first = m_server->requests().first();
+        QCOMPARE(first.method, QByteArray("GET"));
+        QCOMPARE(first.path, QStringLiteral("/mediator/v1/categories/E/Audio"));
+        QCOMPARE(first.query, QStringLiteral("detailed=1"));
+        QCOMPARE(first.header("user-agent"), QByteArray("BreltaTest/1"));
+        QCOMPARE(first.header("X-PROBE"), QByteArray("one"));
+        QVERIFY(!first.hasHeader("X-Absent"));
+        get("/__control/count"); // control requests stay out of the log
+        QCOMPARE(m_server->requestCount(), 2);
+        m_server->clearLog();
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    void faults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("status") << "status";
+        QTest::newRow("malformed") << "malformed";
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("delay") << "delay";
+    }
+    void faults() {
+        QFETCH(QString, fault);
+        const QString path = "/mediator/v1/categories/E/Audio";
+        const QString other = categoryPath("E", "Vocal");
+        if (fault == "status")
+            m_server->setStatus(path, 503);
+        else if (fault == "malformed")
+            m_server->setMalformed(path);
+        else if (fault == "truncated")
+            m_server->setTruncated(path);
+        else if (fault == "drop")
+            m_server->setDropConnection(path);
+        else
+            m_server->setDelay(path, 400);
+
+        QElapsedTimer clock;
+        clock.start();
+        const Answer a = get(path + "?detailed=1");
+        if (fault == "status") {
+            QCOMPARE(a.status, 503);
+        } else if (fault == "malformed") {
+            QCOMPARE(a.status, 200);
+            QJsonParseError err{};
+            QJsonDocument::fromJson(a.body, &err);
+            QVERIFY(err.error != QJsonParseError::NoError);
+        } else if (fault == "truncated") {
+            QVERIFY(a.error != QNetworkReply::NoError);
+            QVERIFY(a.body.size() < a.contentLength);
+        } else if (fault == "drop") {
+            QVERIFY(a.error != QNetworkReply::NoError);
+            QCOMPARE(a.status, 0);
+            QVERIFY(a.body.isEmpty());
+        } else {
+            QVERIFY(clock.elapsed() >= 400);
+            QCOMPARE(a.status, 200);
+        }
+        QVERIFY(m_server->requestCount(path) >= 1);
+        // Other paths are untouched, and clearing restores the path.
+        QCOMPARE(get(other).status, 200);
+        m_server->clearFaults();
+        const Answer again = get(path + "?detailed=1");
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.json().value("category").toObject().value("key").toString(), QStringLiteral("Audio"));
+    }
+
+    void faultPatterns() {
+        m_server->setStatus("/mediator/v1/categories/E/*", 500);
+        m_server->setStatus("/mediator/v1/categories/E/Vocal", 404);
+        QCOMPARE(get(categoryPath("E", "Audio")).status, 500);
+        QCOMPARE(get(categoryPath("E", "Vocal")).status, 404); // exact beats prefix
+        QCOMPARE(get(categoryPath("S", "Audio")).status, 200);
+        m_server->setStatus("*", 502);
+        QCOMPARE(get("/mediator/v1/languages/E/web").status, 502);
+        m_server->setStatus("/mediator/v1/categories/E/*", 0); // switched off: the wider pattern applies
+        QCOMPARE(get(categoryPath("E", "Audio")).status, 502);
+    }
+
+    void controlEndpointFlipsSwitches() {
+        QCOMPARE(get("/__control/status?path=/mediator/v1/languages/E/web&code=500").status, 200);
+        QCOMPARE(get("/mediator/v1/languages/E/web").status, 500);
+        QCOMPARE(get("/__control/drop?path=/apis/alerts/list").status, 200);
+        QVERIFY(get("/apis/alerts/list?type=news&lang=E&limit=5").error != QNetworkReply::NoError);
+        QCOMPARE(get("/__control/nonsense?path=/x").status, 404);
+        QCOMPARE(get("/__control/status").status, 400);
+        const QJsonArray log = get("/__control/log").json().value("requests").toArray();
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log.first().toObject().value("target").toString(), QStringLiteral("/mediator/v1/languages/E/web"));
+        get("/__control/clear");
+        QCOMPARE(get("/mediator/v1/languages/E/web").status, 200);
+    }
+
+    void syntheticCatalogueIsLarge() {
+        DevServer big(QStringLiteral(BRELTA_DEVSERVER_DATA));
+        big.setSynthetic(21, 20, 100);
+        QVERIFY(big.listen(0));
+        const QStringList keys = big.categoryKeys();
+        QCOMPARE(keys.size(), 21 + 21 * 20 + 2);
+        // What a full prefetch stores: every main key and each of its subcategories.
+        qint64 stored = 0;
+        for (const QString& key : kMainKeys) {
+            const Answer main = get(big, categoryPath("E", key));
+            QCOMPARE(main.status, 200);
+            stored += main.body.size();
+            const QJsonArray subs = main.json().value("category").toObject().value("subcategories").toArray();
+            QCOMPARE(subs.size(), 20);
+            for (const QJsonValue& s : subs) {
+                const Answer sub = get(big, categoryPath("E", s.toObject().value("key").toString()));
+                QCOMPARE(sub.status, 200);
+                stored += sub.body.size();
+            }
+        }
+        QVERIFY2(stored >= 40'000'000, qPrintable(QString::number(stored)));
+        const QJsonArray media = get(big, categoryPath("S", "AudioSub07")).json().value("category").toObject()
+                                     .value("media").toArray();
+        QCOMPARE(media.size(), 100);
+        QVERIFY(media.at(0).toObject().value("files").toArray().at(0).toObject().value("progressiveDownloadURL")
+                    .toString().startsWith(big.origin() + "/media/"));
+        QCOMPARE(get(big, categoryPath("E", "AudioSub21")).status, 404);
+        QCOMPARE(get(big, categoryPath("E", "LatestVideos")).status, 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDevServer)
+#include "tst_devserver.moc"

@@ -1,0 +1,208 @@
+#include "devserver/SyntheticCatalog.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+// The prefetch's main keys come first so a full catalogue update finds every one of them.
+const QStringList kMainKeys{
+    QStringLiteral("VideoOnDemand"), QStringLiteral("Audio"), QStringLiteral("AudioOriginalSongs"),
+    QStringLiteral("KingdomMelodies"), QStringLiteral("SJJMeetings"), QStringLiteral("SJJChorus"),
+    QStringLiteral("SJJInstrumental"), QStringLiteral("Vocal"), QStringLiteral("AudioChildrenSongs"),
+    QStringLiteral("DramaticBibleReadings"), QStringLiteral("Dramas"), QStringLiteral("VODMusicVideos"),
+    QStringLiteral("VODOriginalSongs"), QStringLiteral("VODSJJMeetings"), QStringLiteral("ChildrensSongs"),
+    QStringLiteral("VODConvMusic"), QStringLiteral("MakingMusic"), QStringLiteral("VODSingToJah"),
+    QStringLiteral("StudioTalks"), QStringLiteral("DramasGoodNews"), QStringLiteral("BibleBooks")};
+const QSet<QString> kAudioKeys{
+    QStringLiteral("Audio"), QStringLiteral("AudioOriginalSongs"), QStringLiteral("KingdomMelodies"),
+    QStringLiteral("SJJMeetings"), QStringLiteral("SJJChorus"), QStringLiteral("SJJInstrumental"),
+    QStringLiteral("Vocal"), QStringLiteral("AudioChildrenSongs"), QStringLiteral("DramaticBibleReadings"),
+    QStringLiteral("Dramas")};
+const QString kFeatured = QStringLiteral("recomendados");
+const QString kLatest = QStringLiteral("LatestVideos");
+const char* const kThemes[] = {"teal", "violet", "amber", "crimson", "ocean", "forest", "slate", "sunset"};
+
+QJsonObject sizes(const QString& url) {
+    return QJsonObject{{"xs", url}, {"sm", url}, {"md", url}, {"lg", url}, {"xl", url}};
+}
+
+QJsonObject images(const QString& origin, int theme, bool square) {
+    const QString base = origin + QStringLiteral("/img/") + QLatin1String(kThemes[theme % 8]);
+    const QString sqr = base + QStringLiteral("-sqr.jpg");
+    const QString lss = base + QStringLiteral("-lss.jpg");
+    if (square)
+        return QJsonObject{{"sqr", sizes(sqr)}, {"sqs", sizes(sqr)}};
+    return QJsonObject{{"lss", sizes(lss)}, {"sqr", sizes(sqr)}, {"wss", sizes(lss)}};
+}
+
+QJsonObject language(const QString& lang) {
+    const bool es = lang == QLatin1String("S");
+    return QJsonObject{{"languageCode", lang},
+                       {"locale", es ? "es" : (lang == QLatin1String("E") ? "en" : lang.toLower())},
+                       {"script", "ROMAN"},
+                       {"direction", "ltr"},
+                       {"isSignLanguage", false}};
+}
+
+QString guidFor(const QString& seed) {
+    const QByteArray h = QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QString::fromLatin1(h.left(8) + '-' + h.mid(8, 4) + '-' + h.mid(12, 4) + '-' + h.mid(16, 4) + '-' +
+                               h.mid(20, 12));
+}
+
+QJsonObject mediaItem(const QString& lang, const QString& key, int index, bool audio, const QString& origin) {
+    const QString kind = audio ? QStringLiteral("audio") : QStringLiteral("video");
+    const double duration = 95.5 + (index * 37.713 - int(index * 37.713 / 600) * 600);
+    const int secs = int(duration);
+    const QString nk = QStringLiteral("pub-%1_%2").arg(key.toLower()).arg(index + 1);
+    QJsonObject item{
+        {"guid", guidFor(key + QLatin1Char('/') + QString::number(index))},
+        {"languageAgnosticNaturalKey", nk + (audio ? "_AUDIO" : "_VIDEO")},
+        {"naturalKey", nk + QLatin1Char('_') + lang + (audio ? "_AUDIO" : "_VIDEO")},
+        {"type", kind},
+        {"primaryCategory", key},
+        {"title", QStringLiteral("%1 %2 %3").arg(lang == QLatin1String("S") ? "Pista" : "Track", key).arg(index + 1)},
+        {"description", QStringLiteral("Generated item %1 of %2 for measuring a large catalogue.").arg(index + 1).arg(key)},
+        {"firstPublished", QStringLiteral("2024-%1-%2T09:00:00.000Z")
+                               .arg(1 + index % 12, 2, 10, QLatin1Char('0'))
+                               .arg(1 + index % 27, 2, 10, QLatin1Char('0'))},
+        {"duration", duration},
+        {"durationFormattedHHMM", QStringLiteral("0:%1").arg(secs / 60, 2, 10, QLatin1Char('0'))},
+        {"durationFormattedMinSec", QStringLiteral("%1m %2s").arg(secs / 60).arg(secs % 60)},
+        {"tags", QJsonArray{}},
+        {"images", images(origin, index, audio)},
+        {"availableLanguages", QJsonArray{"E", "S", "F", "T", "X", "I", "J", "KO"}},
+    };
+    if (index % 2)
+        item.insert("durationFormatted", QStringLiteral("%1:%2").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0')));
+    QJsonArray files;
+    auto file = [&](const QString& name, const QString& label, int w, int h, const char* mime) {
+        return QJsonObject{{"progressiveDownloadURL", origin + QStringLiteral("/media/") + name},
+                           {"checksum", QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(),
+                                                                                     QCryptographicHash::Md5).toHex())},
+                           {"filesize", 85903},
+                           {"modifiedDatetime", "2024-05-02T08:15:31.000Z"},
+                           {"bitRate", audio ? 48.0 : 320.0},
+                           {"duration", 4.0},
+                           {"mimetype", mime},
+                           {"frameWidth", w},
+                           {"frameHeight", h},
+                           {"label", label},
+                           {"subtitled", false}};
+    };
+    if (audio) {
+        QJsonObject f = file(QStringLiteral("tone-a.mp3"), QStringLiteral("48kbps"), 0, 0, "audio/mpeg");
+        f.insert("format", "mp3");
+        files.append(f);
+    } else {
+        files.append(file(QStringLiteral("sample-360p.mp4"), QStringLiteral("360p"), 256, 144, "video/mp4"));
+        files.append(file(QStringLiteral("sample-720p.mp4"), QStringLiteral("720p"), 320, 180, "video/mp4"));
+    }
+    item.insert("files", files);
+    return item;
+}
+} // namespace
+
+SyntheticCatalog::SyntheticCatalog(int mainKeys, int subcategories, int items)
+    : m_subs(qMax(0, subcategories)), m_items(qMax(0, items)) {
+    for (int i = 0; i < mainKeys; ++i)
+        m_mains.append(i < kMainKeys.size() ? kMainKeys.at(i) : QStringLiteral("SyntheticMain%1").arg(i + 1));
+}
+
+QString SyntheticCatalog::subKey(int main, int sub) const {
+    return m_mains.at(main) + QStringLiteral("Sub%1").arg(sub + 1, 2, 10, QLatin1Char('0'));
+}
+
+bool SyntheticCatalog::isAudio(int main) const { return kAudioKeys.contains(m_mains.at(main)); }
+
+QStringList SyntheticCatalog::keys() const {
+    QStringList out = m_mains;
+    for (int m = 0; m < m_mains.size(); ++m)
+        for (int s = 0; s < m_subs; ++s)
+            out.append(subKey(m, s));
+    out << kFeatured << kLatest;
+    return out;
+}
+
+SyntheticCatalog::Where SyntheticCatalog::locate(const QString& key) const {
+    Where w;
+    if (key == kFeatured || key == kLatest) {
+        w.special = true;
+        return w;
+    }
+    for (int m = 0; m < m_mains.size(); ++m) {
+        const QString& main = m_mains.at(m);
+        if (key == main) {
+            w.main = m;
+            return w;
+        }
+        if (key.startsWith(main) && key.mid(main.size()).startsWith(QLatin1String("Sub"))) {
+            bool ok = false;
+            const int n = key.mid(main.size() + 3).toInt(&ok);
+            if (ok && n >= 1 && n <= m_subs && key == subKey(m, n - 1)) {
+                w.main = m;
+                w.sub = n - 1;
+                return w;
+            }
+        }
+    }
+    return w;
+}
+
+bool SyntheticCatalog::has(const QString& key) const {
+    const Where w = locate(key);
+    return w.special || w.main >= 0;
+}
+
+QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& key, const QString& origin) const {
+    const Where w = locate(key);
+    if (!w.special && w.main < 0)
+        return {};
+    const bool audio = !w.special && isAudio(w.main);
+    QJsonObject cat{{"key", key},
+                    {"name", w.special ? key : QStringLiteral("%1 %2").arg(lang == QLatin1String("S") ? "Categoría" : "Category", key)},
+                    {"description", QStringLiteral("Generated category %1.").arg(key)},
+                    {"tags", QJsonArray{}},
+                    {"images", images(origin, key.size(), audio)}};
+    if (!w.special && w.sub < 0) {
+        cat.insert("type", "container");
+        QJsonArray subs;
+        for (int s = 0; s < m_subs; ++s) {
+            const QString k = subKey(w.main, s);
+            subs.append(QJsonObject{{"key", k},
+                                    {"type", "ondemand"},
+                                    {"name", QStringLiteral("%1 %2").arg(lang == QLatin1String("S") ? "Categoría" : "Category", k)},
+                                    {"description", ""},
+                                    {"tags", QJsonArray{}},
+                                    {"images", images(origin, s, audio)}});
+        }
+        cat.insert("subcategories", subs);
+    } else {
+        cat.insert("type", "ondemand");
+        if (!w.special)
+            cat.insert("parentCategory", QJsonObject{{"key", m_mains.at(w.main)}, {"name", m_mains.at(w.main)},
+                                                     {"type", "container"}});
+        QJsonArray media;
+        for (int i = 0; i < m_items; ++i)
+            media.append(mediaItem(lang, key, i, audio, origin));
+        cat.insert("media", media);
+        cat.insert("pagination", QJsonObject{{"limit", m_items}, {"offset", 0}, {"totalCount", m_items}});
+    }
+    return QJsonDocument(cat).toJson(QJsonDocument::Compact);
+}
+
+QByteArray SyntheticCatalog::answer(const QString& lang, const QString& key, const QString& origin) const {
+    const QByteArray cat = categoryObject(lang, key, origin);
+    if (cat.isEmpty())
+        return {};
+    const int total = locate(key).sub >= 0 || locate(key).special ? m_items : 0;
+    return QByteArrayLiteral("{\"category\":") + cat + QByteArrayLiteral(",\"language\":") +
+           QJsonDocument(language(lang)).toJson(QJsonDocument::Compact) +
+           QStringLiteral(",\"pagination\":{\"limit\":%1,\"offset\":0,\"totalCount\":%2}}")
+               .arg(qMax(total, 1))
+               .arg(total)
+               .toUtf8();
+}
