@@ -1,0 +1,143 @@
+#include "catalog/Artwork.h"
+#include "catalog/JwApiService.h"
+#include "catalog/LoopbackHttp.h"
+#include "support/LogCapture.h"
+
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// JSON written with single quotes, so that test data reads without escapes.
+inline QByteArray J(const char* singleQuoted) { return QByteArray(singleQuoted).replace('\'', '"'); }
+const QString kArtOrigin = QStringLiteral("https://art.example");
+
+QJsonObject obj(const QByteArray& json) { return QJsonDocument::fromJson(json).object(); }
+QString defaultArt() { return kArtOrigin + "/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg"; }
+QByteArray categoryPath(const QByteArray& key) { return "/mediator/v1/categories/S/" + key + "?detailed=1"; }
+} // namespace
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+    LoopbackHttp* m_server = nullptr;
+
+private slots:
+    void initTestCase() { qputenv("BRELTA_ARTWORK_ORIGIN", kArtOrigin.toUtf8()); }
+    void init() {
+        m_server = new LoopbackHttp();
+        qputenv("BRELTA_CATALOG_ORIGIN", m_server->origin().toUtf8());
+        JwApiService::resetForTest();
+        Artwork::resetForTest();
+    }
+    void cleanup() { delete m_server; }
+
+    void imageRule_data() {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("no images") << QByteArray(J("{'title':'x'}")) << defaultArt() << false;
+        QTest::newRow("images null") << QByteArray(J("{'images':null}")) << defaultArt() << false;
+        QTest::newRow("no known family") << QByteArray(J("{'images':{'pns':{'md':'A'}}}")) << defaultArt() << false;
+        QTest::newRow("family order wins over size order")
+            << QByteArray(J("{'images':{'wsr':{'lg':'A'},'sqr':{'md':'B'}}}")) << QString("A") << false;
+        QTest::newRow("lss first") << QByteArray(J("{'images':{'sqr':{'md':'B'},'lss':{'sm':'C','lg':'D'}}}"))
+                                   << QString("C") << false;
+        QTest::newRow("md before sm and lg")
+            << QByteArray(J("{'images':{'psr':{'lg':'L','sm':'S','md':'M'}}}")) << QString("M") << false;
+        QTest::newRow("present family without sizes fails")
+            << QByteArray(J("{'images':{'lss':{'xl':'A'},'wsr':{'md':'B'}}}")) << defaultArt() << true;
+        QTest::newRow("size not a text") << QByteArray(J("{'images':{'sqr':{'md':12}}}")) << defaultArt() << true;
+        QTest::newRow("family not an object") << QByteArray(J("{'images':{'wsr':'x'}}")) << defaultArt() << true;
+        QTest::newRow("images not an object") << QByteArray(J("{'images':[1]}")) << defaultArt() << true;
+        QTest::newRow("lsr path on the artwork host")
+            << QByteArray(J("{'images':{'lsr':'/a/b_lsr.jpg'}}")) << kArtOrigin + "/a/b_lsr.jpg" << false;
+        QTest::newRow("lsr object") << QByteArray(J("{'images':{'lsr':{'sm':'S'}}}")) << QString("S") << false;
+        QTest::newRow("lsr of another kind") << QByteArray(J("{'images':{'lsr':5}}")) << defaultArt() << false;
+        QTest::newRow("lsr moving to another host") << QByteArray(J("{'images':{'lsr':'@evil.example/x'}}"))
+                                                    << defaultArt() << true;
+        QTest::newRow("lsr to a host-relative address") << QByteArray(J("{'images':{'lsr':'//evil.example/x'}}"))
+                                                        << defaultArt() << true;
+        QTest::newRow("localImage empty") << QByteArray(J("{'localImage':'','images':{'sqr':{'md':'B'}}}"))
+                                          << QString("B") << false;
+        QTest::newRow("localImage of a deleted file")
+            << QByteArray(J("{'localImage':'/nonexistent/brelta/pic.jpg','images':{'sqr':{'md':'B'}}}"))
+            << QString("B") << false;
+    }
+    void imageRule() {
+        QFETCH(QByteArray, item);
+        QFETCH(QString, expected);
+        QFETCH(bool, logged);
+        LogCapture log;
+        QCOMPARE(Artwork::getImageUrl(QJsonDocument::fromJson(item).object()), expected);
+        QCOMPARE(log.lines().filter(QRegularExpression("^Error obteniendo imagen: .+")).size(), logged ? 1 : 0);
+    }
+
+    void noObjectGivesDefault() {
+        QCOMPARE(Artwork::getImageUrl(QJsonValue()), defaultArt());
+        QCOMPARE(Artwork::defaultArtwork(), defaultArt());
+    }
+
+    void existingLocalImageWins() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pic.jpg");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("jpeg");
+        f.close();
+        QJsonObject item = obj(J("{'images':{'sqr':{'md':'B'}}}"));
+        item.insert("localImage", path);
+        QCOMPARE(Artwork::getImageUrl(item), path);
+        QCOMPARE(Artwork::getImageUrl(item.toVariantMap()), path);
+        // Checked at each call: once the file is gone the network artwork comes back.
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(Artwork::getImageUrl(item), QString("B"));
+    }
+
+    void subcategoryImageIsTheFirstMediaItemsArtwork_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first media item") << QByteArray(J("{'category':{'images':{'sqr':{'md':'OWN'}},'media':[{'images':{'wsr':{'md':'FIRST'}}},{'images':{'wsr':{'md':'SECOND'}}}]}}"))
+                                          << QString("FIRST");
+        QTest::newRow("subcategories only") << QByteArray(J("{'category':{'subcategories':[{'key':'x'}]}}"))
+                                            << defaultArt();
+        QTest::newRow("empty media") << QByteArray(J("{'category':{'media':[]}}")) << defaultArt();
+        QTest::newRow("not JSON") << QByteArray("<html>") << defaultArt();
+    }
+    void subcategoryImageIsTheFirstMediaItemsArtwork() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        m_server->setJson(categoryPath("Cat"), body);
+        QCOMPARE(QCoro::waitFor(Artwork::getSubcategoryImage("Cat")), expected);
+    }
+
+    void concurrentLookupsShareOneRequest() {
+        m_server->set(categoryPath("Cat"), {200, J("{'category':{'media':[{'images':{'sqr':{'md':'P'}}}]}}"), 200, false});
+        QVERIFY(!Artwork::cachedSubcategoryImage("Cat"));
+        auto first = Artwork::getSubcategoryImage("Cat");
+        auto second = Artwork::getSubcategoryImage("Cat");
+        QVERIFY(Artwork::isSubcategoryImagePending("Cat"));
+        QCOMPARE(QCoro::waitFor(std::move(second)), QString("P"));
+        QCOMPARE(QCoro::waitFor(std::move(first)), QString("P"));
+        QCOMPARE(m_server->count(categoryPath("Cat")), 1);
+        QVERIFY(!Artwork::isSubcategoryImagePending("Cat"));
+        QCOMPARE(Artwork::cachedSubcategoryImage("Cat").value_or(QString()), QString("P"));
+
+        // Later, and even after the catalogue client forgot everything, the remembered address is
+        // given without any request.
+        JwApiService::setLanguage("E");
+        QCOMPARE(QCoro::waitFor(Artwork::getSubcategoryImage("Cat")), QString("P"));
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
+    void defaultIsRememberedToo() {
+        QCOMPARE(QCoro::waitFor(Artwork::getSubcategoryImage("Missing")), defaultArt());
+        const int sent = int(m_server->requests().size());
+        QVERIFY(sent > 0);
+        QCOMPARE(QCoro::waitFor(Artwork::getSubcategoryImage("Missing")), defaultArt());
+        QCOMPARE(int(m_server->requests().size()), sent);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArtwork)
+#include "tst_artwork.moc"
