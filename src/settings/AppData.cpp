@@ -1,3 +1,372 @@
 #include "settings/AppData.h"
 
-AppData::AppData(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {}
+#include "catalog/JwApiService.h"
+#include "platform/HttpClient.h"
+#include "platform/Origins.h"
+#include "settings/PreferencesStore.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcSettings, "brelta.settings")
+
+namespace {
+const QString kLanguageKey = QStringLiteral("app_language");
+const QString kLegalKey = QStringLiteral("legal_accept_v1");
+const QString kProgressKey = QStringLiteral("video_progress");
+const QString kWatchedKey = QStringLiteral("watched");
+const QString kFavoritesKey = QStringLiteral("favorites_v3");
+
+QList<QJsonObject> g_allLanguages;
+bool g_languagesLoaded = false;
+std::optional<QString> g_systemLocaleForTest;
+
+void skipLine(const QString& what, const QString& entry) {
+    qCDebug(lcSettings).noquote() << QStringLiteral("Skipping stored ") + what + QStringLiteral(" that does not decode: ") +
+                                         entry;
+}
+
+QString entryText(const QJsonValue& v) {
+    if (v.isString())
+        return v.toString();
+    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+// The id an entry of "video_progress" belongs to (the text before its first ':').
+QString progressEntryId(const QString& entry) { return entry.section(u':', 0, 0); }
+
+QJsonObject language(const char* code, const char* name, const QString& vernacular, const char* locale) {
+    return QJsonObject{{QStringLiteral("code"), QLatin1String(code)},
+                       {QStringLiteral("name"), QLatin1String(name)},
+                       {QStringLiteral("vernacular"), vernacular},
+                       {QStringLiteral("locale"), QLatin1String(locale)},
+                       {QStringLiteral("isSignLanguage"), false}};
+}
+
+// One record of the languages answer, or the reason it does not fit.
+std::optional<QJsonObject> languageRecord(const QJsonValue& value, QString* error) {
+    if (!value.isObject()) {
+        *error = QStringLiteral("a language is not an object");
+        return std::nullopt;
+    }
+    const QJsonObject in = value.toObject();
+    QJsonObject out;
+    for (const char* member : {"code", "name", "vernacular", "locale"}) {
+        const QJsonValue v = in.value(QLatin1String(member));
+        if (!v.isString()) {
+            *error = QStringLiteral("\"%1\" is missing or not a text").arg(QLatin1String(member));
+            return std::nullopt;
+        }
+        out.insert(QLatin1String(member), v);
+    }
+    const QJsonValue sign = in.value(QStringLiteral("isSignLanguage"));
+    if (!sign.isBool()) {
+        *error = QStringLiteral("\"isSignLanguage\" is not a bool");
+        return std::nullopt;
+    }
+    out.insert(QStringLiteral("isSignLanguage"), sign);
+    return out;
+}
+
+std::optional<QList<QJsonObject>> parseLanguages(const QByteArray& body, QString* error) {
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("FormatException: ") + parse.errorString();
+        return std::nullopt;
+    }
+    const QJsonValue list = doc.object().value(QStringLiteral("languages"));
+    if (!doc.isObject() || !list.isArray()) {
+        *error = QStringLiteral("\"languages\" is not a list");
+        return std::nullopt;
+    }
+    QList<QJsonObject> out;
+    for (const QJsonValue& v : list.toArray()) {
+        auto record = languageRecord(v, error);
+        if (!record)
+            return std::nullopt;
+        out << *record;
+    }
+    std::stable_sort(out.begin(), out.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(QStringLiteral("vernacular")).toString().toLower() <
+               b.value(QStringLiteral("vernacular")).toString().toLower();
+    });
+    return out;
+}
+} // namespace
+
+AppData::AppData(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {
+    // After the current work on the interface thread, not inside the constructor.
+    QTimer::singleShot(0, this, &AppData::load);
+}
+
+QVariantMap AppData::watched() const {
+    QVariantMap out;
+    for (auto it = m_watched.cbegin(); it != m_watched.cend(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QVariantMap AppData::videoProgress() const {
+    QVariantMap out;
+    for (auto it = m_videoProgress.cbegin(); it != m_videoProgress.cend(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QVariantMap AppData::videoDurations() const {
+    QVariantMap out;
+    for (auto it = m_videoDurations.cbegin(); it != m_videoDurations.cend(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+void AppData::load() {
+    // Each step reads its own key and skips only the entries it cannot decode, so one broken
+    // entry never keeps the others (or the later steps) from loading.
+    loadFavorites();
+    loadWatched();
+    loadProgress();
+    loadLegalAcceptance();
+    loadLanguage();
+    m_loaded = true;
+    emit changed();
+}
+
+void AppData::loadFavorites() {
+    const QJsonValue stored = m_prefs->value(kFavoritesKey);
+    if (!stored.isArray())
+        return;
+    QJsonArray favorites;
+    for (const QJsonValue& entry : stored.toArray()) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(entry.toString().toUtf8(), &err);
+        if (!entry.isString() || !doc.isObject()) {
+            skipLine(QStringLiteral("favourite"), entryText(entry));
+            continue;
+        }
+        favorites.append(doc.object());
+    }
+    m_legacyFavorites = favorites;
+    emit changed();
+}
+
+void AppData::loadWatched() {
+    QHash<QString, bool> watched;
+    for (const QJsonValue& entry : m_prefs->value(kWatchedKey).toArray()) {
+        if (!entry.isString()) {
+            skipLine(QStringLiteral("watched item"), entryText(entry));
+            continue;
+        }
+        watched.insert(entry.toString(), true);
+    }
+    m_watched = watched;
+}
+
+void AppData::loadProgress() {
+    QHash<QString, int> progress;
+    QHash<QString, int> durations;
+    for (const QJsonValue& entry : m_prefs->value(kProgressKey).toArray()) {
+        if (!entry.isString()) {
+            skipLine(QStringLiteral("video progress"), entryText(entry));
+            continue;
+        }
+        const QStringList parts = entry.toString().split(u':');
+        if (parts.size() < 2)
+            continue;
+        bool posOk = false;
+        bool lenOk = true;
+        const int position = parts[1].trimmed().toInt(&posOk, 10);
+        const int length = parts.size() >= 3 ? parts[2].trimmed().toInt(&lenOk, 10) : 0;
+        if (!posOk || !lenOk) {
+            skipLine(QStringLiteral("video progress"), entry.toString());
+            continue;
+        }
+        progress.insert(parts[0], position);
+        if (parts.size() >= 3)
+            durations.insert(parts[0], length);
+    }
+    m_videoProgress = progress;
+    m_videoDurations = durations;
+}
+
+void AppData::loadLegalAcceptance() { m_legalAccepted = m_prefs->getBool(kLegalKey, false); }
+
+void AppData::loadLanguage() {
+    const QJsonValue stored = m_prefs->value(kLanguageKey);
+    if (stored.isString() && !stored.toString().isEmpty()) {
+        m_languageCode = stored.toString();
+    } else {
+        if (!stored.isUndefined())
+            skipLine(QStringLiteral("language"), entryText(stored));
+        m_languageCode = detectSystemLanguage();
+        m_prefs->setValueNow(kLanguageKey, m_languageCode);
+    }
+    JwApiService::setLanguage(m_languageCode);
+}
+
+QString AppData::detectSystemLanguage() {
+    QLocale locale;
+    if (g_systemLocaleForTest) {
+        locale = QLocale(*g_systemLocaleForTest);
+    } else {
+        const QStringList preferred = QLocale::system().uiLanguages();
+        locale = preferred.isEmpty() ? QLocale::system() : QLocale(preferred.first());
+    }
+    static const QHash<QString, QString> codes{
+        {QStringLiteral("es"), QStringLiteral("S")}, {QStringLiteral("en"), QStringLiteral("E")},
+        {QStringLiteral("pt"), QStringLiteral("P")}, {QStringLiteral("fr"), QStringLiteral("F")},
+        {QStringLiteral("it"), QStringLiteral("T")}, {QStringLiteral("de"), QStringLiteral("U")},
+        {QStringLiteral("ko"), QStringLiteral("K")}, {QStringLiteral("ja"), QStringLiteral("J")},
+        {QStringLiteral("zh"), QStringLiteral("CH")},
+    };
+    return codes.value(QLocale::languageToCode(locale.language()), QStringLiteral("S"));
+}
+
+void AppData::setSystemLocaleForTest(std::optional<QString> localeName) { g_systemLocaleForTest = std::move(localeName); }
+
+QCoro::Task<void> AppData::setLanguageAsync(QString code) {
+    m_languageCode = code;
+    co_await m_prefs->setString(kLanguageKey, code);
+    JwApiService::setLanguage(code);
+    emit changed();
+}
+
+QCoro::Task<void> AppData::acceptLegalAsync() {
+    m_legalAccepted = true;
+    co_await m_prefs->setBool(kLegalKey, true);
+    emit changed();
+}
+
+QCoro::Task<void> AppData::clearHistoryAsync() {
+    m_watched.clear();
+    m_videoProgress.clear();
+    m_videoDurations.clear();
+    co_await m_prefs->setStringList(kWatchedKey, {});
+    co_await m_prefs->setStringList(kProgressKey, {});
+    emit changed();
+}
+
+int AppData::getVideoProgress(const QString& id) const { return m_videoProgress.value(id, 0); }
+
+double AppData::getProgressPercentage(const QString& id, int lengthSeconds) const {
+    const int length = m_videoDurations.value(id, lengthSeconds);
+    if (length <= 0)
+        return 0.0;
+    return double(m_videoProgress.value(id, 0)) / double(length);
+}
+
+bool AppData::isWatched(const QString& id) const { return m_watched.value(id, false); }
+
+void AppData::recordVideoProgress(const QString& id, int positionSeconds, int lengthSeconds) {
+    // An id holding ':' could not be read back from the "id:pos:len" form.
+    if (id.isEmpty() || id.contains(u':')) {
+        qCDebug(lcSettings).noquote() << QStringLiteral("Progress not recorded for an item id holding ':': ") + id;
+        return;
+    }
+    const int position = std::max(0, positionSeconds);
+    QString entry = id + u':' + QString::number(position);
+    if (lengthSeconds > 0)
+        entry += u':' + QString::number(lengthSeconds);
+
+    QJsonArray kept;
+    for (const QJsonValue& e : m_prefs->value(kProgressKey).toArray()) {
+        if (!(e.isString() && e.toString().contains(u':') && progressEntryId(e.toString()) == id))
+            kept.append(e);
+    }
+    kept.append(entry);
+    m_prefs->setValueNow(kProgressKey, kept);
+
+    m_videoProgress.insert(id, position);
+    if (lengthSeconds > 0)
+        m_videoDurations.insert(id, lengthSeconds);
+    else
+        m_videoDurations.remove(id);
+    emit changed();
+}
+
+void AppData::markWatched(const QString& id) {
+    if (id.isEmpty() || m_watched.value(id, false))
+        return;
+    QJsonArray stored = m_prefs->value(kWatchedKey).toArray();
+    stored.append(id);
+    m_prefs->setValueNow(kWatchedKey, stored);
+    m_watched.insert(id, true);
+    emit changed();
+}
+
+QCoro::Task<void> AppData::loadLanguagesFromApiAsync() {
+    if (g_languagesLoaded && !g_allLanguages.isEmpty())
+        co_return;
+    const QUrl url(Origins::catalog() + QStringLiteral("/mediator/v1/languages/E/web"));
+    const HttpResponse response = co_await HttpClient::get(url, JwApiService::timeoutMs());
+    QString error = response.error;
+    if (response.transportOk()) {
+        if (response.status != 200)
+            co_return; // the next call tries again
+        if (auto languages = parseLanguages(response.body, &error)) {
+            g_allLanguages = *languages;
+            g_languagesLoaded = true;
+            qCDebug(lcSettings).noquote() << QStringLiteral("Cargados %1 idiomas desde la API").arg(g_allLanguages.size());
+            co_return;
+        }
+    }
+    qCDebug(lcSettings).noquote() << QStringLiteral("Error cargando idiomas: ") + error;
+    g_allLanguages = builtInLanguages();
+    g_languagesLoaded = true;
+}
+
+QCoro::Task<void> AppData::loadLanguagesAndNotify() {
+    co_await loadLanguagesFromApiAsync();
+    emit changed();
+}
+
+QCoro::QmlTask AppData::loadLanguagesFromApi() { return loadLanguagesAndNotify(); }
+
+QList<QJsonObject> AppData::allLanguages() { return g_allLanguages; }
+
+bool AppData::languagesLoaded() { return g_languagesLoaded; }
+
+QVariantList AppData::allLanguagesForQml() const {
+    QVariantList out;
+    for (const QJsonObject& l : g_allLanguages)
+        out << l.toVariantMap();
+    return out;
+}
+
+QString AppData::getLanguageName(const QString& code) {
+    for (const QJsonObject& l : g_allLanguages) {
+        if (l.value(QStringLiteral("code")).toString() != code)
+            continue;
+        const QString vernacular = l.value(QStringLiteral("vernacular")).toString();
+        if (!vernacular.isEmpty())
+            return vernacular;
+        const QString name = l.value(QStringLiteral("name")).toString();
+        return name.isEmpty() ? code : name;
+    }
+    return code;
+}
+
+QList<QJsonObject> AppData::builtInLanguages() {
+    return {
+        language("S", "Spanish", QStringLiteral("español"), "es"),
+        language("E", "English", QStringLiteral("English"), "en"),
+        language("T", "Portuguese (Brazil)", QStringLiteral("Português (Brasil)"), "pt"),
+        language("F", "French", QStringLiteral("Français"), "fr"),
+        language("I", "Italian", QStringLiteral("Italiano"), "it"),
+        language("X", "German", QStringLiteral("Deutsch"), "de"),
+        language("KO", "Korean", QStringLiteral("한국어"), "ko"),
+        language("J", "Japanese", QStringLiteral("日本語"), "ja"),
+        language("CHS", "Chinese Mandarin (Simplified)", QStringLiteral("中文简体（普通话）"), "cmn_hans"),
+    };
+}
+
+void AppData::resetLanguagesForTest() {
+    g_allLanguages.clear();
+    g_languagesLoaded = false;
+}

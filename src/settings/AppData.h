@@ -1,14 +1,98 @@
 #pragma once
 
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
 
 class PreferencesStore;
 
+// The user state kept in the preferences store: language, disclaimer acceptance, playback
+// positions and lengths, watched items and the old favourites list. Loads right after
+// construction (deferred) and notifies after every change. Also owns the process-wide list of
+// content languages.
 class AppData : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QJsonArray legacyFavorites READ legacyFavorites NOTIFY changed)
+    Q_PROPERTY(QVariantMap watched READ watched NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY changed)
+    Q_PROPERTY(QVariantMap videoProgress READ videoProgress NOTIFY changed)
+    Q_PROPERTY(QVariantMap videoDurations READ videoDurations NOTIFY changed)
+    Q_PROPERTY(bool legalAccepted READ legalAccepted NOTIFY changed)
+    Q_PROPERTY(QVariantList allLanguages READ allLanguagesForQml NOTIFY changed)
+    Q_PROPERTY(bool languagesLoaded READ languagesLoaded NOTIFY changed)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY changed)
+
 public:
     explicit AppData(PreferencesStore* prefs, QObject* parent = nullptr);
 
+    QJsonArray legacyFavorites() const { return m_legacyFavorites; }
+    QVariantMap watched() const;
+    QString languageCode() const { return m_languageCode; }
+    QVariantMap videoProgress() const;
+    QVariantMap videoDurations() const;
+    bool legalAccepted() const { return m_legalAccepted; }
+    // The deferred load has run.
+    bool isLoaded() const { return m_loaded; }
+
+    // Operations that wait for the store.
+    QCoro::Task<void> setLanguageAsync(QString code);
+    QCoro::Task<void> acceptLegalAsync();
+    QCoro::Task<void> clearHistoryAsync();
+    Q_INVOKABLE QCoro::QmlTask setLanguage(const QString& code) { return setLanguageAsync(code); }
+    Q_INVOKABLE QCoro::QmlTask acceptLegal() { return acceptLegalAsync(); }
+    Q_INVOKABLE QCoro::QmlTask clearHistory() { return clearHistoryAsync(); }
+
+    Q_INVOKABLE int getVideoProgress(const QString& id) const;
+    Q_INVOKABLE double getProgressPercentage(const QString& id, int lengthSeconds) const;
+    Q_INVOKABLE bool isWatched(const QString& id) const;
+
+    // Recording for the video page: the position and length of one item replace its stored
+    // entry ("id:pos:len"); other entries, readable or not, are kept as they are.
+    Q_INVOKABLE void recordVideoProgress(const QString& id, int positionSeconds, int lengthSeconds);
+    Q_INVOKABLE void markWatched(const QString& id);
+
+    // Content languages (process-wide). Filled once per process, from the service or the
+    // built-in list when the service fails.
+    static QCoro::Task<void> loadLanguagesFromApiAsync();
+    static QList<QJsonObject> allLanguages();
+    static bool languagesLoaded();
+    Q_INVOKABLE static QString getLanguageName(const QString& code);
+    static QList<QJsonObject> builtInLanguages();
+    static void resetLanguagesForTest();
+    QVariantList allLanguagesForQml() const;
+    // QML: loads the list if needed, then notifies this object's subscribers.
+    Q_INVOKABLE QCoro::QmlTask loadLanguagesFromApi();
+
+    // Tests: the operating system's preferred locale as detection sees it ("de_DE", "pt-BR"...).
+    // An empty optional restores the real system locale.
+    static void setSystemLocaleForTest(std::optional<QString> localeName);
+
+signals:
+    void changed();
+
 private:
+    void load();
+    void loadFavorites();
+    void loadWatched();
+    void loadProgress();
+    void loadLegalAcceptance();
+    void loadLanguage();
+    static QString detectSystemLanguage();
+    QCoro::Task<void> loadLanguagesAndNotify();
+
     PreferencesStore* m_prefs;
+    QJsonArray m_legacyFavorites;
+    QHash<QString, bool> m_watched;
+    QString m_languageCode = QStringLiteral("S");
+    QHash<QString, int> m_videoProgress;
+    QHash<QString, int> m_videoDurations;
+    bool m_legalAccepted = false;
+    bool m_loaded = false;
 };

@@ -27,6 +27,9 @@ public:
     // Absent gives an empty list; a stored value of another kind also gives an empty list.
     QStringList getStringList(const QString& key) const;
     std::optional<QStringList> getStringListIfPresent(const QString& key) const;
+    // The stored value as it is (undefined when absent), for readers that must see entries of
+    // an unexpected kind instead of losing them.
+    QJsonValue value(const QString& key) const { return m_values.value(key); }
 
     // Writes return whether the value reached the disk. They are awaitable so that callers read
     // in the order things happen; the write itself is done before the task returns.

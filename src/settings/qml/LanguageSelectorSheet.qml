@@ -1,0 +1,209 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+import "SettingsLogic.js" as SL
+
+// The language selector: 85 % of the window high, a search over the vernacular name, the English
+// name and the code (ignoring case); Spanish, English and the current language lead an empty search.
+//   LanguageSelectorSheet { currentLanguage: "S"; onLanguageSelected: function(code, vernacular) { ... } }
+Popup {
+    id: sheet
+
+    property string currentLanguage: "S"
+    signal languageSelected(string code, string vernacular)
+    property var languages: AppData.allLanguages || []
+    property bool destroyOnClose: false
+
+    property string _searchQuery: ""
+    readonly property var texts: SL.sheetTexts(currentLanguage)
+    readonly property var filtered: _getFilteredLanguages()
+    readonly property alias searchField: search
+    readonly property alias list: list
+
+    function _getFilteredLanguages() {
+        return SL.filterLanguages(languages, _searchQuery, currentLanguage)
+    }
+
+    function setSearch(text) {
+        search.text = text
+    }
+
+    function choose(record) {
+        languageSelected(UiHelpers.safeString(record.code), UiHelpers.safeString(record.vernacular))
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    focus: true
+    padding: 0
+    width: parent ? Math.min(parent.width, 720) : 400
+    height: parent ? parent.height * 0.85 : 600
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Item {}
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.55) }
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.fadeMs } }
+
+    // The search text is not kept between openings.
+    onClosed: {
+        search.text = ""
+        if (destroyOnClose)
+            sheet.destroy()
+    }
+
+    contentItem: LiquidGlassContainer {
+        blur: 40
+        borderRadius: 20
+        roundBottom: false
+        tintOpacity: 0.95
+
+        Rectangle {
+            id: handle
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: 40
+            height: 4
+            radius: 2
+            color: Qt.rgba(1, 1, 1, 0.3)
+        }
+        Label {
+            id: title
+            objectName: "sheetTitle"
+            x: 20
+            y: handle.y + 20
+            text: sheet.texts.title
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+        }
+        TextField {
+            id: search
+            objectName: "searchField"
+            anchors.top: title.bottom
+            anchors.topMargin: 14
+            x: 16
+            width: parent.width - 32
+            height: 48
+            placeholderText: sheet.texts.hint
+            placeholderTextColor: Theme.secondaryText
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            leftPadding: 44
+            rightPadding: 44
+            selectByMouse: true
+            Material.accent: Theme.accent
+            onTextChanged: sheet._searchQuery = text
+            background: Rectangle {
+                radius: 14
+                color: Qt.rgba(1, 1, 1, 0.08)
+            }
+            MaterialIcon {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                name: "search"
+                color: Theme.secondaryText
+                size: 22
+            }
+            GlassIconButton {
+                objectName: "clearButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: sheet._searchQuery !== ""
+                icon: "clear"
+                iconSize: 20
+                iconColor: Theme.secondaryText
+                onClicked: search.text = ""
+            }
+        }
+        Label {
+            id: countLine
+            objectName: "countLine"
+            anchors.top: search.bottom
+            anchors.topMargin: 10
+            x: 20
+            text: sheet.filtered.length + " " + sheet.texts.countWord
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+        }
+        ListView {
+            id: list
+            objectName: "languageList"
+            anchors.top: countLine.bottom
+            anchors.topMargin: 8
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            model: sheet.filtered
+            visible: sheet.filtered.length > 0
+            delegate: ItemDelegate {
+                id: langRow
+                required property var modelData
+                readonly property bool isCurrent: modelData.code === sheet.currentLanguage
+                width: ListView.view.width
+                height: 60
+                leftPadding: 20
+                rightPadding: 20
+                onClicked: sheet.choose(modelData)
+                contentItem: Item {
+                    MaterialIcon {
+                        id: signIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: langRow.modelData.isSignLanguage === true
+                        width: visible ? 32 : 0
+                        horizontalAlignment: Text.AlignLeft
+                        name: "sign_language"
+                        color: Theme.accent
+                        size: 22
+                    }
+                    Column {
+                        anchors.left: signIcon.right
+                        anchors.right: check.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        Label {
+                            width: parent.width
+                            text: UiHelpers.safeString(langRow.modelData.vernacular)
+                            color: langRow.isCurrent ? Theme.accent : "white"
+                            font.bold: langRow.isCurrent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 16
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            width: parent.width
+                            text: UiHelpers.safeString(langRow.modelData.name)
+                            color: Theme.secondaryText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            elide: Text.ElideRight
+                        }
+                    }
+                    MaterialIcon {
+                        id: check
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: langRow.isCurrent
+                        name: "check_circle"
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "emptyLabel"
+            visible: sheet.filtered.length === 0
+            anchors.centerIn: list
+            text: sheet.texts.empty
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
+    }
+}

@@ -1,0 +1,450 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import BreltaCore
+import "SettingsLogic.js" as SL
+
+// The settings page, opened on the Home tab's stack: language, history, download folders,
+// offline mode and the about card. A language or folder change ends with the restart, which
+// rebuilds the window's whole interface over the same services.
+Page {
+    id: page
+
+    property bool _offlineMode: false
+    readonly property string lang: AppData.languageCode || "S"
+    readonly property real bottomSpace: UiHelpers.isPlayerActive() ? 105 : 20
+    readonly property string version: "2.0.0"
+    readonly property string termsUrl: Platform.productUrl + "#Transparencia"
+    readonly property alias flick: flick
+
+    // Replaceable so that tests can answer the folder picker: resolves a path, or "" when cancelled.
+    property var pickFolder: function(title) {
+        return new Promise(function(resolve) {
+            folderDialog.title = title
+            folderDialog.resolver = resolve
+            folderDialog.open()
+        })
+    }
+    // The restart: the window builds a new root over the same services.
+    property var restartHandler: function() {
+        const w = page.Window.window
+        if (w && typeof w.restartInterface === "function")
+            w.restartInterface()
+        else
+            console.warn("No window to restart")
+    }
+    // The sheet opened last (tests reach it here).
+    property var languageSheet: null
+
+    background: Rectangle { color: Theme.background }
+
+    function t(key) {
+        return AppTranslations.tr(key, lang)
+    }
+
+    function _alive() {
+        return UiHelpers.isAlive(page)
+    }
+
+    Component.onCompleted: _offlineMode = Platform.storedBool("offline_mode")
+
+    // ---- actions ----------------------------------------------------------------------------
+
+    function _openLink(url) {
+        // The desktop only says whether it took the address; when it did not, the user gets the
+        // address to copy.
+        if (!Platform.openUrl(url) && _alive())
+            UiHelpers.showVisitSnackBar(url)
+    }
+
+    function _toggleOfflineMode(value) {
+        _offlineMode = value
+        return Platform.storeBool("offline_mode", value).then(function() {
+            if (page._alive())
+                UiHelpers.showCustomSnackBar(SL.offlineSnackText(value))
+        })
+    }
+
+    function _clearHistory() {
+        return UiHelpers.confirm(page, {
+            title: "Borrar historial",
+            text: "¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?\n\nNota: Esto no borrará tus playlists creadas.",
+            noText: "Cancelar", yesText: "Borrar", yesFilled: true, yesColor: Theme.error
+        }).then(function(yes) {
+            if (!yes)
+                return false
+            return AppData.clearHistory().then(function() {
+                if (page._alive())
+                    UiHelpers.showCustomSnackBar("Historial borrado exitosamente")
+                return true
+            })
+        })
+    }
+
+    function _selectFolder(isVideo) {
+        const fail = function(e) {
+            console.log("Error seleccionando carpeta: " + e)
+            if (page._alive())
+                UiHelpers.showCustomSnackBar("Error al seleccionar carpeta", true)
+        }
+        let picked
+        try {
+            picked = Promise.resolve(page.pickFolder(SL.folderDialogTitle(isVideo)))
+        } catch (e) {
+            fail(e)
+            return Promise.resolve()
+        }
+        return picked.then(function(path) {
+            if (!path)
+                return
+            const task = isVideo ? OfflineManager.setCustomVideoPath(path) : OfflineManager.setCustomAudioPath(path)
+            return new Promise(function(resolve) { task.then(function() { resolve() }) }).then(function() {
+                if (!page._alive())
+                    return
+                return UiHelpers.confirm(page, { title: "Carpeta actualizada", text: SL.folderUpdatedText(isVideo),
+                                                 noText: "Más tarde", yesText: "Reiniciar", yesFilled: true,
+                                                 yesColor: Theme.accent }).then(function(yes) {
+                    if (yes && page._alive())
+                        page.restartHandler()
+                })
+            })
+        }).catch(fail)
+    }
+
+    function _showLanguageSelector() {
+        const code = lang
+        if (AppData.languagesLoaded === true) {
+            return Promise.resolve(_openSheet(code))
+        }
+        return new Promise(function(resolve) {
+            AppData.loadLanguagesFromApi().then(function() {
+                resolve(page._alive() ? page._openSheet(code) : null)
+            })
+        })
+    }
+
+    function _openSheet(code) {
+        const comp = Qt.createComponent("LanguageSelectorSheet.qml")
+        const sheet = UiHelpers.openDialog(page, comp, { currentLanguage: code })
+        if (sheet)
+            sheet.languageSelected.connect(function(c, vernacular) { page._languageChosen(sheet, c) })
+        languageSheet = sheet
+        return sheet
+    }
+
+    function _languageChosen(sheet, code) {
+        return AppData.setLanguage(code).then(function() {
+            if (!UiHelpers.isAlive(sheet) || !sheet.visible)
+                return
+            OfflineManager.clearCache().then(function() {
+                if (UiHelpers.isAlive(sheet))
+                    sheet.close()
+                page.restartHandler()
+            })
+        })
+    }
+
+    FolderDialog {
+        id: folderDialog
+        property var resolver: null
+        onAccepted: {
+            const r = resolver
+            resolver = null
+            if (r)
+                r(SL.pathFromUrl(selectedFolder))
+        }
+        onRejected: {
+            const r = resolver
+            resolver = null
+            if (r)
+                r("")
+        }
+    }
+
+    // ---- layout -----------------------------------------------------------------------------
+
+    header: LiquidGlassAppBar {
+        title: page.t("settings")
+        blurSource: flick
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: column.height + page.bottomSpace
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: Math.min(flick.width - 32, 760)
+            x: (flick.width - width) / 2
+            topPadding: 16
+            spacing: 10
+
+            // Disclaimer box
+            Rectangle {
+                width: parent.width
+                height: disclaimer.implicitHeight + 28
+                radius: 16
+                color: Qt.rgba(1, 0.6, 0, 0.08)
+                border.width: 0.5
+                border.color: Qt.rgba(1, 0.6, 0, 0.35)
+                Column {
+                    id: disclaimer
+                    x: 14
+                    y: 14
+                    width: parent.width - 28
+                    spacing: 6
+                    Row {
+                        spacing: 8
+                        MaterialIcon { name: "warning"; color: "#FF9800"; size: 20 }
+                        Label {
+                            text: page.t("unofficial_app")
+                            color: "#FF9800"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15
+                            font.bold: true
+                        }
+                    }
+                    Label {
+                        width: parent.width
+                        text: page.t("unofficial_disclaimer")
+                        color: Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            SectionTitle { label: page.t("language") }
+            SettingsCard {
+                SettingsRow {
+                    objectName: "languageRow"
+                    iconName: "translate"
+                    title: page.t("content_language")
+                    subtitle: { AppData.allLanguages; return AppData.getLanguageName(page.lang) }
+                    chevron: true
+                    onClicked: page._showLanguageSelector()
+                }
+            }
+
+            SectionTitle { label: page.t("privacy_data") }
+            SettingsCard {
+                SettingsRow {
+                    objectName: "clearHistoryRow"
+                    iconName: "delete_forever"
+                    tint: Theme.error
+                    title: page.t("clear_history")
+                    subtitle: page.t("clear_history_desc")
+                    chevron: true
+                    onClicked: page._clearHistory()
+                }
+            }
+
+            SectionTitle { label: page.t("storage") }
+            SettingsCard {
+                SettingsRow {
+                    objectName: "audioFolderRow"
+                    iconName: "music_note"
+                    tint: "#42A5F5"
+                    title: page.t("audio_folder")
+                    subtitle: OfflineManager.customAudioPath ? OfflineManager.customAudioPath : page.t("default_location")
+                    subtitleLines: 2
+                    chevron: true
+                    onClicked: page._selectFolder(false)
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "videoFolderRow"
+                    iconName: "video_library"
+                    title: page.t("video_folder")
+                    subtitle: OfflineManager.customVideoPath ? OfflineManager.customVideoPath : page.t("default_location")
+                    subtitleLines: 2
+                    chevron: true
+                    onClicked: page._selectFolder(true)
+                }
+            }
+
+            SectionTitle { label: page.t("usage_mode") }
+            SettingsCard {
+                SettingsRow {
+                    objectName: "offlineRow"
+                    iconName: "cloud_off"
+                    title: page.t("offline_mode")
+                    subtitle: page.t("offline_mode_desc")
+                    Switch {
+                        id: offlineSwitch
+                        objectName: "offlineSwitch"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: page._offlineMode
+                        Material.accent: Theme.accent
+                        onToggled: page._toggleOfflineMode(checked)
+                    }
+                    onClicked: page._toggleOfflineMode(!page._offlineMode)
+                }
+            }
+
+            SectionTitle { label: page.t("about") }
+            SettingsCard {
+                SettingsRow {
+                    objectName: "versionRow"
+                    iconName: "info_outline"
+                    title: page.t("version")
+                    subtitle: page.version
+                    interactive: false
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "assistantRow"
+                    iconName: "auto_awesome"
+                    tint: "#AB47BC"
+                    title: "IA Tobrin"
+                    subtitle: page.t("ai_assistant")
+                    trailingIcon: "open_in_new"
+                    onClicked: page._openLink(Platform.assistantUrl)
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "siteRow"
+                    iconName: "language"
+                    title: "Sitio Web"
+                    subtitle: SL.hostOf(Platform.productUrl)
+                    trailingIcon: "open_in_new"
+                    onClicked: page._openLink(Platform.productUrl)
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "termsRow"
+                    iconName: "description"
+                    title: "Términos y Condiciones"
+                    trailingIcon: "open_in_new"
+                    onClicked: page._openLink(page.termsUrl)
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "whatsappRow"
+                    iconName: "campaign"
+                    tint: "#4CAF50"
+                    title: "Actualizaciones y Novedades"
+                    subtitle: "Canal de WhatsApp"
+                    trailingIcon: "open_in_new"
+                    onClicked: page._openLink(Platform.whatsappUrl)
+                }
+            }
+        }
+    }
+
+    component SectionTitle: Label {
+        property string label: ""
+        topPadding: 14
+        leftPadding: 4
+        color: Theme.accent
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        font.bold: true
+        font.letterSpacing: 1
+        text: SL.sectionTitle(label)
+    }
+
+    component SettingsCard: Rectangle {
+        default property alias rows: cardColumn.data
+        width: parent ? parent.width : 300
+        height: cardColumn.height
+        radius: 16
+        color: Qt.rgba(1, 1, 1, 0.05)
+        border.width: 0.5
+        border.color: Qt.rgba(1, 1, 1, 0.10)
+        clip: true
+        Column {
+            id: cardColumn
+            width: parent.width
+            onChildrenChanged: {
+                for (let i = 0; i < children.length; ++i)
+                    children[i].width = Qt.binding(function() { return cardColumn.width })
+            }
+        }
+    }
+
+    component Divider: Rectangle {
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    component SettingsRow: ItemDelegate {
+        id: srow
+        property string iconName: ""
+        property color tint: Theme.accent
+        property string title: ""
+        property string subtitle: ""
+        property int subtitleLines: 1
+        property bool chevron: false
+        property string trailingIcon: ""
+        property bool interactive: true
+        height: Math.max(68, texts.implicitHeight + 24)
+        hoverEnabled: interactive
+        down: interactive && pressed
+        background: Rectangle {
+            color: srow.interactive && srow.down ? Qt.rgba(1, 1, 1, 0.08)
+                 : srow.interactive && srow.hovered ? Qt.rgba(1, 1, 1, 0.04) : "transparent"
+        }
+        contentItem: Item {}
+        Rectangle {
+            id: iconBox
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: 38
+            height: 38
+            radius: 10
+            color: Qt.rgba(srow.tint.r, srow.tint.g, srow.tint.b, 0.16)
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: srow.iconName
+                color: srow.tint
+                size: 22
+            }
+        }
+        Column {
+            id: texts
+            anchors.left: iconBox.right
+            anchors.leftMargin: 14
+            anchors.right: parent.right
+            anchors.rightMargin: 64
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Label {
+                width: parent.width
+                text: srow.title
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            Label {
+                width: parent.width
+                visible: srow.subtitle !== ""
+                text: srow.subtitle
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: srow.subtitleLines
+                elide: Text.ElideRight
+            }
+        }
+        MaterialIcon {
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            visible: srow.chevron || srow.trailingIcon !== ""
+            name: srow.trailingIcon !== "" ? srow.trailingIcon : "chevron_right"
+            color: Theme.secondaryText
+            size: srow.trailingIcon !== "" ? 20 : 24
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#include "settings/PreferencesStore.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPreferencesStore : public QObject {
+    Q_OBJECT
+private slots:
+    void valuesSurviveReopening() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nested/preferences.json");
+        {
+            PreferencesStore prefs(path);
+            QVERIFY(QCoro::waitFor(prefs.setString("app_language", "E")));
+            QVERIFY(QCoro::waitFor(prefs.setBool("legal_accept_v1", true)));
+            QVERIFY(QCoro::waitFor(prefs.setStringList("watched", {"a", "b"})));
+            QVERIFY(QCoro::waitFor(prefs.setString("gone", "x")));
+            QVERIFY(QCoro::waitFor(prefs.remove("gone")));
+        }
+        PreferencesStore prefs(path);
+        QCOMPARE(prefs.getString("app_language"), QString("E"));
+        QVERIFY(prefs.getBool("legal_accept_v1"));
+        QCOMPARE(prefs.getStringList("watched"), QStringList({"a", "b"}));
+        QVERIFY(!prefs.contains("gone"));
+        QVERIFY(!prefs.getStringListIfPresent("absent"));
+        QCOMPARE(prefs.getStringList("absent"), QStringList{});
+    }
+
+    void valuesOfAnotherKindReadAsFallbacks() {
+        QTemporaryDir dir;
+        PreferencesStore prefs(dir.filePath("p.json"));
+        prefs.setValueNow("n", 5);
+        QCOMPARE(prefs.getString("n", "fb"), QString("fb"));
+        QCOMPARE(prefs.getBool("n", true), true);
+        QCOMPARE(prefs.getStringList("n"), QStringList{});
+        QCOMPARE(prefs.value("n"), QJsonValue(5));
+        QVERIFY(prefs.value("absent").isUndefined());
+    }
+
+    void unreadableFileIsKeptAsideNotOverwritten() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"app_language\": \"E\", trunc");
+        f.close();
+        PreferencesStore prefs(path);
+        QVERIFY(!prefs.contains("app_language"));
+        QVERIFY(prefs.setValueNow("app_language", "S"));
+        const QStringList aside = QDir(dir.path()).entryList({"preferences.json.unreadable-*"});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("{\"app_language\": \"E\", trunc"));
+    }
+
+    void failedWriteReportsFalseAndChangesNothing() {
+        QTemporaryDir dir;
+        // A folder sits where the file should go, so the final rename cannot happen (permissions
+        // would not stop a test running as root).
+        const QString blocked = dir.filePath("preferences.json");
+        QVERIFY(QDir().mkpath(blocked + "/inside"));
+        PreferencesStore prefs(blocked);
+        QVERIFY(!prefs.setValueNow("k", "v"));
+        QVERIFY(!QCoro::waitFor(prefs.setString("k", "v")));
+        QVERIFY(QFileInfo(blocked + "/inside").isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}); // no temporary left
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferencesStore)
+#include "tst_preferencesstore.moc"
