@@ -1,6 +1,8 @@
 #include "app/PlatformBridge.h"
 
 #include "catalog/Artwork.h"
+#include "catalog/JwApiService.h"
+#include "settings/PreferencesStore.h"
 #include "platform/Origins.h"
 #include "platform/UrlOpener.h"
 
@@ -41,4 +43,19 @@ QCoro::QmlTask PlatformBridge::categoryImage(const QString& key) const {
             co_return QString();
         }
     }(key);
+}
+
+bool PlatformBridge::storedBool(const QString& key) const { return PreferencesStore::open()->getBool(key, false); }
+
+QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
+    return [](QString k, bool v) -> QCoro::Task<bool> { co_return co_await PreferencesStore::open()->setBool(k, v); }(
+        key, value);
+}
+
+QCoro::QmlTask PlatformBridge::fetchFeaturedVideos() const {
+    return []() -> QCoro::Task<QVariantList> { co_return (co_await JwApiService::fetchFeaturedVideos()).toVariantList(); }();
+}
+
+QCoro::QmlTask PlatformBridge::fetchLatestVideos() const {
+    return []() -> QCoro::Task<QVariantList> { co_return (co_await JwApiService::fetchLatestVideos()).toVariantList(); }();
 }

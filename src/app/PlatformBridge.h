@@ -32,6 +32,14 @@ public:
     Q_INVOKABLE QString getImageUrl(const QVariant& object) const { return imageUrl(object); }
     Q_INVOKABLE QCoro::QmlTask getSubcategoryImage(const QString& key) const { return categoryImage(key); }
 
+    // The settings page and the Home tab read and write "offline_mode" in the preferences store
+    // themselves (the offline store follows it only at the next start).
+    Q_INVOKABLE bool storedBool(const QString& key) const;
+    Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value) const;
+    // The catalogue client's video lists for the Home tab (empty on failure).
+    Q_INVOKABLE QCoro::QmlTask fetchFeaturedVideos() const;
+    Q_INVOKABLE QCoro::QmlTask fetchLatestVideos() const;
+
     QString productUrl() const;
     QString siteOrigin() const;
     QString assistantUrl() const;

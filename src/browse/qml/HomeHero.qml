@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+
+// The recommendation header: the first video's artwork 500 high, fading into the page, with the
+// "RECOMENDADO" badge, the title and a frosted play button. A tap anywhere opens the video.
+Item {
+    id: hero
+    property var item: ({})
+    property var list: []
+    property string lang: "S"
+    signal open()
+
+    height: 500
+
+    SmartImage {
+        anchors.fill: parent
+        address: Platform.imageUrl(hero.item)
+        fit: "cover"
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0x0A / 255, 0x0A / 255, 0x0A / 255, 0.15) }
+            GradientStop { position: 0.55; color: Qt.rgba(0x0A / 255, 0x0A / 255, 0x0A / 255, 0.25) }
+            GradientStop { position: 1.0; color: Theme.background }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: hero.open()
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        spacing: 12
+        Rectangle {
+            width: badge.implicitWidth + 16
+            height: 24
+            radius: 6
+            color: Theme.accent
+            Label {
+                id: badge
+                anchors.centerIn: parent
+                text: "RECOMENDADO"
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.bold: true
+                font.letterSpacing: 1
+            }
+        }
+        Label {
+            width: parent.width
+            text: UiHelpers.safeString(hero.item ? hero.item.title : "")
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 30
+            font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+        AbstractButton {
+            objectName: "heroPlayButton"
+            width: playRow.implicitWidth + 40
+            height: 46
+            onClicked: hero.open()
+            contentItem: Item {
+                Row {
+                    id: playRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    MaterialIcon { name: "play_arrow"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Label {
+                        text: AppTranslations.tr("play", hero.lang)
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.bold: true
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+            background: Rectangle {
+                radius: 23
+                color: parent.down ? Qt.rgba(1, 1, 1, 0.35) : Qt.rgba(1, 1, 1, 0.22)
+                border.width: 0.5
+                border.color: Qt.rgba(1, 1, 1, 0.4)
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+
+// A Home section title: bold, after a short accent bar.
+Item {
+    id: title
+    property string text: ""
+    implicitWidth: row.implicitWidth + 32
+    implicitHeight: 52
+    height: visible ? implicitHeight : 0
+    Row {
+        id: row
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        Rectangle { width: 4; height: 20; radius: 2; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+        Label {
+            text: title.text
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+}

@@ -1,0 +1,513 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+import "HomeLogic.js" as HL
+import "CollectionLogic.js" as CL
+
+// The Home tab. Online: the recommended video, "Mis Playlists", "Lo nuevo" and two buttons.
+// Offline (stored or active offline mode, or no video list): the offline header, the playlists
+// with their edit switch and the downloads. Pulling the page down (or F5) refreshes the catalogue.
+Item {
+    id: page
+    objectName: "homeTab"
+
+    property real bottomSpace: 85
+
+    // null until the first list arrives.
+    property var videos: null
+    property bool _videosLoading: false
+    property int _videosRun: 0
+    property bool editMode: false
+    property bool _refreshing: false
+    // Bumped whenever the stored offline preference may have changed (the page shows again).
+    property int _storedTick: 0
+    property int _downloadsTab: 0
+
+    readonly property bool _storedOffline: { _storedTick; OfflineManager.isOfflineMode; return Platform.storedBool("offline_mode") }
+    readonly property bool offlineLayout: HL.useOfflineLayout(_storedOffline, OfflineManager.isOfflineMode === true, videos)
+    readonly property bool showSpinner: !offlineLayout && _videosLoading
+    readonly property bool wide: UiHelpers.isLandscapeOrTablet(width, height)
+    readonly property string layoutName: showSpinner ? "loading" : (offlineLayout ? "offline" : "online") + (wide ? "-wide" : "")
+    readonly property var combinedItems: PlaylistManager.combinedItems || []
+    readonly property var downloads: OfflineManager.downloadedItems || []
+    readonly property var _split: CL.splitDownloads(downloads)
+    readonly property string lang: AppData.languageCode || "S"
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Component.onCompleted: _loadVideos()
+    onVisibleChanged: if (visible) _storedTick++
+    StackView.onActivated: _storedTick++
+
+    // ---- data -------------------------------------------------------------------------------
+
+    function _await(task) {
+        return new Promise(function(resolve) { task.then(function(v) { resolve(v) }) })
+    }
+
+    function _isOfflineModeEnabled() {
+        return Platform.storedBool("offline_mode")
+    }
+
+    function _fetchList(featured) {
+        try {
+            return _await(featured ? Platform.fetchFeaturedVideos() : Platform.fetchLatestVideos())
+        } catch (e) {
+            console.log((featured ? "Error fetching featured: " : "Error fetching latest: ") + e)
+            return Promise.resolve([])
+        }
+    }
+
+    function _store(key, list) {
+        return _await(OfflineManager.saveCatalog(key, HL.asResponse(list))).then(function() { return list })
+    }
+
+    function _storedList(key) {
+        return HL.mediaOfResponse(OfflineManager.getCachedCategory(key))
+    }
+
+    // Featured, else stored featured, else latest, else stored latest, else [].
+    function _fetchVideoList() {
+        return _fetchList(true).then(function(featured) {
+            if (featured && featured.length > 0)
+                return page._store("recomendados", featured)
+            const stored = page._storedList("recomendados")
+            if (stored.length > 0)
+                return stored
+            return page._fetchList(false).then(function(latest) {
+                if (latest && latest.length > 0)
+                    return page._store("LatestVideos", latest)
+                return page._storedList("LatestVideos")
+            })
+        })
+    }
+
+    function _loadVideos() {
+        const run = ++_videosRun
+        _videosLoading = true
+        return _fetchVideoList().then(function(list) {
+            if (UiHelpers.isAlive(page) && run === page._videosRun) {
+                page.videos = list
+                page._videosLoading = false
+            }
+            return list
+        })
+    }
+
+    function _snack(text, isError) {
+        if (UiHelpers.isAlive(page) && page.visible)
+            UiHelpers.showCustomSnackBar(text, isError === true)
+    }
+
+    function _refresh() {
+        if (OfflineManager.isOfflineMode === true) {
+            _snack("Modo offline activado. Desactívalo en Configuración para actualizar.")
+            return Promise.resolve()
+        }
+        _refreshing = true
+        return _await(OfflineManager.hasInternet()).then(function(online) {
+            if (online !== true) {
+                page._snack("❌ Sin conexión a internet. Verifica tu conexión.", true)
+                return
+            }
+            return page._await(OfflineManager.updateFromNetwork()).then(function() {
+                page._loadVideos()
+                page._snack("✓ Contenido actualizado")
+            })
+        }).then(function() {
+            if (UiHelpers.isAlive(page))
+                page._refreshing = false
+        })
+    }
+
+    function _toggleEditMode() {
+        editMode = !editMode
+    }
+
+    function _openVideoPlayer(item, list) {
+        return AppNavigation.pushOnRoot(page, "VideoPlayerScreen.qml", { video: item, videoList: list })
+    }
+
+    function _openSettings() {
+        return AppNavigation.pushInTab(page, "SettingsScreen.qml", {})
+    }
+
+    function _openTerms() {
+        const url = Platform.productUrl + "#Transparencia"
+        if (!Platform.openUrl(url) && UiHelpers.isAlive(page))
+            UiHelpers.showVisitSnackBar(url)
+    }
+
+    function _navigateToCollectionDownloads() {
+        let p = page.parent
+        while (p) {
+            if (typeof p.navigateToCollectionDownloads === "function") {
+                p.navigateToCollectionDownloads()
+                return true
+            }
+            p = p.parent
+        }
+        if (AppNavigation.mainScreen) {
+            AppNavigation.mainScreen.navigateToCollectionDownloads()
+            return true
+        }
+        return false
+    }
+
+    Shortcut {
+        sequence: "F5"
+        enabled: page.visible
+        onActivated: page._refresh()
+    }
+
+    // ---- layouts ------------------------------------------------------------------------------
+
+    BusyIndicator {
+        objectName: "loadingSpinner"
+        anchors.centerIn: parent
+        visible: page.showSpinner
+        running: visible
+        Material.accent: Theme.accent
+    }
+
+    Loader {
+        id: layoutLoader
+        anchors.fill: parent
+        active: !page.showSpinner
+        sourceComponent: page.offlineLayout ? (page.wide ? offlineWide : offlineUpright)
+                                            : (page.wide ? onlineWide : onlineUpright)
+    }
+    readonly property Item layoutItem: layoutLoader.item
+
+    BusyIndicator {
+        objectName: "refreshIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 16
+        width: 40
+        height: 40
+        visible: page._refreshing
+        running: visible
+        Material.accent: Theme.accent
+    }
+
+    Component {
+        id: onlineUpright
+        HomePullFlickable {
+            onPulled: page._refresh()
+            HomeHero { width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
+                       onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
+            HomeSectionTitle { text: "Mis Playlists"; visible: page.combinedItems.length > 0 }
+            HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: false }
+            HomeSectionTitle { text: "Lo nuevo" }
+            HomeVideoTiles { width: parent.width; videos: page.videos }
+            HomeButtons { width: parent.width }
+            Item { width: 1; height: page.bottomSpace + 20 }
+        }
+    }
+    Component {
+        id: onlineWide
+        Row {
+            HomePullFlickable {
+                width: parent.width * 3 / 5
+                height: parent.height
+                onPulled: page._refresh()
+                HomeHero { width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
+                           onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
+                HomeSectionTitle { text: "Mis Playlists"; visible: page.combinedItems.length > 0 }
+                HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: true }
+                HomeButtons { width: parent.width }
+                Item { width: 1; height: page.bottomSpace + 40 }
+            }
+            HomePullFlickable {
+                width: parent.width * 2 / 5
+                height: parent.height
+                onPulled: page._refresh()
+                HomeSectionTitle { text: "Lo nuevo" }
+                HomeVideoTiles { width: parent.width; videos: page.videos }
+                Item { width: 1; height: page.bottomSpace }
+            }
+        }
+    }
+    Component {
+        id: offlineUpright
+        HomePullFlickable {
+            onPulled: page._refresh()
+            HomeOfflineHeader { width: parent.width }
+            HomePlaylistsSliver { width: parent.width }
+            HomeSectionTitle { text: "Descargas" }
+            HomeDownloadsSection { width: parent.width }
+            Item { width: 1; height: page.bottomSpace }
+        }
+    }
+    Component {
+        id: offlineWide
+        Row {
+            HomePullFlickable {
+                width: parent.width * 2 / 3
+                height: parent.height
+                onPulled: page._refresh()
+                HomeOfflineHeader { width: parent.width }
+                HomePlaylistsSliver { width: parent.width }
+                HomeSettingsButton { width: parent.width }
+                Item { width: 1; height: page.bottomSpace }
+            }
+            HomePullFlickable {
+                width: parent.width / 3
+                height: parent.height
+                onPulled: page._refresh()
+                HomeSectionTitle { text: "Descargas" }
+                HomeDownloadsSection { width: parent.width }
+                Item { width: 1; height: page.bottomSpace }
+            }
+        }
+    }
+
+    // ---- pieces -------------------------------------------------------------------------------
+
+    component HomePlaylistsSliver: Column {
+        Item {
+            width: parent.width
+            height: 52
+            HomeSectionTitle {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Mis Playlists"
+            }
+            GlassIconButton {
+                objectName: "homeEditButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                icon: page.editMode ? "check_circle" : "edit"
+                iconColor: page.editMode ? Theme.accent : "white"
+                tooltip: page.editMode ? "Terminar edición" : "Editar orden"
+                onClicked: page._toggleEditMode()
+            }
+        }
+        HomePlaylistsSection {
+            width: parent.width
+            entries: page.combinedItems
+            editMode: page.editMode
+            grid: page.wide
+        }
+    }
+
+    component HomeVideoTiles: Column {
+        property var videos: []
+        spacing: 4
+        Repeater {
+            model: parent.videos || []
+            delegate: CollectionTileLoader {
+                required property var modelData
+                x: 12
+                width: parent ? parent.width - 24 : 0
+                file: "VideoListTile.qml"
+                properties: ({ media: modelData, mediaList: page.videos })
+                fallbackTitle: UiHelpers.safeString(modelData.title)
+            }
+        }
+    }
+
+    component HomeButtons: Column {
+        topPadding: 24
+        spacing: 12
+        Button {
+            objectName: "termsButton"
+            x: 16
+            width: parent.width - 32
+            height: 50
+            flat: true
+            onClicked: page._openTerms()
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    MaterialIcon { name: "description"; color: Theme.accent; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: "Términos y Condiciones"; color: Theme.accent; font.family: Theme.fontFamily
+                            font.pixelSize: 15; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+            background: Rectangle {
+                radius: 14
+                color: parent.down ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.2) : "transparent"
+                border.width: 1.5
+                border.color: Theme.accent
+            }
+        }
+        Button {
+            objectName: "settingsButton"
+            x: 16
+            width: parent.width - 32
+            height: 50
+            flat: true
+            onClicked: page._openSettings()
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    MaterialIcon { name: "settings"; color: "white"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: "Configuración"; color: "white"; font.family: Theme.fontFamily
+                            font.pixelSize: 15; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+            background: Rectangle {
+                radius: 14
+                color: parent.down ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.07)
+                border.width: 0.5
+                border.color: Qt.rgba(1, 1, 1, 0.12)
+            }
+        }
+    }
+
+    component HomeSettingsButton: Item {
+        height: 74
+        Button {
+            objectName: "offlineSettingsButton"
+            x: 16
+            y: 12
+            width: parent.width - 32
+            height: 50
+            onClicked: page._openSettings()
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    MaterialIcon { name: "settings"; color: "white"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: "Ir a Configuración"; color: "white"; font.family: Theme.fontFamily
+                            font.pixelSize: 15; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+            background: Rectangle {
+                radius: 14
+                color: parent.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+            }
+        }
+    }
+
+    component HomeOfflineHeader: Item {
+        height: 64
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            MaterialIcon { name: "wifi_off"; color: "#FF9800"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: "Modo Offline"; color: "#FF9800"; font.family: Theme.fontFamily; font.pixelSize: 15
+                    font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: "•"; color: Theme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: "Contenido descargado"; color: Theme.secondaryText; font.family: Theme.fontFamily
+                    font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    component HomeDownloadsSection: Column {
+        id: dsec
+        objectName: "downloadsSection"
+        property bool showSettingsButton: true
+        readonly property var audioShown: HL.firstFive(page._split.audio)
+        readonly property var videoShown: HL.firstFive(page._split.video)
+        readonly property bool showAllButton: HL.showAllDownloadsButton(page.downloads.length)
+        spacing: 0
+
+        Label {
+            visible: page.downloads.length === 0
+            width: parent.width
+            topPadding: 20
+            horizontalAlignment: Text.AlignHCenter
+            text: "No hay descargas disponibles"
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
+        Item { visible: page.downloads.length === 0; width: 1; height: 30 }
+
+        Item {
+            visible: page.downloads.length > 0
+            width: parent.width
+            height: 56
+            Rectangle {
+                id: tabsPill
+                x: 16
+                y: 6
+                width: parent.width - 32
+                height: 44
+                radius: 22
+                color: Qt.rgba(1, 1, 1, 0.06)
+                Rectangle {
+                    width: (tabsPill.width - 8) / 2
+                    height: tabsPill.height - 8
+                    y: 4
+                    x: 4 + page._downloadsTab * width
+                    radius: height / 2
+                    color: Theme.accent
+                    Behavior on x { NumberAnimation { duration: 200 } }
+                }
+                Row {
+                    x: 4
+                    y: 4
+                    Repeater {
+                        model: ["Audio (" + page._split.audio.length + ")", "Video (" + page._split.video.length + ")"]
+                        delegate: Item {
+                            required property string modelData
+                            required property int index
+                            width: (tabsPill.width - 8) / 2
+                            height: tabsPill.height - 8
+                            Label {
+                                anchors.centerIn: parent
+                                text: parent.modelData
+                                color: parent.index === page._downloadsTab ? "white" : Theme.secondaryText
+                                font.bold: parent.index === page._downloadsTab
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: page._downloadsTab = parent.index }
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            visible: page.downloads.length > 0
+            width: parent.width
+            height: 400
+            clip: true
+            Label {
+                anchors.centerIn: parent
+                visible: (page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown).length === 0
+                text: page._downloadsTab === 0 ? "No hay audio descargado" : "No hay videos descargados"
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+            }
+            Column {
+                width: parent.width
+                spacing: 4
+                Repeater {
+                    model: page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown
+                    delegate: CollectionTileLoader {
+                        required property var modelData
+                        x: 12
+                        width: parent ? parent.width - 24 : 0
+                        file: page._downloadsTab === 0 ? "AudioListTile.qml" : "VideoListTile.qml"
+                        properties: ({ media: modelData })
+                        fallbackTitle: UiHelpers.safeString(modelData.title)
+                    }
+                }
+            }
+        }
+        Button {
+            objectName: "allDownloadsButton"
+            visible: page.downloads.length > 0 && dsec.showAllButton
+            anchors.horizontalCenter: parent.horizontalCenter
+            flat: true
+            onClicked: page._navigateToCollectionDownloads()
+            contentItem: Label {
+                text: "Ver todas las descargas en Colección"
+                color: Theme.accent
+                font.bold: true
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+        }
+        Item { visible: dsec.showSettingsButton && page.downloads.length > 0; width: 1; height: 20 }
+        HomeSettingsButton { visible: dsec.showSettingsButton; width: parent.width }
+    }
+}

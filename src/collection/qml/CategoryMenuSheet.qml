@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// The long-press menu of a pinned category: one entry that unpins it.
+LiquidGlassBottomSheet {
+    id: sheet
+
+    property var entry: ({})
+    property bool inCollection: false
+    readonly property string removeText: inCollection ? "Quitar de Mis Playlists" : "Quitar de Inicio"
+
+    destroyOnClose: true
+    bottomGap: CL.menuLift(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo)
+
+    function chooseRemove() {
+        close()
+        PlaylistManager.removeFavoriteCategory(CL.entryKey(entry))
+        UiHelpers.showCustomSnackBar(inCollection ? "Categoría removida" : "Categoría removida de Inicio")
+    }
+
+    Item {
+        height: 64
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 14
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "folder_special"
+                color: "#FF9800"
+                size: 28
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 42
+                Label {
+                    width: parent.width
+                    text: CL.entryName(sheet.entry)
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Label {
+                    text: "Categoría favorita"
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+    Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+    CollectionMenuEntry {
+        objectName: "removeEntry"
+        text: sheet.removeText
+        iconName: "remove_circle_outline"
+        tint: Theme.error
+        labelColor: Theme.error
+        onClicked: sheet.chooseRemove()
+    }
+    Item { height: 100 }
+}

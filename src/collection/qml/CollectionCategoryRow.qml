@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// A pinned category row of the collection tab: artwork looked up from the stored catalogue first,
+// a placeholder with a note or camera until then.
+ItemDelegate {
+    id: row
+
+    property var entry: ({})
+    property int position: 0
+    property bool editMode: false
+    readonly property string identityKey: CL.identityKey(entry)
+    readonly property string kindText: CL.categoryKindText(entry)
+    readonly property bool isAudio: CL.isAudioCategory(entry)
+    property string imageAddress: ""
+    property bool imageLookupDone: false
+
+    height: 76
+    padding: 0
+
+    function tap() {
+        if (editMode)
+            return false
+        CollectionActions.openCategory(row, entry)
+        return true
+    }
+    function longPress() {
+        if (editMode)
+            return false
+        CollectionActions.showCategoryContextMenu(row, entry, true)
+        return true
+    }
+
+    onClicked: tap()
+    onPressAndHold: longPress()
+
+    function _lookUpImage() {
+        const key = CL.entryKey(entry)
+        imageLookupDone = false
+        CollectionActions.getCategoryImageForCollection(key).then(function(url) {
+            if (!UiHelpers.isAlive(row) || CL.entryKey(row.entry) !== key)
+                return
+            row.imageAddress = url
+            row.imageLookupDone = true
+        })
+    }
+    onEntryChanged: _lookUpImage()
+
+    background: Rectangle {
+        radius: 14
+        color: row.down ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.05)
+    }
+
+    contentItem: Item {
+        Item {
+            id: thumb
+            x: 10
+            width: 56
+            height: 56
+            anchors.verticalCenter: parent.verticalCenter
+            Rectangle {
+                anchors.fill: parent
+                visible: row.imageAddress === ""
+                radius: 10
+                color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.35)
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: row.isAudio ? "music_note" : "videocam"
+                    color: Theme.accent
+                    size: 28
+                }
+            }
+            SmartImage {
+                anchors.fill: parent
+                visible: row.imageAddress !== ""
+                address: row.imageAddress
+                fit: "cover"
+                borderRadius: 10
+            }
+            Rectangle {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -4
+                width: 22
+                height: 22
+                radius: 11
+                color: Theme.accent
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: "folder_special"
+                    color: "white"
+                    size: 14
+                }
+            }
+        }
+        Column {
+            anchors.left: thumb.right
+            anchors.leftMargin: 14
+            anchors.right: chevron.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            Label {
+                width: parent.width
+                text: CL.entryName(row.entry)
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Label {
+                text: row.kindText
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+        }
+        MaterialIcon {
+            id: chevron
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron_right"
+            color: Theme.secondaryText
+        }
+    }
+}

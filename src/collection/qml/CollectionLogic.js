@@ -1,0 +1,199 @@
+.pragma library
+
+// Pure rules shared by the collection cards, rows, menus, the collection tab and the playlist page.
+
+function entryName(entry) {
+    if (!entry || entry.name === undefined || entry.name === null)
+        return "Sin nombre"
+    return String(entry.name)
+}
+
+// The Home rename form starts from the raw name: an entry without one starts empty.
+function rawName(entry) {
+    if (!entry || entry.name === undefined || entry.name === null)
+        return ""
+    return String(entry.name)
+}
+
+function entryItems(entry) {
+    return (entry && Array.isArray(entry.items)) ? entry.items : []
+}
+
+function isPlaylistEntry(entry) {
+    return !!entry && entry.itemType === "playlist"
+}
+
+function isFavorites(entry) {
+    return !!entry && entry.isDefault === true
+}
+
+function entryKey(entry) {
+    if (!entry || entry.key === undefined || entry.key === null)
+        return ""
+    return String(entry.key)
+}
+
+function isAudioCategory(entry) {
+    return !!entry && entry.isAudio === true
+}
+
+function countText(n) {
+    return n + " " + (n === 1 ? "ítem" : "ítems")
+}
+
+function identityKey(entry) {
+    return isPlaylistEntry(entry) ? "playlist_" + entry.id : "category_" + entryKey(entry)
+}
+
+// Names typed in the rename and create dialogs: blanks at both ends go; "" means refuse.
+function cleanName(text) {
+    return String(text === undefined || text === null ? "" : text).trim()
+}
+
+// Menus stand clear of the mini players while a player is active.
+function menuLift(currentAudio, currentVideo) {
+    return (isSet(currentAudio) || isSet(currentVideo)) ? 85 : 0
+}
+
+function isSet(v) {
+    if (v === undefined || v === null)
+        return false
+    if (typeof v === "object" && !Array.isArray(v))
+        return Object.keys(v).length > 0
+    return true
+}
+
+// The identity of a media item: its "guid" as text, else its "title" as text, else "".
+function itemId(item) {
+    if (!item)
+        return ""
+    if (item.guid !== undefined && item.guid !== null)
+        return String(item.guid)
+    if (item.title !== undefined && item.title !== null)
+        return String(item.title)
+    return ""
+}
+
+function isAudioItem(item) {
+    if (!item)
+        return false
+    if (item.type === "audio")
+        return true
+    if (Array.isArray(item.files)) {
+        for (var i = 0; i < item.files.length; ++i) {
+            var f = item.files[i]
+            if (f && f.format === "mp3")
+                return true
+        }
+    }
+    return false
+}
+
+function selectionTitle(n) {
+    return n + " seleccionados"
+}
+
+function deleteDownloadsText(n) {
+    return "¿Deseas eliminar " + n + " " + (n === 1 ? "descarga" : "descargas") + "?"
+}
+
+function menuDeleteText(name) {
+    return "¿Estás seguro de eliminar \"" + name + "\"?"
+}
+
+function swipeDeleteText(name) {
+    return "¿Deseas eliminar \"" + name + "\"?\nEsta acción no se puede deshacer."
+}
+
+function playlistType(entry) {
+    return isFavorites(entry) ? "Favoritos (sistema)" : "Personalizada"
+}
+
+function categoryKindText(entry) {
+    return "Categoría " + (isAudioCategory(entry) ? "Audio" : "Video")
+}
+
+// Downloads split in index order: records whose "type" is "audio" are music, all others video.
+function splitDownloads(records) {
+    var audio = [], video = []
+    var list = Array.isArray(records) ? records : []
+    for (var i = 0; i < list.length; ++i) {
+        var r = list[i]
+        if (r && r.type === "audio")
+            audio.push(r)
+        else
+            video.push(r)
+    }
+    return { audio: audio, video: video }
+}
+
+// Every download's id, music and videos alike, in index order, each once.
+function allDownloadIds(records) {
+    var ids = []
+    var list = Array.isArray(records) ? records : []
+    for (var i = 0; i < list.length; ++i) {
+        var id = itemId(list[i])
+        if (ids.indexOf(id) < 0)
+            ids.push(id)
+    }
+    return ids
+}
+
+// Insertion-ordered set of ids kept as an array: toggling returns a new array.
+function toggleId(ids, id) {
+    var out = ids.slice()
+    var at = out.indexOf(id)
+    if (at >= 0)
+        out.splice(at, 1)
+    else
+        out.push(id)
+    return out
+}
+
+// Rotation of a rocking category row, in degrees: clockwise on even rows, anticlockwise on odd.
+function shakeDegrees(value, index) {
+    var radians = value * 0.05 * (index % 2 === 0 ? 1 : -1)
+    return radians * 180 / Math.PI
+}
+
+// A list view reports a move as (from, to) with "to" counted after the removal; the services
+// want "to" counted before the removal.
+function reportedNewIndex(from, to) {
+    return from < to ? to + 1 : to
+}
+
+// First usable artwork of a category response. In the cached pass an empty address means "keep
+// looking"; in the fetched pass the first existing element answers even when empty.
+function categoryArtwork(response, imageUrl, cachedPass) {
+    var c = response && response.category
+    if (!c || typeof c !== "object")
+        return cachedPass ? null : ""
+    var subs = Array.isArray(c.subcategories) ? c.subcategories : []
+    var media = Array.isArray(c.media) ? c.media : []
+    if (!cachedPass) {
+        if (subs.length > 0)
+            return imageUrl(subs[0])
+        if (media.length > 0)
+            return imageUrl(media[0])
+        return imageUrl(c)
+    }
+    var url = subs.length > 0 ? imageUrl(subs[0]) : ""
+    if (url)
+        return url
+    url = media.length > 0 ? imageUrl(media[0]) : ""
+    if (url)
+        return url
+    url = imageUrl(c)
+    return url ? url : null
+}
+
+function shuffled(list) {
+    var copy = list.slice()
+    for (var i = copy.length - 1; i > 0; --i) {
+        var j = Math.floor(Math.random() * (i + 1))
+        var t = copy[i]
+        copy[i] = copy[j]
+        copy[j] = t
+    }
+    return copy
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// A playlist row of the collection tab. Custom playlists swipe: right to rename, left to delete;
+// the row always slides back and goes away only when the manager reports the deletion saved.
+// The favourites row does not swipe.
+SwipeDelegate {
+    id: row
+
+    property var entry: ({})
+    property int position: 0
+    property bool editMode: false
+    readonly property string identityKey: CL.identityKey(entry)
+    readonly property bool isFavorites: CL.isFavorites(entry)
+    readonly property string countText: CL.countText(CL.entryItems(entry).length)
+    readonly property bool swipeEnabled: swipe.enabled
+
+    signal opened()
+
+    height: 76
+    padding: 0
+    swipe.enabled: !isFavorites
+    clip: true
+
+    // Swipe outcomes (also the test entry points).
+    function swipedRight() {
+        swipe.close()
+        CollectionActions.showRenamePlaylistDialog(row, entry.id, CL.entryName(entry), false)
+    }
+    function swipedLeft() {
+        swipe.close()
+        const e = entry
+        return CollectionActions.confirmDeletePlaylist(row, e, true).then(function(yes) {
+            if (yes)
+                return PlaylistManager.deletePlaylist(e.id)
+        })
+    }
+    function tap() {
+        if (editMode)
+            return false
+        CollectionActions.openPlaylist(row, entry)
+        opened()
+        return true
+    }
+    function longPress() {
+        if (editMode)
+            return false
+        CollectionActions.showPlaylistContextMenu(row, entry, true)
+        return true
+    }
+
+    swipe.onCompleted: {
+        if (swipe.position > 0)
+            swipedRight()
+        else
+            swipedLeft()
+    }
+    onClicked: tap()
+    onPressAndHold: longPress()
+
+    background: Rectangle {
+        radius: 14
+        color: row.down ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.05)
+        border.width: 0.5
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+    }
+
+    swipe.left: Rectangle {
+        width: parent.width
+        height: parent.height
+        radius: 14
+        color: Theme.accent
+        MaterialIcon {
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            name: "edit"
+        }
+    }
+    swipe.right: Rectangle {
+        width: parent.width
+        height: parent.height
+        radius: 14
+        color: Theme.error
+        MaterialIcon {
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            name: "delete"
+        }
+    }
+
+    contentItem: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Theme.background
+            visible: row.swipe.position !== 0
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Qt.rgba(1, 1, 1, 0.05)
+            border.width: 0.5
+            border.color: Qt.rgba(1, 1, 1, 0.12)
+            visible: row.swipe.position !== 0
+        }
+        Item {
+            id: thumb
+            x: 10
+            width: 56
+            height: 56
+            anchors.verticalCenter: parent.verticalCenter
+            SmartImage {
+                anchors.fill: parent
+                address: CollectionActions.playlistArtwork(row.entry)
+                fit: "cover"
+                borderRadius: 10
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: row.isFavorites
+                radius: 10
+                color: Theme.accent
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: "favorite"
+                    color: "white"
+                    size: 28
+                }
+            }
+        }
+        Column {
+            anchors.left: thumb.right
+            anchors.leftMargin: 14
+            anchors.right: chevron.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            Label {
+                width: parent.width
+                text: CL.entryName(row.entry)
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Label {
+                text: row.countText
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+        }
+        MaterialIcon {
+            id: chevron
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron_right"
+            color: Theme.secondaryText
+        }
+    }
+}

@@ -1,0 +1,470 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// The collection tab: "Playlists" (playlists and pinned categories, reorderable in edit-order
+// mode) and "Descargas" (downloaded music and videos, selectable for deletion in bulk).
+Page {
+    id: page
+
+    property real bottomPadding: 0
+    // The main screen hands every tab root its bottom space under this name.
+    property alias bottomSpace: page.bottomPadding
+
+    property int _selectedTab: 0
+    property bool _isSelectionMode: false
+    // Item ids of the selected downloads, in the order they were selected.
+    property var _selectedIds: []
+    property bool _isEditMode: false
+    property real _shakeValue: 0
+    property int _downloadsTab: 0
+
+    readonly property var combinedItems: PlaylistManager.combinedItems || []
+    readonly property var downloadedItems: OfflineManager.downloadedItems || []
+    readonly property var _split: CL.splitDownloads(downloadedItems)
+    readonly property string titleText: _isSelectionMode ? CL.selectionTitle(_selectedIds.length) : "Colección"
+    readonly property alias playlistsList: playlistsList
+    readonly property alias musicList: musicList
+    readonly property alias videoList: videoList
+
+    background: Rectangle { color: Theme.background }
+
+    // Rocks the category rows in edit-order mode: 0 to 1 and back, 100 ms each way.
+    SequentialAnimation on _shakeValue {
+        id: _shakeController
+        loops: Animation.Infinite
+        running: true
+        NumberAnimation { from: 0; to: 1; duration: 100 }
+        NumberAnimation { from: 1; to: 0; duration: 100 }
+    }
+
+    function switchToDownloadsTab() {
+        _selectedTab = 1
+    }
+
+    function _toggleEditMode() {
+        _isEditMode = !_isEditMode
+    }
+
+    function _leaveSelection() {
+        _isSelectionMode = false
+        _selectedIds = []
+    }
+
+    function _toggleSelected(id) {
+        _selectedIds = CL.toggleId(_selectedIds, id)
+    }
+
+    function _selectAll() {
+        _selectedIds = CL.allDownloadIds(OfflineManager.downloadedItems || [])
+    }
+
+    function _isSelected(id) {
+        return _selectedIds.indexOf(id) >= 0
+    }
+
+    // Asks, then deletes the selected downloads one after the other. Resolves whether it deleted.
+    function _deleteSelected() {
+        const n = _selectedIds.length
+        return UiHelpers.confirm(page, { title: "¿Eliminar descargas?", text: CL.deleteDownloadsText(n),
+                                         noText: "Cancelar", yesText: "Eliminar", yesFilled: true,
+                                         yesColor: Theme.error }).then(function(yes) {
+            if (!yes)
+                return false
+            const ids = page._selectedIds.slice()
+            return new Promise(function(resolve) {
+                const next = function(i) {
+                    if (i >= ids.length) {
+                        if (UiHelpers.isAlive(page)) {
+                            page._leaveSelection()
+                            UiHelpers.showPlainSnackBar("Descargas eliminadas", 4000)
+                        }
+                        resolve(true)
+                        return
+                    }
+                    let task
+                    try {
+                        task = OfflineManager.deleteMedia(ids[i])
+                    } catch (e) {
+                        console.log("Error deleting " + ids[i] + ": " + e)
+                        next(i + 1)
+                        return
+                    }
+                    task.then(function() { next(i + 1) })
+                }
+                next(0)
+            })
+        })
+    }
+
+    function _reorder(oldIndex, newIndex) {
+        PlaylistManager.reorderCombinedItems(oldIndex, newIndex)
+    }
+
+    header: LiquidGlassAppBar {
+        id: appBar
+        automaticallyImplyLeading: false
+        titleItem: Label {
+            objectName: "titleLabel"
+            text: page.titleText
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+        }
+        leading: page._isSelectionMode ? closeButton : null
+        actions: [
+            GlassIconButton {
+                objectName: "editOrderButton"
+                visible: page._selectedTab === 0 && !page._isSelectionMode
+                width: visible ? implicitWidth : 0
+                icon: page._isEditMode ? "check_circle" : "edit"
+                iconColor: page._isEditMode ? Theme.accent : "white"
+                tooltip: page._isEditMode ? "Terminar edición" : "Editar orden"
+                onClicked: page._toggleEditMode()
+            },
+            GlassIconButton {
+                objectName: "addButton"
+                visible: page._selectedTab === 0 && !page._isSelectionMode
+                width: visible ? implicitWidth : 0
+                icon: "add"
+                onClicked: CollectionActions.showCreatePlaylistDialog(page)
+            },
+            GlassIconButton {
+                objectName: "selectModeButton"
+                visible: page._selectedTab === 1 && !page._isSelectionMode
+                width: visible ? implicitWidth : 0
+                icon: "delete_outline"
+                onClicked: page._isSelectionMode = true
+            },
+            GlassIconButton {
+                objectName: "selectAllButton"
+                visible: page._isSelectionMode
+                width: visible ? implicitWidth : 0
+                icon: "select_all"
+                onClicked: page._selectAll()
+            },
+            GlassIconButton {
+                objectName: "deleteSelectedButton"
+                visible: page._isSelectionMode
+                width: visible ? implicitWidth : 0
+                enabled: page._selectedIds.length > 0
+                icon: "delete"
+                iconColor: Theme.error
+                onClicked: page._deleteSelected()
+            }
+        ]
+        bottom: Item {
+            implicitHeight: 60
+            PillSwitch {
+                objectName: "segmentControl"
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 6
+                anchors.bottomMargin: 10
+                labels: ["Playlists", "Descargas"]
+                currentIndex: page._selectedTab
+                onSelected: function(i) { page._selectedTab = i }
+            }
+        }
+    }
+
+    GlassIconButton {
+        id: closeButton
+        objectName: "closeSelectionButton"
+        visible: page._isSelectionMode
+        icon: "close"
+        onClicked: page._leaveSelection()
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: page._selectedTab
+
+        // ---- "Playlists" ----
+        Item {
+            Column {
+                objectName: "playlistsEmpty"
+                visible: page.combinedItems.length === 0
+                anchors.centerIn: parent
+                spacing: 10
+                MaterialIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "playlist_play"
+                    size: 72
+                    color: Theme.secondaryText
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "No hay playlists ni categorías"
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Toca el + para crear una playlist"
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+            ListView {
+                id: playlistsList
+                objectName: "playlistsList"
+                visible: page.combinedItems.length > 0
+                anchors.fill: parent
+                anchors.topMargin: 12
+                clip: true
+                spacing: 10
+                model: page.combinedItems
+                footer: Item { height: 20 + page.bottomPadding }
+                readonly property real rowPitch: 76 + spacing
+
+                delegate: Item {
+                    id: wrap
+                    required property var modelData
+                    required property int index
+                    readonly property bool isPlaylist: CL.isPlaylistEntry(modelData)
+                    readonly property string identityKey: CL.identityKey(modelData)
+                    readonly property alias row: rowLoader.item
+                    width: ListView.view.width
+                    height: 76
+
+                    Item {
+                        id: body
+                        width: parent.width
+                        height: parent.height
+                        rotation: (page._isEditMode && !wrap.isPlaylist) ? CL.shakeDegrees(page._shakeValue, wrap.index) : 0
+
+                        Loader {
+                            id: rowLoader
+                            anchors.left: parent.left
+                            anchors.right: handleBox.left
+                            anchors.leftMargin: 16
+                            anchors.rightMargin: page._isEditMode ? 4 : 16
+                            height: parent.height
+                            sourceComponent: wrap.isPlaylist ? playlistRow : categoryRow
+                        }
+                        Component {
+                            id: playlistRow
+                            CollectionPlaylistRow {
+                                entry: wrap.modelData
+                                position: wrap.index
+                                editMode: page._isEditMode
+                            }
+                        }
+                        Component {
+                            id: categoryRow
+                            CollectionCategoryRow {
+                                entry: wrap.modelData
+                                position: wrap.index
+                                editMode: page._isEditMode
+                            }
+                        }
+                        Item {
+                            id: handleBox
+                            anchors.right: parent.right
+                            anchors.rightMargin: page._isEditMode ? 8 : 0
+                            width: page._isEditMode ? 36 : 0
+                            height: parent.height
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                visible: page._isEditMode
+                                name: "drag_handle"
+                                color: Theme.secondaryText
+                            }
+                            ReorderHandle {
+                                objectName: "dragHandle"
+                                anchors.fill: parent
+                                enabled: page._isEditMode
+                                rowItem: body
+                                index: wrap.index
+                                count: page.combinedItems.length
+                                step: playlistsList.rowPitch
+                                onDropped: function(oldIndex, newIndex) { page._reorder(oldIndex, newIndex) }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- "Descargas" ----
+        Item {
+            Column {
+                objectName: "downloadsEmpty"
+                visible: page.downloadedItems.length === 0
+                anchors.centerIn: parent
+                spacing: 10
+                MaterialIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "download_done"
+                    size: 72
+                    color: Theme.secondaryText
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "No hay descargas"
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17
+                }
+            }
+            Item {
+                anchors.fill: parent
+                visible: page.downloadedItems.length > 0
+
+                PillSwitch {
+                    id: downloadsTabs
+                    objectName: "downloadsTabs"
+                    x: 16
+                    y: 12
+                    width: parent.width - 32
+                    height: 44
+                    labels: ["Música (" + page._split.audio.length + ")", "Videos (" + page._split.video.length + ")"]
+                    currentIndex: page._downloadsTab
+                    onSelected: function(i) { page._downloadsTab = i }
+                }
+                StackLayout {
+                    anchors.top: downloadsTabs.bottom
+                    anchors.topMargin: 10
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    currentIndex: page._downloadsTab
+
+                    DownloadsPage {
+                        id: musicList
+                        records: page._split.audio
+                        isAudio: true
+                        emptyIcon: "headset"
+                        emptyText: "No hay música descargada"
+                    }
+                    DownloadsPage {
+                        id: videoList
+                        records: page._split.video
+                        isAudio: false
+                        emptyIcon: "play_circle_outline"
+                        emptyText: "No hay videos descargados"
+                    }
+                }
+            }
+        }
+    }
+
+    // One page of downloads: the media tiles, or the selectable rows in selection mode.
+    component DownloadsPage: Item {
+        id: dl
+        property var records: []
+        property bool isAudio: true
+        property string emptyIcon: ""
+        property string emptyText: ""
+        readonly property alias list: dlList
+
+        Column {
+            visible: dl.records.length === 0
+            anchors.centerIn: parent
+            spacing: 10
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: dl.emptyIcon
+                size: 64
+                color: Theme.secondaryText
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: dl.emptyText
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+        }
+        ListView {
+            id: dlList
+            visible: dl.records.length > 0
+            anchors.fill: parent
+            clip: true
+            spacing: 8
+            model: dl.records
+            footer: Item { height: 20 + page.bottomPadding }
+            delegate: Item {
+                id: cell
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                height: page._isSelectionMode ? 76 : Math.max(72, tile.implicitHeight)
+                SelectableDownloadRow {
+                    visible: page._isSelectionMode
+                    x: 16
+                    width: parent.width - 32
+                    record: cell.modelData
+                    isAudio: dl.isAudio
+                    selected: page._selectedIds.indexOf(CL.itemId(cell.modelData)) >= 0
+                    onToggled: function(id) { page._toggleSelected(id) }
+                }
+                CollectionTileLoader {
+                    id: tile
+                    visible: !page._isSelectionMode
+                    x: 12
+                    width: parent.width - 24
+                    file: dl.isAudio ? "AudioListTile.qml" : "VideoListTile.qml"
+                    properties: ({ media: cell.modelData })
+                    fallbackTitle: UiHelpers.safeString(cell.modelData.title)
+                }
+            }
+        }
+    }
+
+    // A rounded pill with equal halves; the selected half is filled with the accent colour.
+    component PillSwitch: Rectangle {
+        id: pill
+        property var labels: []
+        property int currentIndex: 0
+        signal selected(int index)
+        radius: height / 2
+        color: Qt.rgba(1, 1, 1, 0.06)
+        border.width: 0.5
+        border.color: Qt.rgba(1, 1, 1, 0.1)
+
+        Rectangle {
+            width: (pill.width - 8) / Math.max(1, pill.labels.length)
+            height: pill.height - 8
+            y: 4
+            x: 4 + pill.currentIndex * width
+            radius: height / 2
+            color: Theme.accent
+            Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        }
+        Row {
+            x: 4
+            y: 4
+            Repeater {
+                model: pill.labels
+                delegate: Item {
+                    required property string modelData
+                    required property int index
+                    width: (pill.width - 8) / Math.max(1, pill.labels.length)
+                    height: pill.height - 8
+                    Label {
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        color: parent.index === pill.currentIndex ? "white" : Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.bold: parent.index === pill.currentIndex
+                        Behavior on color { ColorAnimation { duration: 200 } }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: pill.selected(parent.index)
+                    }
+                }
+            }
+        }
+    }
+}

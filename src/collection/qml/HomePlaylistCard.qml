@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// A playlist card of the Home tab: artwork on top, name and item count below. In the strip it is
+// 160 wide; in the grid it fills its cell. Edit mode turns taps and long presses off.
+Item {
+    id: card
+
+    property var entry: ({})
+    property bool inGrid: false
+    property bool editMode: false
+    readonly property string identityKey: CL.identityKey(entry)
+    readonly property bool isFavorites: CL.isFavorites(entry)
+    readonly property string countText: CL.countText(CL.entryItems(entry).length)
+    readonly property string artwork: CollectionActions.playlistArtwork(entry)
+
+    implicitWidth: 160
+    implicitHeight: 180
+
+    function tap() {
+        if (editMode)
+            return false
+        CollectionActions.openPlaylist(card, entry)
+        return true
+    }
+    function longPress() {
+        if (editMode)
+            return false
+        CollectionActions.showPlaylistContextMenu(card, entry, false)
+        return true
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: 14
+        color: Theme.surface
+        border.width: 0.5
+        border.color: Qt.rgba(1, 1, 1, 0.10)
+        clip: true
+
+        Item {
+            id: upper
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: lower.top
+            SmartImage {
+                anchors.fill: parent
+                address: card.artwork
+                fit: "contain"
+            }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.5; color: "transparent" }
+                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+                }
+            }
+            Rectangle {
+                visible: card.isFavorites
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 8
+                width: 26
+                height: 26
+                radius: 13
+                color: Theme.accent
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: "favorite"
+                    color: "white"
+                    size: 15
+                }
+            }
+        }
+        Column {
+            id: lower
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            padding: 10
+            spacing: 2
+            Label {
+                width: parent.width - 20
+                text: CL.entryName(card.entry)
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Label {
+                text: card.countText
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !card.editMode
+        onClicked: card.tap()
+        onPressAndHold: card.longPress()
+    }
+}

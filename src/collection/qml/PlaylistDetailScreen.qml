@@ -1,0 +1,360 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// The page of one playlist: play all (in order or shuffled), download all (with cancel),
+// reorder, rename and delete. Opened on the current tab's stack with
+//   { playlistId: "1712345678901", openingName: "Mi lista" }
+Page {
+    id: page
+
+    property string playlistId: ""
+    property string openingName: ""
+
+    property bool _isDownloading: false
+    property bool _isReordering: false
+    // Each download-all run carries its own number; a cancelled or replaced run stops at its next
+    // step and never touches the state of a newer one.
+    property int _runToken: 0
+
+    readonly property var items: {
+        PlaylistManager.playlists
+        return PlaylistManager.getPlaylistItems(playlistId)
+    }
+    readonly property bool isFavorites: playlistId === "favorites"
+    readonly property bool hasItems: items.length > 0
+    readonly property string titleText: _isReordering ? "Reordenar items" : openingName
+    readonly property string emptyText: isFavorites
+            ? "No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo"
+            : "Playlist vacía\nAgrega ítems desde cualquier lista"
+    readonly property alias listView: list
+
+    background: Rectangle { color: Theme.background }
+
+    function _alive() {
+        return UiHelpers.isAlive(page)
+    }
+
+    function _playAll(shuffle) {
+        const stored = PlaylistManager.getPlaylistItems(playlistId)
+        if (stored.length === 0)
+            return null
+        const list = shuffle ? CL.shuffled(stored) : stored
+        if (CL.isAudioItem(list[0])) {
+            if (shuffle)
+                MediaPlayerManager.toggleShuffle()
+            MediaPlayerManager.playAudioPlaylist(list, 0, openingName)
+            AppNavigation.pushOnRoot(page, "FullScreenAudioPlayer.qml", {})
+        } else {
+            AppNavigation.pushOnRoot(page, "VideoPlayerScreen.qml", { video: list[0], videoList: list })
+        }
+        return list
+    }
+
+    function _isDownloaded(id) {
+        const ids = OfflineManager.downloadedIds
+        if (!ids)
+            return false
+        if (Array.isArray(ids) || typeof ids.length === "number")
+            return Array.prototype.indexOf.call(ids, id) >= 0
+        return ids[id] !== undefined && ids[id] !== false
+    }
+
+    // Resolves when the run ends (finished, cancelled or replaced).
+    function _downloadAll() {
+        const list = PlaylistManager.getPlaylistItems(playlistId)
+        if (list.length === 0)
+            return Promise.resolve()
+        const token = ++_runToken
+        _isDownloading = true
+        return new Promise(function(resolve) {
+            const step = function(i) {
+                if (!page._alive() || token !== page._runToken || !page._isDownloading) {
+                    resolve()   // cancelled: the cancel already told the user
+                    return
+                }
+                if (i >= list.length) {
+                    page._isDownloading = false
+                    UiHelpers.showPlainSnackBar("Descarga completada", 4000)
+                    resolve()
+                    return
+                }
+                const item = list[i]
+                if (page._isDownloaded(CL.itemId(item))) {
+                    step(i + 1)
+                    return
+                }
+                let task
+                try {
+                    task = OfflineManager.downloadMedia(item, !CL.isAudioItem(item))
+                } catch (e) {
+                    console.log("Error downloading " + CL.itemId(item) + ": " + e)
+                    step(i + 1)
+                    return
+                }
+                task.then(function() { step(i + 1) })
+            }
+            step(0)
+        })
+    }
+
+    function _cancelDownload() {
+        _isDownloading = false
+        ++_runToken
+        UiHelpers.showPlainSnackBar("Descarga cancelada", 4000)
+    }
+
+    function _showRenameDialog() {
+        return CollectionActions.showRenamePlaylistDialog(page, playlistId, openingName, false)
+    }
+
+    function _showDeleteDialog() {
+        return UiHelpers.confirm(page, { title: "¿Eliminar Playlist?", text: "Esta acción no se puede deshacer.",
+                                         noText: "Cancelar", yesText: "Eliminar", yesFilled: false,
+                                         yesColor: Theme.error }).then(function(yes) {
+            if (!yes)
+                return
+            PlaylistManager.deletePlaylist(page.playlistId)
+            closeTimer.start()
+        })
+    }
+
+    Timer {
+        id: closeTimer
+        interval: 100
+        onTriggered: {
+            const found = UiHelpers.enclosingStackPage(page)
+            if (found && found.stack.currentItem === page && found.stack.depth > 1)
+                found.stack.pop()
+        }
+    }
+
+    header: LiquidGlassAppBar {
+        id: appBar
+        titleItem: Label {
+            text: page.titleText
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, page.width - 200)
+        }
+        actions: [
+            GlassIconButton {
+                objectName: "reorderButton"
+                visible: page.hasItems
+                width: visible ? implicitWidth : 0
+                icon: page._isReordering ? "check" : "edit"
+                iconColor: page._isReordering ? Theme.accent : "white"
+                tooltip: page._isReordering ? "Terminar" : "Reordenar"
+                onClicked: page._isReordering = !page._isReordering
+            },
+            GlassIconButton {
+                id: menuButton
+                objectName: "menuButton"
+                visible: !page.isFavorites && !page._isReordering
+                width: visible ? implicitWidth : 0
+                icon: "more_vert"
+                onClicked: pageMenu.open()
+                Menu {
+                    id: pageMenu
+                    y: menuButton.height
+                    MenuItem {
+                        text: "Renombrar"
+                        onTriggered: page._showRenameDialog()
+                    }
+                    MenuItem {
+                        id: deleteItem
+                        text: "Eliminar"
+                        contentItem: Label {
+                            text: deleteItem.text
+                            color: Theme.error
+                            font.family: Theme.fontFamily
+                            leftPadding: 16
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onTriggered: page._showDeleteDialog()
+                    }
+                }
+            }
+        ]
+    }
+
+    Row {
+        id: buttons
+        objectName: "buttonRow"
+        visible: page.hasItems
+        x: 16
+        y: 12
+        width: page.width - 32
+        height: visible ? 48 : 0
+        spacing: 10
+
+        Button {
+            objectName: "playButton"
+            width: parent.width - 2 * (48 + parent.spacing)
+            height: 48
+            flat: true
+            text: "Reproducir"
+            onClicked: page._playAll(false)
+            contentItem: Item {
+                Row {
+                    spacing: 8
+                    anchors.centerIn: parent
+                    MaterialIcon { name: "play_arrow"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                    Label {
+                        text: "Reproducir"
+                        color: Theme.accent
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        font.bold: true
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+            background: Rectangle {
+                radius: 12
+                color: parent.down ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.2) : "transparent"
+                border.width: 1.5
+                border.color: Theme.accent
+            }
+        }
+        OutlinedSquareButton {
+            objectName: "shuffleButton"
+            iconName: "shuffle"
+            tint: Theme.accent
+            onClicked: page._playAll(true)
+        }
+        OutlinedSquareButton {
+            objectName: "downloadButton"
+            iconName: page._isDownloading ? "close" : "download"
+            tint: page._isDownloading ? Theme.error : Qt.rgba(1, 1, 1, 0.7)
+            busy: page._isDownloading
+            onClicked: page._isDownloading ? page._cancelDownload() : page._downloadAll()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "itemsList"
+        visible: page.hasItems
+        anchors.top: buttons.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        spacing: 8
+        model: page.items
+        footer: Item { height: UiHelpers.getDynamicBottomPadding() + 20 }
+
+        readonly property real rowPitch: (count > 0 && itemAtIndex(0) ? itemAtIndex(0).height : 88) + spacing
+
+        delegate: Item {
+            id: wrap
+            required property var modelData
+            required property int index
+            readonly property bool isAudio: CL.isAudioItem(modelData)
+            readonly property string identityKey: (isAudio ? "audio_" : "video_") + CL.itemId(modelData)
+            readonly property alias dragHandle: reorderHandle
+            width: ListView.view.width
+            height: Math.max(72, tileLoader.implicitHeight) + 4
+
+            Item {
+                id: body
+                width: parent.width
+                height: parent.height
+                CollectionTileLoader {
+                    id: tileLoader
+                    x: 12
+                    width: parent.width - 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    file: wrap.isAudio ? "AudioListTileWithRemove.qml" : "VideoListTileWithRemove.qml"
+                    properties: ({ media: wrap.modelData, playlistId: page.playlistId,
+                                   isReorderMode: page._isReordering })
+                    fallbackTitle: UiHelpers.safeString(wrap.modelData.title)
+                }
+                Binding {
+                    target: tileLoader.item
+                    property: "isReorderMode"
+                    value: page._isReordering
+                    when: tileLoader.item !== null && tileLoader.item.isReorderMode !== undefined
+                }
+                // Drags start on the tile's own handle; it exists only in reorder mode.
+                ReorderHandle {
+                    id: reorderHandle
+                    objectName: "dragHandle"
+                    parent: tileLoader.item && tileLoader.item.dragHandle ? tileLoader.item.dragHandle : body
+                    anchors.fill: parent
+                    enabled: page._isReordering
+                    visible: page._isReordering
+                    rowItem: body
+                    index: wrap.index
+                    count: page.items.length
+                    step: list.rowPitch
+                    onDropped: function(oldIndex, newIndex) {
+                        PlaylistManager.reorderPlaylistItems(page.playlistId, oldIndex, newIndex)
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "emptyState"
+        visible: !page.hasItems
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 16
+        MaterialIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: page.isFavorites ? "favorite_border" : "playlist_play"
+            color: Theme.secondaryText
+            size: 72
+        }
+        Label {
+            objectName: "emptyText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: page.emptyText
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            wrapMode: Text.Wrap
+        }
+    }
+
+    component OutlinedSquareButton: AbstractButton {
+        id: sq
+        property string iconName: ""
+        property color tint: Theme.accent
+        property bool busy: false
+        width: 48
+        height: 48
+        contentItem: Item {
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: sq.busy
+                running: sq.busy
+                width: 40
+                height: 40
+                Material.accent: sq.tint
+            }
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: sq.iconName
+                color: sq.tint
+                size: sq.busy ? 18 : 24
+            }
+        }
+        background: Rectangle {
+            radius: 12
+            color: sq.down ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+            border.width: 1.5
+            border.color: sq.tint
+        }
+    }
+}

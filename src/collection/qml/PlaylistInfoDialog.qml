@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "CollectionLogic.js" as CL
+
+// Name, number of items and kind of one playlist entry.
+LiquidGlassDialog {
+    id: dlg
+
+    property var entry: ({})
+    readonly property string typeText: CL.playlistType(entry)
+
+    destroyOnClose: true
+
+    titleContent: [
+        MaterialIcon {
+            name: CL.isFavorites(dlg.entry) ? "favorite" : "playlist_play"
+            color: Theme.accent
+            size: 24
+        },
+        Label {
+            Layout.fillWidth: true
+            text: "Información"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+        }
+    ]
+
+    Column {
+        spacing: 14
+        InfoRowDialog { width: parent.width; label: "Nombre"; value: CL.entryName(dlg.entry) }
+        InfoRowDialog { width: parent.width; label: "Cantidad de ítems"; value: String(CL.entryItems(dlg.entry).length) }
+        InfoRowDialog { width: parent.width; label: "Tipo"; value: dlg.typeText }
+    }
+
+    actions: [
+        DialogButton {
+            objectName: "closeButton"
+            text: "Cerrar"
+            textColor: Theme.accent
+            onClicked: dlg.close()
+        }
+    ]
+}

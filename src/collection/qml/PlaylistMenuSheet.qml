@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// The long-press menu of a playlist card or row. The favourites playlist offers only
+// "Información". inCollection picks the collection's rename dialog form.
+LiquidGlassBottomSheet {
+    id: sheet
+
+    property var entry: ({})
+    property bool inCollection: false
+    // The element that opened the menu: dialogs opened from here belong to its window.
+    property Item host: null
+    readonly property bool isFavorites: CL.isFavorites(entry)
+
+    destroyOnClose: true
+    bottomGap: CL.menuLift(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo)
+
+    function chooseInfo() {
+        close()
+        CollectionActions.showPlaylistInfo(host, entry)
+    }
+    function chooseRename() {
+        close()
+        CollectionActions.showRenamePlaylistDialog(host, entry.id,
+                                                   inCollection ? CL.entryName(entry) : CL.rawName(entry),
+                                                   !inCollection)
+    }
+    function chooseDelete() {
+        close()
+        const e = entry
+        CollectionActions.confirmDeletePlaylist(host, e, false).then(function(yes) {
+            if (yes)
+                PlaylistManager.deletePlaylist(e.id)
+        })
+    }
+
+    Item {
+        height: 64
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 14
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: sheet.isFavorites ? "favorite" : "playlist_play"
+                color: Theme.accent
+                size: 28
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 42
+                Label {
+                    width: parent.width
+                    text: CL.entryName(sheet.entry)
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 17
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Label {
+                    text: CL.countText(CL.entryItems(sheet.entry).length)
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+    Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+    CollectionMenuEntry {
+        objectName: "infoEntry"
+        text: "Información"
+        iconName: "info_outline"
+        onClicked: sheet.chooseInfo()
+    }
+    CollectionMenuEntry {
+        objectName: "renameEntry"
+        visible: !sheet.isFavorites
+        height: visible ? 52 : 0
+        text: "Renombrar"
+        iconName: "edit"
+        onClicked: sheet.chooseRename()
+    }
+    CollectionMenuEntry {
+        objectName: "deleteEntry"
+        visible: !sheet.isFavorites
+        height: visible ? 52 : 0
+        text: "Eliminar"
+        iconName: "delete"
+        tint: Theme.error
+        labelColor: Theme.error
+        onClicked: sheet.chooseDelete()
+    }
+    Item { height: 100 }
+}

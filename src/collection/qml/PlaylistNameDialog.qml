@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// The rename and create dialogs of a playlist. A blank name is refused (the dialog stays open);
+// the name is stored without blanks at its ends.
+//   mode "rename": title "Renombrar Playlist", button "Guardar", calls renamePlaylist(playlistId, name)
+//   mode "create": title "Nueva Playlist", button "Crear", calls createPlaylist(name)
+// homeForm: the Home look (floating label "Nombre", outlined frame); otherwise the hint
+// "Nombre de la playlist" over an accent underline.
+LiquidGlassDialog {
+    id: dlg
+
+    property string mode: "rename"
+    property string playlistId: ""
+    property string initialName: ""
+    property bool homeForm: false
+    readonly property alias nameField: field
+
+    title: mode === "create" ? "Nueva Playlist" : "Renombrar Playlist"
+    destroyOnClose: true
+
+    // Returns true when the name was taken and the dialog closed.
+    function submit() {
+        const name = CL.cleanName(field.text)
+        if (name === "")
+            return false
+        if (mode === "create")
+            PlaylistManager.createPlaylist(name)
+        else
+            PlaylistManager.renamePlaylist(playlistId, name)
+        close()
+        return true
+    }
+
+    onOpened: field.forceActiveFocus()
+
+    Item {
+        implicitHeight: field.y + field.height + 4
+
+        Label {
+            id: floatingLabel
+            visible: dlg.homeForm
+            x: 12
+            y: 0
+            text: "Nombre"
+            color: field.activeFocus ? Theme.accent : Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+        }
+        TextField {
+            id: field
+            objectName: "nameField"
+            y: dlg.homeForm ? floatingLabel.height + 4 : 0
+            width: parent.width
+            text: dlg.initialName
+            placeholderText: dlg.homeForm ? "" : "Nombre de la playlist"
+            placeholderTextColor: Theme.secondaryText
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            selectByMouse: true
+            leftPadding: dlg.homeForm ? 12 : 0
+            rightPadding: dlg.homeForm ? 12 : 0
+            Material.accent: Theme.accent
+            background: Item {
+                implicitHeight: 48
+                Rectangle {
+                    visible: dlg.homeForm
+                    anchors.fill: parent
+                    radius: 8
+                    color: "transparent"
+                    border.width: field.activeFocus ? 2 : 1
+                    border.color: field.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.3)
+                }
+                Rectangle {
+                    visible: !dlg.homeForm
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: field.activeFocus ? 2 : 1
+                    color: Theme.accent
+                }
+            }
+            onAccepted: dlg.submit()
+        }
+    }
+
+    actions: [
+        DialogButton {
+            objectName: "cancelButton"
+            text: "Cancelar"
+            onClicked: dlg.close()
+        },
+        DialogButton {
+            objectName: "submitButton"
+            text: dlg.mode === "create" ? "Crear" : "Guardar"
+            filled: true
+            fillColor: Theme.accent
+            onClicked: dlg.submit()
+        }
+    ]
+}

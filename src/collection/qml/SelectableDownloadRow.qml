@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+import "CollectionLogic.js" as CL
+
+// A download row in selection mode: check box, artwork (square for music, wide for video),
+// title and length. toggled(id) asks the page to flip the row's id.
+ItemDelegate {
+    id: row
+
+    property var record: ({})
+    property bool isAudio: true
+    property bool selected: false
+    readonly property string recordId: CL.itemId(record)
+    signal toggled(string id)
+
+    height: 76
+    padding: 0
+    onClicked: toggled(recordId)
+
+    background: Rectangle {
+        radius: 14
+        color: row.selected ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.22) : Qt.rgba(1, 1, 1, 0.05)
+        border.width: row.selected ? 1.5 : 0.5
+        border.color: row.selected ? Theme.accent : Qt.rgba(1, 1, 1, 0.12)
+    }
+
+    contentItem: Item {
+        CheckBox {
+            id: box
+            objectName: "checkBox"
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            checked: row.selected
+            Material.accent: Theme.accent
+            // The page holds the selection; the box only asks for the change.
+            onToggled: {
+                checked = Qt.binding(function() { return row.selected })
+                row.toggled(row.recordId)
+            }
+        }
+        SmartImage {
+            id: art
+            anchors.left: box.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.isAudio ? 56 : 96
+            height: 56
+            address: CollectionActions.imageUrl(row.record)
+            fit: row.isAudio ? "cover" : "contain"
+            borderRadius: 8
+        }
+        Column {
+            anchors.left: art.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            Label {
+                width: parent.width
+                text: UiHelpers.safeString(row.record.title)
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Label {
+                text: UiHelpers.safeString(row.record.durationFormatted)
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+    }
+}

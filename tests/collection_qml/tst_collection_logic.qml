@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import "qrc:/Brelta/CollectionLogic.js" as CL
+
+TestCase {
+    name: "CollectionLogic"
+
+    function test_countText_data() {
+        return [{ tag: "none", n: 0, text: "0 ítems" }, { tag: "one", n: 1, text: "1 ítem" },
+                { tag: "two", n: 2, text: "2 ítems" }]
+    }
+    function test_countText(d) {
+        compare(CL.countText(d.n), d.text)
+    }
+
+    function test_cleanName_data() {
+        return [{ tag: "blank", input: "   ", out: "" }, { tag: "empty", input: "", out: "" },
+                { tag: "tabs", input: "\t\n ", out: "" },
+                { tag: "trimmed", input: "  Mi lista  ", out: "Mi lista" }]
+    }
+    function test_cleanName(d) {
+        compare(CL.cleanName(d.input), d.out)
+    }
+
+    function test_menuLift() {
+        compare(CL.menuLift(null, null), 0)
+        compare(CL.menuLift({}, {}), 0)
+        compare(CL.menuLift({ guid: "a" }, null), 85)
+        compare(CL.menuLift(null, { guid: "v" }), 85)
+    }
+
+    function test_selectionWording() {
+        compare(CL.selectionTitle(0), "0 seleccionados")
+        compare(CL.selectionTitle(1), "1 seleccionados")
+        compare(CL.deleteDownloadsText(1), "¿Deseas eliminar 1 descarga?")
+        compare(CL.deleteDownloadsText(3), "¿Deseas eliminar 3 descargas?")
+    }
+
+    function test_entryFields() {
+        compare(CL.entryName({}), "Sin nombre")
+        compare(CL.rawName({}), "")
+        compare(CL.identityKey({ itemType: "playlist", id: "17" }), "playlist_17")
+        compare(CL.identityKey({ itemType: "category", key: "K" }), "category_K")
+        compare(CL.playlistType({ isDefault: true }), "Favoritos (sistema)")
+        compare(CL.playlistType({ isDefault: false }), "Personalizada")
+        compare(CL.categoryKindText({ isAudio: true }), "Categoría Audio")
+        compare(CL.categoryKindText({}), "Categoría Video")
+    }
+
+    function test_itemIdAndKind() {
+        compare(CL.itemId({ guid: 5, title: "x" }), "5")
+        compare(CL.itemId({ title: "x" }), "x")
+        compare(CL.itemId({}), "")
+        verify(CL.isAudioItem({ type: "audio" }))
+        verify(CL.isAudioItem({ files: [{ format: "mp4" }, { format: "mp3" }] }))
+        verify(!CL.isAudioItem({ files: [{ format: "mp4" }] }))
+        verify(!CL.isAudioItem({ type: "video" }))
+    }
+
+    function test_splitDownloads() {
+        var recs = [{ guid: "a", type: "audio" }, { guid: "v" }, { guid: "b", type: "audio" },
+                    { guid: "w", type: "video" }]
+        var s = CL.splitDownloads(recs)
+        compare(s.audio.map(function (r) { return r.guid }), ["a", "b"])
+        // A record without "type" counts as a video.
+        compare(s.video.map(function (r) { return r.guid }), ["v", "w"])
+        compare(CL.allDownloadIds(recs), ["a", "v", "b", "w"])
+        compare(CL.splitDownloads(null).audio.length, 0)
+    }
+
+    function test_toggleKeepsInsertionOrder() {
+        var ids = CL.toggleId([], "b")
+        ids = CL.toggleId(ids, "a")
+        compare(ids, ["b", "a"])
+        compare(CL.toggleId(ids, "b"), ["a"])
+    }
+
+    function test_shakeAlternates() {
+        verify(CL.shakeDegrees(1, 0) > 0)
+        verify(CL.shakeDegrees(1, 1) < 0)
+        fuzzyCompare(CL.shakeDegrees(1, 2), 0.05 * 180 / Math.PI, 1e-9)
+        compare(CL.shakeDegrees(0, 3), 0)
+    }
+
+    function test_reportedIndex() {
+        compare(CL.reportedNewIndex(0, 3), 4)
+        compare(CL.reportedNewIndex(3, 0), 0)
+    }
+
+    function test_categoryArtwork() {
+        var url = function (o) { return o.img || "" }
+        var resp = { category: { img: "c", subcategories: [{ img: "s" }], media: [{ img: "m" }] } }
+        compare(CL.categoryArtwork(resp, url, true), "s")
+        resp.category.subcategories = [{}]
+        compare(CL.categoryArtwork(resp, url, true), "m")
+        resp.category.media = []
+        compare(CL.categoryArtwork(resp, url, true), "c")
+        compare(CL.categoryArtwork({ category: {} }, url, true), null)
+        compare(CL.categoryArtwork({}, url, true), null)
+        // The fetched pass answers the first subcategory even when its address is empty.
+        compare(CL.categoryArtwork({ category: { img: "c", subcategories: [{}] } }, url, false), "")
+        compare(CL.categoryArtwork({}, url, false), "")
+    }
+
+    function test_shuffledKeepsOriginal() {
+        var list = [1, 2, 3, 4, 5, 6, 7, 8]
+        var s = CL.shuffled(list)
+        compare(list, [1, 2, 3, 4, 5, 6, 7, 8])
+        compare(s.slice().sort(), [1, 2, 3, 4, 5, 6, 7, 8])
+    }
+}

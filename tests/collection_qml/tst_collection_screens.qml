@@ -1,0 +1,333 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+// The collection tab and the playlist page over the real services: playlists in the test's
+// private store, downloads fetched from the in-process sample server into a temp media folder.
+Item {
+    id: root
+    width: 800
+    height: 900
+
+    Component {
+        id: stackComp
+        StackView { width: 800; height: 900 }
+    }
+    Component { id: favoritesComp; FavoritesScreen { width: 800; height: 900 } }
+
+    TestCase {
+        id: tc
+        name: "CollectionScreens"
+        when: windowShown
+
+        property var audioItems: []
+        property var videoItems: []
+
+        function settle(taskOrPromise, ms) {
+            let done = false, result
+            taskOrPromise.then(function(r) { done = true; result = r })
+            tryVerify(function() { return done }, ms || 15000)
+            return result
+        }
+
+        function playlistNamed(name) {
+            const list = PlaylistManager.playlists
+            for (let i = 0; i < list.length; ++i)
+                if (list[i].name === name)
+                    return list[i]
+            return null
+        }
+
+        function names(list) { return list.map(function(e) { return e.name }) }
+
+        function initTestCase() {
+            OfflineManager.initialize()
+            tryVerify(function() { return OfflineManager.initialized === true && PlaylistManager.loaded === true }, 15000)
+            const audio = settle(OfflineManager.fetchDataUnified("KingdomMelodies"))
+            const video = settle(OfflineManager.fetchDataUnified("VODMusicVideos"))
+            audioItems = audio.category.media
+            videoItems = video.category.media
+            verify(audioItems.length >= 2)
+            verify(videoItems.length >= 1)
+        }
+
+        function cleanup() {
+            const d = UiHelpers.lastDialog
+            if (d && UiHelpers.isAlive(d) && d.opened)
+                d.close()
+            UiHelpers.clearSnackBars()
+            wait(250)
+        }
+
+        // ---- FavoritesScreen ----------------------------------------------------------------
+
+        function test_a_emptyDownloadsAndSwitch() {
+            const page = createTemporaryObject(favoritesComp, root)
+            compare(page._selectedTab, 0)
+            compare(page.titleText, "Colección")
+            page.switchToDownloadsTab()
+            compare(page._selectedTab, 1)
+            verify(findChild(page, "downloadsEmpty").visible)
+        }
+
+        function test_b_selectionAcrossBothPages() {
+            // Two songs and one video downloaded.
+            verify(settle(OfflineManager.downloadMedia(audioItems[0], false)))
+            verify(settle(OfflineManager.downloadMedia(audioItems[1], false)))
+            verify(settle(OfflineManager.downloadMedia(videoItems[0], true)))
+            tryCompare(OfflineManager.downloadedItems, "length", 3)
+
+            const page = createTemporaryObject(favoritesComp, root)
+            page.switchToDownloadsTab()
+            compare(page._split.audio.length, 2)
+            compare(page._split.video.length, 1)
+            page._isSelectionMode = true
+            compare(page.titleText, "0 seleccionados")
+            verify(!findChild(page.header, "deleteSelectedButton").enabled)
+            page._toggleSelected(UiHelpers.itemId(audioItems[0]))
+            compare(page.titleText, "1 seleccionados")
+            verify(findChild(page.header, "deleteSelectedButton").enabled)
+
+            // One selected: "descarga"; cancelling keeps the selection and the mode.
+            let result = null
+            page._deleteSelected().then(function(r) { result = r })
+            let dlg = UiHelpers.lastDialog
+            tryVerify(function() { return dlg.opened })
+            compare(dlg.title, "¿Eliminar descargas?")
+            compare(dlg.text, "¿Deseas eliminar 1 descarga?")
+            dlg.answer(false)
+            tryVerify(function() { return result === false })
+            verify(page._isSelectionMode)
+            compare(page._selectedIds.length, 1)
+
+            // Select all while the music page is shown takes the video too, in index order.
+            page._downloadsTab = 0
+            page._selectAll()
+            compare(page._selectedIds, OfflineManager.downloadedItems.map(function(r) { return UiHelpers.itemId(r) }))
+            compare(page.titleText, "3 seleccionados")
+
+            // Switching segments keeps the selection title.
+            page._selectedTab = 0
+            compare(page.titleText, "3 seleccionados")
+            verify(findChild(page.header, "selectAllButton").visible)
+            verify(!findChild(page.header, "addButton").visible)
+            page._selectedTab = 1
+
+            // Deselect the video, delete the two songs.
+            page._toggleSelected(UiHelpers.itemId(videoItems[0]))
+            result = null
+            page._deleteSelected().then(function(r) { result = r })
+            dlg = UiHelpers.lastDialog
+            tryVerify(function() { return dlg.opened })
+            compare(dlg.text, "¿Deseas eliminar 2 descargas?")
+            dlg.answer(true)
+            tryVerify(function() { return result === true }, 15000)
+            verify(!page._isSelectionMode)
+            compare(page._selectedIds.length, 0)
+            compare(OfflineManager.downloadedItems.length, 1)
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descargas eliminadas")
+            // Videos only: the music page shows its empty text.
+            compare(page._split.audio.length, 0)
+            compare(page.musicList.records.length, 0)
+        }
+
+        function test_c_reorderCombinedList() {
+            settle(PlaylistManager.createPlaylist("P1"))
+            settle(PlaylistManager.createPlaylist("P2"))
+            settle(PlaylistManager.addFavoriteCategory("C1", "C1", true))
+            settle(PlaylistManager.addFavoriteCategory("C2", "C2", false))
+            const page = createTemporaryObject(favoritesComp, root)
+            const before = names(PlaylistManager.combinedItems)
+            const n = before.length
+            compare(before.slice(n - 2), ["C1", "C2"])
+            page._toggleEditMode()
+            verify(page._isEditMode)
+            const list = page.playlistsList
+            list.positionViewAtEnd()
+            wait(50)
+            const last = list.itemAtIndex(n - 1)
+            verify(last)
+            // Dragging the last category to the top makes it the first category, after the playlists.
+            const handle = findChild(last, "dragHandle")
+            verify(handle.enabled)
+            verify(handle.dropAt(0))
+            tryVerify(function() { return names(PlaylistManager.combinedItems).slice(n - 2).join() === "C2,C1" }, 5000)
+            compare(names(PlaylistManager.combinedItems).slice(0, n - 2), before.slice(0, n - 2))
+            // Dragging the first playlist down one place.
+            const first = before[0]
+            list.positionViewAtBeginning()
+            wait(50)
+            verify(findChild(list.itemAtIndex(0), "dragHandle").dropAt(1))
+            tryVerify(function() { return names(PlaylistManager.combinedItems)[1] === first }, 5000)
+        }
+
+        function test_d_rockingRows() {
+            const page = createTemporaryObject(favoritesComp, root)
+            page._toggleEditMode()
+            const items = PlaylistManager.combinedItems
+            let cats = []
+            for (let i = 0; i < items.length; ++i)
+                if (items[i].itemType === "category")
+                    cats.push(i)
+            verify(cats.length >= 2)
+            page._shakeValue = 1
+            const list = page.playlistsList
+            list.positionViewAtEnd()
+            wait(50)
+            const a = list.itemAtIndex(cats[0]).children[0].rotation
+            const b = list.itemAtIndex(cats[1]).children[0].rotation
+            verify(a !== 0 && b !== 0)
+            verify(a * b < 0)
+            list.positionViewAtBeginning()
+            wait(50)
+            compare(list.itemAtIndex(0).children[0].rotation, 0)
+            page._toggleEditMode()
+            compare(list.itemAtIndex(0).children[0].rotation, 0)
+        }
+
+        // ---- PlaylistDetailScreen -------------------------------------------------------------
+
+        function openDetail(id, name) {
+            const stack = createTemporaryObject(stackComp, root)
+            stack.push(Qt.createComponent("qrc:/Brelta/PlaylistDetailScreen.qml"), { playlistId: id, openingName: name },
+                       StackView.Immediate)
+            return stack
+        }
+
+        function test_e_emptyStates_data() {
+            return [{ tag: "favorites", fav: true, text: "No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo" },
+                    { tag: "custom", fav: false, text: "Playlist vacía\nAgrega ítems desde cualquier lista" }]
+        }
+        function test_e_emptyStates(d) {
+            let id = "favorites"
+            if (!d.fav) {
+                settle(PlaylistManager.createPlaylist("Vacía"))
+                id = playlistNamed("Vacía").id
+            } else {
+                settle(PlaylistManager.migrateFavoritesToPlaylist([]))
+            }
+            if (PlaylistManager.getPlaylistItems(id).length > 0)
+                skip("favourites already hold items")
+            const stack = openDetail(id, d.fav ? "Favoritos" : "Vacía")
+            const page = stack.currentItem
+            compare(page.emptyText, d.text)
+            verify(findChild(page, "emptyState").visible)
+            verify(!findChild(page, "buttonRow").visible)
+            verify(!findChild(page.header, "reorderButton").visible)
+            compare(findChild(page.header, "menuButton").visible, !d.fav)
+        }
+
+        function test_f_reorderModePlayAndOrder() {
+            settle(PlaylistManager.createPlaylist("Mixta"))
+            const id = playlistNamed("Mixta").id
+            settle(PlaylistManager.addToPlaylist(id, audioItems[0]))
+            settle(PlaylistManager.addToPlaylist(id, videoItems[0]))
+            settle(PlaylistManager.addToPlaylist(id, audioItems[1]))
+            const stack = openDetail(id, "Mixta")
+            const page = stack.currentItem
+            compare(page.titleText, "Mixta")
+            verify(findChild(page.header, "menuButton").visible)
+            page._isReordering = true
+            compare(page.titleText, "Reordenar items")
+            verify(!findChild(page.header, "menuButton").visible)
+            const ids = function() { return PlaylistManager.getPlaylistItems(id).map(function(i) { return UiHelpers.itemId(i) }) }
+            const before = ids()
+            const firstRow = page.listView.itemAtIndex(0)
+            verify(firstRow.dragHandle.enabled)
+            verify(firstRow.dragHandle.dropAt(2))
+            tryVerify(function() { return ids()[2] === before[0] }, 5000)
+            compare(ids(), [before[1], before[2], before[0]])
+            page._isReordering = false
+            verify(!page.listView.itemAtIndex(0).dragHandle.enabled)
+
+            // Shuffled play takes a copy: the stored order stays. First item is video -> video page.
+            const stored = ids()
+            const played = page._playAll(true)
+            compare(played.length, 3)
+            compare(ids(), stored)
+            wait(200)
+            // Drop whatever player page opened, and the shuffle mode the audio path may have set.
+            if (MediaPlayerManager.isShuffle)
+                MediaPlayerManager.toggleShuffle()
+            settle(MediaPlayerManager.stopVideo(true))
+            settle(MediaPlayerManager.stopAudio())
+        }
+
+        function test_g_audioFirstQueuesWholeList() {
+            settle(PlaylistManager.createPlaylist("Audio primero"))
+            const id = playlistNamed("Audio primero").id
+            settle(PlaylistManager.addToPlaylist(id, audioItems[0]))
+            settle(PlaylistManager.addToPlaylist(id, videoItems[0]))
+            const stack = openDetail(id, "Audio primero")
+            stack.currentItem._playAll(false)
+            tryCompare(MediaPlayerManager.audioPlaylist, "length", 2, 5000)
+            compare(MediaPlayerManager.playlistName, "Audio primero")
+            settle(MediaPlayerManager.stopAudio())
+        }
+
+        function test_h_downloadAllCancelAndRestart() {
+            settle(PlaylistManager.createPlaylist("Descargar"))
+            const id = playlistNamed("Descargar").id
+            settle(PlaylistManager.addToPlaylist(id, audioItems[2] || audioItems[0]))
+            settle(PlaylistManager.addToPlaylist(id, audioItems[3] || audioItems[1]))
+            const stack = openDetail(id, "Descargar")
+            const page = stack.currentItem
+            const items = PlaylistManager.getPlaylistItems(id)
+            const idA = UiHelpers.itemId(items[0]), idB = UiHelpers.itemId(items[1])
+            if (OfflineManager.isMediaDownloaded(idA))
+                settle(OfflineManager.deleteMedia(idA))
+            if (OfflineManager.isMediaDownloaded(idB))
+                settle(OfflineManager.deleteMedia(idB))
+
+            // Slow first file: cancel while it is in progress; it finishes, the second never starts.
+            devServer.setThrottle("/media/", 8000)
+            UiHelpers.clearSnackBars()
+            const historyStart = UiHelpers.snackHistory.length
+            let firstRunDone = false
+            page._downloadAll().then(function() { firstRunDone = true })
+            verify(page._isDownloading)
+            page._cancelDownload()
+            verify(!page._isDownloading)
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descarga cancelada")
+            // A new run starts while the cancelled one still waits for its file.
+            devServer.clearFaults()
+            let secondRunDone = false
+            page._downloadAll().then(function() { secondRunDone = true })
+            tryVerify(function() { return secondRunDone && firstRunDone }, 30000)
+            verify(OfflineManager.isMediaDownloaded(idA))
+            verify(OfflineManager.isMediaDownloaded(idB))
+            verify(!page._isDownloading)
+            const texts = UiHelpers.snackHistory.slice(historyStart)
+            compare(texts.filter(function(t) { return t === "Descarga completada" }).length, 1)
+
+            // Everything already there: no download, and still "Descarga completada".
+            devServer.clearLog()
+            let again = false
+            page._downloadAll().then(function() { again = true })
+            tryVerify(function() { return again }, 10000)
+            compare(devServer.requestCount("/media/"), 0)
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descarga completada")
+        }
+
+        function test_i_deleteReturnsToOpener() {
+            settle(PlaylistManager.createPlaylist("Adiós"))
+            const id = playlistNamed("Adiós").id
+            const stack = createTemporaryObject(stackComp, root)
+            stack.push(Qt.createComponent("qrc:/Brelta/FavoritesScreen.qml"), {}, StackView.Immediate)
+            stack.push(Qt.createComponent("qrc:/Brelta/PlaylistDetailScreen.qml"), { playlistId: id, openingName: "Adiós" },
+                       StackView.Immediate)
+            compare(stack.depth, 2)
+            const page = stack.currentItem
+            page._showDeleteDialog()
+            const dlg = UiHelpers.lastDialog
+            tryVerify(function() { return dlg.opened })
+            compare(dlg.title, "¿Eliminar Playlist?")
+            compare(dlg.text, "Esta acción no se puede deshacer.")
+            dlg.answer(true)
+            tryCompare(stack, "depth", 1, 5000)
+            verify(PlaylistManager.getPlaylist(id) === null)
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtTest
+import Brelta
+import BreltaCore
+
+// The offline store started with offline mode stored: a pull refreshes nothing.
+Item {
+    id: root
+    width: 600
+    height: 1000
+
+    Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
+
+    TestCase {
+        name: "HomeTabOffline"
+        when: windowShown
+
+        function settle(taskOrPromise, ms) {
+            let done = false, result
+            taskOrPromise.then(function(r) { done = true; result = r })
+            tryVerify(function() { return done }, ms || 15000)
+            return result
+        }
+
+        function test_pullWhileOffline() {
+            settle(Platform.storeBool("offline_mode", true))
+            OfflineManager.initialize()
+            tryVerify(function() { return OfflineManager.initialized === true }, 15000)
+            verify(OfflineManager.isOfflineMode)
+            const home = createTemporaryObject(homeComp, root)
+            compare(home.layoutName, "offline")
+            devServer.clearLog()
+            settle(home._refresh())
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1],
+                    "Modo offline activado. Desactívalo en Configuración para actualizar.")
+            compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)
+            verify(!home._refreshing)
+        }
+    }
+}

@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+// The Home tab over the real services and the in-process sample server.
+Item {
+    id: root
+    width: 600
+    height: 1000
+
+    Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
+    Component { id: stackComp; StackView { width: 600; height: 1000 } }
+
+    TestCase {
+        name: "HomeTab"
+        when: windowShown
+
+        property var audioItems: []
+        property var videoItems: []
+
+        function settle(taskOrPromise, ms) {
+            let done = false, result
+            taskOrPromise.then(function(r) { done = true; result = r })
+            tryVerify(function() { return done }, ms || 15000)
+            return result
+        }
+
+        function initTestCase() {
+            OfflineManager.initialize()
+            tryVerify(function() { return OfflineManager.initialized === true && PlaylistManager.loaded === true }, 15000)
+            verify(!OfflineManager.isOfflineMode)
+            audioItems = settle(OfflineManager.fetchDataUnified("KingdomMelodies")).category.media
+            videoItems = settle(OfflineManager.fetchDataUnified("VODMusicVideos")).category.media
+        }
+
+        function cleanup() {
+            UiHelpers.clearSnackBars()
+            devServer.clearFaults()
+        }
+
+        function test_a_offlineUntilVideosArriveThenOnline() {
+            devServer.setDelay("/mediator/v1/categories/S/recomendados", 800)
+            const home = createTemporaryObject(homeComp, root)
+            compare(home.videos, null)
+            verify(home.offlineLayout)
+            tryVerify(function() { return home.videos !== null }, 10000)
+            verify(home.videos.length > 0)
+            compare(home.layoutName, "online")
+            // The featured list was stored under "recomendados".
+            verify(OfflineManager.getCachedCategory("recomendados").category.media.length > 0)
+        }
+
+        function test_b_storedPreferenceChoosesOffline() {
+            const home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null }, 10000)
+            compare(home.layoutName, "online")
+            settle(Platform.storeBool("offline_mode", true))
+            home._storedTick++
+            compare(home.layoutName, "offline")
+            settle(Platform.storeBool("offline_mode", false))
+            home._storedTick++
+            compare(home.layoutName, "online")
+        }
+
+        function test_c_noVideosFallsBackToStoredThenOffline() {
+            // Featured empty now, but stored: the stored list is used.
+            devServer.setStatus("/mediator/v1/categories/S/recomendados", 500)
+            let home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null }, 15000)
+            verify(home.videos.length > 0)
+            home.destroy()
+            // Nothing reachable and nothing stored: offline layout although offline mode is off.
+            settle(OfflineManager.clearCache())
+            devServer.setStatus("/mediator/v1/categories/S/LatestVideos", 500)
+            home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null }, 15000)
+            compare(home.videos.length, 0)
+            compare(home.layoutName, "offline")
+            devServer.clearFaults()
+            // Featured still failing: the latest videos fill the hero.
+            devServer.setStatus("/mediator/v1/categories/S/recomendados", 500)
+            settle(OfflineManager.clearCache())
+            home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null && home.videos.length > 0 }, 15000)
+            compare(home.layoutName, "online")
+            verify(OfflineManager.getCachedCategory("LatestVideos").category.media.length > 0)
+        }
+
+        function test_d_fiveAndSixDownloads() {
+            // Clean slate, then 5 downloads: no "see all" button; the 6th brings it.
+            const existing = OfflineManager.downloadedIds
+            for (let i = 0; i < existing.length; ++i)
+                settle(OfflineManager.deleteMedia(existing[i]))
+            const pool = audioItems.slice(0, 4).concat(videoItems.slice(0, 2))
+            verify(pool.length === 6)
+            for (let i = 0; i < 5; ++i)
+                verify(settle(OfflineManager.downloadMedia(pool[i], i >= 4)))
+            settle(Platform.storeBool("offline_mode", true))
+            const home = createTemporaryObject(homeComp, root)
+            compare(home.layoutName, "offline")
+            let section = findChild(home, "downloadsSection")
+            verify(section)
+            verify(!findChild(home, "allDownloadsButton").visible)
+            verify(settle(OfflineManager.downloadMedia(pool[5], true)))
+            tryCompare(OfflineManager.downloadedItems, "length", 6)
+            tryVerify(function() { return findChild(home, "allDownloadsButton").visible })
+            // Fewer than 5 per tab even so.
+            verify(home._split.audio.length < 5 && home._split.video.length < 5)
+            settle(Platform.storeBool("offline_mode", false))
+        }
+
+        function test_e_recordWithoutTypeIsVideo() {
+            const home = createTemporaryObject(homeComp, root)
+            const split = home._split
+            const all = OfflineManager.downloadedItems
+            for (let i = 0; i < all.length; ++i) {
+                if (all[i].type === undefined)
+                    verify(split.video.indexOf(all[i]) >= 0 || split.video.some(function(r) { return r.guid === all[i].guid }))
+            }
+            compare(split.audio.length + split.video.length, all.length)
+        }
+
+        function test_f_editModeStripReorders() {
+            settle(PlaylistManager.createPlaylist("H1"))
+            settle(PlaylistManager.createPlaylist("H2"))
+            const home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null }, 10000)
+            home._toggleEditMode()
+            const before = PlaylistManager.combinedItems.map(function(e) { return e.name })
+            const strip = findChild(home, "playlistStrip")
+            verify(strip)
+            const first = strip.itemAtIndex(0)
+            const handle = findChild(first, "dragHandle")
+            verify(handle.enabled)
+            verify(handle.dropAt(1))
+            tryVerify(function() { return PlaylistManager.combinedItems[1].name === before[0] }, 5000)
+            compare(PlaylistManager.combinedItems[0].name, before[1])
+        }
+
+        function test_g_refreshOnline() {
+            const home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null }, 10000)
+            settle(home._refresh(), 120000)
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "✓ Contenido actualizado")
+        }
+
+        function test_h_settingsOpensOnTheTabStack() {
+            const stack = createTemporaryObject(stackComp, root)
+            stack.push(homeComp, {}, StackView.Immediate)
+            stack.currentItem._openSettings()
+            compare(stack.depth, 2)
+            verify(stack.currentItem.toString().indexOf("SettingsScreen") >= 0)
+        }
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+// The settings page and the language selector over the real AppData (languages from the in-process
+// sample server) and the real preferences store.
+Item {
+    id: root
+    width: 800
+    height: 1000
+
+    Component { id: settingsComp; SettingsScreen { width: 800; height: 1000 } }
+    Component { id: sheetComp; LanguageSelectorSheet {} }
+
+    TestCase {
+        name: "SettingsScreen"
+        when: windowShown
+
+        function settle(taskOrPromise, ms) {
+            let done = false, result
+            taskOrPromise.then(function(r) { done = true; result = r })
+            tryVerify(function() { return done }, ms || 15000)
+            return result
+        }
+
+        function cleanup() {
+            const d = UiHelpers.lastDialog
+            if (d && UiHelpers.isAlive(d) && d.opened)
+                d.close()
+            UiHelpers.clearSnackBars()
+            wait(250)
+        }
+
+        function codes(list) { return list.map(function(r) { return r.code }) }
+
+        function test_a_languageRowShowsCodeUntilLoaded() {
+            tryVerify(function() { return AppData.loaded === true }, 10000)
+            settle(AppData.setLanguage("S"))
+            const page = createTemporaryObject(settingsComp, root)
+            if (AppData.languagesLoaded)
+                skip("languages already loaded in this run")
+            compare(findChild(page, "languageRow").subtitle, "S")
+            settle(AppData.loadLanguagesFromApi())
+            compare(findChild(page, "languageRow").subtitle, "español")
+        }
+
+        function test_b_sheetOrderingAndFilter() {
+            settle(AppData.loadLanguagesFromApi())
+            verify(AppData.allLanguages.length > 3)
+            const sheet = createTemporaryObject(sheetComp, root, { currentLanguage: "F" })
+            sheet.open()
+            tryVerify(function() { return sheet.opened })
+            fuzzyCompare(sheet.height, root.height * 0.85, 1)
+            compare(codes(sheet.filtered).slice(0, 3), ["S", "E", "F"])
+            compare(findChild(sheet.contentItem, "countLine").text,
+                    sheet.filtered.length + " languages available")
+            sheet.setSearch("ESP")
+            verify(sheet.filtered.length >= 1)
+            verify(codes(sheet.filtered).indexOf("S") >= 0)
+            verify(findChild(sheet.contentItem, "clearButton").visible)
+            sheet.setSearch("zzzz-none")
+            compare(sheet.filtered.length, 0)
+            verify(findChild(sheet.contentItem, "emptyLabel").visible)
+            compare(findChild(sheet.contentItem, "emptyLabel").text, "No languages found")
+            compare(findChild(sheet.contentItem, "countLine").text, "0 languages available")
+            sheet.close()
+        }
+
+        function test_c_spanishSheetForT() {
+            const sheet = createTemporaryObject(sheetComp, root, { currentLanguage: "T" })
+            compare(sheet.texts.title, "Seleccionar idioma")
+            compare(sheet.texts.empty, "No se encontraron idiomas")
+            compare(codes(sheet.filtered).slice(0, 3), ["S", "E", "T"])
+        }
+
+        function test_d_sectionTitlesEnglish() {
+            settle(AppData.setLanguage("E"))
+            const page = createTemporaryObject(settingsComp, root)
+            compare(page.t("storage").toUpperCase(), "STORAGE")
+            compare(findChild(page, "siteRow").title, "Sitio Web")
+            compare(findChild(page, "versionRow").subtitle, "2.0.0")
+            settle(AppData.setLanguage("S"))
+        }
+
+        function test_e_clearHistory() {
+            AppData.markWatched("w1")
+            AppData.recordVideoProgress("w1", 30, 100)
+            tryVerify(function() { return AppData.isWatched("w1") })
+            const page = createTemporaryObject(settingsComp, root)
+            // "Cancelar" keeps everything.
+            let answer = null
+            page._clearHistory().then(function(r) { answer = r })
+            let dlg = UiHelpers.lastDialog
+            tryVerify(function() { return dlg.opened })
+            compare(dlg.title, "Borrar historial")
+            compare(dlg.yesText, "Borrar")
+            dlg.answer(false)
+            tryVerify(function() { return answer === false })
+            verify(AppData.isWatched("w1"))
+            answer = null
+            page._clearHistory().then(function(r) { answer = r })
+            dlg = UiHelpers.lastDialog
+            tryVerify(function() { return dlg.opened })
+            dlg.answer(true)
+            tryVerify(function() { return answer === true }, 10000)
+            verify(!AppData.isWatched("w1"))
+            compare(AppData.getVideoProgress("w1"), 0)
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Historial borrado exitosamente")
+        }
+
+        function test_f_offlineSwitchStoresPreference() {
+            const page = createTemporaryObject(settingsComp, root)
+            const wasService = OfflineManager.isOfflineMode
+            compare(page._offlineMode, Platform.storedBool("offline_mode"))
+            settle(page._toggleOfflineMode(true))
+            verify(Platform.storedBool("offline_mode"))
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Modo offline activado")
+            // The service follows the stored value only at the next start.
+            compare(OfflineManager.isOfflineMode, wasService)
+            const again = createTemporaryObject(settingsComp, root)
+            verify(again._offlineMode)
+            verify(findChild(again, "offlineSwitch").checked)
+            settle(again._toggleOfflineMode(false))
+            verify(!Platform.storedBool("offline_mode"))
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Modo online activado")
+        }
+
+        function test_g_folderPickerRestartAndLater() {
+            let restarts = 0
+            const page = createTemporaryObject(settingsComp, root, {
+                pickFolder: function(title) { return Promise.resolve("/tmp/brelta-audio-test") },
+                restartHandler: function() { restarts++ }
+            })
+            let done = false
+            page._selectFolder(false).then(function() { done = true })
+            tryVerify(function() { return UiHelpers.lastDialog && UiHelpers.lastDialog.title === "Carpeta actualizada" && UiHelpers.lastDialog.opened }, 10000)
+            compare(UiHelpers.lastDialog.text,
+                    "La carpeta de audios ha sido actualizada.\n\n¿Deseas reiniciar la aplicación para aplicar los cambios?")
+            compare(OfflineManager.customAudioPath, "/tmp/brelta-audio-test")
+            compare(findChild(page, "audioFolderRow").subtitle, "/tmp/brelta-audio-test")
+            UiHelpers.lastDialog.answer(false)      // "Más tarde"
+            tryVerify(function() { return done })
+            compare(restarts, 0)
+            done = false
+            page._selectFolder(false).then(function() { done = true })
+            tryVerify(function() { return UiHelpers.lastDialog.title === "Carpeta actualizada" && UiHelpers.lastDialog.opened }, 10000)
+            UiHelpers.lastDialog.answer(true)       // "Reiniciar"
+            tryVerify(function() { return done })
+            compare(restarts, 1)
+        }
+
+        function test_h_folderPickerCancelledOrFailing() {
+            const page = createTemporaryObject(settingsComp, root, {
+                pickFolder: function(title) { return Promise.resolve("") }
+            })
+            const before = UiHelpers.snackHistory.length
+            settle(page._selectFolder(true))
+            compare(UiHelpers.snackHistory.length, before)
+            page.pickFolder = function(title) { throw new Error("no picker") }
+            settle(page._selectFolder(true))
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Error al seleccionar carpeta")
+        }
+
+        function test_i_languageChosenRestarts() {
+            let restarts = 0
+            const page = createTemporaryObject(settingsComp, root, { restartHandler: function() { restarts++ } })
+            const sheet = settle(page._showLanguageSelector())
+            verify(sheet)
+            tryVerify(function() { return sheet.opened })
+            compare(sheet.currentLanguage, AppData.languageCode)
+            sheet.choose({ code: "E", vernacular: "English" })
+            tryCompare(AppData, "languageCode", "E", 10000)
+            tryVerify(function() { return restarts === 1 }, 10000)
+            settle(AppData.setLanguage("S"))
+        }
+    }
+}
