@@ -43,7 +43,7 @@ private:
         QNetworkRequest request(QUrl(server.origin() + target));
         for (const auto& [k, v] : headers)
             request.setRawHeader(k, v);
-        QNetworkReply* reply = m_nam.sendCustomRequest(request, verb);
+        QNetworkReply* reply = verb == "HEAD" ? m_nam.head(request) : m_nam.sendCustomRequest(request, verb);
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
@@ -140,7 +140,7 @@ private slots:
         // "durationFormatted"; video files labelled "720p" and "360p".
         int noGuid = 0, noDescription = 0, noImages = 0, withFormat = 0, withoutFormat = 0, formatted = 0,
             unformatted = 0, hd = 0, sd = 0;
-        for (const QString key : {"AudioOriginalSongs", "KingdomMelodies", "LatestVideos", "BibleBooks"}) {
+        for (const QString key : {"AudioOriginalSongs", "Vocal", "LatestVideos", "BibleBooks"}) {
             const QJsonArray media = get(categoryPath("E", key)).json().value("category").toObject()
                                          .value("media").toArray();
             for (const QJsonValue& v : media) {
@@ -222,6 +222,28 @@ private slots:
         const Answer blob = get("/synthetic/blob/300000", {{"Range", "bytes=250000-"}});
         QCOMPARE(blob.status, 206);
         QCOMPARE(blob.body, get("/synthetic/blob/300000").body.mid(250000));
+    }
+
+    void headAnswersTheLengthOnly() {
+        const Answer a = get(*m_server, "/media/tone-a.mp3", {}, "HEAD");
+        QCOMPARE(a.error, QNetworkReply::NoError);
+        QCOMPARE(a.status, 200);
+        QVERIFY(a.body.isEmpty());
+        QCOMPARE(a.contentLength, QFileInfo(QStringLiteral(BRELTA_DEVSERVER_DATA "/files/media/tone-a.mp3")).size());
+        QCOMPARE(m_server->requests().last().method, QByteArray("HEAD"));
+    }
+
+    void throttledAndTruncatedStreams() {
+        m_server->setThrottle("/synthetic/blob/*", 200'000);
+        QElapsedTimer clock;
+        clock.start();
+        const Answer slow = get("/synthetic/blob/100000");
+        QCOMPARE(slow.body.size(), 100000);
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed()))); // 0.5 s at that rate
+        m_server->setTruncated("/media/sample-720p.mp4");
+        const Answer cut = get("/media/sample-720p.mp4");
+        QVERIFY(cut.error != QNetworkReply::NoError);
+        QVERIFY(cut.body.size() < cut.contentLength);
     }
 
     void requestLogRecordsHeaders() {

@@ -253,6 +253,9 @@ void DevServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
     case QHttpServerRequest::Method::Delete: req.method = "DELETE"; break;
     default: req.method = "OTHER"; break;
     }
+    // Headers and body leave in separate writes: without this, Nagle's rule and the client's
+    // delayed acknowledgement add ~40 ms to every answer.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const QUrl url = request.url();
     req.path = url.path(QUrl::FullyEncoded);
     req.query = url.query(QUrl::FullyEncoded);

@@ -53,56 +53,63 @@ QString guidFor(const QString& seed) {
                                h.mid(20, 12));
 }
 
-QJsonObject mediaItem(const QString& lang, const QString& key, int index, bool audio, const QString& origin) {
-    const QString kind = audio ? QStringLiteral("audio") : QStringLiteral("video");
+// JSON text of a plain string value. Keys and names here are generated, but stay safe anyway.
+QByteArray quoted(const QString& text) {
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (uchar(c) < 0x20)
+            out += "\\u00" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out + '"';
+}
+
+// One media item, written straight as text: a benchmark catalogue holds tens of thousands.
+QByteArray mediaItem(const QString& lang, const QString& key, int index, bool audio, const QString& origin,
+                     const QByteArray& imagesJson) {
     const double duration = 95.5 + (index * 37.713 - int(index * 37.713 / 600) * 600);
     const int secs = int(duration);
-    const QString nk = QStringLiteral("pub-%1_%2").arg(key.toLower()).arg(index + 1);
-    QJsonObject item{
-        {"guid", guidFor(key + QLatin1Char('/') + QString::number(index))},
-        {"languageAgnosticNaturalKey", nk + (audio ? "_AUDIO" : "_VIDEO")},
-        {"naturalKey", nk + QLatin1Char('_') + lang + (audio ? "_AUDIO" : "_VIDEO")},
-        {"type", kind},
-        {"primaryCategory", key},
-        {"title", QStringLiteral("%1 %2 %3").arg(lang == QLatin1String("S") ? "Pista" : "Track", key).arg(index + 1)},
-        {"description", QStringLiteral("Generated item %1 of %2 for measuring a large catalogue.").arg(index + 1).arg(key)},
-        {"firstPublished", QStringLiteral("2024-%1-%2T09:00:00.000Z")
-                               .arg(1 + index % 12, 2, 10, QLatin1Char('0'))
-                               .arg(1 + index % 27, 2, 10, QLatin1Char('0'))},
-        {"duration", duration},
-        {"durationFormattedHHMM", QStringLiteral("0:%1").arg(secs / 60, 2, 10, QLatin1Char('0'))},
-        {"durationFormattedMinSec", QStringLiteral("%1m %2s").arg(secs / 60).arg(secs % 60)},
-        {"tags", QJsonArray{}},
-        {"images", images(origin, index, audio)},
-        {"availableLanguages", QJsonArray{"E", "S", "F", "T", "X", "I", "J", "KO"}},
-    };
+    const QByteArray o = origin.toUtf8();
+    const QByteArray kind = audio ? "audio" : "video";
+    const QByteArray nk = "pub-" + key.toLower().toUtf8() + '_' + QByteArray::number(index + 1);
+    const QByteArray upper = audio ? "_AUDIO" : "_VIDEO";
+    const QByteArray guid = guidFor(key + QLatin1Char('/') + QString::number(index)).toLatin1();
+    const QByteArray two = [](int v) { return QByteArray::number(v).rightJustified(2, '0'); }(secs % 60);
+    QByteArray b;
+    b.reserve(1500);
+    b += "{\"guid\":\"" + guid + "\",\"languageAgnosticNaturalKey\":\"" + nk + upper + "\",\"naturalKey\":\"" + nk +
+         '_' + lang.toUtf8() + upper + "\",\"type\":\"" + kind + "\",\"primaryCategory\":" + quoted(key) +
+         ",\"title\":" +
+         quoted(QStringLiteral("%1 %2 %3").arg(lang == QLatin1String("S") ? "Pista" : "Track", key).arg(index + 1)) +
+         ",\"description\":" +
+         quoted(QStringLiteral("Generated item %1 of %2 for measuring a large catalogue.").arg(index + 1).arg(key)) +
+         ",\"firstPublished\":\"2024-" + QByteArray::number(1 + index % 12).rightJustified(2, '0') + '-' +
+         QByteArray::number(1 + index % 27).rightJustified(2, '0') + "T09:00:00.000Z\",\"duration\":" +
+         QByteArray::number(duration, 'f', 3) + ",\"durationFormattedHHMM\":\"0:" +
+         QByteArray::number(secs / 60).rightJustified(2, '0') + "\",\"durationFormattedMinSec\":\"" +
+         QByteArray::number(secs / 60) + "m " + QByteArray::number(secs % 60) + "s\",";
     if (index % 2)
-        item.insert("durationFormatted", QStringLiteral("%1:%2").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0')));
-    QJsonArray files;
-    auto file = [&](const QString& name, const QString& label, int w, int h, const char* mime) {
-        return QJsonObject{{"progressiveDownloadURL", origin + QStringLiteral("/media/") + name},
-                           {"checksum", QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(),
-                                                                                     QCryptographicHash::Md5).toHex())},
-                           {"filesize", 85903},
-                           {"modifiedDatetime", "2024-05-02T08:15:31.000Z"},
-                           {"bitRate", audio ? 48.0 : 320.0},
-                           {"duration", 4.0},
-                           {"mimetype", mime},
-                           {"frameWidth", w},
-                           {"frameHeight", h},
-                           {"label", label},
-                           {"subtitled", false}};
+        b += "\"durationFormatted\":\"" + QByteArray::number(secs / 60) + ':' + two + "\",";
+    b += "\"tags\":[],\"images\":" + imagesJson +
+         ",\"availableLanguages\":[\"E\",\"S\",\"F\",\"T\",\"X\",\"I\",\"J\",\"KO\"],\"files\":[";
+    auto file = [&](const char* name, const char* label, int w, int h, const char* mime, const char* extra) {
+        return "{\"progressiveDownloadURL\":\"" + o + "/media/" + name + "\",\"checksum\":\"" +
+               QCryptographicHash::hash(QByteArray(name), QCryptographicHash::Md5).toHex() +
+               "\",\"filesize\":85903,\"modifiedDatetime\":\"2024-05-02T08:15:31.000Z\",\"bitRate\":" +
+               (audio ? "48" : "320") + ",\"duration\":4,\"mimetype\":\"" + mime + "\",\"frameWidth\":" +
+               QByteArray::number(w) + ",\"frameHeight\":" + QByteArray::number(h) + ",\"label\":\"" + label +
+               "\",\"subtitled\":false" + extra + '}';
     };
-    if (audio) {
-        QJsonObject f = file(QStringLiteral("tone-a.mp3"), QStringLiteral("48kbps"), 0, 0, "audio/mpeg");
-        f.insert("format", "mp3");
-        files.append(f);
-    } else {
-        files.append(file(QStringLiteral("sample-360p.mp4"), QStringLiteral("360p"), 256, 144, "video/mp4"));
-        files.append(file(QStringLiteral("sample-720p.mp4"), QStringLiteral("720p"), 320, 180, "video/mp4"));
-    }
-    item.insert("files", files);
-    return item;
+    if (audio)
+        b += file("tone-a.mp3", "48kbps", 0, 0, "audio/mpeg", ",\"format\":\"mp3\"");
+    else
+        b += file("sample-360p.mp4", "360p", 256, 144, "video/mp4", "") + ',' +
+             file("sample-720p.mp4", "720p", 320, 180, "video/mp4", "");
+    b += "]}";
+    return b;
 }
 } // namespace
 
@@ -185,11 +192,21 @@ QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& 
         if (!w.special)
             cat.insert("parentCategory", QJsonObject{{"key", m_mains.at(w.main)}, {"name", m_mains.at(w.main)},
                                                      {"type", "container"}});
-        QJsonArray media;
-        for (int i = 0; i < m_items; ++i)
-            media.append(mediaItem(lang, key, i, audio, origin));
-        cat.insert("media", media);
         cat.insert("pagination", QJsonObject{{"limit", m_items}, {"offset", 0}, {"totalCount", m_items}});
+        QByteArray out = QJsonDocument(cat).toJson(QJsonDocument::Compact);
+        out.chop(1); // the closing brace: the media follow
+        out.reserve(out.size() + m_items * 1500);
+        out += ",\"media\":[";
+        QByteArray artwork[8];
+        for (int t = 0; t < 8; ++t)
+            artwork[t] = QJsonDocument(images(origin, t, audio)).toJson(QJsonDocument::Compact);
+        for (int i = 0; i < m_items; ++i) {
+            if (i)
+                out += ',';
+            out += mediaItem(lang, key, i, audio, origin, artwork[i % 8]);
+        }
+        out += "]}";
+        return out;
     }
     return QJsonDocument(cat).toJson(QJsonDocument::Compact);
 }

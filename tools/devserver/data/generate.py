@@ -113,6 +113,7 @@ def fmt_display(sec):
     return f"{s // 3600}:{(s % 3600) // 60:02d}:{s % 60:02d}" if s >= 3600 else f"{s // 60}:{s % 60:02d}"
 
 
+NO_FORMAT = ("Vocal", "DramaticReadingsPartTwo")
 AUDIO_FILES = [("tone-a.mp3", 4.0), ("tone-b.mp3", 5.0), ("tone-c.mp3", 3.0)]
 counter = [0]
 
@@ -164,8 +165,8 @@ def media_item(lang, key, idx, kind, theme):
             "label": "48kbps",
             "subtitled": False,
         }
-        # Whether the real service sends "format" is not certain: every third audio item has none.
-        if idx % 3 != 2:
+        # Whether the real service sends "format" is not certain: two categories' files have none.
+        if key not in NO_FORMAT:
             f["format"] = "mp3"
         item["files"] = [f]
     else:
