@@ -5,6 +5,7 @@
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
 #include "playback/MediaPlayerManager.h"
+#include "playback/VideoPlayerController.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
 
@@ -36,6 +37,8 @@ void registerBreltaTypes() {
     registerService<PlaylistManager, &ServiceRegistry::playlistManager>("PlaylistManager");
     registerService<OfflineManager, &ServiceRegistry::offlineManager>("OfflineManager");
     registerService<MediaPlayerManager, &ServiceRegistry::mediaPlayerManager>("MediaPlayerManager");
+    qmlRegisterUncreatableType<VideoPlayerController>(kUri, 1, 0, "VideoPlayerController",
+                                                      "made by MediaPlayerManager.createVideoController");
     qmlRegisterSingletonType<PlatformBridge>(kUri, 1, 0, "Platform", [](QQmlEngine*, QJSEngine*) -> QObject* {
         return new PlatformBridge();
     });

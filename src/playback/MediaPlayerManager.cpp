@@ -1,3 +1,562 @@
 #include "playback/MediaPlayerManager.h"
 
-MediaPlayerManager::MediaPlayerManager(QObject* parent) : QObject(parent) {}
+#include "catalog/CatalogJson.h"
+#include "offline/OfflineManager.h"
+#include "platform/Clock.h"
+#include "playback/QtAudioBackend.h"
+
+#include <QFileInfo>
+#include <QJSValue>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QRandomGenerator>
+
+Q_LOGGING_CATEGORY(lcPlayback, "brelta.playback")
+
+namespace {
+
+constexpr qint64 kPositionNotifyIntervalMs = 1000;
+
+QVariantMap toItem(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return toItem(value.value<QJSValue>().toVariant());
+    if (value.metaType() == QMetaType::fromType<QJsonObject>())
+        return value.toJsonObject().toVariantMap();
+    if (value.metaType() == QMetaType::fromType<QJsonValue>())
+        return value.toJsonValue().toObject().toVariantMap();
+    return value.toMap();
+}
+
+QVariantList toItemList(const QVariantList& list) {
+    QVariantList out;
+    out.reserve(list.size());
+    for (const QVariant& v : list)
+        out.append(toItem(v));
+    return out;
+}
+
+QString guidText(const QVariantMap& item) { return safeString(item.value(QStringLiteral("guid"))); }
+
+// The OfflineManager's file lookup, reached through its coroutine when it has one.
+template <typename T>
+QCoro::Task<QString> lookupLocalPath(QPointer<T> offline, QString itemId, bool isVideo) {
+    if constexpr (requires(T* o) { o->getLocalMediaPathAsync(QString(), false); }) {
+        if (!offline)
+            co_return QString();
+        auto path = co_await offline->getLocalMediaPathAsync(itemId, isVideo);
+        co_return QVariant::fromValue(path).toString();
+    } else {
+        Q_UNUSED(offline)
+        Q_UNUSED(itemId)
+        Q_UNUSED(isVideo)
+        co_return QString();
+    }
+}
+
+// A name given as text is kept; null, undefined and anything else read as none.
+bool readName(const QVariant& value, QString* out) {
+    QVariant v = value;
+    if (v.metaType() == QMetaType::fromType<QJSValue>())
+        v = v.value<QJSValue>().toVariant();
+    if (v.metaType() != QMetaType::fromType<QString>())
+        return false;
+    *out = v.toString();
+    return true;
+}
+
+} // namespace
+
+MediaPlayerManager::MediaPlayerManager(QObject* parent)
+    : MediaPlayerManager(std::make_unique<QtAudioBackend>(), parent) {}
+
+MediaPlayerManager::MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer, QObject* parent)
+    : QObject(parent), m_audioPlayer(std::move(audioPlayer)) {
+    // Each choice draws from the system's random source.
+    m_randomDraw = [](int bound) { return int(QRandomGenerator::system()->bounded(bound)); };
+    connectAudioEvents();
+}
+
+MediaPlayerManager::~MediaPlayerManager() { dispose(); }
+
+void MediaPlayerManager::connectAudioEvents() {
+    AudioBackend* player = m_audioPlayer.get();
+    connect(player, &AudioBackend::stateChanged, this, [this](AudioBackend::State state) {
+        m_isAudioPlaying = state == AudioBackend::State::Playing;
+        emit changed();
+    });
+    connect(player, &AudioBackend::positionChanged, this, [this](qint64 position) {
+        m_audioPosition = position;
+        const QDateTime now = Clock::now();
+        const bool due = !m_lastPositionNotifyTime.isValid() ||
+                         m_lastPositionNotifyTime.msecsTo(now) >= kPositionNotifyIntervalMs ||
+                         m_lastPositionNotifyTime.msecsTo(now) < 0; // the clock was set back
+        if (due) {
+            m_lastPositionNotifyTime = now;
+            emit changed();
+        }
+    });
+    connect(player, &AudioBackend::durationChanged, this, [this](qint64 duration) {
+        m_audioDuration = duration;
+        emit changed();
+    });
+    connect(player, &AudioBackend::completed, this, [this] { _playNextAudio(); });
+}
+
+// --- fields
+
+QObject* MediaPlayerManager::offlineManagerObject() const { return m_offlineManager.data(); }
+
+QVariant MediaPlayerManager::currentAudio() const {
+    return m_hasAudio ? QVariant(m_currentAudio) : QVariant::fromValue(nullptr);
+}
+
+QVariant MediaPlayerManager::playlistName() const {
+    return m_hasPlaylistName ? QVariant(m_playlistName) : QVariant::fromValue(nullptr);
+}
+
+QVariantList MediaPlayerManager::shuffleHistoryList() const {
+    QVariantList out;
+    for (int i : m_shuffleHistory)
+        out.append(i);
+    return out;
+}
+
+QVariant MediaPlayerManager::currentVideo() const {
+    return m_hasVideo ? QVariant(m_currentVideo) : QVariant::fromValue(nullptr);
+}
+
+void MediaPlayerManager::setOfflineManager(QObject* offlineManager) {
+    auto* offline = qobject_cast<OfflineManager*>(offlineManager);
+    if (offline == m_offlineManager && bool(m_localPathLookup) == bool(offline))
+        return;
+    m_offlineManager = offline;
+    if (offline) {
+        QPointer<OfflineManager> guard(offline);
+        m_localPathLookup = [guard](QString id, bool isVideo) { return lookupLocalPath(guard, id, isVideo); };
+    } else {
+        m_localPathLookup = nullptr;
+    }
+    emit changed();
+}
+
+void MediaPlayerManager::setLocalPathLookup(LocalPathLookup lookup) { m_localPathLookup = std::move(lookup); }
+
+void MediaPlayerManager::setRandomDraw(RandomDraw draw) {
+    if (draw)
+        m_randomDraw = std::move(draw);
+}
+
+void MediaPlayerManager::setCurrentAudio(const QVariantMap& item) {
+    m_currentAudio = item;
+    m_hasAudio = true;
+}
+
+void MediaPlayerManager::clearCurrentAudio() {
+    m_currentAudio.clear();
+    m_hasAudio = false;
+}
+
+// --- audio
+
+QCoro::Task<> MediaPlayerManager::playAudioAsync(QVariantMap item, QVariant sourceName) {
+    if (m_disposed)
+        co_return;
+    QPointer<MediaPlayerManager> self(this);
+    co_await stopVideoAsync(true);
+    if (!self)
+        co_return;
+    setCurrentAudio(item);
+    m_audioPlaylist = QVariantList{item};
+    m_currentAudioIndex = 0;
+    m_hasPlaylistName = readName(sourceName, &m_playlistName);
+    emit changed();
+    co_await _playCurrentAudio();
+}
+
+QCoro::QmlTask MediaPlayerManager::playAudio(const QVariantMap& item, const QVariant& sourceName) {
+    return playAudioAsync(toItem(item), sourceName);
+}
+
+QCoro::Task<> MediaPlayerManager::playAudioPlaylistAsync(QVariantList queue, int startIndex, QVariant sourceName) {
+    if (m_disposed)
+        co_return;
+    if (queue.isEmpty() || startIndex < 0 || startIndex >= queue.size()) {
+        // Nothing sensible to start; the current audio stays as it is.
+        qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: ")
+                                      << QStringLiteral("start index %1 outside a queue of %2 items")
+                                             .arg(startIndex)
+                                             .arg(queue.size());
+        co_return;
+    }
+    QPointer<MediaPlayerManager> self(this);
+    co_await stopVideoAsync(true);
+    if (!self)
+        co_return;
+    m_audioPlaylist = toItemList(queue);
+    m_currentAudioIndex = startIndex;
+    setCurrentAudio(m_audioPlaylist.at(startIndex).toMap());
+    m_hasPlaylistName = readName(sourceName, &m_playlistName);
+    emit changed();
+    co_await _playCurrentAudio();
+}
+
+QCoro::QmlTask MediaPlayerManager::playAudioPlaylist(const QVariantList& queue, int startIndex,
+                                                     const QVariant& sourceName) {
+    return playAudioPlaylistAsync(queue, startIndex, sourceName);
+}
+
+QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
+    if (!m_hasAudio || m_disposed)
+        co_return;
+    // Requests are not queued, but only the latest one may set the source: an older request
+    // whose waits end later must not replace the item the user chose since.
+    const quint64 request = ++m_audioRequest;
+    const QVariantMap item = m_currentAudio;
+    QPointer<MediaPlayerManager> self(this);
+    auto stale = [&] { return !self || m_disposed || request != m_audioRequest; };
+
+    co_await m_audioPlayer->stop();
+    if (stale())
+        co_return;
+
+    if (m_localPathLookup) {
+        const LocalPathLookup lookup = m_localPathLookup;
+        const QString path = co_await lookup(itemId(item), false);
+        if (stale())
+            co_return;
+        if (!path.isEmpty()) {
+            const QString error = co_await m_audioPlayer->play(path);
+            if (!self)
+                co_return;
+            if (!error.isEmpty())
+                qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: ") + error;
+            co_return;
+        }
+    }
+
+    QString address;
+    const auto files = item.constFind(QStringLiteral("files"));
+    if (files != item.constEnd()) {
+        const QVariant filesValue = files.value();
+        if (filesValue.metaType() != QMetaType::fromType<QVariantList>()) {
+            qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: \"files\" is not a list");
+            co_return;
+        }
+        const QVariantList list = filesValue.toList();
+        if (list.isEmpty()) {
+            qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: \"files\" is empty");
+            co_return;
+        }
+        QVariant chosen = list.first();
+        for (const QVariant& f : list) {
+            if (f.toMap().value(QStringLiteral("format")).toString() == QLatin1String("mp3")) {
+                chosen = f;
+                break;
+            }
+        }
+        if (chosen.metaType() != QMetaType::fromType<QVariantMap>()) {
+            qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: a \"files\" entry is not an object");
+            co_return;
+        }
+        address = safeString(chosen.toMap().value(QStringLiteral("progressiveDownloadURL")));
+    }
+    if (address.isEmpty())
+        co_return;
+    const QString error = co_await m_audioPlayer->play(address);
+    if (!self)
+        co_return;
+    if (!error.isEmpty())
+        qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: ") + error;
+}
+
+int MediaPlayerManager::chooseShuffleIndex(int length, int current, const QList<int>& history,
+                                           const RandomDraw& draw) {
+    int attempts = 0;
+    while (true) {
+        int candidate = draw(length);
+        if (candidate < 0 || candidate >= length) // a draw outside the range is folded back in
+            candidate = ((candidate % length) + length) % length;
+        ++attempts;
+        if (attempts > 20 && candidate != current)
+            return candidate;
+        if (!history.contains(candidate))
+            return candidate;
+        if (attempts >= 50)
+            return candidate;
+    }
+}
+
+void MediaPlayerManager::_playNextAudio() {
+    if (m_audioPlaylist.isEmpty() || m_disposed)
+        return;
+    const int length = int(m_audioPlaylist.size());
+    if (!m_isShuffle) {
+        if (m_currentAudioIndex >= length - 1)
+            return;
+        ++m_currentAudioIndex;
+    } else if (length == 1) {
+        m_currentAudioIndex = 0;
+    } else {
+        m_currentAudioIndex = chooseShuffleIndex(length, m_currentAudioIndex, m_shuffleHistory, m_randomDraw);
+        m_shuffleHistory.append(m_currentAudioIndex);
+        if (m_shuffleHistory.size() > kMaxShuffleHistory)
+            m_shuffleHistory.removeFirst();
+    }
+    setCurrentAudio(m_audioPlaylist.at(m_currentAudioIndex).toMap());
+    _playCurrentAudio();
+}
+
+void MediaPlayerManager::playNextAudio() { _playNextAudio(); }
+
+void MediaPlayerManager::playPreviousAudio() {
+    if (m_disposed)
+        return;
+    if (m_isShuffle) {
+        _playNextAudio();
+        return;
+    }
+    if (m_currentAudioIndex > 0 && m_currentAudioIndex <= m_audioPlaylist.size()) {
+        --m_currentAudioIndex;
+        setCurrentAudio(m_audioPlaylist.at(m_currentAudioIndex).toMap());
+        _playCurrentAudio();
+    }
+}
+
+void MediaPlayerManager::togglePlayAudio() {
+    if (m_disposed)
+        return;
+    if (m_isAudioPlaying)
+        m_audioPlayer->pause();
+    else
+        m_audioPlayer->resume();
+}
+
+void MediaPlayerManager::seekAudio(qint64 positionMs) {
+    if (!m_disposed)
+        m_audioPlayer->seek(positionMs);
+}
+
+QCoro::Task<> MediaPlayerManager::stopAudioAsync() {
+    if (m_disposed)
+        co_return;
+    QPointer<MediaPlayerManager> self(this);
+    ++m_audioRequest; // a start still waiting must not bring the audio back
+    co_await m_audioPlayer->stop();
+    if (!self)
+        co_return;
+    clearCurrentAudio();
+    m_audioPlaylist = QVariantList();
+    m_currentAudioIndex = 0;
+    emit changed();
+}
+
+QCoro::QmlTask MediaPlayerManager::stopAudio() { return stopAudioAsync(); }
+
+void MediaPlayerManager::toggleShuffle() {
+    if (m_disposed)
+        return;
+    m_isShuffle = !m_isShuffle;
+    if (m_isShuffle) {
+        m_shuffleHistory.clear();
+        if (m_currentAudioIndex >= 0 && m_currentAudioIndex < m_audioPlaylist.size())
+            m_shuffleHistory.append(m_currentAudioIndex);
+    }
+    emit changed();
+}
+
+// --- video
+
+VideoPlayerController* MediaPlayerManager::createVideoController(const QString& source) {
+    auto* controller = new VideoPlayerController(VideoPlayerController::sourceUrl(source), this);
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return controller;
+}
+
+QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) {
+    const QVariantList files = toItem(video).value(QStringLiteral("files")).toList();
+    if (files.isEmpty())
+        return {};
+    QVariantMap chosen = toItem(files.first());
+    for (const QVariant& f : files) {
+        const QVariantMap file = toItem(f);
+        if (file.value(QStringLiteral("label")).toString() == QLatin1String("720p")) {
+            chosen = file;
+            break;
+        }
+    }
+    return safeString(chosen.value(QStringLiteral("progressiveDownloadURL")));
+}
+
+QCoro::Task<> MediaPlayerManager::playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list) {
+    co_await installVideo(std::move(video), player, std::move(list), false);
+}
+
+QCoro::QmlTask MediaPlayerManager::playVideo(const QVariantMap& video, QObject* player, const QVariantList& list) {
+    return playVideoAsync(toItem(video), qobject_cast<VideoPlayerController*>(player), toItemList(list));
+}
+
+QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
+                                               bool minimized) {
+    if (m_disposed || !player)
+        co_return;
+    QPointer<MediaPlayerManager> self(this);
+    QPointer<VideoPlayerController> incoming(player);
+    co_await stopAudioAsync();
+    if (!self || !incoming)
+        co_return;
+    if (m_videoController && m_videoController != incoming) {
+        QPointer<VideoPlayerController> previous = m_videoController;
+        disconnect(previous, nullptr, this, nullptr);
+        co_await previous->releaseAsync();
+        if (!self || !incoming)
+            co_return;
+    }
+    m_currentVideo = video;
+    m_hasVideo = true;
+    m_videoPlaylist = list;
+    m_currentVideoIndex = 0;
+    const QString guid = guidText(video);
+    for (int i = 0; i < list.size(); ++i) {
+        if (guidText(list.at(i).toMap()) == guid) {
+            m_currentVideoIndex = i;
+            break;
+        }
+    }
+    m_videoController = incoming;
+    m_isVideoMinimized = minimized;
+    m_isVideoPlaying = true;
+    // Listen exactly once, however often the same player is handed over.
+    disconnect(incoming, &VideoPlayerController::changed, this, &MediaPlayerManager::_onVideoStateChange);
+    connect(incoming, &VideoPlayerController::changed, this, &MediaPlayerManager::_onVideoStateChange);
+    disconnect(incoming, &VideoPlayerController::finished, this, &MediaPlayerManager::onVideoFinished);
+    connect(incoming, &VideoPlayerController::finished, this, &MediaPlayerManager::onVideoFinished);
+    if (!incoming->isPlaying())
+        incoming->play();
+    emit changed();
+}
+
+void MediaPlayerManager::_onVideoStateChange() {
+    if (!m_videoController)
+        return;
+    const bool playing = m_videoController->isPlaying();
+    if (playing != m_isVideoPlaying) {
+        m_isVideoPlaying = playing;
+        emit changed();
+    }
+}
+
+void MediaPlayerManager::onVideoFinished() {
+    auto* finished = qobject_cast<VideoPlayerController*>(sender());
+    if (finished && finished == m_videoController && m_hasVideo)
+        _playFollowingVideo(finished);
+}
+
+QCoro::Task<> MediaPlayerManager::_playFollowingVideo(QPointer<VideoPlayerController> finished) {
+    // The item after the current one in the list it was opened from, if there is one.
+    const QString guid = guidText(m_currentVideo);
+    int index = -1;
+    for (int i = 0; i < m_videoPlaylist.size(); ++i) {
+        if (guidText(m_videoPlaylist.at(i).toMap()) == guid) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0 || index + 1 >= m_videoPlaylist.size())
+        co_return;
+    const QVariantMap next = m_videoPlaylist.at(index + 1).toMap();
+    const QVariantList list = m_videoPlaylist;
+    QPointer<MediaPlayerManager> self(this);
+
+    QString source;
+    if (m_localPathLookup) {
+        const LocalPathLookup lookup = m_localPathLookup;
+        const QString path = co_await lookup(itemId(next), true);
+        if (!self)
+            co_return;
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            source = path;
+    }
+    if (source.isEmpty())
+        source = videoFileUrl(next);
+    if (source.isEmpty()) {
+        qCDebug(lcPlayback).noquote() << QStringLiteral("Error iniciando video: no file to play");
+        co_return;
+    }
+    QPointer<VideoPlayerController> player = createVideoController(source);
+    const bool ready = co_await player->initializeAsync();
+    if (!self || !player)
+        co_return;
+    // Something else took over meanwhile (another video, a stop, audio): leave it alone.
+    if (!ready || m_videoController != finished || !m_hasVideo || guidText(m_currentVideo) != guid) {
+        if (!ready)
+            qCDebug(lcPlayback).noquote() << QStringLiteral("Error iniciando video: ") + player->errorString();
+        co_await player->releaseAsync();
+        if (player)
+            player->deleteLater();
+        co_return;
+    }
+    co_await installVideo(next, player, list, m_isVideoMinimized);
+}
+
+QCoro::Task<> MediaPlayerManager::stopVideoAsync(bool forceDispose) {
+    if (m_disposed)
+        co_return;
+    QPointer<MediaPlayerManager> self(this);
+    if (m_videoController) {
+        QPointer<VideoPlayerController> controller = m_videoController;
+        disconnect(controller, nullptr, this, nullptr);
+        if (forceDispose) {
+            co_await controller->releaseAsync(); // does nothing when already released
+            if (!self)
+                co_return;
+            if (m_videoController == controller)
+                m_videoController = nullptr;
+        } else {
+            controller->pause();
+        }
+    }
+    m_currentVideo.clear();
+    m_hasVideo = false;
+    m_isVideoMinimized = false;
+    m_isVideoPlaying = false;
+    emit changed();
+}
+
+QCoro::QmlTask MediaPlayerManager::stopVideo(bool forceDispose) { return stopVideoAsync(forceDispose); }
+
+void MediaPlayerManager::togglePlayVideo() {
+    if (!m_videoController || m_disposed)
+        return;
+    if (m_videoController->isPlaying())
+        m_videoController->pause();
+    else
+        m_videoController->play();
+}
+
+void MediaPlayerManager::minimizeVideo() {
+    if (!m_hasVideo)
+        return; // nothing to show in the mini player
+    m_isVideoMinimized = true;
+    emit changed();
+}
+
+void MediaPlayerManager::maximizeVideo() {
+    m_isVideoMinimized = false;
+    emit changed();
+}
+
+void MediaPlayerManager::dispose() {
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    ++m_audioRequest;
+    if (m_audioPlayer) {
+        m_audioPlayer->disconnect(this);
+        m_audioPlayer->release();
+    }
+    if (m_videoController) {
+        disconnect(m_videoController, nullptr, this, nullptr);
+        m_videoController->releaseAsync();
+    }
+}

@@ -1,9 +1,168 @@
 #pragma once
 
-#include <QObject>
+#include "offline/OfflineManager.h"
+#include "playback/AudioBackend.h"
+#include "playback/VideoPlayerController.h"
 
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+// Owns playback: the one audio player with its queue, shuffle mode, position and duration; and
+// the current video with the player object the video page handed over. Starting audio stops any
+// video and starting a video stops the audio.
+//
+// Units: audioPosition, audioDuration and seekAudio are in milliseconds. Items are JSON objects
+// (QVariantMap); "none" reads as null in QML.
 class MediaPlayerManager : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* offlineManager READ offlineManagerObject WRITE setOfflineManager NOTIFY changed)
+    Q_PROPERTY(QVariant currentAudio READ currentAudio NOTIFY changed)
+    Q_PROPERTY(QVariantList audioPlaylist READ audioPlaylist NOTIFY changed)
+    Q_PROPERTY(int currentAudioIndex READ currentAudioIndex NOTIFY changed)
+    Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY changed)
+    Q_PROPERTY(bool isShuffle READ isShuffle NOTIFY changed)
+    Q_PROPERTY(QVariant playlistName READ playlistName NOTIFY changed)
+    Q_PROPERTY(qint64 audioPosition READ audioPosition NOTIFY changed)
+    Q_PROPERTY(qint64 audioDuration READ audioDuration NOTIFY changed)
+    Q_PROPERTY(QVariantList shuffleHistory READ shuffleHistoryList NOTIFY changed)
+    Q_PROPERTY(int maxShuffleHistory READ maxShuffleHistory CONSTANT)
+    Q_PROPERTY(QDateTime lastPositionNotifyTime READ lastPositionNotifyTime NOTIFY changed)
+    Q_PROPERTY(VideoPlayerController* videoController READ videoController NOTIFY changed)
+    Q_PROPERTY(QVariant currentVideo READ currentVideo NOTIFY changed)
+    Q_PROPERTY(QVariantList videoPlaylist READ videoPlaylist NOTIFY changed)
+    Q_PROPERTY(int currentVideoIndex READ currentVideoIndex NOTIFY changed)
+    Q_PROPERTY(bool isVideoMinimized READ isVideoMinimized NOTIFY changed)
+    Q_PROPERTY(bool isVideoPlaying READ isVideoPlaying NOTIFY changed)
+    // True while audio is loaded or a video is in use: the mini players need room.
+    Q_PROPERTY(bool isPlayerActive READ isPlayerActive NOTIFY changed)
+
 public:
+    static constexpr int kMaxShuffleHistory = 5;
+
+    // Draws a whole number uniformly from 0 to bound - 1.
+    using RandomDraw = std::function<int(int bound)>;
+    // Answers the path of a downloaded file for an item id, or the empty text.
+    using LocalPathLookup = std::function<QCoro::Task<QString>(QString itemId, bool isVideo)>;
+
     explicit MediaPlayerManager(QObject* parent = nullptr);
+    // With another audio player (tests that script the player's events).
+    explicit MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer, QObject* parent = nullptr);
+    ~MediaPlayerManager() override;
+
+    // --- fields
+    OfflineManager* offlineManager() const { return m_offlineManager; }
+    QObject* offlineManagerObject() const;
+    QVariant currentAudio() const;
+    QVariantList audioPlaylist() const { return m_audioPlaylist; }
+    int currentAudioIndex() const { return m_currentAudioIndex; }
+    bool isAudioPlaying() const { return m_isAudioPlaying; }
+    bool isShuffle() const { return m_isShuffle; }
+    QVariant playlistName() const;
+    qint64 audioPosition() const { return m_audioPosition; }
+    qint64 audioDuration() const { return m_audioDuration; }
+    QList<int> shuffleHistory() const { return m_shuffleHistory; }
+    QVariantList shuffleHistoryList() const;
+    int maxShuffleHistory() const { return kMaxShuffleHistory; }
+    QDateTime lastPositionNotifyTime() const { return m_lastPositionNotifyTime; }
+    VideoPlayerController* videoController() const { return m_videoController; }
+    QVariant currentVideo() const;
+    QVariantList videoPlaylist() const { return m_videoPlaylist; }
+    int currentVideoIndex() const { return m_currentVideoIndex; }
+    bool isVideoMinimized() const { return m_isVideoMinimized; }
+    bool isVideoPlaying() const { return m_isVideoPlaying; }
+    bool isPlayerActive() const { return m_hasAudio || m_hasVideo; }
+    bool hasCurrentAudio() const { return m_hasAudio; }
+    bool hasCurrentVideo() const { return m_hasVideo; }
+    QVariantMap currentAudioItem() const { return m_currentAudio; }
+    QVariantMap currentVideoItem() const { return m_currentVideo; }
+    AudioBackend* audioPlayer() const { return m_audioPlayer.get(); }
+
+    // Linked by the main screen once the offline store is ready; until then (and with none)
+    // audio plays from its network address.
+    Q_INVOKABLE void setOfflineManager(QObject* offlineManager);
+    void setLocalPathLookup(LocalPathLookup lookup);
+    void setRandomDraw(RandomDraw draw);
+
+    // --- audio
+    QCoro::Task<> playAudioAsync(QVariantMap item, QVariant sourceName = {});
+    Q_INVOKABLE QCoro::QmlTask playAudio(const QVariantMap& item, const QVariant& sourceName = {});
+    QCoro::Task<> playAudioPlaylistAsync(QVariantList queue, int startIndex, QVariant sourceName = {});
+    Q_INVOKABLE QCoro::QmlTask playAudioPlaylist(const QVariantList& queue, int startIndex,
+                                                 const QVariant& sourceName = {});
+    Q_INVOKABLE void playNextAudio();
+    Q_INVOKABLE void playPreviousAudio();
+    Q_INVOKABLE void togglePlayAudio();
+    Q_INVOKABLE void seekAudio(qint64 positionMs);
+    QCoro::Task<> stopAudioAsync();
+    Q_INVOKABLE QCoro::QmlTask stopAudio();
+    Q_INVOKABLE void toggleShuffle();
+
+    // --- video
+    // Makes a player for a local path or a network address (not yet loaded: call initialize()).
+    // The manager owns it; hand it over with playVideo.
+    Q_INVOKABLE VideoPlayerController* createVideoController(const QString& source);
+    // The network file of a video: the first "files" entry labelled "720p", else the first entry;
+    // the empty text when there is none.
+    Q_INVOKABLE static QString videoFileUrl(const QVariantMap& video);
+    QCoro::Task<> playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list);
+    Q_INVOKABLE QCoro::QmlTask playVideo(const QVariantMap& video, QObject* player, const QVariantList& list = {});
+    QCoro::Task<> stopVideoAsync(bool forceDispose = false);
+    Q_INVOKABLE QCoro::QmlTask stopVideo(bool forceDispose = false);
+    Q_INVOKABLE void togglePlayVideo();
+    Q_INVOKABLE void minimizeVideo();
+    Q_INVOKABLE void maximizeVideo();
+
+    Q_INVOKABLE void dispose();
+
+    // The shuffle choice: draws until a candidate is accepted (see the .cpp for the rule).
+    static int chooseShuffleIndex(int length, int current, const QList<int>& history, const RandomDraw& draw);
+
+signals:
+    void changed();
+
+private:
+    void connectAudioEvents();
+    QCoro::Task<> _playCurrentAudio();
+    void _playNextAudio();
+    void _onVideoStateChange();
+    void onVideoFinished();
+    QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished);
+    QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list, bool minimized);
+    void setCurrentAudio(const QVariantMap& item);
+    void clearCurrentAudio();
+
+    std::unique_ptr<AudioBackend> m_audioPlayer;
+    QPointer<OfflineManager> m_offlineManager;
+    LocalPathLookup m_localPathLookup;
+    RandomDraw m_randomDraw;
+
+    QVariantMap m_currentAudio;
+    bool m_hasAudio = false;
+    QVariantList m_audioPlaylist;
+    int m_currentAudioIndex = 0;
+    bool m_isAudioPlaying = false;
+    bool m_isShuffle = false;
+    QString m_playlistName;
+    bool m_hasPlaylistName = false;
+    qint64 m_audioPosition = 0;
+    qint64 m_audioDuration = 0;
+    QList<int> m_shuffleHistory;
+    QDateTime m_lastPositionNotifyTime;
+    quint64 m_audioRequest = 0;
+
+    QPointer<VideoPlayerController> m_videoController;
+    QVariantMap m_currentVideo;
+    bool m_hasVideo = false;
+    QVariantList m_videoPlaylist;
+    int m_currentVideoIndex = 0;
+    bool m_isVideoMinimized = false;
+    bool m_isVideoPlaying = false;
+    bool m_disposed = false;
 };

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QList>
+#include <QMediaPlayer>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVideoFrame>
+
+class QAudioOutput;
+class QVideoSink;
+
+// One video player: a QMediaPlayer whose pictures go to a sink of its own and are forwarded to
+// the sinks of the VideoOutputs attached to it. Moving the picture from the video page to the
+// mini player is then attach/detach, which never touches the playing pipeline.
+//
+// Made by MediaPlayerManager.createVideoController(source); the manager keeps it once it is
+// handed over with playVideo. After release() the object stays valid but inert.
+class VideoPlayerController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ source CONSTANT)
+    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY playbackStateChanged)
+    Q_PROPERTY(int playbackState READ playbackState NOTIFY playbackStateChanged)
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY initializedChanged)
+    Q_PROPERTY(bool isReleased READ isReleased NOTIFY releasedChanged)
+    Q_PROPERTY(bool isBuffering READ isBuffering NOTIFY bufferingChanged)
+    Q_PROPERTY(bool isFinished READ isFinished NOTIFY finishedChanged)
+    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
+    Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(qreal playbackRate READ playbackRate WRITE setPlaybackRate NOTIFY playbackRateChanged)
+    Q_PROPERTY(bool muted READ isMuted WRITE setMuted NOTIFY mutedChanged)
+    Q_PROPERTY(qreal volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(QString errorString READ errorString NOTIFY errorChanged)
+    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY changed)
+    Q_PROPERTY(int outputCount READ outputCount NOTIFY outputsChanged)
+
+public:
+    // Same values as QMediaPlayer::PlaybackState.
+    enum PlaybackState { StoppedState = 0, PlayingState = 1, PausedState = 2 };
+    Q_ENUM(PlaybackState)
+
+    explicit VideoPlayerController(const QUrl& source, QObject* parent = nullptr);
+    ~VideoPlayerController() override;
+
+    // A local path or an http(s)/file address as the URL the player opens.
+    static QUrl sourceUrl(const QString& source);
+    // How long initialize() waits for the source to load.
+    static void setInitializeLimitMs(int ms);
+
+    QUrl source() const { return m_source; }
+    bool isPlaying() const;
+    int playbackState() const;
+    bool isInitialized() const { return m_initialized; }
+    bool isReleased() const { return m_player == nullptr; }
+    bool isBuffering() const { return m_buffering; }
+    bool isFinished() const { return m_finished; }
+    qint64 position() const;
+    qint64 duration() const;
+    qreal playbackRate() const;
+    void setPlaybackRate(qreal rate);
+    bool isMuted() const;
+    void setMuted(bool muted);
+    qreal volume() const;
+    void setVolume(qreal volume);
+    bool hasError() const { return !m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+    bool hasVideo() const;
+    int outputCount() const { return int(m_outputs.size()); }
+
+    // Loads the source without starting it; true once it is ready, false on a failure (then
+    // errorString says why) or when nothing loaded within the limit.
+    QCoro::Task<bool> initializeAsync();
+    Q_INVOKABLE QCoro::QmlTask initialize();
+
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void seek(qint64 positionMs);
+
+    // Stops and frees the player; later calls do nothing, and so does a second release.
+    QCoro::Task<> releaseAsync();
+    Q_INVOKABLE QCoro::QmlTask release();
+
+    // Shows the picture in a QML VideoOutput (its "videoSink" property) or directly in a
+    // QVideoSink. Several outputs may be attached at once; attaching one twice is harmless.
+    Q_INVOKABLE bool attachOutput(QObject* videoOutput);
+    Q_INVOKABLE void detachOutput(QObject* videoOutput);
+
+    QMediaPlayer* mediaPlayer() const { return m_player; }
+
+signals:
+    // Any change of the player's value (playing flag, position, duration, state, error...):
+    // the notifications a listener subscribes to.
+    void changed();
+    void playbackStateChanged();
+    void initializedChanged();
+    void releasedChanged();
+    void bufferingChanged();
+    void finishedChanged();
+    void positionChanged(qint64 position);
+    void durationChanged(qint64 duration);
+    void playbackRateChanged();
+    void mutedChanged();
+    void volumeChanged();
+    void errorChanged();
+    void outputsChanged();
+    // The source played to its end.
+    void finished();
+
+private:
+    struct Output {
+        QPointer<QObject> owner;
+        QPointer<QVideoSink> sink;
+    };
+    void forwardFrame(const QVideoFrame& frame);
+    void onStatus(QMediaPlayer::MediaStatus status);
+    void setError(const QString& text);
+    static QVideoSink* sinkOf(QObject* videoOutput);
+
+    QUrl m_source;
+    QPointer<QMediaPlayer> m_player;
+    QPointer<QAudioOutput> m_audio;
+    QPointer<QVideoSink> m_sink;
+    QList<Output> m_outputs;
+    QVideoFrame m_lastFrame;
+    QString m_error;
+    bool m_initialized = false;
+    bool m_buffering = false;
+    bool m_finished = false;
+    qreal m_rate = 1.0;
+    bool m_muted = false;
+    qreal m_volume = 1.0;
+};

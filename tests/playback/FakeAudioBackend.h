@@ -1,0 +1,34 @@
+#pragma once
+
+#include "playback/AudioBackend.h"
+
+#include <QStringList>
+
+// An audio player that records what it is asked to do and whose events the test emits itself;
+// for queue and shuffle rules, which need no sound.
+class FakeAudioBackend : public AudioBackend {
+    Q_OBJECT
+public:
+    using AudioBackend::AudioBackend;
+
+    QCoro::Task<> stop() override {
+        ++stops;
+        co_return;
+    }
+    QCoro::Task<QString> play(QString source) override {
+        played.append(source);
+        co_return failWith;
+    }
+    void pause() override { ++pauses; }
+    void resume() override { ++resumes; }
+    void seek(qint64 positionMs) override { seeks.append(positionMs); }
+    void release() override { ++releases; }
+
+    QStringList played;
+    QList<qint64> seeks;
+    QString failWith;
+    int stops = 0;
+    int pauses = 0;
+    int resumes = 0;
+    int releases = 0;
+};
