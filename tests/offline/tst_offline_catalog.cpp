@@ -1,0 +1,275 @@
+#include "OfflineFixture.h"
+
+#include "platform/HostProbe.h"
+#include "support/LogCapture.h"
+
+#include <QSignalSpy>
+
+class TestOfflineCatalog : public QObject {
+    Q_OBJECT
+    OfflineFixture fx;
+private slots:
+    void initTestCase() { fx.startServer(); }
+    void init() { fx.reset(); }
+
+    void fetchesStoresAndFindsAfterRestart();
+    void storedCategoryAnsweredAtOnceAndRefreshedOnce();
+    void offlineModeNeverProbesOrFetches();
+    void emptyAnswerNeverStored();
+    void timeoutWritesLineAndGivesEmpty();
+    void callerLimitFallsBackToStoredEntry();
+    void unusableCatalogFileIgnored_data();
+    void unusableCatalogFileIgnored();
+    void categoryStoredWhileLoadingIsKept();
+    void clearCacheThenOneSaveLeavesOneEntry();
+    void missingCustomFolderFallsBackSilently();
+    void probeIsALookup();
+    void ageRule_data();
+    void ageRule();
+    void writesAreCoalescedDuringBursts();
+};
+
+void TestOfflineCatalog::fetchesStoresAndFindsAfterRestart() {
+    {
+        OfflineManager m;
+        const QJsonObject audio = QCoro::waitFor(m.fetchDataUnifiedAsync("Audio"));
+        QCOMPARE(audio.value("category").toObject().value("key").toString(), QStringLiteral("Audio"));
+        QVERIFY(m.cachedCategory("Audio").has_value());
+        QVERIFY(QCoro::waitFor(m.flushAsync()));
+        const QJsonObject onDisk = OfflineFixture::readJson(fx.media() + "/catalog.json").toObject();
+        QCOMPARE(onDisk.value("Audio").toObject(), audio);
+    }
+    fx.server->clearLog();
+    qputenv("BRELTA_PROBE_HOST", "no-such-host.invalid");
+    OfflineManager again;
+    OfflineFixture::initialize(again);
+    QVERIFY(again.getCachedCategory("Audio").isObject());
+    QVERIFY(!QCoro::waitFor(again.fetchDataUnifiedAsync("Audio")).isEmpty());
+    qputenv("BRELTA_PROBE_HOST", "localhost");
+}
+
+void TestOfflineCatalog::storedCategoryAnsweredAtOnceAndRefreshedOnce() {
+    OfflineManager m;
+    QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Vocal")).isEmpty());
+    QCOMPARE(fx.categoryRequests("Vocal"), 1);
+    JwApiService::resetForTest(); // its 30-minute memory would hide the refresh
+    JwApiService::setLanguage("E");
+    fx.server->setDelay("/mediator/v1/categories/E/Vocal", 1500); // a slow network
+    QSignalSpy changed(&m, &OfflineManager::changed);
+    QElapsedTimer t;
+    t.start();
+    const QJsonObject first = QCoro::waitFor(m.fetchDataUnifiedAsync("Vocal"));
+    const QJsonObject second = QCoro::waitFor(m.fetchDataUnifiedAsync("Vocal"));
+    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(second, first);
+    QCOMPARE(m.backgroundUpdates(), QStringList{"Vocal"});
+    // One refresh, then one notification once the burst has settled.
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 10000);
+    QCOMPARE(fx.categoryRequests("Vocal"), 2);
+    QVERIFY(m.backgroundUpdates().isEmpty());
+}
+
+void TestOfflineCatalog::offlineModeNeverProbesOrFetches() {
+    fx.writeFile(fx.media() + "/catalog.json", R"({"Stored":{"category":{"key":"Stored"}}})");
+    PreferencesStore::open()->setValueNow("offline_mode", true);
+    LogCapture log;
+    const int lookups = HostProbe::lookupCount();
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QTest::qWait(200); // past the shortened age check
+    QVERIFY(m.isOfflineMode());
+    QVERIFY(!QCoro::waitFor(m.hasInternetAsync()));
+    QVERIFY(QCoro::waitFor(m.fetchDataUnifiedAsync("Audio")).isEmpty());
+    QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Stored")).isEmpty());
+    QTest::qWait(200); // a background refresh would have run by now
+    QVERIFY(!QCoro::waitFor(m.downloadMediaAsync(QJsonObject{{"guid", "x"}}, false)));
+    QVERIFY(m.downloadProgress().isEmpty());
+    QCOMPARE(HostProbe::lookupCount(), lookups);
+    QCOMPARE(fx.server->requestCount(), 0);
+    QVERIFY(log.lines().filter("Sin conexión").isEmpty());
+}
+
+void TestOfflineCatalog::emptyAnswerNeverStored() {
+    OfflineManager m;
+    QVERIFY(QCoro::waitFor(m.fetchDataUnifiedAsync("NoSuchKey")).isEmpty());
+    QVERIFY(!m.cachedCategory("NoSuchKey"));
+    // A stored entry whose refresh comes back empty stays as it was.
+    const QJsonObject kept{{"category", QJsonObject{{"key", "Gone"}, {"name", "kept"}}}};
+    QCoro::waitFor(m.saveCatalogAsync("Gone", kept));
+    QCoro::waitFor(m.saveCatalogAsync("Gone", QJsonObject()));
+    QSignalSpy changed(&m, &OfflineManager::changed);
+    QCOMPARE(QCoro::waitFor(m.fetchDataUnifiedAsync("Gone")), kept);
+    QTRY_VERIFY_WITH_TIMEOUT(m.backgroundUpdates().isEmpty(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(changed.count(), 0); // nothing new, nothing told
+    QCOMPARE(*m.cachedCategory("Gone"), kept);
+}
+
+void TestOfflineCatalog::timeoutWritesLineAndGivesEmpty() {
+    OfflineLimits::current().fetchTimeoutMs = 300;
+    fx.server->setDelay("/mediator/v1/categories/E/Dramas", 2000);
+    LogCapture log;
+    OfflineManager m;
+    QVERIFY(QCoro::waitFor(m.fetchDataUnifiedAsync("Dramas")).isEmpty());
+    QCOMPARE(log.count("Timeout fetching Dramas"), 1);
+    QVERIFY(!m.cachedCategory("Dramas"));
+    // The late answer is not used, and it must not land in a later test's client memory.
+    QTRY_VERIFY_WITH_TIMEOUT(JwApiService::cachedEntryCount() > 0, 10000);
+    QVERIFY(!m.cachedCategory("Dramas"));
+}
+
+void TestOfflineCatalog::callerLimitFallsBackToStoredEntry() {
+    fx.server->setDelay("/mediator/v1/categories/E/Vocal", 2000);
+    OfflineManager m;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(QCoro::waitFor(m.fetchDataUnifiedAsync("Vocal", 200)).isEmpty());
+    QVERIFY(t.elapsed() < 1500);
+    // The fetch goes on behind the caller's limit and is stored when it comes.
+    QTRY_VERIFY_WITH_TIMEOUT(m.cachedCategory("Vocal").has_value(), 10000);
+    QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Vocal", 200)).isEmpty());
+}
+
+void TestOfflineCatalog::unusableCatalogFileIgnored_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("array") << QByteArray(R"([{"category":{}}])");
+    QTest::newRow("invalid") << QByteArray(R"({"Audio": {"category": )");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("number") << QByteArray("42");
+}
+
+void TestOfflineCatalog::unusableCatalogFileIgnored() {
+    QFETCH(QByteArray, content);
+    fx.freshStamp();
+    fx.writeFile(fx.media() + "/catalog.json", content);
+    LogCapture log;
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QVERIFY(m.catalog().isEmpty());
+    QVERIFY(log.lines().filter(QRegularExpression("catálogo|catalog")).isEmpty());
+    QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Audio")).isEmpty());
+}
+
+void TestOfflineCatalog::categoryStoredWhileLoadingIsKept() {
+    // A large stored catalogue, so that reading it takes a while.
+    QJsonObject big;
+    for (int i = 0; i < 300; ++i)
+        big.insert(QStringLiteral("Old%1").arg(i),
+                   QJsonObject{{"category", QJsonObject{{"key", QStringLiteral("Old%1").arg(i)},
+                                                        {"pad", QString(2000, u'x')}}}});
+    fx.writeFile(fx.media() + "/catalog.json", QJsonDocument(big).toJson(QJsonDocument::Compact));
+    fx.freshStamp();
+    OfflineManager m;
+    m.initialize();
+    // Stored before the file could have been read (initialize's work is still deferred).
+    QCoro::waitFor(m.saveCatalogAsync("New", QJsonObject{{"category", QJsonObject{{"key", "New"}}}}));
+    QCoro::waitFor(m.saveCatalogAsync("Old7", QJsonObject{{"category", QJsonObject{{"key", "Old7"}, {"v", 2}}}}));
+    QTRY_VERIFY_WITH_TIMEOUT(m.catalogStore().isLoaded(), 10000);
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QCOMPARE(m.catalog().size(), 301);
+    const QJsonObject onDisk = OfflineFixture::readJson(fx.media() + "/catalog.json").toObject();
+    QCOMPARE(onDisk.size(), 301);
+    QVERIFY(onDisk.contains("New"));
+    QVERIFY(onDisk.contains("Old299"));
+    QCOMPARE(onDisk.value("Old7").toObject().value("category").toObject().value("v").toInt(), 2);
+}
+
+void TestOfflineCatalog::clearCacheThenOneSaveLeavesOneEntry() {
+    fx.freshStamp();
+    fx.writeFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/catalog_cache.json", "{}");
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QCoro::waitFor(m.saveCatalogAsync("A", QJsonObject{{"category", QJsonObject{{"key", "A"}}}}));
+    QCoro::waitFor(m.saveCatalogAsync("B", QJsonObject{{"category", QJsonObject{{"key", "B"}}}}));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QSignalSpy changed(&m, &OfflineManager::changed);
+    QCoro::waitFor(m.clearCacheAsync());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m.catalog().isEmpty());
+    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/catalog_cache.json"));
+    QCOMPARE(OfflineFixture::readJson(fx.media() + "/catalog.json").toObject().size(), 2); // not deleted
+    QCoro::waitFor(m.saveCatalogAsync("C", QJsonObject{{"category", QJsonObject{{"key", "C"}}}}));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    const QJsonObject onDisk = OfflineFixture::readJson(fx.media() + "/catalog.json").toObject();
+    QCOMPARE(onDisk.keys(), QStringList{"C"});
+}
+
+void TestOfflineCatalog::missingCustomFolderFallsBackSilently() {
+    fx.freshStamp();
+    PreferencesStore::open()->setValueNow("custom_audio_path", fx.dir->path() + "/unplugged-drive");
+    LogCapture log;
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QCOMPARE(m.customAudioPath(), fx.dir->path() + "/unplugged-drive");
+    QCOMPARE(m.getLocalPath(false), fx.media());
+    QCOMPARE(m.getLocalPath(true), fx.media());
+    QCoro::waitFor(m.saveCatalogAsync("A", QJsonObject{{"category", QJsonObject{{"key", "A"}}}}));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QVERIFY(QFile::exists(fx.media() + "/catalog.json"));
+    QVERIFY(!QFile::exists(fx.dir->path() + "/unplugged-drive"));
+    QVERIFY(log.lines().isEmpty());
+    QCOMPARE(PreferencesStore::open()->getString("custom_audio_path"), fx.dir->path() + "/unplugged-drive");
+}
+
+void TestOfflineCatalog::probeIsALookup() {
+    OfflineManager m;
+    fx.server->clearLog();
+    QVERIFY(QCoro::waitFor(m.hasInternetAsync()));
+    qputenv("BRELTA_PROBE_HOST", "no-such-host.invalid");
+    QVERIFY(!QCoro::waitFor(m.hasInternetAsync()));
+    qputenv("BRELTA_PROBE_HOST", "localhost");
+    QCOMPARE(fx.server->requestCount(), 0); // never a request to the catalogue
+}
+
+void TestOfflineCatalog::ageRule_data() {
+    QTest::addColumn<qint64>("ageMinutes"); // -1: no time stamp
+    QTest::addColumn<bool>("updates");
+    QTest::newRow("5 h 59 min") << qint64(5 * 60 + 59) << false;
+    QTest::newRow("6 h") << qint64(6 * 60) << true;
+    QTest::newRow("3 days") << qint64(3 * 24 * 60) << true;
+    QTest::newRow("no time stamp") << qint64(-1) << true;
+}
+
+void TestOfflineCatalog::ageRule() {
+    QFETCH(qint64, ageMinutes);
+    QFETCH(bool, updates);
+    const QDateTime now(QDate(2024, 6, 1), QTime(12, 0, 0, 250));
+    Clock::setForTest(now);
+    if (ageMinutes >= 0)
+        fx.writeFile(fx.media() + "/last_catalog_update.txt",
+                     now.addSecs(-ageMinutes * 60).toString("yyyy-MM-ddTHH:mm:ss.zzz").toUtf8());
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    if (updates) {
+        QTRY_COMPARE_WITH_TIMEOUT(m.lastCatalogUpdate(), now, 20000);
+        for (const QString& key : OfflineManager::mainCategoryKeys)
+            QVERIFY2(fx.categoryRequests(key + "?") + fx.categoryRequests(key) > 0, qPrintable(key));
+        QCOMPARE(QFile(fx.media() + "/last_catalog_update.txt").open(QIODevice::ReadOnly), true);
+        QFile f(fx.media() + "/last_catalog_update.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("2024-06-01T12:00:00.250"));
+        QVERIFY(m.cachedCategory("VideoOnDemand").has_value());
+    } else {
+        QTest::qWait(500);
+        QCOMPARE(fx.server->requestCount("/mediator"), 0);
+        QCOMPARE(m.lastCatalogUpdate(), now.addSecs(-ageMinutes * 60));
+    }
+}
+
+void TestOfflineCatalog::writesAreCoalescedDuringBursts() {
+    fx.freshStamp();
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    for (int i = 0; i < 200; ++i)
+        QCoro::waitFor(m.saveCatalogAsync(QStringLiteral("K%1").arg(i % 50),
+                                          QJsonObject{{"category", QJsonObject{{"n", i}}}}));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QVERIFY(m.catalogStore().writer().writeCount() < 20);
+    const QJsonObject onDisk = OfflineFixture::readJson(fx.media() + "/catalog.json").toObject();
+    QCOMPARE(onDisk.size(), 50);
+    QCOMPARE(onDisk.value("K49").toObject().value("category").toObject().value("n").toInt(), 199);
+}
+
+QTEST_GUILESS_MAIN(TestOfflineCatalog)
+#include "tst_offline_catalog.moc"
