@@ -1,0 +1,382 @@
+#include "devserver/DevServer.h"
+#include "notifications/FreedesktopNotifier.h"
+#include "notifications/NotificationService.h"
+#include "platform/HttpClient.h"
+#include "platform/UrlOpener.h"
+#include "settings/PreferencesStore.h"
+#include "support/LogCapture.h"
+
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString kSite = QStringLiteral("https://www.jw.org");
+
+// JSON written with single quotes, to keep the fixtures readable.
+QByteArray q(const char* text) {
+    return QByteArray(text).replace('\'', '"');
+}
+
+} // namespace
+
+// Stands in for the desktop's notification service on the private session bus: records what it is
+// asked to show and can report a click the way a desktop does.
+class FakeNotifications : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown {
+        uint id;
+        QString app, summary, body;
+        QStringList actions;
+    };
+    QList<Shown> shown;
+    bool failNotify = false;
+
+public slots:
+    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+
+    QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
+        vendor = QStringLiteral("test");
+        version = QStringLiteral("1");
+        specVersion = QStringLiteral("1.2");
+        return QStringLiteral("fake-notifications");
+    }
+
+    uint Notify(const QString& app, uint replacesId, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout) {
+        Q_UNUSED(replacesId);
+        Q_UNUSED(icon);
+        Q_UNUSED(hints);
+        Q_UNUSED(timeout);
+        if (failNotify) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("display is busy"));
+            return 0;
+        }
+        const uint id = uint(shown.size()) + 100;
+        shown.append({id, app, summary, body, actions});
+        return id;
+    }
+
+    void CloseNotification(uint id) { emit NotificationClosed(id, 3); }
+
+signals:
+    void ActionInvoked(uint id, const QString& actionKey);
+    void NotificationClosed(uint id, uint reason);
+};
+
+class TestNotificationService : public QObject {
+    Q_OBJECT
+
+    const QString m_busName = QStringLiteral("fake-notification-service");
+    FakeNotifications m_fake;
+    std::unique_ptr<DevServer> m_sample; // the sample data: alerts for E and S
+    std::unique_ptr<DevServer> m_custom; // alerts written by each test
+    QTemporaryDir m_customData;
+    std::unique_ptr<QTemporaryDir> m_prefsDir;
+    QList<QUrl> m_opened;
+
+    QDBusConnection fakeBus() const { return QDBusConnection(m_busName); }
+
+    bool registerFake() { return fakeBus().registerService(FreedesktopNotifier::serviceName); }
+    void unregisterFake() { fakeBus().unregisterService(FreedesktopNotifier::serviceName); }
+
+    void useServer(const DevServer& server) { qputenv("BRELTA_ALERTS_ORIGIN", server.origin().toUtf8()); }
+
+    void writeCustomAlerts(const QByteArray& json, const QString& lang = QStringLiteral("S")) {
+        QFile f(m_customData.filePath("alerts/" + lang + ".json"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(json);
+    }
+
+    // The desktop side connected the way initialize() connects it, without its first check, so a
+    // test runs each check itself.
+    void connectNotifier() {
+        NotificationService::setNotifier(std::make_unique<FreedesktopNotifier>());
+        const QString error = QCoro::waitFor(
+            NotificationService::notifier()->initialize(&NotificationService::_onNotificationClicked));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    static void check() { QCoro::waitFor(NotificationService::_checkJWNotifications()); }
+
+    PreferencesStore* prefs() const { return PreferencesStore::open(); }
+
+    void click(uint id) { emit m_fake.ActionInvoked(id, QStringLiteral("default")); }
+
+private slots:
+    void initTestCase() {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_busName);
+        QVERIFY2(bus.isConnected(), "the test needs a session bus (run under dbus-run-session)");
+        QVERIFY(bus.registerObject(FreedesktopNotifier::objectPath, &m_fake,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+
+        m_sample = std::make_unique<DevServer>(QStringLiteral(BRELTA_DEVSERVER_DATA));
+        QVERIFY(m_sample->listen(0));
+        QVERIFY(QDir(m_customData.path()).mkpath("alerts"));
+        m_custom = std::make_unique<DevServer>(m_customData.path());
+        QVERIFY(m_custom->listen(0));
+
+        UrlOpener::setHandlerForTest([this](const QUrl& url) {
+            m_opened << url;
+            return true;
+        });
+    }
+
+    void cleanupTestCase() {
+        UrlOpener::setHandlerForTest({});
+        NotificationService::resetForTest();
+        QDBusConnection::disconnectFromBus(m_busName);
+    }
+
+    void init() {
+        NotificationService::resetForTest();
+        m_prefsDir = std::make_unique<QTemporaryDir>();
+        PreferencesStore::openAt(m_prefsDir->filePath("preferences.json"));
+        QVERIFY(registerFake());
+        m_fake.shown.clear();
+        m_fake.failNotify = false;
+        m_opened.clear();
+        m_sample->clearFaults();
+        m_sample->clearLog();
+        useServer(*m_sample);
+    }
+
+    void cleanup() {
+        NotificationService::resetForTest();
+        unregisterFake();
+    }
+
+    void firstAlertShownOnce() {
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        const auto& n = m_fake.shown.first();
+        QCOMPARE(n.summary, QString("Catálogo de ejemplo actualizado"));
+        QCOMPARE(n.body, QString("Se agregaron canciones y videos de ejemplo al catálogo de demostración."));
+        QVERIFY(n.actions.contains("default"));
+        QCOMPARE(prefs()->getString("last_notification_id"), QString("48214"));
+
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        // Both checks asked for the news in the stored language with the program's one header.
+        QCOMPARE(m_sample->requestCount("/apis/alerts/list?type=news&lang=S&limit=5"), 2);
+        const DevServerRequest req = m_sample->requests().constLast();
+        QCOMPARE(req.header("User-Agent"), HttpClient::userAgent);
+    }
+
+    void languageOfTheRequest_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("absent: S") << QString() << "S"
+                                   << "Catálogo de ejemplo actualizado"
+                                   << "48214";
+        QTest::newRow("E") << "E"
+                           << "E"
+                           << "Sample catalogue updated"
+                           << "48213";
+    }
+
+    void languageOfTheRequest() {
+        QFETCH(QString, stored);
+        QFETCH(QString, lang);
+        QFETCH(QString, summary);
+        QFETCH(QString, id);
+        if (!stored.isNull())
+            QVERIFY(prefs()->setValueNow("app_language", stored));
+        connectNotifier();
+        check();
+        QCOMPARE(m_sample->requestCount("/apis/alerts/list?type=news&lang=" + lang + "&limit=5"), 1);
+        QCOMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(m_fake.shown.first().summary, summary);
+        QCOMPARE(prefs()->getString("last_notification_id"), id);
+    }
+
+    // The English sample's first alert has the number 48213 as its id.
+    void numericIdComparedAsText() {
+        QVERIFY(prefs()->setValueNow("app_language", QString("E")));
+        QVERIFY(prefs()->setValueNow("last_notification_id", QString("48213")));
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 0);
+
+        QVERIFY(prefs()->setValueNow("last_notification_id", QString("48213.0")));
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(prefs()->getString("last_notification_id"), QString("48213"));
+    }
+
+    void alertShapes_data() {
+        QTest::addColumn<QByteArray>("alert");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("all members") << q("{'id':'a1','title':'T','description':'D','url':'/es/x/'}") << "T"
+                                     << "D" << kSite + "/es/x/";
+        QTest::newRow("no title") << q("{'id':'a2','description':'D','url':'/p'}")
+                                  << NotificationService::fallbackTitle() << "D" << kSite + "/p";
+        QTest::newRow("no description") << q("{'id':'a3','title':'T','url':'/p'}") << "T"
+                                        << "" << kSite + "/p";
+        QTest::newRow("no url: the site itself") << q("{'id':'a4','title':'T','description':'D'}") << "T"
+                                                 << "D" << kSite;
+        QTest::newRow("null members") << q("{'id':5,'title':null,'description':null,'url':null}")
+                                      << NotificationService::fallbackTitle() << "" << kSite;
+    }
+
+    // What the notification shows, and which address its click opens.
+    void alertShapes() {
+        QFETCH(QByteArray, alert);
+        QFETCH(QString, summary);
+        QFETCH(QString, body);
+        QFETCH(QString, opened);
+        writeCustomAlerts("{\"alerts\":[" + alert + "]}");
+        useServer(*m_custom);
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(m_fake.shown.first().summary, summary);
+        QCOMPARE(m_fake.shown.first().body, body);
+
+        click(m_fake.shown.first().id);
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first(), QUrl(opened));
+    }
+
+    void clickAfterCloseOpensNothing() {
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        auto* notifier = static_cast<FreedesktopNotifier*>(NotificationService::notifier());
+        QCOMPARE(notifier->pendingCount(), 1);
+        emit m_fake.ActionInvoked(m_fake.shown.first().id, QStringLiteral("other-action"));
+        emit m_fake.NotificationClosed(m_fake.shown.first().id, 2);
+        QTRY_COMPARE(notifier->pendingCount(), 0);
+        click(m_fake.shown.first().id);
+        // Another program's click arrives later than ours would have; nothing was opened meanwhile.
+        writeCustomAlerts(q("{'alerts':[{'id':'later','url':'/later'}]}"));
+        useServer(*m_custom);
+        check();
+        click(m_fake.shown.last().id);
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first(), QUrl(kSite + "/later"));
+    }
+
+    void unsafeAddressOpensNothing_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("user info moves the host") << "@evil.example/x";
+        QTest::newRow("longer host name") << ".evil.example/x";
+        QTest::newRow("other port") << ":8443/x";
+    }
+
+    void unsafeAddressOpensNothing() {
+        QFETCH(QString, url);
+        writeCustomAlerts("{\"alerts\":[{\"id\":\"u\",\"title\":\"T\",\"url\":\"" + url.toUtf8() + "\"}]}");
+        useServer(*m_custom);
+        connectNotifier();
+        LogCapture log;
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        click(m_fake.shown.first().id);
+        QTRY_VERIFY(log.count("Notification address not opened: " + kSite + url) == 1);
+        QCOMPARE(m_opened.size(), 0);
+    }
+
+    void failedChecks_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("errorLine");
+        QTest::newRow("answer is not JSON") << "malformed" << QByteArray() << true;
+        QTest::newRow("status 500") << "500" << QByteArray() << false;
+        QTest::newRow("no connection") << "drop" << QByteArray() << true;
+        QTest::newRow("empty list") << "" << q("{'alerts':[]}") << false;
+        QTest::newRow("no id") << "" << q("{'alerts':[{'title':'T'}]}") << false;
+        QTest::newRow("title not text") << "" << q("{'alerts':[{'id':1,'title':5}]}") << true;
+        QTest::newRow("description not text") << "" << q("{'alerts':[{'id':1,'description':[1]}]}") << true;
+        QTest::newRow("alert not an object") << "" << q("{'alerts':['x']}") << true;
+    }
+
+    // Nothing is shown, the stored id stays, and only real failures write the line.
+    void failedChecks() {
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, errorLine);
+        QVERIFY(prefs()->setValueNow("last_notification_id", QString("old")));
+        if (!answer.isEmpty()) {
+            writeCustomAlerts(answer);
+            useServer(*m_custom);
+        }
+        const QString path = QStringLiteral("/apis/alerts/list");
+        if (fault == "malformed")
+            m_sample->setMalformed(path);
+        else if (fault == "500")
+            m_sample->setStatus(path, 500);
+        else if (fault == "drop")
+            m_sample->setDropConnection(path);
+        connectNotifier();
+        LogCapture log;
+        check();
+        QCOMPARE(m_fake.shown.size(), 0);
+        QCOMPARE(prefs()->getString("last_notification_id"), QString("old"));
+        QCOMPARE(log.containsPrefix("Error checking JW notifications: "), errorLine);
+    }
+
+    // A notification the desktop refused is tried again at the next check.
+    void refusedNotificationIsRetried() {
+        connectNotifier();
+        m_fake.failNotify = true;
+        LogCapture log;
+        check();
+        QCOMPARE(log.count("Error checking JW notifications: display is busy"), 1);
+        QVERIFY(!prefs()->contains("last_notification_id"));
+        m_fake.failNotify = false;
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(prefs()->getString("last_notification_id"), QString("48214"));
+    }
+
+    void noNotificationServiceGoesOn() {
+        unregisterFake();
+        LogCapture log;
+        QCoro::waitFor(NotificationService::initialize());
+        QVERIFY(log.containsPrefix("Error initializing notifications: "));
+        QVERIFY(log.lines().filter("Error initializing notifications: ").first().size() >
+                QString("Error initializing notifications: ").size());
+        QVERIFY(!NotificationService::isPeriodicCheckRunning());
+        QCOMPARE(m_sample->requestCount(), 0);
+    }
+
+    // initialize() checks at once and then on every tick of the (here shortened) period.
+    void initializeStartsPeriodicCheck() {
+        writeCustomAlerts(q("{'alerts':[{'id':'first','title':'One'}]}"));
+        useServer(*m_custom);
+        NotificationService::setCheckIntervalForTest(300);
+        QCoro::waitFor(NotificationService::initialize());
+        QVERIFY(NotificationService::isPeriodicCheckRunning());
+        QTRY_COMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(m_fake.shown.first().app, QString("Brelta"));
+
+        writeCustomAlerts(q("{'alerts':[{'id':'second','title':'Two'},{'id':'first','title':'One'}]}"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fake.shown.size(), 2, 20000);
+        QCOMPARE(m_fake.shown.last().summary, QString("Two"));
+        QCOMPARE(prefs()->getString("last_notification_id"), QString("second"));
+        QCOMPARE(NotificationService::checkIntervalMs(), 300);
+        NotificationService::resetForTest();
+        QCOMPARE(NotificationService::checkIntervalMs(), 21600 * 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotificationService)
+#include "tst_notificationservice.moc"
