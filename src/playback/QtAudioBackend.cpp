@@ -1,11 +1,11 @@
 #include "playback/QtAudioBackend.h"
 
+#include "playback/SignalWait.h"
+
 #include <QAudioOutput>
-#include <QCoroSignal>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-#include <chrono>
 
 namespace {
 int g_startLimitMs = 15000;
@@ -24,6 +24,11 @@ QtAudioBackend::QtAudioBackend(QObject* parent) : AudioBackend(parent) {
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtAudioBackend::onStatus);
     connect(m_player, &QMediaPlayer::positionChanged, this, &AudioBackend::positionChanged);
     connect(m_player, &QMediaPlayer::durationChanged, this, &AudioBackend::durationChanged);
+    // A source that fails (at its start or midway) is stopped, so nothing claims to be playing.
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
+        if (m_player && m_player->playbackState() != QMediaPlayer::StoppedState)
+            m_player->stop();
+    });
 }
 
 QtAudioBackend::~QtAudioBackend() { release(); }
@@ -110,8 +115,7 @@ QCoro::Task<QString> QtAudioBackend::play(QString source) {
         const qint64 left = g_startLimitMs - elapsed.elapsed();
         if (left <= 0)
             co_return QString(); // still loading (a slow network): it goes on in the background
-        QPointer<QMediaPlayer> player = m_player;
-        co_await qCoro(player.data(), &QMediaPlayer::mediaStatusChanged, std::chrono::milliseconds(std::min<qint64>(left, 250)));
+        co_await signalOrTimeout(m_player.data(), &QMediaPlayer::mediaStatusChanged, int(std::min<qint64>(left, 250)));
     }
 }
 

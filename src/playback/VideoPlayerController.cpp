@@ -1,12 +1,13 @@
 #include "playback/VideoPlayerController.h"
 
+#include "playback/SignalWait.h"
+
 #include <QAudioOutput>
-#include <QCoroSignal>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QVideoSink>
 
-#include <chrono>
+#include <cmath>
 
 namespace {
 int g_initializeLimitMs = 20000;
@@ -165,7 +166,7 @@ QCoro::Task<bool> VideoPlayerController::initializeAsync() {
             setError(QStringLiteral("the video did not load in time"));
             co_return false;
         }
-        co_await qCoro(this, &VideoPlayerController::changed, std::chrono::milliseconds(std::min<qint64>(left, 250)));
+        co_await signalOrTimeout(this, &VideoPlayerController::changed, int(std::min<qint64>(left, 250)));
     }
 }
 
