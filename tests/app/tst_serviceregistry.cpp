@@ -1,0 +1,64 @@
+#include "app/QmlRegistration.h"
+#include "app/ServiceRegistry.h"
+#include "settings/AppData.h"
+#include "settings/PreferencesStore.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestServiceRegistry : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<PreferencesStore> m_prefs;
+
+private slots:
+    void initTestCase() { m_prefs = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json")); }
+    void cleanupTestCase() { ServiceRegistry::instance().dispose(); }
+
+    void constructsOnFirstRequestOnly() {
+        ServiceRegistry registry;
+        registry.setPreferences(m_prefs.get());
+        QVERIFY(!registry.hasAppData());
+        AppData* first = registry.appData();
+        QVERIFY(first);
+        QVERIFY(registry.hasAppData());
+        QCOMPARE(registry.appData(), first);
+        QCOMPARE(registry.appData(), first);
+        // No one asked for the others: they do not exist.
+        QVERIFY(!registry.hasPlaylistManager());
+        QVERIFY(!registry.hasOfflineManager());
+        QVERIFY(!registry.hasMediaPlayerManager());
+        // The service was built with the store the registry was given.
+        QTRY_VERIFY(first->isLoaded());
+        QVERIFY(m_prefs->contains("app_language"));
+    }
+
+    void qmlSingletonIsTheRegistrysObject() {
+        ServiceRegistry& shared = ServiceRegistry::instance();
+        shared.setPreferences(m_prefs.get());
+        registerBreltaTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport BreltaCore\nQtObject { property var a: AppData; property var b: AppData }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QVERIFY(shared.hasAppData());
+        QCOMPARE(root->property("a").value<QObject*>(), shared.appData());
+        QCOMPARE(root->property("b").value<QObject*>(), shared.appData());
+        QVERIFY(!shared.hasPlaylistManager());
+        QVERIFY(!shared.hasOfflineManager());
+        QVERIFY(!shared.hasMediaPlayerManager());
+        // The engine does not own the service: it outlives the engine.
+        AppData* service = shared.appData();
+        root.reset();
+        QTest::qWait(0);
+        QCOMPARE(shared.appData(), service);
+    }
+};
+
+QTEST_MAIN(TestServiceRegistry)
+#include "tst_serviceregistry.moc"
