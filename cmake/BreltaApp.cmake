@@ -31,3 +31,8 @@ target_link_libraries(brelta_qml PRIVATE Qt6::Quick Qt6::QuickControls2)
 qt_add_executable(brelta src/app/main.cpp)
 target_link_libraries(brelta PRIVATE brelta_appcore brelta_qmlplugin Qt6::QuickControls2)
 install(TARGETS brelta RUNTIME DESTINATION bin)
+
+# Desktop integration: the application menu entry and its icon.
+include(GNUInstallDirs)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/brelta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/brelta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -26,9 +26,19 @@ ApplicationWindow {
         rootLoader.active = true
     }
 
+    // The main screen currently shown (null while it is being rebuilt).
+    readonly property Item mainScreen: rootLoader.item
+
     Loader {
         id: rootLoader
         anchors.fill: parent
+        focus: true
         source: "MainScreen.qml"
+    }
+
+    // Snack bars float over every page, the player pages included.
+    SnackBarHost {
+        anchors.fill: parent
+        z: 1000
     }
 }

@@ -1,10 +1,667 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
 
-Item {
-    Label {
+// The home page of the window: four tabs, each with its own navigation stack that stays alive,
+// the prefetch banner, the mini players and the floating bottom bar. The player pages open on
+// rootStack, above all of that. After the first frame it finishes the start-up (offline store,
+// disclaimer, favourites migration).
+FocusScope {
+    id: mainScreen
+    objectName: "mainScreen"
+    focus: true
+
+    // Selected tab: 0 Home, 1 Audio, 2 Video, 3 Collection.
+    property int _currentIndex: 0
+    // Each tab's navigation stack, by tab index.
+    readonly property var _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
+    readonly property alias rootStack: rootStack
+    readonly property alias legalDialog: legalDialog
+    readonly property alias bottomDock: bottomDock
+
+    // Space the tab pages keep free under their content for the bars.
+    readonly property real bottomSpace: UiHelpers.getDynamicBottomPadding()
+
+    // Start-up work after the first frame; tests build the screen without it.
+    property bool runStartUp: true
+    property int legalFirstDelayMs: 500
+    property int legalSecondDelayMs: 500
+    property int migrationDelayMs: 2000
+    property int downloadsTabDelayMs: 100
+    // Leaving the application ("Salir"); replaceable so tests can see the request.
+    property var quitHandler: function() { Qt.quit() }
+
+    // The label language is read once, when the bar is built (not followed).
+    property string _labelLanguage: AppData.languageCode || "S"
+
+    signal startUpFinished()
+
+    Component.onCompleted: {
+        AppNavigation.mainScreen = mainScreen
+        AppNavigator.rootStack = rootStack
+    }
+    Component.onDestruction: {
+        if (AppNavigation.mainScreen === mainScreen)
+            AppNavigation.mainScreen = null
+        if (AppNavigator.rootStack === rootStack)
+            AppNavigator.rootStack = null
+    }
+
+    // ---- navigation -------------------------------------------------------------------------
+
+    function currentStack() {
+        return _navigatorKeys[_currentIndex]
+    }
+
+    // Bottom-bar tap: another tab shows its stack as it was left; the selected one returns to its
+    // first page.
+    function selectTab(index) {
+        if (index < 0 || index > 3)
+            return
+        if (index !== _currentIndex) {
+            _currentIndex = index
+            return
+        }
+        const stack = _navigatorKeys[index]
+        if (stack && stack.depth > 1)
+            stack.pop(null)
+    }
+
+    // The system back action. Returns true when it was consumed: a player page on the root stack
+    // is closed first, else the selected tab's top page is popped. At a tab's first page it is
+    // let through.
+    function handleBackAction() {
+        if (rootStack.depth > 1) {
+            const top = rootStack.currentItem
+            if (top && typeof top.handleBackAction === "function")
+                top.handleBackAction()
+            else
+                rootStack.pop()
+            return true
+        }
+        const stack = currentStack()
+        if (stack && stack.depth > 1) {
+            stack.pop()
+            return true
+        }
+        return false
+    }
+
+    // Pages of the current tab (category pages, playlist pages, settings).
+    function pushInCurrentTab(page, properties) {
+        return currentStack().push(page, properties || {})
+    }
+
+    // Full-screen pages above the tabs and the bottom bar (the players).
+    function pushOnRoot(page, properties) {
+        return AppNavigator.pushRoot(page, properties)
+    }
+
+    function navigateToCollectionDownloads() {
+        _currentIndex = 3
+        downloadsTabTimer.restart()
+    }
+
+    Timer {
+        id: downloadsTabTimer
+        interval: mainScreen.downloadsTabDelayMs
+        onTriggered: {
+            const root = collectionStack.get(0, StackView.DontLoad)
+            if (root && typeof root.switchToDownloadsTab === "function")
+                root.switchToDownloadsTab()
+        }
+    }
+
+    readonly property bool _canGoBack: rootStack.depth > 1 || _navigatorKeys[_currentIndex].depth > 1
+
+    // Escape, the Back key and Alt+Left. Disabled at a tab's first page, so the key is left to
+    // whoever else wants it.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left", "Back"]
+        enabled: mainScreen._canGoBack && mainScreen.visible
+        onActivated: mainScreen.handleBackAction()
+    }
+
+    // ---- layers -------------------------------------------------------------------------------
+
+    StackView {
+        id: rootStack
+        objectName: "rootStack"
+        anchors.fill: parent
+        initialItem: tabsPage
+    }
+
+    Item {
+        id: tabsPage
+        // The tabs with everything that floats over them; the player pages cover all of it.
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+        }
+
+        Item {
+            id: tabsLayer
+            objectName: "tabsLayer"
+            anchors.fill: parent
+
+            TabStack {
+                id: homeStack
+                objectName: "homeStack"
+                active: mainScreen._currentIndex === 0
+                rootUrl: "HomeTab.qml"
+                fallback: placeholderPage
+                bottomSpace: mainScreen.bottomSpace
+            }
+            TabStack {
+                id: audioStack
+                objectName: "audioStack"
+                active: mainScreen._currentIndex === 1
+                rootUrl: "AudioCategoryListScreen.qml"
+                fallback: placeholderPage
+                bottomSpace: mainScreen.bottomSpace
+            }
+            TabStack {
+                id: videoStack
+                objectName: "videoStack"
+                active: mainScreen._currentIndex === 2
+                rootUrl: "VideoCategoryListScreen.qml"
+                fallback: placeholderPage
+                bottomSpace: mainScreen.bottomSpace
+            }
+            TabStack {
+                id: collectionStack
+                objectName: "collectionStack"
+                active: mainScreen._currentIndex === 3
+                rootUrl: "FavoritesScreen.qml"
+                fallback: placeholderPage
+                bottomSpace: mainScreen.bottomSpace
+            }
+        }
+
+        PrefetchBanner {
+            id: banner
+            objectName: "prefetchBanner"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 12
+            visible: OfflineManager.isDownloadingCatalog === true
+            statusMessage: OfflineManager.catalogStatusMessage || ""
+            percentage: Number(OfflineManager.catalogDownloadPercentage) || 0
+        }
+
+        BottomDock {
+            id: bottomDock
+            objectName: "bottomDock"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            blurSource: tabsLayer
+            showVideo: UiHelpers._isSet(MediaPlayerManager.currentVideo)
+                       && MediaPlayerManager.isVideoMinimized === true
+            showAudio: UiHelpers._isSet(MediaPlayerManager.currentAudio)
+            currentIndex: mainScreen._currentIndex
+            labelLanguage: mainScreen._labelLanguage
+            onTabTapped: function(index) { mainScreen.selectTab(index) }
+        }
+    }
+
+    Component {
+        id: placeholderPage
+        Item {
+            property real bottomSpace: 0
+            BusyIndicator {
+                anchors.centerIn: parent
+                Material.accent: Theme.accent
+            }
+        }
+    }
+
+    // The mouse's Back button.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: function(mouse) { mouse.accepted = mainScreen.handleBackAction() }
+    }
+
+    // ---- start-up after the first frame -------------------------------------------------------
+
+    Connections {
+        id: firstFrame
+        target: mainScreen.runStartUp ? mainScreen.Window.window : null
+        function onFrameSwapped() {
+            firstFrame.target = null
+            Qt.callLater(mainScreen._finishStartUp)
+        }
+    }
+
+    function _finishStartUp() {
+        OfflineManager.initialize().then(function() {
+            if (!UiHelpers.isAlive(mainScreen))
+                return
+            MediaPlayerManager.offlineManager = OfflineManager
+            migrationTimer.start()
+            legalFirstTimer.start()
+            mainScreen.startUpFinished()
+        })
+    }
+
+    Timer {
+        id: migrationTimer
+        interval: mainScreen.migrationDelayMs
+        onTriggered: mainScreen._migrateFavoritesToPlaylist()
+    }
+
+    function _migrateFavoritesToPlaylist() {
+        const legacy = AppData.legacyFavorites
+        if (legacy && legacy.length > 0)
+            PlaylistManager.migrateFavoritesToPlaylist(legacy)
+    }
+
+    Timer {
+        id: legalFirstTimer
+        interval: mainScreen.legalFirstDelayMs
+        onTriggered: mainScreen._maybeShowLegalDialog()
+    }
+
+    Timer {
+        id: legalSecondTimer
+        interval: mainScreen.legalSecondDelayMs
+        onTriggered: {
+            if (!mainScreen.visible || AppData.legalAccepted === true)
+                return
+            legalDialog.open()
+        }
+    }
+
+    function _maybeShowLegalDialog() {
+        if (AppData.legalAccepted === true)
+            return
+        legalSecondTimer.start()
+    }
+
+    LegalDisclaimerDialog {
+        id: legalDialog
+        objectName: "legalDialog"
+        onAcceptRequested: {
+            AppData.acceptLegal().then(function() {
+                if (UiHelpers.isAlive(legalDialog) && legalDialog.opened)
+                    legalDialog.close()
+            })
+        }
+        onQuitRequested: mainScreen.quitHandler()
+        onTermsRequested: {
+            const url = Platform.productUrl + "#Transparencia"
+            // The desktop tells only whether it took the address; when it did not, the user gets
+            // the address to copy.
+            if (!Platform.openUrl(url) && UiHelpers.isAlive(mainScreen))
+                UiHelpers.showVisitSnackBar(url)
+        }
+    }
+
+    // ---- pieces of the screen -----------------------------------------------------------------
+
+    // One tab: a navigation stack whose first page is the tab's root page, kept alive while
+    // hidden. A root page that cannot be built yet is replaced by a neutral page.
+    component TabStack: StackView {
+        id: tabStack
+        property url rootUrl
+        property Component fallback
+        property real bottomSpace: 0
+        property bool active: false
+        anchors.fill: parent
+        visible: active
+        enabled: active
+
+        Component.onCompleted: {
+            let page = Qt.createComponent(rootUrl, Component.PreferSynchronous, tabStack)
+            if (page.status !== Component.Ready) {
+                console.warn("Cannot build " + rootUrl + ": " + page.errorString())
+                page = fallback
+            }
+            const item = push(page, {}, StackView.Immediate)
+            if (item && item.bottomSpace !== undefined)
+                item.bottomSpace = Qt.binding(function() { return tabStack.bottomSpace })
+        }
+    }
+
+    // The progress of a running catalogue prefetch.
+    component PrefetchBanner: Rectangle {
+        id: bannerBox
+        property string statusMessage: ""
+        property real percentage: 0
+        readonly property string percentText: Math.trunc(percentage) + "%"
+        readonly property alias messageLabel: messageLabel
+        readonly property alias percentLabel: percentLabel
+
+        implicitHeight: bannerColumn.implicitHeight + 24
+        radius: 14
+        color: Theme.accent
+
+        Column {
+            id: bannerColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: 14
+            spacing: 8
+
+            Row {
+                width: parent.width
+                spacing: 12
+                BusyIndicator {
+                    id: ring
+                    width: 22
+                    height: 22
+                    running: bannerBox.visible
+                    Material.accent: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    id: messageLabel
+                    width: parent.width - ring.width - percentLabel.width - 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: bannerBox.statusMessage
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                }
+                Text {
+                    id: percentLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: bannerBox.percentText
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+            }
+            ProgressBar {
+                width: parent.width
+                from: 0
+                to: 1
+                value: Math.max(0, Math.min(1, bannerBox.percentage / 100))
+                Material.accent: "white"
+            }
+        }
+    }
+
+    // The mini players (video above audio) and the floating bottom bar.
+    component BottomDock: Column {
+        id: dock
+        property bool showVideo: false
+        property bool showAudio: false
+        property int currentIndex: 0
+        property string labelLanguage: "S"
+        property Item blurSource: null
+        readonly property alias videoSlot: videoSlot
+        readonly property alias audioSlot: audioSlot
+        readonly property alias navBar: navBar
+        signal tabTapped(int index)
+
+        Loader {
+            id: videoSlot
+            objectName: "miniVideoSlot"
+            width: parent.width
+            active: dock.showVideo
+            visible: active
+            source: "MiniVideoPlayer.qml"
+        }
+        Loader {
+            id: audioSlot
+            objectName: "miniAudioSlot"
+            width: parent.width
+            active: dock.showAudio
+            visible: active
+            source: "MiniPlayerWidget.qml"
+        }
+        // Keeps the bar clear of the window's bottom and side edges.
+        Item {
+            width: parent.width
+            height: navBar.height + 16
+            LiquidGlassContainer {
+                id: navBar
+                objectName: "navBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                width: Math.min(parent.width - 32, 520)
+                height: 65
+                borderRadius: 32.5
+                blur: 30
+                tintOpacity: 0.72
+                blurSource: dock.blurSource
+
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: [
+                            { icon: "home", key: "home" },
+                            { icon: "headset", key: "audio" },
+                            { icon: "play_circle", key: "video" },
+                            { icon: "bookmark", key: "collection" }
+                        ]
+                        delegate: NavItem {
+                            required property var modelData
+                            required property int index
+                            width: navBar.width / 4
+                            height: navBar.height
+                            iconName: modelData.icon
+                            label: AppTranslations.get(modelData.key, dock.labelLanguage)
+                            selected: dock.currentIndex === index
+                            onTapped: dock.tabTapped(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // One bottom-bar item: the selected one shows its label on an accent pill.
+    component NavItem: Item {
+        id: navItem
+        property string iconName: ""
+        property string label: ""
+        property bool selected: false
+        signal tapped()
+        objectName: "navItem_" + label
+
+        Rectangle {
+            id: pill
+            anchors.centerIn: parent
+            height: 40
+            radius: 20
+            width: navItem.selected ? Math.min(navItem.width - 6, pillRow.implicitWidth + 28) : 48
+            color: navItem.selected ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.22) : "transparent"
+            clip: true
+            Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutQuint } }
+            Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutQuint } }
+
+            Row {
+                id: pillRow
+                anchors.centerIn: parent
+                spacing: navItem.selected ? 6 : 0
+                MaterialIcon {
+                    name: navItem.iconName
+                    size: 24
+                    color: navItem.selected ? "#7FA3E0" : "#8A8A8A"
+                    anchors.verticalCenter: parent.verticalCenter
+                    Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutQuint } }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: navItem.label
+                    visible: opacity > 0
+                    opacity: navItem.selected ? 1 : 0
+                    width: navItem.selected ? implicitWidth : 0
+                    color: "#7FA3E0"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuint } }
+                }
+            }
+        }
+        // The whole item area answers, its transparent parts too.
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: navItem.tapped()
+        }
+    }
+
+    // The first-start disclaimer. A tap outside does not close it.
+    component LegalDisclaimerDialog: Popup {
+        id: legal
+        signal acceptRequested()
+        signal quitRequested()
+        signal termsRequested()
+        readonly property alias acceptButton: acceptButton
+        readonly property alias quitButton: quitButton
+        readonly property alias termsButton: termsButton
+
+        parent: Overlay.overlay
         anchors.centerIn: parent
-        text: "Brelta"
-        font.pixelSize: 32
+        modal: true
+        dim: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        width: Math.min(480, (parent ? parent.width : 528) - 48)
+        height: Math.min(glass.implicitHeight, (parent ? parent.height : 600) - 48)
+        background: Item {}
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+
+        contentItem: LiquidGlassContainer {
+            id: glass
+            blur: 40
+            tintOpacity: 0.95
+            borderRadius: 24
+            padding: 24
+            implicitHeight: heading.implicitHeight + scroller.contentHeight + buttons.implicitHeight + 2 * 16 + 48
+
+            Item {
+                width: legal.width - 48
+                height: legal.height - 48
+
+                Row {
+                    id: heading
+                    width: parent.width
+                    spacing: 10
+                    MaterialIcon { name: "warning"; size: 28; color: "#FFA726" }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Aviso"
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 22
+                        font.bold: true
+                    }
+                }
+
+                Flickable {
+                    id: scroller
+                    anchors.top: heading.bottom
+                    anchors.topMargin: 16
+                    anchors.bottom: buttons.top
+                    anchors.bottomMargin: 16
+                    width: parent.width
+                    contentWidth: width
+                    contentHeight: bodyColumn.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollIndicator.vertical: ScrollIndicator {}
+
+                    Column {
+                        id: bodyColumn
+                        width: scroller.width
+                        spacing: 12
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            color: "#D0D0D0"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 15
+                            lineHeight: 1.15
+                            text: "Brelta es una aplicación NO OFICIAL que accede al contenido del sitio web jw.org "
+                                  + "a través de sus APIs públicas. Al continuar, aceptas lo siguiente:"
+                        }
+                        Repeater {
+                            model: ["Que Brelta no está afiliada a Watchtower",
+                                    "Que usarás la app solo para fines personales",
+                                    "Que comprendes los riesgos de interrupción"]
+                            delegate: Bullet { width: bodyColumn.width; text: modelData }
+                        }
+                        Row {
+                            width: parent.width
+                            Text {
+                                text: "• "
+                                color: Theme.accent
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 15
+                                font.bold: true
+                            }
+                            Column {
+                                Text {
+                                    text: "Nuestros Términos y Política de Privacidad"
+                                    color: "white"
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 15
+                                }
+                                DialogButton {
+                                    id: termsButton
+                                    text: "Ver términos"
+                                    textColor: Theme.accent
+                                    implicitHeight: 32
+                                    leftPadding: 0
+                                    onClicked: legal.termsRequested()
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Row {
+                    id: buttons
+                    anchors.bottom: parent.bottom
+                    anchors.right: parent.right
+                    spacing: 8
+                    DialogButton {
+                        id: quitButton
+                        text: "Salir"
+                        onClicked: legal.quitRequested()
+                    }
+                    DialogButton {
+                        id: acceptButton
+                        text: "Aceptar y continuar"
+                        filled: true
+                        focus: true
+                        onClicked: legal.acceptRequested()
+                    }
+                }
+            }
+        }
+    }
+
+    component Bullet: Row {
+        property alias text: bulletText.text
+        Text {
+            id: dot
+            text: "• "
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.bold: true
+        }
+        Text {
+            id: bulletText
+            width: parent.width - dot.width
+            wrapMode: Text.WordWrap
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
     }
 }

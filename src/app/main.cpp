@@ -9,21 +9,42 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
+#include <QTextStream>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 namespace {
+// The start-up benchmark (bench/startup) asks for a line on stdout when the first frame is shown.
+void reportFirstFrame(QQmlApplicationEngine& engine) {
+    if (qEnvironmentVariableIsEmpty("BRELTA_REPORT_FIRST_FRAME"))
+        return;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
+        QObject::disconnect(*connection);
+        QTextStream(stdout) << "first-frame" << Qt::endl;
+    }, Qt::QueuedConnection);
+}
+
 QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     co_await NotificationService::initialize();
     PreferencesStore* prefs = PreferencesStore::open();
     ServiceRegistry::instance().setPreferences(prefs);
     registerBreltaTypes();
     engine.load(QUrl(QStringLiteral("qrc:/Brelta/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (engine.rootObjects().isEmpty()) {
         QCoreApplication::exit(1);
+        co_return;
+    }
+    reportFirstFrame(engine);
 }
 } // namespace
 

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+
+// The compact card of a pinned category (Home and the collection): artwork looked up by key,
+// then the name and "Audio" or "Video". The owner gives the tap and long-press actions.
+//   CachedCategoryCard { categoryKey: k; name: n; isAudio: a; inGrid: false
+//                        onOpen: ...; onLongPress: ... }
+// (or tapAction / longPressAction: functions, for owners that create it with initial properties)
+Item {
+    id: card
+
+    property string categoryKey: ""
+    property string name: ""
+    property bool isAudio: true
+    // While editing, taps and long presses do nothing.
+    property bool isEditMode: false
+    // Outside a grid the card is a fixed 160 wide with 15 to its right, for a horizontal row.
+    property bool inGrid: true
+    property var tapAction: null
+    property var longPressAction: null
+
+    signal open()
+    signal longPress()
+
+    property string imageUrl: ""
+    property bool loading: false
+    property int _collectionRevision: 0
+    readonly property bool pinned: {
+        _collectionRevision
+        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
+    }
+
+    implicitWidth: inGrid ? 160 : 175
+    implicitHeight: 190
+    width: inGrid ? implicitWidth : 175
+
+    Connections {
+        target: PlaylistManager
+        function onChanged() { card._collectionRevision++ }
+    }
+
+    Component.onCompleted: _loadImage()
+
+    function _loadImage() {
+        const key = categoryKey
+        const cached = Platform.cachedCategoryImage(key)
+        if (cached !== "") {
+            imageUrl = cached
+            return
+        }
+        if (!Platform.isCategoryImagePending(key))
+            loading = true
+        Platform.categoryImage(key).then(function(url) {
+            if (!UiHelpers.isAlive(card))
+                return
+            if (url === "" || url === undefined || url === null)
+                console.log(CategoryFetch.log, "Error cargando imagen para " + key + ": sin respuesta")
+            card.imageUrl = url ? url : ""
+            card.loading = false
+        })
+    }
+
+    Item {
+        id: body
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: card.inGrid ? card.width : 160
+
+        Rectangle {
+            id: picture
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: labels.top
+            anchors.bottomMargin: 8
+            radius: 14
+            color: Theme.panel
+
+            SmartImage {
+                anchors.fill: parent
+                visible: !card.loading
+                address: card.imageUrl
+                fit: "cover"
+                borderRadius: picture.radius
+            }
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                visible: card.loading
+                running: card.loading
+                Material.accent: Theme.accent
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: picture.radius
+                gradient: Gradient {
+                    GradientStop { position: 0.5; color: "transparent" }
+                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+                }
+            }
+            Rectangle {
+                objectName: "pinBadge"
+                visible: card.pinned
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 8
+                width: 28
+                height: 28
+                radius: 14
+                color: Qt.rgba(0, 0, 0, 0.55)
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: "folder_special"
+                    size: 17
+                    color: Theme.accent
+                }
+            }
+        }
+
+        Column {
+            id: labels
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 2
+            Text {
+                width: parent.width
+                text: card.name
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.bold: true
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                text: card.isAudio ? "Audio" : "Video"
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: !card.isEditMode
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                card.open()
+                if (typeof card.tapAction === "function")
+                    card.tapAction()
+            }
+            onPressAndHold: {
+                card.longPress()
+                if (typeof card.longPressAction === "function")
+                    card.longPressAction()
+            }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import BreltaCore
+
+// One category of a grid: its artwork with the name over a dark gradient. A tap opens the
+// category page in the current tab; a long press pins it to Home or unpins it. A pinned category
+// glows and carries a badge.
+Item {
+    id: card
+
+    property var category: ({})
+    property bool isAudio: true
+    // Look the artwork up by key (the first item's picture) instead of the category's own.
+    property bool lookupArtwork: false
+
+    // Found by the look-up; "" until then.
+    property string lookedUpUrl: ""
+    readonly property string categoryKey: category && category.key !== undefined ? String(category.key) : ""
+    readonly property string categoryName: category && category.name !== undefined ? String(category.name) : ""
+    readonly property string artworkUrl: lookupArtwork && lookedUpUrl !== "" ? lookedUpUrl
+                                                                            : Platform.imageUrl(category)
+    // Bumped whenever the collection changes, so the pin follows it at once.
+    property int _collectionRevision: 0
+    readonly property bool pinned: {
+        _collectionRevision
+        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
+    }
+
+    signal opened()
+
+    Connections {
+        target: PlaylistManager
+        function onChanged() { card._collectionRevision++ }
+    }
+
+    Component.onCompleted: {
+        if (lookupArtwork)
+            _loadImageAsync()
+    }
+
+    function _loadImageAsync() {
+        const key = categoryKey
+        const cached = Platform.cachedCategoryImage(key)
+        if (cached !== "") {
+            lookedUpUrl = cached
+            return
+        }
+        // Concurrent cards with the same key share one look-up inside the service.
+        Platform.categoryImage(key).then(function(url) {
+            if (!UiHelpers.isAlive(card))
+                return
+            card.lookedUpUrl = url ? url : Platform.imageUrl(card.category)
+        })
+    }
+
+    function open() {
+        AppNavigation.pushInTab(card, "FolderDetailScreen.qml",
+                                { categoryKey: categoryKey, name: categoryName, isAudio: isAudio })
+        opened()
+    }
+
+    function togglePin() {
+        const key = categoryKey
+        if (key === "")
+            return
+        if (PlaylistManager.isCategoryFavorite(key)) {
+            PlaylistManager.removeFavoriteCategory(key).then(function() {
+                if (UiHelpers.isAlive(card) && card.visible)
+                    UiHelpers.showCustomSnackBar("✓ Categoría removida de Inicio")
+            })
+        } else {
+            PlaylistManager.addFavoriteCategory(key, categoryName, isAudio).then(function() {
+                if (UiHelpers.isAlive(card) && card.visible)
+                    UiHelpers.showCustomSnackBar("✓ Categoría agregada a Inicio")
+            })
+        }
+    }
+
+    RectangularGlow {
+        anchors.fill: frame
+        visible: card.pinned
+        glowRadius: 8
+        spread: 0.15
+        cornerRadius: frame.radius + glowRadius
+        color: Qt.rgba(1, 0.6, 0.15, 0.45)
+    }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: 14
+        color: Theme.panel
+        border.width: card.pinned ? 1.5 : 0
+        border.color: "#FFA726"
+        scale: tap.pressed ? 0.97 : 1
+        Behavior on scale { NumberAnimation { duration: 120 } }
+
+        SmartImage {
+            anchors.fill: parent
+            address: card.artworkUrl
+            fit: "cover"
+            borderRadius: frame.radius
+        }
+
+        // Darker towards the bottom so the name stays legible on any picture.
+        Rectangle {
+            anchors.fill: parent
+            radius: frame.radius
+            gradient: Gradient {
+                GradientStop { position: 0.35; color: "transparent" }
+                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.85) }
+            }
+        }
+
+        Text {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            text: card.categoryName
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.bold: true
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            style: Text.Raised
+            styleColor: Qt.rgba(0, 0, 0, 0.4)
+        }
+
+        Rectangle {
+            objectName: "pinBadge"
+            visible: card.pinned
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 8
+            width: 30
+            height: 30
+            radius: 15
+            color: "#FFA726"
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: "folder_special"
+                size: 18
+                color: "black"
+            }
+        }
+    }
+
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        pressAndHoldInterval: 500
+        onClicked: card.open()
+        onPressAndHold: card.togglePin()
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The grid of category cards of the Audio and Video tabs and of a category page with
+// subcategories: a spinner while loading, the no-connection message when there is nothing,
+// else the cards.
+Item {
+    id: gridRoot
+
+    property bool loading: true
+    property var categories: []
+    property bool isAudio: true
+    // Look each card's artwork up by its key (video subcategories).
+    property bool lookupArtwork: false
+    property real bottomSpace: 85
+    property real topMargin: 20
+    readonly property alias gridView: grid
+    readonly property bool isEmpty: !loading && (!categories || categories.length === 0)
+    readonly property int columns: UiHelpers.getGridColumnCount(width, height)
+
+    BusyIndicator {
+        objectName: "gridSpinner"
+        anchors.centerIn: parent
+        running: gridRoot.loading
+        visible: gridRoot.loading
+        Material.accent: Theme.accent
+    }
+
+    Column {
+        objectName: "noConnection"
+        anchors.centerIn: parent
+        visible: gridRoot.isEmpty
+        spacing: 14
+        MaterialIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "wifi_off"
+            size: 56
+            color: "#777777"
+        }
+        Text {
+            objectName: "noConnectionText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, gridRoot.width - 40)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Sin conexión. Ve a 'Colección' > 'Descargas'"
+            color: "#8A8A8A"
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
+    }
+
+    GridView {
+        id: grid
+        objectName: "categoryGridView"
+        anchors.fill: parent
+        visible: !gridRoot.loading && !gridRoot.isEmpty
+        model: gridRoot.loading ? [] : (gridRoot.categories || [])
+        leftMargin: 20
+        rightMargin: 20 - spacing
+        topMargin: gridRoot.topMargin
+        bottomMargin: gridRoot.bottomSpace + 20 - spacing
+        cacheBuffer: 500
+        clip: false
+        boundsBehavior: Flickable.StopAtBounds
+        readonly property real spacing: 15
+        cellWidth: Math.max(1, (width - 40 + spacing) / gridRoot.columns)
+        cellHeight: (cellWidth - spacing) * 0.75 + spacing
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        delegate: Item {
+            id: cell
+            required property var modelData
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            objectName: "category_" + (modelData ? modelData.key : "") + "_" + index
+
+            CategoryCard {
+                width: parent.width - grid.spacing
+                height: parent.height - grid.spacing
+                category: cell.modelData
+                isAudio: gridRoot.isAudio
+                lookupArtwork: gridRoot.lookupArtwork
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+
+// The top level of one catalogue section as a grid of categories (the Audio and Video tabs).
+// The list comes from the section's root category, or, when that has no subcategories, from a
+// fixed list of keys looked up one by one.
+Item {
+    id: page
+
+    property real bottomSpace: 85
+    property string title: ""
+    property bool isAudio: true
+    property string rootKey: ""
+    property var fallbackKeys: []
+    // Console texts of the section.
+    property string rootCountPrefix: ""
+    property string rootErrorPrefix: ""
+    property string fallbackErrorPrefix: ""
+    property string totalPrefix: ""
+
+    property bool loading: true
+    property var categories: []
+    readonly property alias grid: grid
+    // Bumped by each _getData run so a late answer of an older run is ignored.
+    property int _run: 0
+
+    signal dataLoaded()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Component.onCompleted: reload()
+
+    function reload() {
+        const run = ++_run
+        loading = true
+        _getData().then(function(list) {
+            if (!UiHelpers.isAlive(page) || run !== page._run)
+                return
+            page.categories = list
+            page.loading = false
+            page.dataLoaded()
+        })
+    }
+
+    // The section's categories: the root category's subcategories in the service's order, else
+    // each named category of the fixed list, in that order, keyed by the key it was asked for.
+    function _getData() {
+        return CategoryFetch.fetchWithLimit(rootKey, BrowseLimits.rootFetchMs).then(function(response) {
+            try {
+                const category = CategoryFetch.categoryOf(response)
+                const subs = category ? category.subcategories : null
+                if (subs && typeof subs.length === "number" && subs.length > 0) {
+                    console.log(CategoryFetch.log, rootCountPrefix + subs.length + " subcategorías")
+                    return Array.prototype.slice.call(subs)
+                }
+            } catch (e) {
+                console.log(CategoryFetch.log, rootErrorPrefix + e)
+            }
+            return _collectFallback()
+        })
+    }
+
+    function _collectFallback() {
+        const found = []
+        const keys = fallbackKeys.slice()
+        function finish() {
+            console.log(CategoryFetch.log, totalPrefix + found.length)
+            return found
+        }
+        function step(i) {
+            if (i >= keys.length)
+                return Promise.resolve(finish())
+            const key = keys[i]
+            return CategoryFetch.fetchWithLimit(key, BrowseLimits.fallbackFetchMs).then(function(response) {
+                const category = CategoryFetch.categoryOf(response)
+                if (category && category.name !== undefined && category.name !== null) {
+                    const copy = Object.assign({}, category)
+                    copy.key = key
+                    found.push(copy)
+                }
+                return step(i + 1)
+            })
+        }
+        return step(0).catch(function(e) {
+            console.log(CategoryFetch.log, fallbackErrorPrefix + e)
+            return finish()
+        })
+    }
+
+    CategoryGrid {
+        id: grid
+        anchors.fill: parent
+        loading: page.loading
+        categories: page.categories
+        isAudio: page.isAudio
+        bottomSpace: page.bottomSpace
+        topMargin: appBar.height + 20
+    }
+
+    // Over the grid, so the cards scroll under the glass.
+    LiquidGlassAppBar {
+        id: appBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        automaticallyImplyLeading: false
+        blurSource: grid
+        titleItem: Text {
+            text: page.title
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+        }
+    }
+}

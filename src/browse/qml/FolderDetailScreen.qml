@@ -1,0 +1,321 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import BreltaCore
+
+// The page of one catalogue category: its subcategories as a grid of cards, or its media as a
+// list of tiles with play all, shuffle and download all. A stored category shows at once.
+Item {
+    id: page
+    objectName: "folderDetailScreen"
+
+    property string categoryKey: ""
+    property string name: ""
+    property alias categoryName: page.name
+    property bool isAudio: true
+
+    property var items: []
+    property bool loading: true
+    property bool downloading: false
+    property var categoryData: ({})
+    // Each download-all run gets its own number: a cancelled run that ends late never clears the
+    // state of a newer one.
+    property int _downloadRun: 0
+
+    readonly property bool isMediaList: items.length > 0 && CategoryFetch.isPlayable(items[0])
+    readonly property real bottomSpace: UiHelpers.getDynamicBottomPadding()
+    readonly property alias mediaList: mediaList
+    readonly property alias subcategoryGrid: subcategoryGrid
+    property int _collectionRevision: 0
+    readonly property bool pinned: {
+        _collectionRevision
+        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
+    }
+
+    signal loaded()
+
+    Connections {
+        target: PlaylistManager
+        function onChanged() { page._collectionRevision++ }
+    }
+
+    Component.onCompleted: _load()
+
+    // ---- data -------------------------------------------------------------------------------
+
+    function _chooseItems(response) {
+        const category = CategoryFetch.categoryOf(response)
+        if (category) {
+            const media = category.media
+            const subs = category.subcategories
+            let next = null
+            if (media && typeof media.length === "number" && media.length > 0)
+                next = media
+            else if (subs && typeof subs.length === "number")
+                next = subs
+            if (next !== null && !_sameItems(items, next))
+                items = Array.prototype.slice.call(next)
+        }
+        loading = false
+    }
+
+    // The same list again (the stored copy, then the same copy from the service): keep what is shown.
+    function _sameItems(a, b) {
+        if (!a || !b || a.length !== b.length)
+            return false
+        if (a.length === 0)
+            return true
+        return UiHelpers.itemId(a[0]) === UiHelpers.itemId(b[0])
+            && UiHelpers.itemId(a[a.length - 1]) === UiHelpers.itemId(b[b.length - 1])
+            && String(a[0].key) === String(b[0].key)
+    }
+
+    function _load() {
+        try {
+            const stored = OfflineManager.getCachedCategory(categoryKey)
+            if (CategoryFetch.categoryOf(stored)) {
+                categoryData = stored
+                _chooseItems(stored)
+                loaded()
+            }
+        } catch (e) {
+            console.log(CategoryFetch.log, "Error loading folder: " + e)
+        }
+        CategoryFetch.fetchWithLimit(categoryKey, BrowseLimits.folderFetchMs).then(function(response) {
+            if (!UiHelpers.isAlive(page))
+                return
+            try {
+                if (CategoryFetch.categoryOf(response)) {
+                    page.categoryData = response
+                    page._chooseItems(response)
+                } else if (page.items.length === 0) {
+                    page.loading = false
+                }
+            } catch (e) {
+                console.log(CategoryFetch.log, "Error loading folder: " + e)
+                page.loading = false
+            }
+            page.loaded()
+        })
+    }
+
+    function playableItems() {
+        return items.filter(function(item) { return CategoryFetch.isPlayable(item) })
+    }
+
+    // ---- actions ----------------------------------------------------------------------------
+
+    function _playAll(shuffle) {
+        const playable = playableItems()
+        if (playable.length === 0)
+            return
+        const list = playable.slice()
+        if (shuffle) {
+            for (let i = list.length - 1; i > 0; --i) {
+                const j = Math.floor(Math.random() * (i + 1))
+                const t = list[i]
+                list[i] = list[j]
+                list[j] = t
+            }
+        }
+        if (isAudio) {
+            if (shuffle)
+                MediaPlayerManager.toggleShuffle()
+            MediaPlayerManager.playAudioPlaylist(list, 0, name)
+            AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+        } else {
+            AppNavigator.pushRoot("VideoPlayerScreen.qml", { video: list[0], videoList: list })
+        }
+    }
+
+    function _toggleDownloadAll() {
+        if (downloading) {
+            OfflineManager.cancelAllDownloads()
+            downloading = false
+            _downloadRun++
+            UiHelpers.showPlainSnackBar("Descarga cancelada", 4000)
+            return
+        }
+        const run = ++_downloadRun
+        downloading = true
+        const category = CategoryFetch.categoryOf(categoryData) || {}
+        OfflineManager.downloadAll(playableItems(), !isAudio, categoryKey, category).then(function() {
+            if (!UiHelpers.isAlive(page))
+                return
+            if (run === page._downloadRun)
+                page.downloading = false
+            UiHelpers.showPlainSnackBar("Proceso finalizado", 4000)
+        })
+    }
+
+    function _togglePin() {
+        if (PlaylistManager.isCategoryFavorite(categoryKey)) {
+            PlaylistManager.removeFavoriteCategory(categoryKey).then(function() {
+                if (UiHelpers.isAlive(page) && page.visible)
+                    UiHelpers.showCustomSnackBar("Categoría removida de Inicio")
+            })
+        } else {
+            PlaylistManager.addFavoriteCategory(categoryKey, name, isAudio).then(function() {
+                if (UiHelpers.isAlive(page) && page.visible)
+                    UiHelpers.showCustomSnackBar("✓ Categoría agregada a Inicio")
+            })
+        }
+    }
+
+    // ---- layout -----------------------------------------------------------------------------
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    BusyIndicator {
+        objectName: "folderSpinner"
+        anchors.centerIn: parent
+        visible: page.loading
+        running: page.loading
+        Material.accent: Theme.accent
+    }
+
+    Text {
+        objectName: "emptyText"
+        anchors.centerIn: parent
+        visible: !page.loading && page.items.length === 0
+        text: "Carpeta vacía o sin conexión"
+        color: "#8A8A8A"
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+    }
+
+    ListView {
+        id: mediaList
+        objectName: "mediaList"
+        anchors.fill: parent
+        visible: !page.loading && page.isMediaList
+        model: visible ? page.items : []
+        topMargin: appBar.height + 12
+        bottomMargin: page.bottomSpace
+        leftMargin: 20
+        rightMargin: 20
+        spacing: 8
+        cacheBuffer: 400
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        header: Item {
+            width: mediaList.width - 40
+            height: 64
+            Row {
+                id: actionRow
+                width: parent.width
+                height: 48
+                spacing: 10
+                Button {
+                    id: playButton
+                    objectName: "playAllButton"
+                    width: parent.width - 2 * (48 + 10)
+                    height: 48
+                    onClicked: page._playAll(false)
+                    contentItem: Row {
+                        spacing: 8
+                        anchors.centerIn: parent
+                        MaterialIcon { name: "play_arrow"; size: 24; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Reproducir"
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
+                    }
+                    background: Rectangle {
+                        radius: 14
+                        color: playButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                    }
+                }
+                SquareButton {
+                    objectName: "shuffleButton"
+                    iconName: "shuffle"
+                    onClicked: page._playAll(true)
+                }
+                SquareButton {
+                    objectName: "downloadAllButton"
+                    iconName: page.downloading ? "close" : "download"
+                    iconColor: page.downloading ? Theme.error : "white"
+                    borderColor: page.downloading ? Theme.error : Qt.rgba(1, 1, 1, 0.12)
+                    onClicked: page._toggleDownloadAll()
+                }
+            }
+        }
+
+        delegate: Loader {
+            id: tileLoader
+            required property var modelData
+            required property int index
+            width: mediaList.width - 40
+            Component.onCompleted: {
+                if (page.isAudio)
+                    setSource("AudioListTile.qml", { media: modelData, mediaList: page.items, sourceName: page.name })
+                else
+                    setSource("VideoListTile.qml", { media: modelData, mediaList: page.items })
+            }
+        }
+    }
+
+    CategoryGrid {
+        id: subcategoryGrid
+        anchors.fill: parent
+        visible: !page.loading && page.items.length > 0 && !page.isMediaList
+        loading: false
+        categories: visible ? page.items : []
+        isAudio: page.isAudio
+        lookupArtwork: !page.isAudio
+        bottomSpace: page.bottomSpace - 20
+        topMargin: appBar.height + 20
+    }
+
+    LiquidGlassAppBar {
+        id: appBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        automaticallyImplyLeading: true
+        blurSource: page.isMediaList ? mediaList : subcategoryGrid
+        titleItem: Text {
+            text: page.name
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, appBar.width - 160)
+        }
+        actions: [
+            GlassIconButton {
+                objectName: "pinButton"
+                visible: !page.loading && page.items.length > 0
+                icon: "folder_special"
+                iconColor: page.pinned ? Theme.accent : "white"
+                tooltip: page.pinned ? "Quitar de Inicio" : "Agregar a Inicio"
+                onClicked: page._togglePin()
+            }
+        ]
+    }
+
+    component SquareButton: AbstractButton {
+        id: square
+        property string iconName: ""
+        property color iconColor: "white"
+        property color borderColor: Qt.rgba(1, 1, 1, 0.12)
+        width: 48
+        height: 48
+        contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
+        background: Rectangle {
+            radius: 14
+            color: square.down ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(1, 1, 1, 0.08)
+            border.width: 1
+            border.color: square.borderColor
+        }
+    }
+}
