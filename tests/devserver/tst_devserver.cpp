@@ -24,11 +24,13 @@ struct Answer {
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
 };
 
-const QStringList kMainKeys{"VideoOnDemand", "Audio", "AudioOriginalSongs", "KingdomMelodies", "SJJMeetings",
-                            "SJJChorus", "SJJInstrumental", "Vocal", "AudioChildrenSongs", "DramaticBibleReadings",
-                            "Dramas", "VODMusicVideos", "VODOriginalSongs", "VODSJJMeetings", "ChildrensSongs",
-                            "VODConvMusic", "MakingMusic", "VODSingToJah", "StudioTalks", "DramasGoodNews",
-                            "BibleBooks"};
+const QStringList kMainKeys{"VideoOnDemand",         "Audio",          "AudioOriginalSongs",
+                            "KingdomMelodies",       "SJJMeetings",    "SJJChorus",
+                            "SJJInstrumental",       "Vocal",          "AudioChildrenSongs",
+                            "DramaticBibleReadings", "Dramas",         "VODMusicVideos",
+                            "VODOriginalSongs",      "VODSJJMeetings", "ChildrensSongs",
+                            "VODConvMusic",          "MakingMusic",    "VODSingToJah",
+                            "StudioTalks",           "DramasGoodNews", "BibleBooks"};
 } // namespace
 
 class TestDevServer : public QObject {
@@ -38,8 +40,8 @@ private:
     DevServer* m_server = nullptr;
     QNetworkAccessManager m_nam;
 
-    Answer get(DevServer& server, const QString& target, const QList<QPair<QByteArray, QByteArray>>& headers = {},
-               const QByteArray& verb = "GET") {
+    Answer get(DevServer& server, const QString& target,
+               const QList<QPair<QByteArray, QByteArray>>& headers = {}, const QByteArray& verb = "GET") {
         QNetworkRequest request(QUrl(server.origin() + target));
         for (const auto& [k, v] : headers)
             request.setRawHeader(k, v);
@@ -116,17 +118,24 @@ private slots:
         const Answer a = get(categoryPath("E", "AudioOriginalSongs"));
         const QJsonArray media = a.json().value("category").toObject().value("media").toArray();
         QVERIFY(media.size() >= 5);
-        const QString url = media.at(0).toObject().value("files").toArray().at(0).toObject()
-                                .value("progressiveDownloadURL").toString();
+        const QString url = media.at(0)
+                                .toObject()
+                                .value("files")
+                                .toArray()
+                                .at(0)
+                                .toObject()
+                                .value("progressiveDownloadURL")
+                                .toString();
         QVERIFY2(url.startsWith(m_server->origin() + "/media/"), qPrintable(url));
         const Answer file = get(url.mid(m_server->origin().size()));
         QCOMPARE(file.status, 200);
         QCOMPARE(file.contentType, QByteArray("audio/mpeg"));
         QCOMPARE(file.contentLength, file.body.size());
-        QCOMPARE(qint64(file.body.size()), media.at(0).toObject().value("files").toArray().at(0).toObject()
-                                               .value("filesize").toInteger());
-        const QString image = media.at(0).toObject().value("images").toObject().value("sqr").toObject()
-                                  .value("md").toString();
+        QCOMPARE(
+            qint64(file.body.size()),
+            media.at(0).toObject().value("files").toArray().at(0).toObject().value("filesize").toInteger());
+        const QString image =
+            media.at(0).toObject().value("images").toObject().value("sqr").toObject().value("md").toString();
         const Answer picture = get(image.mid(m_server->origin().size()));
         QCOMPARE(picture.status, 200);
         QCOMPARE(picture.contentType, QByteArray("image/jpeg"));
@@ -141,8 +150,8 @@ private slots:
         int noGuid = 0, noDescription = 0, noImages = 0, withFormat = 0, withoutFormat = 0, formatted = 0,
             unformatted = 0, hd = 0, sd = 0;
         for (const QString key : {"AudioOriginalSongs", "Vocal", "LatestVideos", "BibleBooks"}) {
-            const QJsonArray media = get(categoryPath("E", key)).json().value("category").toObject()
-                                         .value("media").toArray();
+            const QJsonArray media =
+                get(categoryPath("E", key)).json().value("category").toObject().value("media").toArray();
             for (const QJsonValue& v : media) {
                 const QJsonObject item = v.toObject();
                 noGuid += !item.contains("guid");
@@ -158,8 +167,8 @@ private slots:
                 }
             }
         }
-        QVERIFY(noGuid && noDescription && noImages && withFormat && withoutFormat && formatted && unformatted &&
-                hd && sd);
+        QVERIFY(noGuid && noDescription && noImages && withFormat && withoutFormat && formatted &&
+                unformatted && hd && sd);
     }
 
     void listingHoldsEveryCategoryByKey() {
@@ -205,8 +214,10 @@ private slots:
             for (const char* m : {"id", "title", "description", "url"})
                 QVERIFY(alerts.at(0).toObject().contains(m));
         }
-        QCOMPARE(get("/apis/alerts/list?type=news&lang=S&limit=1").json().value("alerts").toArray().size(), 1);
-        QCOMPARE(get("/apis/alerts/list?type=news&lang=XX&limit=5").json().value("alerts").toArray().size(), 0);
+        QCOMPARE(get("/apis/alerts/list?type=news&lang=S&limit=1").json().value("alerts").toArray().size(),
+                 1);
+        QCOMPARE(get("/apis/alerts/list?type=news&lang=XX&limit=5").json().value("alerts").toArray().size(),
+                 0);
     }
 
     void mediaRanges() {
@@ -229,7 +240,8 @@ private slots:
         QCOMPARE(a.error, QNetworkReply::NoError);
         QCOMPARE(a.status, 200);
         QVERIFY(a.body.isEmpty());
-        QCOMPARE(a.contentLength, QFileInfo(QStringLiteral(BRELTA_DEVSERVER_DATA "/files/media/tone-a.mp3")).size());
+        QCOMPARE(a.contentLength,
+                 QFileInfo(QStringLiteral(BRELTA_DEVSERVER_DATA "/files/media/tone-a.mp3")).size());
         QCOMPARE(m_server->requests().last().method, QByteArray("HEAD"));
     }
 
@@ -341,7 +353,8 @@ private slots:
         QCOMPARE(get("/__control/status").status, 400);
         const QJsonArray log = get("/__control/log").json().value("requests").toArray();
         QVERIFY(!log.isEmpty());
-        QCOMPARE(log.first().toObject().value("target").toString(), QStringLiteral("/mediator/v1/languages/E/web"));
+        QCOMPARE(log.first().toObject().value("target").toString(),
+                 QStringLiteral("/mediator/v1/languages/E/web"));
         get("/__control/clear");
         QCOMPARE(get("/mediator/v1/languages/E/web").status, 200);
     }
@@ -367,11 +380,22 @@ private slots:
             }
         }
         QVERIFY2(stored >= 40'000'000, qPrintable(QString::number(stored)));
-        const QJsonArray media = get(big, categoryPath("S", "AudioSub07")).json().value("category").toObject()
-                                     .value("media").toArray();
+        const QJsonArray media = get(big, categoryPath("S", "AudioSub07"))
+                                     .json()
+                                     .value("category")
+                                     .toObject()
+                                     .value("media")
+                                     .toArray();
         QCOMPARE(media.size(), 100);
-        QVERIFY(media.at(0).toObject().value("files").toArray().at(0).toObject().value("progressiveDownloadURL")
-                    .toString().startsWith(big.origin() + "/media/"));
+        QVERIFY(media.at(0)
+                    .toObject()
+                    .value("files")
+                    .toArray()
+                    .at(0)
+                    .toObject()
+                    .value("progressiveDownloadURL")
+                    .toString()
+                    .startsWith(big.origin() + "/media/"));
         QCOMPARE(get(big, categoryPath("E", "AudioSub21")).status, 404);
         QCOMPARE(get(big, categoryPath("E", "LatestVideos")).status, 200);
     }

@@ -121,7 +121,9 @@ bool DevServer::listen(quint16 port) {
     return m_port != 0;
 }
 
-QString DevServer::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+QString DevServer::origin() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
 
 void DevServer::loadData() {
     const QDir catalog(m_dataDir + QStringLiteral("/catalog"));
@@ -148,6 +150,11 @@ void DevServer::loadData() {
 
 void DevServer::setSynthetic(int mainKeys, int subcategories, int items) {
     m_synthetic = std::make_unique<SyntheticCatalog>(mainKeys, subcategories, items);
+    QHash<QString, qint64> sizes;
+    const QDir media(m_dataDir + QStringLiteral("/files/media"));
+    for (const QFileInfo& fi : media.entryInfoList(QDir::Files))
+        sizes.insert(fi.fileName(), fi.size());
+    m_synthetic->setFileSizes(std::move(sizes));
 }
 
 bool DevServer::parseSyntheticSize(const QString& text, int* mainKeys, int* subcategories, int* items) {
@@ -173,20 +180,34 @@ QStringList DevServer::categoryKeys(const QString& lang) const {
     return m_keyOrder.value(lang);
 }
 
-QByteArray DevServer::withOrigin(QByteArray json) const { return json.replace(kPlaceholder, origin().toUtf8()); }
+QByteArray DevServer::withOrigin(QByteArray json) const {
+    return json.replace(kPlaceholder, origin().toUtf8());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Faults
 
-void DevServer::setStatus(const QString& pathPattern, int status) { faultEntry(pathPattern).status = status > 0 ? status : -1; }
-void DevServer::setDelay(const QString& pathPattern, int ms) { faultEntry(pathPattern).delayMs = ms > 0 ? ms : -1; }
-void DevServer::setMalformed(const QString& pathPattern, bool on) { faultEntry(pathPattern).malformed = on ? 1 : -1; }
-void DevServer::setTruncated(const QString& pathPattern, bool on) { faultEntry(pathPattern).truncated = on ? 1 : -1; }
-void DevServer::setDropConnection(const QString& pathPattern, bool on) { faultEntry(pathPattern).drop = on ? 1 : -1; }
+void DevServer::setStatus(const QString& pathPattern, int status) {
+    faultEntry(pathPattern).status = status > 0 ? status : -1;
+}
+void DevServer::setDelay(const QString& pathPattern, int ms) {
+    faultEntry(pathPattern).delayMs = ms > 0 ? ms : -1;
+}
+void DevServer::setMalformed(const QString& pathPattern, bool on) {
+    faultEntry(pathPattern).malformed = on ? 1 : -1;
+}
+void DevServer::setTruncated(const QString& pathPattern, bool on) {
+    faultEntry(pathPattern).truncated = on ? 1 : -1;
+}
+void DevServer::setDropConnection(const QString& pathPattern, bool on) {
+    faultEntry(pathPattern).drop = on ? 1 : -1;
+}
 void DevServer::setThrottle(const QString& pathPattern, qint64 bytesPerSecond) {
     faultEntry(pathPattern).throttle = bytesPerSecond > 0 ? bytesPerSecond : -1;
 }
-void DevServer::clearFaults() { m_faults.clear(); }
+void DevServer::clearFaults() {
+    m_faults.clear();
+}
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
     // Most specific first: exact patterns, then prefixes from the longest.
@@ -201,16 +222,23 @@ DevServer::Fault DevServer::faultFor(const QString& path) const {
             matching.append({INT_MAX, p});
         }
     }
-    std::sort(matching.begin(), matching.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(matching.begin(), matching.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     Fault out;
     for (const auto& m : matching) {
         const Fault& f = m_faults[m.second];
-        if (out.status < 0) out.status = f.status;
-        if (out.delayMs < 0) out.delayMs = f.delayMs;
-        if (out.malformed < 0) out.malformed = f.malformed;
-        if (out.truncated < 0) out.truncated = f.truncated;
-        if (out.drop < 0) out.drop = f.drop;
-        if (out.throttle < 0) out.throttle = f.throttle;
+        if (out.status < 0)
+            out.status = f.status;
+        if (out.delayMs < 0)
+            out.delayMs = f.delayMs;
+        if (out.malformed < 0)
+            out.malformed = f.malformed;
+        if (out.truncated < 0)
+            out.truncated = f.truncated;
+        if (out.drop < 0)
+            out.drop = f.drop;
+        if (out.throttle < 0)
+            out.throttle = f.throttle;
     }
     return out;
 }
@@ -238,7 +266,9 @@ QVariantList DevServer::requestLog() const {
     return out;
 }
 
-void DevServer::clearLog() { m_log.clear(); }
+void DevServer::clearLog() {
+    m_log.clear();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Requests
@@ -246,12 +276,24 @@ void DevServer::clearLog() { m_log.clear(); }
 void DevServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
     DevServerRequest req;
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: req.method = "GET"; break;
-    case QHttpServerRequest::Method::Head: req.method = "HEAD"; break;
-    case QHttpServerRequest::Method::Post: req.method = "POST"; break;
-    case QHttpServerRequest::Method::Put: req.method = "PUT"; break;
-    case QHttpServerRequest::Method::Delete: req.method = "DELETE"; break;
-    default: req.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        req.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Head:
+        req.method = "HEAD";
+        break;
+    case QHttpServerRequest::Method::Post:
+        req.method = "POST";
+        break;
+    case QHttpServerRequest::Method::Put:
+        req.method = "PUT";
+        break;
+    case QHttpServerRequest::Method::Delete:
+        req.method = "DELETE";
+        break;
+    default:
+        req.method = "OTHER";
+        break;
     }
     // Headers and body leave in separate writes: without this, Nagle's rule and the client's
     // delayed acknowledgement add ~40 ms to every answer.
@@ -316,7 +358,10 @@ DevAnswer DevServer::route(const DevServerRequest& req) const {
         if (kSafeName.match(lang).hasMatch()) {
             QFile f(m_dataDir + QStringLiteral("/alerts/") + lang + QStringLiteral(".json"));
             if (f.open(QIODevice::ReadOnly))
-                alerts = QJsonDocument::fromJson(withOrigin(f.readAll())).object().value(QLatin1String("alerts")).toArray();
+                alerts = QJsonDocument::fromJson(withOrigin(f.readAll()))
+                             .object()
+                             .value(QLatin1String("alerts"))
+                             .toArray();
         }
         bool ok = false;
         const int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&ok);
@@ -420,9 +465,9 @@ void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Faul
             switch (parseRange(range, size, &begin, &end)) {
             case RangeResult::Ok:
                 status = 206;
-                headers.append(qMakePair(QByteArray("Content-Range"),
-                                         "bytes " + QByteArray::number(begin) + '-' + QByteArray::number(end - 1) +
-                                             '/' + QByteArray::number(size)));
+                headers.append(qMakePair(QByteArray("Content-Range"), "bytes " + QByteArray::number(begin) +
+                                                                          '-' + QByteArray::number(end - 1) +
+                                                                          '/' + QByteArray::number(size)));
                 break;
             case RangeResult::Unsatisfiable:
                 status = 416;
@@ -440,7 +485,8 @@ void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Faul
     const bool closeRequested = req.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     const bool truncate = fault.truncated > 0;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReason(status) + "\r\n";
-    head += "Content-Type: " + (a.contentType.isEmpty() ? QByteArray("application/octet-stream") : a.contentType) + "\r\n";
+    head += "Content-Type: " +
+            (a.contentType.isEmpty() ? QByteArray("application/octet-stream") : a.contentType) + "\r\n";
     head += "Content-Length: " + QByteArray::number(end - begin) + "\r\n";
     for (const auto& [k, v] : headers)
         head += k + ": " + v + "\r\n";
@@ -496,8 +542,10 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
     } else if (action == QLatin1String("clearlog")) {
         clearLog();
     } else if (action == QLatin1String("count")) {
-        out = QByteArray(R"({"count":)") +
-              QByteArray::number(requestCount(q.queryItemValue(QStringLiteral("prefix"), QUrl::FullyDecoded))) + '}';
+        out =
+            QByteArray(R"({"count":)") +
+            QByteArray::number(requestCount(q.queryItemValue(QStringLiteral("prefix"), QUrl::FullyDecoded))) +
+            '}';
     } else if (action == QLatin1String("log")) {
         out = QJsonDocument(QJsonObject{{"requests", QJsonArray::fromVariantList(requestLog())}})
                   .toJson(QJsonDocument::Compact);
@@ -506,6 +554,7 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
         out = R"({"ok":false,"message":"unknown switch"})";
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReason(status) + "\r\n";
-    head += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(out.size()) + "\r\n\r\n";
+    head +=
+        "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(out.size()) + "\r\n\r\n";
     socket->write(head + out);
 }

@@ -18,12 +18,12 @@ struct DevAnswer;
 
 // One request as the server received it (control requests under "/__control" are not recorded).
 struct DevServerRequest {
-    QByteArray method;                               // "GET", "HEAD", ...
-    QString path;                                    // encoded path, no query
-    QString query;                                   // encoded query without "?", empty when none
-    QString target;                                  // path, then "?" and the query when there is one
-    QList<QPair<QByteArray, QByteArray>> headers;    // every header, in the order sent
-    qint64 receivedMs = 0;                           // wall clock, ms since 1970
+    QByteArray method;                            // "GET", "HEAD", ...
+    QString path;                                 // encoded path, no query
+    QString query;                                // encoded query without "?", empty when none
+    QString target;                               // path, then "?" and the query when there is one
+    QList<QPair<QByteArray, QByteArray>> headers; // every header, in the order sent
+    qint64 receivedMs = 0;                        // wall clock, ms since 1970
 
     // First header of that name, compared without case; empty when absent.
     QByteArray header(const QByteArray& name) const;
@@ -67,11 +67,14 @@ public:
     QStringList categoryKeys(const QString& lang = QStringLiteral("E")) const;
 
     // Fault switches.
-    Q_INVOKABLE void setStatus(const QString& pathPattern, int status);      // answer this status (0: off)
-    Q_INVOKABLE void setDelay(const QString& pathPattern, int ms);           // wait before answering (0: off)
-    Q_INVOKABLE void setMalformed(const QString& pathPattern, bool on = true); // 200 with a body that is not JSON
-    Q_INVOKABLE void setTruncated(const QString& pathPattern, bool on = true); // half the announced body, then close
-    Q_INVOKABLE void setDropConnection(const QString& pathPattern, bool on = true); // close without any answer
+    Q_INVOKABLE void setStatus(const QString& pathPattern, int status); // answer this status (0: off)
+    Q_INVOKABLE void setDelay(const QString& pathPattern, int ms);      // wait before answering (0: off)
+    Q_INVOKABLE void setMalformed(const QString& pathPattern,
+                                  bool on = true); // 200 with a body that is not JSON
+    Q_INVOKABLE void setTruncated(const QString& pathPattern,
+                                  bool on = true); // half the announced body, then close
+    Q_INVOKABLE void setDropConnection(const QString& pathPattern,
+                                       bool on = true); // close without any answer
     Q_INVOKABLE void setThrottle(const QString& pathPattern, qint64 bytesPerSecond); // slow body (0: off)
     Q_INVOKABLE void clearFaults();
 

@@ -6,7 +6,7 @@ namespace {
 constexpr qint64 kChunk = 64 * 1024;
 constexpr qint64 kHighWater = 256 * 1024;
 constexpr int kPatternPeriod = 251;
-}
+} // namespace
 
 DevAnswer DevAnswer::json(QByteArray body, int status) {
     DevAnswer a;
@@ -21,12 +21,23 @@ DevAnswer DevAnswer::notFound() {
 }
 
 QByteArray httpReason(int status) {
-    static const QHash<int, QByteArray> reasons{
-        {200, "OK"}, {206, "Partial Content"}, {301, "Moved Permanently"}, {302, "Found"},
-        {304, "Not Modified"}, {400, "Bad Request"}, {401, "Unauthorized"}, {403, "Forbidden"},
-        {404, "Not Found"}, {405, "Method Not Allowed"}, {408, "Request Timeout"},
-        {416, "Range Not Satisfiable"}, {429, "Too Many Requests"}, {500, "Internal Server Error"},
-        {502, "Bad Gateway"}, {503, "Service Unavailable"}, {504, "Gateway Timeout"}};
+    static const QHash<int, QByteArray> reasons{{200, "OK"},
+                                                {206, "Partial Content"},
+                                                {301, "Moved Permanently"},
+                                                {302, "Found"},
+                                                {304, "Not Modified"},
+                                                {400, "Bad Request"},
+                                                {401, "Unauthorized"},
+                                                {403, "Forbidden"},
+                                                {404, "Not Found"},
+                                                {405, "Method Not Allowed"},
+                                                {408, "Request Timeout"},
+                                                {416, "Range Not Satisfiable"},
+                                                {429, "Too Many Requests"},
+                                                {500, "Internal Server Error"},
+                                                {502, "Bad Gateway"},
+                                                {503, "Service Unavailable"},
+                                                {504, "Gateway Timeout"}};
     return reasons.value(status, "Status");
 }
 
@@ -36,8 +47,7 @@ BodyWriter::BodyWriter(QTcpSocket* socket, Kind kind, QByteArray bytes, QString 
       m_closeAfter(closeAfter), m_rate(bytesPerSecond) {
     if (m_kind == Kind::File) {
         m_file = std::make_unique<QFile>(filePath);
-        if (!m_file->open(QIODevice::ReadOnly) || !m_file->seek(begin))
-        {
+        if (!m_file->open(QIODevice::ReadOnly) || !m_file->seek(begin)) {
             // The announced length can no longer be met: close once the headers are out.
             m_end = m_pos;
             m_closeAfter = true;

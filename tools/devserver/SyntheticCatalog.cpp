@@ -8,19 +8,37 @@
 
 namespace {
 // The prefetch's main keys come first so a full catalogue update finds every one of them.
-const QStringList kMainKeys{
-    QStringLiteral("VideoOnDemand"), QStringLiteral("Audio"), QStringLiteral("AudioOriginalSongs"),
-    QStringLiteral("KingdomMelodies"), QStringLiteral("SJJMeetings"), QStringLiteral("SJJChorus"),
-    QStringLiteral("SJJInstrumental"), QStringLiteral("Vocal"), QStringLiteral("AudioChildrenSongs"),
-    QStringLiteral("DramaticBibleReadings"), QStringLiteral("Dramas"), QStringLiteral("VODMusicVideos"),
-    QStringLiteral("VODOriginalSongs"), QStringLiteral("VODSJJMeetings"), QStringLiteral("ChildrensSongs"),
-    QStringLiteral("VODConvMusic"), QStringLiteral("MakingMusic"), QStringLiteral("VODSingToJah"),
-    QStringLiteral("StudioTalks"), QStringLiteral("DramasGoodNews"), QStringLiteral("BibleBooks")};
-const QSet<QString> kAudioKeys{
-    QStringLiteral("Audio"), QStringLiteral("AudioOriginalSongs"), QStringLiteral("KingdomMelodies"),
-    QStringLiteral("SJJMeetings"), QStringLiteral("SJJChorus"), QStringLiteral("SJJInstrumental"),
-    QStringLiteral("Vocal"), QStringLiteral("AudioChildrenSongs"), QStringLiteral("DramaticBibleReadings"),
-    QStringLiteral("Dramas")};
+const QStringList kMainKeys{QStringLiteral("VideoOnDemand"),
+                            QStringLiteral("Audio"),
+                            QStringLiteral("AudioOriginalSongs"),
+                            QStringLiteral("KingdomMelodies"),
+                            QStringLiteral("SJJMeetings"),
+                            QStringLiteral("SJJChorus"),
+                            QStringLiteral("SJJInstrumental"),
+                            QStringLiteral("Vocal"),
+                            QStringLiteral("AudioChildrenSongs"),
+                            QStringLiteral("DramaticBibleReadings"),
+                            QStringLiteral("Dramas"),
+                            QStringLiteral("VODMusicVideos"),
+                            QStringLiteral("VODOriginalSongs"),
+                            QStringLiteral("VODSJJMeetings"),
+                            QStringLiteral("ChildrensSongs"),
+                            QStringLiteral("VODConvMusic"),
+                            QStringLiteral("MakingMusic"),
+                            QStringLiteral("VODSingToJah"),
+                            QStringLiteral("StudioTalks"),
+                            QStringLiteral("DramasGoodNews"),
+                            QStringLiteral("BibleBooks")};
+const QSet<QString> kAudioKeys{QStringLiteral("Audio"),
+                               QStringLiteral("AudioOriginalSongs"),
+                               QStringLiteral("KingdomMelodies"),
+                               QStringLiteral("SJJMeetings"),
+                               QStringLiteral("SJJChorus"),
+                               QStringLiteral("SJJInstrumental"),
+                               QStringLiteral("Vocal"),
+                               QStringLiteral("AudioChildrenSongs"),
+                               QStringLiteral("DramaticBibleReadings"),
+                               QStringLiteral("Dramas")};
 const QString kFeatured = QStringLiteral("recomendados");
 const QString kLatest = QStringLiteral("LatestVideos");
 const char* const kThemes[] = {"teal", "violet", "amber", "crimson", "ocean", "forest", "slate", "sunset"};
@@ -69,7 +87,7 @@ QByteArray quoted(const QString& text) {
 
 // One media item, written straight as text: a benchmark catalogue holds tens of thousands.
 QByteArray mediaItem(const QString& lang, const QString& key, int index, bool audio, const QString& origin,
-                     const QByteArray& imagesJson) {
+                     const QByteArray& imagesJson, const QHash<QString, qint64>& sizes) {
     const double duration = 95.5 + (index * 37.713 - int(index * 37.713 / 600) * 600);
     const int secs = int(duration);
     const QByteArray o = origin.toUtf8();
@@ -80,17 +98,22 @@ QByteArray mediaItem(const QString& lang, const QString& key, int index, bool au
     const QByteArray two = [](int v) { return QByteArray::number(v).rightJustified(2, '0'); }(secs % 60);
     QByteArray b;
     b.reserve(1500);
-    b += "{\"guid\":\"" + guid + "\",\"languageAgnosticNaturalKey\":\"" + nk + upper + "\",\"naturalKey\":\"" + nk +
-         '_' + lang.toUtf8() + upper + "\",\"type\":\"" + kind + "\",\"primaryCategory\":" + quoted(key) +
-         ",\"title\":" +
-         quoted(QStringLiteral("%1 %2 %3").arg(lang == QLatin1String("S") ? "Pista" : "Track", key).arg(index + 1)) +
+    b += "{\"guid\":\"" + guid + "\",\"languageAgnosticNaturalKey\":\"" + nk + upper +
+         "\",\"naturalKey\":\"" + nk + '_' + lang.toUtf8() + upper + "\",\"type\":\"" + kind +
+         "\",\"primaryCategory\":" + quoted(key) + ",\"title\":" +
+         quoted(QStringLiteral("%1 %2 %3")
+                    .arg(lang == QLatin1String("S") ? "Pista" : "Track", key)
+                    .arg(index + 1)) +
          ",\"description\":" +
-         quoted(QStringLiteral("Generated item %1 of %2 for measuring a large catalogue.").arg(index + 1).arg(key)) +
+         quoted(QStringLiteral("Generated item %1 of %2 for measuring a large catalogue.")
+                    .arg(index + 1)
+                    .arg(key)) +
          ",\"firstPublished\":\"2024-" + QByteArray::number(1 + index % 12).rightJustified(2, '0') + '-' +
-         QByteArray::number(1 + index % 27).rightJustified(2, '0') + "T09:00:00.000Z\",\"duration\":" +
-         QByteArray::number(duration, 'f', 3) + ",\"durationFormattedHHMM\":\"0:" +
-         QByteArray::number(secs / 60).rightJustified(2, '0') + "\",\"durationFormattedMinSec\":\"" +
-         QByteArray::number(secs / 60) + "m " + QByteArray::number(secs % 60) + "s\",";
+         QByteArray::number(1 + index % 27).rightJustified(2, '0') +
+         "T09:00:00.000Z\",\"duration\":" + QByteArray::number(duration, 'f', 3) +
+         ",\"durationFormattedHHMM\":\"0:" + QByteArray::number(secs / 60).rightJustified(2, '0') +
+         "\",\"durationFormattedMinSec\":\"" + QByteArray::number(secs / 60) + "m " +
+         QByteArray::number(secs % 60) + "s\",";
     if (index % 2)
         b += "\"durationFormatted\":\"" + QByteArray::number(secs / 60) + ':' + two + "\",";
     b += "\"tags\":[],\"images\":" + imagesJson +
@@ -98,9 +121,10 @@ QByteArray mediaItem(const QString& lang, const QString& key, int index, bool au
     auto file = [&](const char* name, const char* label, int w, int h, const char* mime, const char* extra) {
         return "{\"progressiveDownloadURL\":\"" + o + "/media/" + name + "\",\"checksum\":\"" +
                QCryptographicHash::hash(QByteArray(name), QCryptographicHash::Md5).toHex() +
-               "\",\"filesize\":85903,\"modifiedDatetime\":\"2024-05-02T08:15:31.000Z\",\"bitRate\":" +
-               (audio ? "48" : "320") + ",\"duration\":4,\"mimetype\":\"" + mime + "\",\"frameWidth\":" +
-               QByteArray::number(w) + ",\"frameHeight\":" + QByteArray::number(h) + ",\"label\":\"" + label +
+               "\",\"filesize\":" + QByteArray::number(sizes.value(QLatin1String(name), 0)) +
+               ",\"modifiedDatetime\":\"2024-05-02T08:15:31.000Z\",\"bitRate\":" + (audio ? "48" : "320") +
+               ",\"duration\":4,\"mimetype\":\"" + mime + "\",\"frameWidth\":" + QByteArray::number(w) +
+               ",\"frameHeight\":" + QByteArray::number(h) + ",\"label\":\"" + label +
                "\",\"subtitled\":false" + extra + '}';
     };
     if (audio)
@@ -123,7 +147,9 @@ QString SyntheticCatalog::subKey(int main, int sub) const {
     return m_mains.at(main) + QStringLiteral("Sub%1").arg(sub + 1, 2, 10, QLatin1Char('0'));
 }
 
-bool SyntheticCatalog::isAudio(int main) const { return kAudioKeys.contains(m_mains.at(main)); }
+bool SyntheticCatalog::isAudio(int main) const {
+    return kAudioKeys.contains(m_mains.at(main));
+}
 
 QStringList SyntheticCatalog::keys() const {
     QStringList out = m_mains;
@@ -164,13 +190,16 @@ bool SyntheticCatalog::has(const QString& key) const {
     return w.special || w.main >= 0;
 }
 
-QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& key, const QString& origin) const {
+QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& key,
+                                            const QString& origin) const {
     const Where w = locate(key);
     if (!w.special && w.main < 0)
         return {};
     const bool audio = !w.special && isAudio(w.main);
     QJsonObject cat{{"key", key},
-                    {"name", w.special ? key : QStringLiteral("%1 %2").arg(lang == QLatin1String("S") ? "Categoría" : "Category", key)},
+                    {"name", w.special ? key
+                                       : QStringLiteral("%1 %2").arg(
+                                             lang == QLatin1String("S") ? "Categoría" : "Category", key)},
                     {"description", QStringLiteral("Generated category %1.").arg(key)},
                     {"tags", QJsonArray{}},
                     {"images", images(origin, key.size(), audio)}};
@@ -181,7 +210,8 @@ QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& 
             const QString k = subKey(w.main, s);
             subs.append(QJsonObject{{"key", k},
                                     {"type", "ondemand"},
-                                    {"name", QStringLiteral("%1 %2").arg(lang == QLatin1String("S") ? "Categoría" : "Category", k)},
+                                    {"name", QStringLiteral("%1 %2").arg(
+                                                 lang == QLatin1String("S") ? "Categoría" : "Category", k)},
                                     {"description", ""},
                                     {"tags", QJsonArray{}},
                                     {"images", images(origin, s, audio)}});
@@ -190,7 +220,8 @@ QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& 
     } else {
         cat.insert("type", "ondemand");
         if (!w.special)
-            cat.insert("parentCategory", QJsonObject{{"key", m_mains.at(w.main)}, {"name", m_mains.at(w.main)},
+            cat.insert("parentCategory", QJsonObject{{"key", m_mains.at(w.main)},
+                                                     {"name", m_mains.at(w.main)},
                                                      {"type", "container"}});
         cat.insert("pagination", QJsonObject{{"limit", m_items}, {"offset", 0}, {"totalCount", m_items}});
         QByteArray out = QJsonDocument(cat).toJson(QJsonDocument::Compact);
@@ -203,7 +234,7 @@ QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& 
         for (int i = 0; i < m_items; ++i) {
             if (i)
                 out += ',';
-            out += mediaItem(lang, key, i, audio, origin, artwork[i % 8]);
+            out += mediaItem(lang, key, i, audio, origin, artwork[i % 8], m_fileSizes);
         }
         out += "]}";
         return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,9 @@
 class SyntheticCatalog {
 public:
     SyntheticCatalog(int mainKeys, int subcategories, int items);
+
+    // Sizes of the real files the items point at ("tone-a.mp3", ...), so "filesize" tells the truth.
+    void setFileSizes(QHash<QString, qint64> sizes) { m_fileSizes = std::move(sizes); }
 
     int mainKeyCount() const { return m_mains.size(); }
     int subcategoryCount() const { return m_subs; }
@@ -32,6 +36,7 @@ private:
     bool isAudio(int main) const;
 
     QStringList m_mains;
+    QHash<QString, qint64> m_fileSizes;
     int m_subs;
     int m_items;
 };

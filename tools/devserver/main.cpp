@@ -14,14 +14,16 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sample catalogue server for Brelta (loopback only)."));
     parser.addHelpOption();
-    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+    QCommandLineOption portOption(QStringLiteral("port"),
+                                  QStringLiteral("Port to listen on; 0 picks a free one."),
                                   QStringLiteral("N"), QStringLiteral("0"));
-    QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Data folder to serve."), QStringLiteral("DIR"),
-                                  QStringLiteral(BRELTA_DEVSERVER_DEFAULT_DATA));
-    QCommandLineOption syntheticOption(QStringLiteral("synthetic"),
-                                       QStringLiteral("Serve a generated catalogue of main keys x subcategories x "
-                                                      "items, e.g. 21x20x100."),
-                                       QStringLiteral("AxBxC"));
+    QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Data folder to serve."),
+                                  QStringLiteral("DIR"), QStringLiteral(BRELTA_DEVSERVER_DEFAULT_DATA));
+    QCommandLineOption syntheticOption(
+        QStringLiteral("synthetic"),
+        QStringLiteral("Serve a generated catalogue of main keys x subcategories x "
+                       "items, e.g. 21x20x100."),
+        QStringLiteral("AxBxC"));
     parser.addOptions({portOption, dataOption, syntheticOption});
     parser.process(app);
 
@@ -41,8 +43,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(syntheticOption)) {
         int a = 0, b = 0, c = 0;
         if (!DevServer::parseSyntheticSize(parser.value(syntheticOption), &a, &b, &c)) {
-            err << "Invalid --synthetic size (expected AxBxC, e.g. 21x20x100): " << parser.value(syntheticOption)
-                << Qt::endl;
+            err << "Invalid --synthetic size (expected AxBxC, e.g. 21x20x100): "
+                << parser.value(syntheticOption) << Qt::endl;
             return 2;
         }
         server.setSynthetic(a, b, c);
