@@ -36,12 +36,14 @@ QVariantList toItemList(const QVariantList& list) {
     return out;
 }
 
-QString guidText(const QVariantMap& item) { return safeString(item.value(QStringLiteral("guid"))); }
+QString guidText(const QVariantMap& item) {
+    return safeString(item.value(QStringLiteral("guid")));
+}
 
 // The OfflineManager's file lookup, reached through its coroutine when it has one.
 template <typename T>
 QCoro::Task<QString> lookupLocalPath(QPointer<T> offline, QString itemId, bool isVideo) {
-    if constexpr (requires(T* o) { o->getLocalMediaPathAsync(QString(), false); }) {
+    if constexpr (requires(T * o) { o->getLocalMediaPathAsync(QString(), false); }) {
         if (!offline)
             co_return QString();
         auto path = co_await offline->getLocalMediaPathAsync(itemId, isVideo);
@@ -77,7 +79,9 @@ MediaPlayerManager::MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer
     connectAudioEvents();
 }
 
-MediaPlayerManager::~MediaPlayerManager() { dispose(); }
+MediaPlayerManager::~MediaPlayerManager() {
+    dispose();
+}
 
 void MediaPlayerManager::connectAudioEvents() {
     AudioBackend* player = m_audioPlayer.get();
@@ -105,7 +109,9 @@ void MediaPlayerManager::connectAudioEvents() {
 
 // --- fields
 
-QObject* MediaPlayerManager::offlineManagerObject() const { return m_offlineManager.data(); }
+QObject* MediaPlayerManager::offlineManagerObject() const {
+    return m_offlineManager.data();
+}
 
 QVariant MediaPlayerManager::currentAudio() const {
     return m_hasAudio ? QVariant(m_currentAudio) : QVariant::fromValue(nullptr);
@@ -140,7 +146,9 @@ void MediaPlayerManager::setOfflineManager(QObject* offlineManager) {
     emit changed();
 }
 
-void MediaPlayerManager::setLocalPathLookup(LocalPathLookup lookup) { m_localPathLookup = std::move(lookup); }
+void MediaPlayerManager::setLocalPathLookup(LocalPathLookup lookup) {
+    m_localPathLookup = std::move(lookup);
+}
 
 void MediaPlayerManager::setRandomDraw(RandomDraw draw) {
     if (draw)
@@ -178,15 +186,15 @@ QCoro::QmlTask MediaPlayerManager::playAudio(const QVariantMap& item, const QVar
     return playAudioAsync(toItem(item), sourceName);
 }
 
-QCoro::Task<> MediaPlayerManager::playAudioPlaylistAsync(QVariantList queue, int startIndex, QVariant sourceName) {
+QCoro::Task<> MediaPlayerManager::playAudioPlaylistAsync(QVariantList queue, int startIndex,
+                                                         QVariant sourceName) {
     if (m_disposed)
         co_return;
     if (queue.isEmpty() || startIndex < 0 || startIndex >= queue.size()) {
         // Nothing sensible to start; the current audio stays as it is.
-        qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: ")
-                                      << QStringLiteral("start index %1 outside a queue of %2 items")
-                                             .arg(startIndex)
-                                             .arg(queue.size());
+        qCDebug(lcPlayback).noquote()
+            << QStringLiteral("Error audio: ")
+            << QStringLiteral("start index %1 outside a queue of %2 items").arg(startIndex).arg(queue.size());
         co_return;
     }
     QPointer<MediaPlayerManager> self(this);
@@ -256,7 +264,8 @@ QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
             }
         }
         if (chosen.metaType() != QMetaType::fromType<QVariantMap>()) {
-            qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: a \"files\" entry is not an object");
+            qCDebug(lcPlayback).noquote()
+                << QStringLiteral("Error audio: a \"files\" entry is not an object");
             co_return;
         }
         address = safeString(chosen.toMap().value(QStringLiteral("progressiveDownloadURL")));
@@ -307,7 +316,9 @@ void MediaPlayerManager::_playNextAudio() {
     _playCurrentAudio();
 }
 
-void MediaPlayerManager::playNextAudio() { _playNextAudio(); }
+void MediaPlayerManager::playNextAudio() {
+    _playNextAudio();
+}
 
 void MediaPlayerManager::playPreviousAudio() {
     if (m_disposed)
@@ -351,7 +362,9 @@ QCoro::Task<> MediaPlayerManager::stopAudioAsync() {
     emit changed();
 }
 
-QCoro::QmlTask MediaPlayerManager::stopAudio() { return stopAudioAsync(); }
+QCoro::QmlTask MediaPlayerManager::stopAudio() {
+    return stopAudioAsync();
+}
 
 void MediaPlayerManager::toggleShuffle() {
     if (m_disposed)
@@ -388,16 +401,18 @@ QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) {
     return safeString(chosen.value(QStringLiteral("progressiveDownloadURL")));
 }
 
-QCoro::Task<> MediaPlayerManager::playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list) {
+QCoro::Task<> MediaPlayerManager::playVideoAsync(QVariantMap video, VideoPlayerController* player,
+                                                 QVariantList list) {
     co_await installVideo(std::move(video), player, std::move(list), false);
 }
 
-QCoro::QmlTask MediaPlayerManager::playVideo(const QVariantMap& video, QObject* player, const QVariantList& list) {
+QCoro::QmlTask MediaPlayerManager::playVideo(const QVariantMap& video, QObject* player,
+                                             const QVariantList& list) {
     return playVideoAsync(toItem(video), qobject_cast<VideoPlayerController*>(player), toItemList(list));
 }
 
-QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
-                                               bool minimized) {
+QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerController* player,
+                                               QVariantList list, bool minimized) {
     if (m_disposed || !player)
         co_return;
     QPointer<MediaPlayerManager> self(this);
@@ -490,7 +505,8 @@ QCoro::Task<> MediaPlayerManager::_playFollowingVideo(QPointer<VideoPlayerContro
     // Something else took over meanwhile (another video, a stop, audio): leave it alone.
     if (!ready || m_videoController != finished || !m_hasVideo || guidText(m_currentVideo) != guid) {
         if (!ready)
-            qCDebug(lcPlayback).noquote() << QStringLiteral("Error iniciando video: ") + player->errorString();
+            qCDebug(lcPlayback).noquote()
+                << QStringLiteral("Error iniciando video: ") + player->errorString();
         co_await player->releaseAsync();
         if (player)
             player->deleteLater();
@@ -523,7 +539,9 @@ QCoro::Task<> MediaPlayerManager::stopVideoAsync(bool forceDispose) {
     emit changed();
 }
 
-QCoro::QmlTask MediaPlayerManager::stopVideo(bool forceDispose) { return stopVideoAsync(forceDispose); }
+QCoro::QmlTask MediaPlayerManager::stopVideo(bool forceDispose) {
+    return stopVideoAsync(forceDispose);
+}
 
 void MediaPlayerManager::togglePlayVideo() {
     if (!m_videoController || m_disposed)

@@ -112,7 +112,8 @@ public:
     // the empty text when there is none.
     Q_INVOKABLE static QString videoFileUrl(const QVariantMap& video);
     QCoro::Task<> playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list);
-    Q_INVOKABLE QCoro::QmlTask playVideo(const QVariantMap& video, QObject* player, const QVariantList& list = {});
+    Q_INVOKABLE QCoro::QmlTask playVideo(const QVariantMap& video, QObject* player,
+                                         const QVariantList& list = {});
     QCoro::Task<> stopVideoAsync(bool forceDispose = false);
     Q_INVOKABLE QCoro::QmlTask stopVideo(bool forceDispose = false);
     Q_INVOKABLE void togglePlayVideo();
@@ -134,7 +135,8 @@ private:
     void _onVideoStateChange();
     void onVideoFinished();
     QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished);
-    QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list, bool minimized);
+    QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
+                               bool minimized);
     void setCurrentAudio(const QVariantMap& item);
     void clearCurrentAudio();
 

@@ -6,13 +6,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-
 namespace {
 int g_startLimitMs = 15000;
 
 bool isStarted(QMediaPlayer::MediaStatus s) {
-    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferingMedia || s == QMediaPlayer::BufferedMedia ||
-           s == QMediaPlayer::EndOfMedia;
+    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferingMedia ||
+           s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::EndOfMedia;
 }
 } // namespace
 
@@ -31,14 +30,19 @@ QtAudioBackend::QtAudioBackend(QObject* parent) : AudioBackend(parent) {
     });
 }
 
-QtAudioBackend::~QtAudioBackend() { release(); }
+QtAudioBackend::~QtAudioBackend() {
+    release();
+}
 
-void QtAudioBackend::setStartLimitMs(int ms) { g_startLimitMs = ms; }
+void QtAudioBackend::setStartLimitMs(int ms) {
+    g_startLimitMs = ms;
+}
 
 QUrl QtAudioBackend::sourceUrl(const QString& source) {
     const QUrl url(source);
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("file"))
         return url;
     return QUrl::fromLocalFile(source);
 }
@@ -69,8 +73,8 @@ void QtAudioBackend::onPlaybackState(QMediaPlayer::PlaybackState state) {
 
 void QtAudioBackend::onStatus(QMediaPlayer::MediaStatus status) {
     // Some backends report the end before (or without) the stop; report it once either way.
-    if (status == QMediaPlayer::EndOfMedia && m_player && m_player->playbackState() == QMediaPlayer::StoppedState &&
-        !m_ended) {
+    if (status == QMediaPlayer::EndOfMedia && m_player &&
+        m_player->playbackState() == QMediaPlayer::StoppedState && !m_ended) {
         m_ended = true;
         emit stateChanged(State::Completed);
         emit completed();
@@ -115,7 +119,8 @@ QCoro::Task<QString> QtAudioBackend::play(QString source) {
         const qint64 left = g_startLimitMs - elapsed.elapsed();
         if (left <= 0)
             co_return QString(); // still loading (a slow network): it goes on in the background
-        co_await signalOrTimeout(m_player.data(), &QMediaPlayer::mediaStatusChanged, int(std::min<qint64>(left, 250)));
+        co_await signalOrTimeout(m_player.data(), &QMediaPlayer::mediaStatusChanged,
+                                 int(std::min<qint64>(left, 250)));
     }
 }
 

@@ -12,10 +12,10 @@
 // trigger after the first is ignored and the coroutine is resumed from the event loop, never from
 // inside the emitter, so the awaiting code may safely delete the emitter. (QCoro 0.8's
 // qCoro(signal, timeout) may resume a coroutine a second time when both fire.)
-template <typename Obj, typename Signal>
-class SignalOrTimeout {
+template <typename Obj, typename Signal> class SignalOrTimeout {
 public:
-    SignalOrTimeout(Obj* obj, Signal signal, int timeoutMs) : m_obj(obj), m_signal(signal), m_timeoutMs(timeoutMs) {}
+    SignalOrTimeout(Obj* obj, Signal signal, int timeoutMs)
+        : m_obj(obj), m_signal(signal), m_timeoutMs(timeoutMs) {}
 
     bool await_ready() const noexcept { return false; }
 

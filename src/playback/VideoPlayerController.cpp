@@ -13,7 +13,8 @@ namespace {
 int g_initializeLimitMs = 20000;
 }
 
-VideoPlayerController::VideoPlayerController(const QUrl& source, QObject* parent) : QObject(parent), m_source(source) {
+VideoPlayerController::VideoPlayerController(const QUrl& source, QObject* parent)
+    : QObject(parent), m_source(source) {
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_sink = new QVideoSink(this);
@@ -52,12 +53,15 @@ VideoPlayerController::~VideoPlayerController() {
     }
 }
 
-void VideoPlayerController::setInitializeLimitMs(int ms) { g_initializeLimitMs = ms; }
+void VideoPlayerController::setInitializeLimitMs(int ms) {
+    g_initializeLimitMs = ms;
+}
 
 QUrl VideoPlayerController::sourceUrl(const QString& source) {
     const QUrl url(source);
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("file"))
         return url;
     if (source.isEmpty())
         return {};
@@ -68,13 +72,21 @@ bool VideoPlayerController::isPlaying() const {
     return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
-int VideoPlayerController::playbackState() const { return m_player ? int(m_player->playbackState()) : StoppedState; }
+int VideoPlayerController::playbackState() const {
+    return m_player ? int(m_player->playbackState()) : StoppedState;
+}
 
-qint64 VideoPlayerController::position() const { return m_player ? m_player->position() : 0; }
+qint64 VideoPlayerController::position() const {
+    return m_player ? m_player->position() : 0;
+}
 
-qint64 VideoPlayerController::duration() const { return m_player ? m_player->duration() : 0; }
+qint64 VideoPlayerController::duration() const {
+    return m_player ? m_player->duration() : 0;
+}
 
-qreal VideoPlayerController::playbackRate() const { return m_rate; }
+qreal VideoPlayerController::playbackRate() const {
+    return m_rate;
+}
 
 void VideoPlayerController::setPlaybackRate(qreal rate) {
     if (!(rate > 0) || rate == m_rate) // refuses zero, negative and NaN
@@ -86,7 +98,9 @@ void VideoPlayerController::setPlaybackRate(qreal rate) {
     emit changed();
 }
 
-bool VideoPlayerController::isMuted() const { return m_muted; }
+bool VideoPlayerController::isMuted() const {
+    return m_muted;
+}
 
 void VideoPlayerController::setMuted(bool muted) {
     if (muted == m_muted)
@@ -98,7 +112,9 @@ void VideoPlayerController::setMuted(bool muted) {
     emit changed();
 }
 
-qreal VideoPlayerController::volume() const { return m_volume; }
+qreal VideoPlayerController::volume() const {
+    return m_volume;
+}
 
 void VideoPlayerController::setVolume(qreal volume) {
     volume = std::clamp<qreal>(std::isnan(volume) ? 1.0 : volume, 0.0, 1.0);
@@ -111,7 +127,9 @@ void VideoPlayerController::setVolume(qreal volume) {
     emit changed();
 }
 
-bool VideoPlayerController::hasVideo() const { return m_player && m_player->hasVideo(); }
+bool VideoPlayerController::hasVideo() const {
+    return m_player && m_player->hasVideo();
+}
 
 void VideoPlayerController::setError(const QString& text) {
     if (m_error == text)
@@ -170,7 +188,9 @@ QCoro::Task<bool> VideoPlayerController::initializeAsync() {
     }
 }
 
-QCoro::QmlTask VideoPlayerController::initialize() { return initializeAsync(); }
+QCoro::QmlTask VideoPlayerController::initialize() {
+    return initializeAsync();
+}
 
 void VideoPlayerController::play() {
     if (!m_player || m_source.isEmpty())
@@ -214,7 +234,9 @@ QCoro::Task<> VideoPlayerController::releaseAsync() {
     co_return;
 }
 
-QCoro::QmlTask VideoPlayerController::release() { return releaseAsync(); }
+QCoro::QmlTask VideoPlayerController::release() {
+    return releaseAsync();
+}
 
 QVideoSink* VideoPlayerController::sinkOf(QObject* videoOutput) {
     if (!videoOutput)

@@ -16,16 +16,15 @@ public:
     bool make() {
         if (!m_dir.isValid())
             return false;
-        const bool ok =
-            ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "libmp3lame", "-b:a", "64k",
-                    path("a.mp3")}) &&
-            ffmpeg({"-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-c:a", "libmp3lame", "-b:a", "64k",
-                    path("b.mp3")}) &&
-            ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x90:rate=25:duration=3", "-f", "lavfi", "-i",
-                    "sine=frequency=330:duration=3", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                    "-shortest", path("v1.mp4")}) &&
-            ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2", "-c:v", "libx264", "-pix_fmt",
-                    "yuv420p", path("v2.mp4")});
+        const bool ok = ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "libmp3lame",
+                                "-b:a", "64k", path("a.mp3")}) &&
+                        ffmpeg({"-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-c:a", "libmp3lame",
+                                "-b:a", "64k", path("b.mp3")}) &&
+                        ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x90:rate=25:duration=3", "-f", "lavfi",
+                                "-i", "sine=frequency=330:duration=3", "-c:v", "libx264", "-pix_fmt",
+                                "yuv420p", "-c:a", "aac", "-shortest", path("v1.mp4")}) &&
+                        ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2", "-c:v",
+                                "libx264", "-pix_fmt", "yuv420p", path("v2.mp4")});
         if (!ok)
             return false;
         const QString root = m_dir.path();
@@ -42,14 +41,19 @@ public:
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString url(const QString& name) const { return QStringLiteral("http://127.0.0.1:%1/media/%2").arg(m_port).arg(name); }
+    QString url(const QString& name) const {
+        return QStringLiteral("http://127.0.0.1:%1/media/%2").arg(m_port).arg(name);
+    }
 
     // A catalogue-shaped media item whose file is the given address.
-    static QVariantMap item(const QString& guid, const QString& address, const QString& type = QStringLiteral("audio")) {
-        QVariantMap file{{"progressiveDownloadURL", address}, {"label", type == QLatin1String("video") ? "720p" : ""}};
+    static QVariantMap item(const QString& guid, const QString& address,
+                            const QString& type = QStringLiteral("audio")) {
+        QVariantMap file{{"progressiveDownloadURL", address},
+                         {"label", type == QLatin1String("video") ? "720p" : ""}};
         if (type == QLatin1String("audio"))
             file.insert("format", "mp3");
-        return QVariantMap{{"guid", guid}, {"title", "Item " + guid}, {"type", type}, {"files", QVariantList{file}}};
+        return QVariantMap{
+            {"guid", guid}, {"title", "Item " + guid}, {"type", type}, {"files", QVariantList{file}}};
     }
 
 private:

@@ -19,7 +19,8 @@ private slots:
     void networkQueuePlaysThrough() {
         MediaPlayerManager mgr;
         QVERIFY(qobject_cast<QtAudioBackend*>(mgr.audioPlayer()));
-        const QVariantList queue{MediaFixture::item("a", media.url("a.mp3")), MediaFixture::item("b", media.url("b.mp3"))};
+        const QVariantList queue{MediaFixture::item("a", media.url("a.mp3")),
+                                 MediaFixture::item("b", media.url("b.mp3"))};
         QCoro::waitFor(mgr.playAudioPlaylistAsync(queue, 0, QString("Loopback")));
         QTRY_VERIFY_WITH_TIMEOUT(mgr.isAudioPlaying(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(mgr.audioDuration() > 1500, 10000);
@@ -73,7 +74,8 @@ private slots:
     void unplayableSourcesAreReported_data() {
         QTest::addColumn<QString>("address");
         QTest::newRow("404 over http") << media.url("nothing.mp3");
-        QTest::newRow("not audio") << QStringLiteral("file://") + QString(BRELTA_SOURCE_DIR) + "/CMakeLists.txt";
+        QTest::newRow("not audio") << QStringLiteral("file://") + QString(BRELTA_SOURCE_DIR) +
+                                          "/CMakeLists.txt";
         QTest::newRow("missing file") << QStringLiteral("file:///nonexistent/x.mp3");
     }
     void unplayableSourcesAreReported() {

@@ -14,7 +14,8 @@ QVariantMap audioItem(const QString& guid, const QVariantList& files) {
     return QVariantMap{{"guid", guid}, {"title", "T" + guid}, {"files", files}};
 }
 QVariantMap mp3(const QString& guid) {
-    return audioItem(guid, {QVariantMap{{"format", "mp3"}, {"progressiveDownloadURL", "http://h/" + guid + ".mp3"}}});
+    return audioItem(
+        guid, {QVariantMap{{"format", "mp3"}, {"progressiveDownloadURL", "http://h/" + guid + ".mp3"}}});
 }
 QVariantList queueOf(int n) {
     QVariantList q;
@@ -59,7 +60,8 @@ private slots:
         QTest::addColumn<int>("drawsUsed");
         const QList<int> twenty0(20, 0);
         // History holds both indices of a 2-item queue: 20 refusals, then the other index.
-        QTest::newRow("21st draw takes the other index") << QList<int>{0, 1} << 0 << (twenty0 + QList<int>{1}) << 1 << 21;
+        QTest::newRow("21st draw takes the other index")
+            << QList<int>{0, 1} << 0 << (twenty0 + QList<int>{1}) << 1 << 21;
         QTest::newRow("after 20, the current index is still refused")
             << QList<int>{0, 1} << 0 << (twenty0 + QList<int>{0, 0, 1}) << 1 << 23;
         QList<int> fifty0(50, 0);
@@ -162,14 +164,18 @@ private slots:
         QTest::addColumn<QString>("line");
         const QVariantMap a{{"progressiveDownloadURL", "http://h/a.m4a"}};
         const QVariantMap b{{"format", "mp3"}, {"progressiveDownloadURL", "http://h/b.mp3"}};
-        QTest::newRow("mp3 entry preferred") << audioItem("1", {a, b}) << QStringList{"http://h/b.mp3"} << QString();
-        QTest::newRow("first entry otherwise") << audioItem("1", {a}) << QStringList{"http://h/a.m4a"} << QString();
-        QTest::newRow("no files: nothing, silently") << QVariantMap{{"guid", "1"}} << QStringList{} << QString();
+        QTest::newRow("mp3 entry preferred")
+            << audioItem("1", {a, b}) << QStringList{"http://h/b.mp3"} << QString();
+        QTest::newRow("first entry otherwise")
+            << audioItem("1", {a}) << QStringList{"http://h/a.m4a"} << QString();
+        QTest::newRow("no files: nothing, silently")
+            << QVariantMap{{"guid", "1"}} << QStringList{} << QString();
         QTest::newRow("no address: nothing, silently")
             << audioItem("1", {QVariantMap{{"format", "mp3"}}}) << QStringList{} << QString();
         QTest::newRow("files not a list") << QVariantMap{{"guid", "1"}, {"files", "oops"}} << QStringList{}
                                           << QString("Error audio: \"files\" is not a list");
-        QTest::newRow("files empty") << audioItem("1", {}) << QStringList{} << QString("Error audio: \"files\" is empty");
+        QTest::newRow("files empty") << audioItem("1", {}) << QStringList{}
+                                     << QString("Error audio: \"files\" is empty");
         QTest::newRow("entry not an object") << audioItem("1", {42}) << QStringList{}
                                              << QString("Error audio: a \"files\" entry is not an object");
     }

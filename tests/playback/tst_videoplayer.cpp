@@ -55,7 +55,7 @@ private slots:
         QCoro::waitFor(video->releaseAsync());
         QVERIFY(video->isReleased());
         QVERIFY(!second.videoFrame().isValid()); // the view went black
-        QCoro::waitFor(video->releaseAsync());  // a second release does nothing
+        QCoro::waitFor(video->releaseAsync());   // a second release does nothing
         video->play();
         QVERIFY(!video->isPlaying());
         QVERIFY(!video->attachOutput(&first));
