@@ -4,11 +4,11 @@
 #include "catalog/JwApiService.h"
 #include "platform/Origins.h"
 
+#include <QCoroSignal>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QCoroSignal>
 #include <memory>
 
 #include "catalog/CatalogLog.h"
@@ -91,7 +91,9 @@ std::optional<QString> fromImages(const QJsonObject& object, Failure* failure) {
 
 } // namespace
 
-QString Artwork::defaultArtwork() { return Origins::artwork() + QLatin1String(kDefaultArtworkPath); }
+QString Artwork::defaultArtwork() {
+    return Origins::artwork() + QLatin1String(kDefaultArtworkPath);
+}
 
 QString Artwork::getImageUrl(const QJsonValue& value) {
     if (value.isNull() || value.isUndefined())
@@ -115,7 +117,8 @@ QString Artwork::getImageUrl(const QJsonValue& value) {
 
 QCoro::Task<QString> Artwork::fetchSubcategoryImage(QString key) {
     const QJsonObject response = co_await JwApiService::fetchCategory(key);
-    const QJsonValue media = response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
+    const QJsonValue media =
+        response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
     if (media.isArray() && !media.toArray().isEmpty())
         co_return getImageUrl(media.toArray().first());
     co_return defaultArtwork();
@@ -147,7 +150,9 @@ std::optional<QString> Artwork::cachedSubcategoryImage(const QString& key) {
     return *it;
 }
 
-bool Artwork::isSubcategoryImagePending(const QString& key) { return g_categoryImageFutures.contains(key); }
+bool Artwork::isSubcategoryImagePending(const QString& key) {
+    return g_categoryImageFutures.contains(key);
+}
 
 void Artwork::resetForTest() {
     g_categoryImageCache.clear();

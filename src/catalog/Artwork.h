@@ -12,7 +12,8 @@
 // process-wide lookup of a category's card artwork (the artwork of its first media item).
 class Artwork {
 public:
-    static constexpr const char* kDefaultArtworkPath = "/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg";
+    static constexpr const char* kDefaultArtworkPath =
+        "/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg";
 
     // The fixed picture shown whenever nothing better is found.
     static QString defaultArtwork();
@@ -20,7 +21,9 @@ public:
     // An image address or a local file path; never fails. Null or undefined means "no object".
     static QString getImageUrl(const QJsonValue& object);
     static QString getImageUrl(const QJsonObject& object) { return getImageUrl(QJsonValue(object)); }
-    static QString getImageUrl(const QVariantMap& object) { return getImageUrl(QJsonObject::fromVariantMap(object)); }
+    static QString getImageUrl(const QVariantMap& object) {
+        return getImageUrl(QJsonObject::fromVariantMap(object));
+    }
 
     // Card artwork of a category: remembered for the whole process once found; concurrent
     // requests for one key share one lookup.

@@ -90,4 +90,6 @@ QString itemId(const QJsonObject& item) {
     return safeString(item.value(QStringLiteral("title")));
 }
 
-QString itemId(const QVariantMap& item) { return itemId(QJsonObject::fromVariantMap(item)); }
+QString itemId(const QVariantMap& item) {
+    return itemId(QJsonObject::fromVariantMap(item));
+}

@@ -4,11 +4,11 @@
 #include "platform/HttpClient.h"
 #include "platform/Origins.h"
 
+#include "catalog/CatalogLog.h"
 #include <QDateTime>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include "catalog/CatalogLog.h"
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcCatalog, "brelta.catalog")
@@ -20,7 +20,9 @@ QHash<QString, QJsonObject> g_apiCache;
 QHash<QString, QDateTime> g_cacheTime;
 int g_timeoutMs = JwApiService::kDefaultTimeoutMs;
 
-QString segment(const QString& text) { return QString::fromUtf8(QUrl::toPercentEncoding(text)); }
+QString segment(const QString& text) {
+    return QString::fromUtf8(QUrl::toPercentEncoding(text));
+}
 
 QString categoriesPath(const QString& language) {
     // Codes and keys are path segments: encoded, so no value can climb out of its segment.
@@ -93,7 +95,8 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
 
 QCoro::Task<QJsonArray> fetchMediaOf(QString key) {
     const QJsonObject response = co_await JwApiService::fetchCategory(key);
-    const QJsonValue media = response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
+    const QJsonValue media =
+        response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
     co_return media.isArray() ? media.toArray() : QJsonArray{};
 }
 } // namespace
@@ -106,9 +109,13 @@ void JwApiService::setLanguage(const QString& code) {
     g_cacheTime.clear();
 }
 
-QString JwApiService::language() { return g_language; }
+QString JwApiService::language() {
+    return g_language;
+}
 
-QString JwApiService::baseUrl() { return categoriesPath(g_language); }
+QString JwApiService::baseUrl() {
+    return categoriesPath(g_language);
+}
 
 QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
     // An answer that arrives after a language change belongs to the language it was asked in.
@@ -128,18 +135,27 @@ QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
         co_return *fresh;
     }
     if (!error.isEmpty())
-        qCDebug(lcCatalog).noquote() << QStringLiteral("Error fetching category ") + key + QStringLiteral(": ") + error;
+        qCDebug(lcCatalog).noquote() << QStringLiteral("Error fetching category ") + key +
+                                            QStringLiteral(": ") + error;
     // A stale answer keeps its old time, so the next call tries the network again.
     co_return g_apiCache.value(cacheKey);
 }
 
-QCoro::Task<QJsonArray> JwApiService::fetchLatestVideos() { return fetchMediaOf(QStringLiteral("LatestVideos")); }
+QCoro::Task<QJsonArray> JwApiService::fetchLatestVideos() {
+    return fetchMediaOf(QStringLiteral("LatestVideos"));
+}
 
-QCoro::Task<QJsonArray> JwApiService::fetchFeaturedVideos() { return fetchMediaOf(QStringLiteral("recomendados")); }
+QCoro::Task<QJsonArray> JwApiService::fetchFeaturedVideos() {
+    return fetchMediaOf(QStringLiteral("recomendados"));
+}
 
-int JwApiService::timeoutMs() { return g_timeoutMs; }
+int JwApiService::timeoutMs() {
+    return g_timeoutMs;
+}
 
-void JwApiService::setTimeoutMsForTest(int ms) { g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
+void JwApiService::setTimeoutMsForTest(int ms) {
+    g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
+}
 
 void JwApiService::resetForTest() {
     g_language = QStringLiteral("S");
@@ -148,4 +164,6 @@ void JwApiService::resetForTest() {
     g_timeoutMs = kDefaultTimeoutMs;
 }
 
-int JwApiService::cachedEntryCount() { return int(g_apiCache.size()); }
+int JwApiService::cachedEntryCount() {
+    return int(g_apiCache.size());
+}

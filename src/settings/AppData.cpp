@@ -27,8 +27,8 @@ bool g_languagesLoaded = false;
 std::optional<QString> g_systemLocaleForTest;
 
 void skipLine(const QString& what, const QString& entry) {
-    qCDebug(lcSettings).noquote() << QStringLiteral("Skipping stored ") + what + QStringLiteral(" that does not decode: ") +
-                                         entry;
+    qCDebug(lcSettings).noquote() << QStringLiteral("Skipping stored ") + what +
+                                         QStringLiteral(" that does not decode: ") + entry;
 }
 
 QString entryText(const QJsonValue& v) {
@@ -38,7 +38,9 @@ QString entryText(const QJsonValue& v) {
 }
 
 // The id an entry of "video_progress" belongs to (the text before its first ':').
-QString progressEntryId(const QString& entry) { return entry.section(u':', 0, 0); }
+QString progressEntryId(const QString& entry) {
+    return entry.section(u':', 0, 0);
+}
 
 QJsonObject language(const char* code, const char* name, const QString& vernacular, const char* locale) {
     return QJsonObject{{QStringLiteral("code"), QLatin1String(code)},
@@ -195,7 +197,9 @@ void AppData::loadProgress() {
     m_videoDurations = durations;
 }
 
-void AppData::loadLegalAcceptance() { m_legalAccepted = m_prefs->getBool(kLegalKey, false); }
+void AppData::loadLegalAcceptance() {
+    m_legalAccepted = m_prefs->getBool(kLegalKey, false);
+}
 
 void AppData::loadLanguage() {
     const QJsonValue stored = m_prefs->value(kLanguageKey);
@@ -219,16 +223,18 @@ QString AppData::detectSystemLanguage() {
         locale = preferred.isEmpty() ? QLocale::system() : QLocale(preferred.first());
     }
     static const QHash<QString, QString> codes{
-        {QStringLiteral("es"), QStringLiteral("S")}, {QStringLiteral("en"), QStringLiteral("E")},
-        {QStringLiteral("pt"), QStringLiteral("P")}, {QStringLiteral("fr"), QStringLiteral("F")},
-        {QStringLiteral("it"), QStringLiteral("T")}, {QStringLiteral("de"), QStringLiteral("U")},
-        {QStringLiteral("ko"), QStringLiteral("K")}, {QStringLiteral("ja"), QStringLiteral("J")},
+        {QStringLiteral("es"), QStringLiteral("S")},  {QStringLiteral("en"), QStringLiteral("E")},
+        {QStringLiteral("pt"), QStringLiteral("P")},  {QStringLiteral("fr"), QStringLiteral("F")},
+        {QStringLiteral("it"), QStringLiteral("T")},  {QStringLiteral("de"), QStringLiteral("U")},
+        {QStringLiteral("ko"), QStringLiteral("K")},  {QStringLiteral("ja"), QStringLiteral("J")},
         {QStringLiteral("zh"), QStringLiteral("CH")},
     };
     return codes.value(QLocale::languageToCode(locale.language()), QStringLiteral("S"));
 }
 
-void AppData::setSystemLocaleForTest(std::optional<QString> localeName) { g_systemLocaleForTest = std::move(localeName); }
+void AppData::setSystemLocaleForTest(std::optional<QString> localeName) {
+    g_systemLocaleForTest = std::move(localeName);
+}
 
 QCoro::Task<void> AppData::setLanguageAsync(QString code) {
     m_languageCode = code;
@@ -252,7 +258,9 @@ QCoro::Task<void> AppData::clearHistoryAsync() {
     emit changed();
 }
 
-int AppData::getVideoProgress(const QString& id) const { return m_videoProgress.value(id, 0); }
+int AppData::getVideoProgress(const QString& id) const {
+    return m_videoProgress.value(id, 0);
+}
 
 double AppData::getProgressPercentage(const QString& id, int lengthSeconds) const {
     const int length = m_videoDurations.value(id, lengthSeconds);
@@ -261,12 +269,15 @@ double AppData::getProgressPercentage(const QString& id, int lengthSeconds) cons
     return double(m_videoProgress.value(id, 0)) / double(length);
 }
 
-bool AppData::isWatched(const QString& id) const { return m_watched.value(id, false); }
+bool AppData::isWatched(const QString& id) const {
+    return m_watched.value(id, false);
+}
 
 void AppData::recordVideoProgress(const QString& id, int positionSeconds, int lengthSeconds) {
     // An id holding ':' could not be read back from the "id:pos:len" form.
     if (id.isEmpty() || id.contains(u':')) {
-        qCDebug(lcSettings).noquote() << QStringLiteral("Progress not recorded for an item id holding ':': ") + id;
+        qCDebug(lcSettings).noquote()
+            << QStringLiteral("Progress not recorded for an item id holding ':': ") + id;
         return;
     }
     const int position = std::max(0, positionSeconds);
@@ -312,7 +323,8 @@ QCoro::Task<void> AppData::loadLanguagesFromApiAsync() {
         if (auto languages = parseLanguages(response.body, &error)) {
             g_allLanguages = *languages;
             g_languagesLoaded = true;
-            qCDebug(lcSettings).noquote() << QStringLiteral("Cargados %1 idiomas desde la API").arg(g_allLanguages.size());
+            qCDebug(lcSettings).noquote()
+                << QStringLiteral("Cargados %1 idiomas desde la API").arg(g_allLanguages.size());
             co_return;
         }
     }
@@ -326,11 +338,17 @@ QCoro::Task<void> AppData::loadLanguagesAndNotify() {
     emit changed();
 }
 
-QCoro::QmlTask AppData::loadLanguagesFromApi() { return loadLanguagesAndNotify(); }
+QCoro::QmlTask AppData::loadLanguagesFromApi() {
+    return loadLanguagesAndNotify();
+}
 
-QList<QJsonObject> AppData::allLanguages() { return g_allLanguages; }
+QList<QJsonObject> AppData::allLanguages() {
+    return g_allLanguages;
+}
 
-bool AppData::languagesLoaded() { return g_languagesLoaded; }
+bool AppData::languagesLoaded() {
+    return g_languagesLoaded;
+}
 
 QVariantList AppData::allLanguagesForQml() const {
     QVariantList out;

@@ -42,8 +42,9 @@ private slots:
         registerBreltaTypes();
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport BreltaCore\nQtObject { property var a: AppData; property var b: AppData }",
-                          QUrl());
+        component.setData(
+            "import QtQml\nimport BreltaCore\nQtObject { property var a: AppData; property var b: AppData }",
+            QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         QVERIFY(shared.hasAppData());

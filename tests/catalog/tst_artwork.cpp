@@ -10,12 +10,20 @@
 
 namespace {
 // JSON written with single quotes, so that test data reads without escapes.
-inline QByteArray J(const char* singleQuoted) { return QByteArray(singleQuoted).replace('\'', '"'); }
+inline QByteArray J(const char* singleQuoted) {
+    return QByteArray(singleQuoted).replace('\'', '"');
+}
 const QString kArtOrigin = QStringLiteral("https://art.example");
 
-QJsonObject obj(const QByteArray& json) { return QJsonDocument::fromJson(json).object(); }
-QString defaultArt() { return kArtOrigin + "/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg"; }
-QByteArray categoryPath(const QByteArray& key) { return "/mediator/v1/categories/S/" + key + "?detailed=1"; }
+QJsonObject obj(const QByteArray& json) {
+    return QJsonDocument::fromJson(json).object();
+}
+QString defaultArt() {
+    return kArtOrigin + "/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg";
+}
+QByteArray categoryPath(const QByteArray& key) {
+    return "/mediator/v1/categories/S/" + key + "?detailed=1";
+}
 } // namespace
 
 class TestArtwork : public QObject {
@@ -38,7 +46,8 @@ private slots:
         QTest::addColumn<bool>("logged");
         QTest::newRow("no images") << QByteArray(J("{'title':'x'}")) << defaultArt() << false;
         QTest::newRow("images null") << QByteArray(J("{'images':null}")) << defaultArt() << false;
-        QTest::newRow("no known family") << QByteArray(J("{'images':{'pns':{'md':'A'}}}")) << defaultArt() << false;
+        QTest::newRow("no known family")
+            << QByteArray(J("{'images':{'pns':{'md':'A'}}}")) << defaultArt() << false;
         QTest::newRow("family order wins over size order")
             << QByteArray(J("{'images':{'wsr':{'lg':'A'},'sqr':{'md':'B'}}}")) << QString("A") << false;
         QTest::newRow("lss first") << QByteArray(J("{'images':{'sqr':{'md':'B'},'lss':{'sm':'C','lg':'D'}}}"))
@@ -47,19 +56,23 @@ private slots:
             << QByteArray(J("{'images':{'psr':{'lg':'L','sm':'S','md':'M'}}}")) << QString("M") << false;
         QTest::newRow("present family without sizes fails")
             << QByteArray(J("{'images':{'lss':{'xl':'A'},'wsr':{'md':'B'}}}")) << defaultArt() << true;
-        QTest::newRow("size not a text") << QByteArray(J("{'images':{'sqr':{'md':12}}}")) << defaultArt() << true;
-        QTest::newRow("family not an object") << QByteArray(J("{'images':{'wsr':'x'}}")) << defaultArt() << true;
+        QTest::newRow("size not a text")
+            << QByteArray(J("{'images':{'sqr':{'md':12}}}")) << defaultArt() << true;
+        QTest::newRow("family not an object")
+            << QByteArray(J("{'images':{'wsr':'x'}}")) << defaultArt() << true;
         QTest::newRow("images not an object") << QByteArray(J("{'images':[1]}")) << defaultArt() << true;
         QTest::newRow("lsr path on the artwork host")
             << QByteArray(J("{'images':{'lsr':'/a/b_lsr.jpg'}}")) << kArtOrigin + "/a/b_lsr.jpg" << false;
-        QTest::newRow("lsr object") << QByteArray(J("{'images':{'lsr':{'sm':'S'}}}")) << QString("S") << false;
-        QTest::newRow("lsr of another kind") << QByteArray(J("{'images':{'lsr':5}}")) << defaultArt() << false;
-        QTest::newRow("lsr moving to another host") << QByteArray(J("{'images':{'lsr':'@evil.example/x'}}"))
-                                                    << defaultArt() << true;
-        QTest::newRow("lsr to a host-relative address") << QByteArray(J("{'images':{'lsr':'//evil.example/x'}}"))
-                                                        << defaultArt() << true;
-        QTest::newRow("localImage empty") << QByteArray(J("{'localImage':'','images':{'sqr':{'md':'B'}}}"))
-                                          << QString("B") << false;
+        QTest::newRow("lsr object") << QByteArray(J("{'images':{'lsr':{'sm':'S'}}}")) << QString("S")
+                                    << false;
+        QTest::newRow("lsr of another kind")
+            << QByteArray(J("{'images':{'lsr':5}}")) << defaultArt() << false;
+        QTest::newRow("lsr moving to another host")
+            << QByteArray(J("{'images':{'lsr':'@evil.example/x'}}")) << defaultArt() << true;
+        QTest::newRow("lsr to a host-relative address")
+            << QByteArray(J("{'images':{'lsr':'//evil.example/x'}}")) << defaultArt() << true;
+        QTest::newRow("localImage empty")
+            << QByteArray(J("{'localImage':'','images':{'sqr':{'md':'B'}}}")) << QString("B") << false;
         QTest::newRow("localImage of a deleted file")
             << QByteArray(J("{'localImage':'/nonexistent/brelta/pic.jpg','images':{'sqr':{'md':'B'}}}"))
             << QString("B") << false;
@@ -70,7 +83,8 @@ private slots:
         QFETCH(bool, logged);
         LogCapture log;
         QCOMPARE(Artwork::getImageUrl(QJsonDocument::fromJson(item).object()), expected);
-        QCOMPARE(log.lines().filter(QRegularExpression("^Error obteniendo imagen: .+")).size(), logged ? 1 : 0);
+        QCOMPARE(log.lines().filter(QRegularExpression("^Error obteniendo imagen: .+")).size(),
+                 logged ? 1 : 0);
     }
 
     void noObjectGivesDefault() {
@@ -97,10 +111,12 @@ private slots:
     void subcategoryImageIsTheFirstMediaItemsArtwork_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first media item") << QByteArray(J("{'category':{'images':{'sqr':{'md':'OWN'}},'media':[{'images':{'wsr':{'md':'FIRST'}}},{'images':{'wsr':{'md':'SECOND'}}}]}}"))
-                                          << QString("FIRST");
-        QTest::newRow("subcategories only") << QByteArray(J("{'category':{'subcategories':[{'key':'x'}]}}"))
-                                            << defaultArt();
+        QTest::newRow("first media item")
+            << QByteArray(J("{'category':{'images':{'sqr':{'md':'OWN'}},'media':[{'images':{'wsr':{'md':'"
+                            "FIRST'}}},{'images':{'wsr':{'md':'SECOND'}}}]}}"))
+            << QString("FIRST");
+        QTest::newRow("subcategories only")
+            << QByteArray(J("{'category':{'subcategories':[{'key':'x'}]}}")) << defaultArt();
         QTest::newRow("empty media") << QByteArray(J("{'category':{'media':[]}}")) << defaultArt();
         QTest::newRow("not JSON") << QByteArray("<html>") << defaultArt();
     }
@@ -112,7 +128,8 @@ private slots:
     }
 
     void concurrentLookupsShareOneRequest() {
-        m_server->set(categoryPath("Cat"), {200, J("{'category':{'media':[{'images':{'sqr':{'md':'P'}}}]}}"), 200, false});
+        m_server->set(categoryPath("Cat"),
+                      {200, J("{'category':{'media':[{'images':{'sqr':{'md':'P'}}}]}}"), 200, false});
         QVERIFY(!Artwork::cachedSubcategoryImage("Cat"));
         auto first = Artwork::getSubcategoryImage("Cat");
         auto second = Artwork::getSubcategoryImage("Cat");

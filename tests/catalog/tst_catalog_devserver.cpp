@@ -37,7 +37,8 @@ private slots:
         QCOMPARE(m_server->requests().size(), 1);
         const DevServerRequest req = m_server->requests().first();
         QCOMPARE(req.target, QString("/mediator/v1/categories/S/Audio?detailed=1"));
-        QCOMPARE(req.header("User-Agent"), QByteArray("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36"));
+        QCOMPARE(req.header("User-Agent"),
+                 QByteArray("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36"));
     }
 
     void notFoundThenListingFromTheServer() {
@@ -59,7 +60,8 @@ private slots:
         QCOMPARE(QCoro::waitFor(JwApiService::fetchCategory("Audio")), QJsonObject{});
         QCOMPARE(QCoro::waitFor(JwApiService::fetchCategory("VideoOnDemand")), QJsonObject{});
         QCOMPARE(log.lines().filter(QRegularExpression("^Error fetching category Audio: .+")).size(), 1);
-        QCOMPARE(log.lines().filter(QRegularExpression("^Error fetching category VideoOnDemand: .+")).size(), 1);
+        QCOMPARE(log.lines().filter(QRegularExpression("^Error fetching category VideoOnDemand: .+")).size(),
+                 1);
     }
 
     void categoryArtworkComesFromTheFirstMediaItem() {

@@ -6,7 +6,9 @@
 
 namespace {
 // The value of member "v" of a JSON text, so that each case reads as the service would send it.
-QJsonValue member(const char* json) { return QJsonDocument::fromJson(json).object().value("v"); }
+QJsonValue member(const char* json) {
+    return QJsonDocument::fromJson(json).object().value("v");
+}
 } // namespace
 
 class TestCatalogJson : public QObject {
@@ -23,7 +25,8 @@ private slots:
         QTest::newRow("empty text is not absent") << member(R"({"v":""})") << QString("x") << QString("");
         QTest::newRow("integer 12") << member(R"({"v":12})") << QString() << QString("12");
         QTest::newRow("negative integer") << member(R"({"v":-7})") << QString() << QString("-7");
-        QTest::newRow("large guid number") << member(R"({"v":5020165010})") << QString() << QString("5020165010");
+        QTest::newRow("large guid number")
+            << member(R"({"v":5020165010})") << QString() << QString("5020165010");
         QTest::newRow("real") << member(R"({"v":12.5})") << QString() << QString("12.5");
         QTest::newRow("bool") << member(R"({"v":true})") << QString() << QString("true");
     }
@@ -53,7 +56,8 @@ private slots:
         QTest::newRow("object") << member(R"({"v":{"a":1}})") << qint64(0);
         QTest::newRow("bool") << member(R"({"v":true})") << qint64(0);
         QTest::newRow("huge real clamps") << member(R"({"v":1e300})") << std::numeric_limits<qint64>::max();
-        QTest::newRow("huge negative real clamps") << member(R"({"v":-1e300})") << std::numeric_limits<qint64>::min();
+        QTest::newRow("huge negative real clamps")
+            << member(R"({"v":-1e300})") << std::numeric_limits<qint64>::min();
     }
     void safeIntReadsAnyValue() {
         QFETCH(QJsonValue, value);

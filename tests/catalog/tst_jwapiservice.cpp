@@ -12,16 +12,22 @@
 
 namespace {
 // JSON written with single quotes, so that test data reads without escapes.
-inline QByteArray J(const char* singleQuoted) { return QByteArray(singleQuoted).replace('\'', '"'); }
+inline QByteArray J(const char* singleQuoted) {
+    return QByteArray(singleQuoted).replace('\'', '"');
+}
 const QByteArray kAudioPath = "/mediator/v1/categories/S/Audio?detailed=1";
 const QByteArray kListingPath = "/mediator/v1/categories/S?detailed=1";
-const QByteArray kAudioBody =
-    J("{'category':{'key':'Audio','name':'Audio','type':'container','extra':{'kept':true},'media':[{'guid':'a1','title':'One'}]}}");
+const QByteArray kAudioBody = J("{'category':{'key':'Audio','name':'Audio','type':'container','extra':{'kept'"
+                                ":true},'media':[{'guid':'a1','title':'One'}]}}");
 const QString kErrorPrefix = QStringLiteral("Error fetching category Audio: ");
 
-QJsonObject fetch(const QString& key) { return QCoro::waitFor(JwApiService::fetchCategory(key)); }
+QJsonObject fetch(const QString& key) {
+    return QCoro::waitFor(JwApiService::fetchCategory(key));
+}
 
-QJsonObject parse(const QByteArray& body) { return QJsonDocument::fromJson(body).object(); }
+QJsonObject parse(const QByteArray& body) {
+    return QJsonDocument::fromJson(body).object();
+}
 
 // An origin on which nothing listens.
 QString deadOrigin() {
@@ -63,7 +69,8 @@ private slots:
         QCOMPARE(req.headerValues("User-Agent"),
                  QList<QByteArray>{"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36"});
         // Apart from what the HTTP stack itself always sends, nothing else is added.
-        const QSet<QByteArray> stackOwn{"host", "connection", "accept-encoding", "accept-language", "user-agent"};
+        const QSet<QByteArray> stackOwn{"host", "connection", "accept-encoding", "accept-language",
+                                        "user-agent"};
         for (const auto& h : req.headers)
             QVERIFY2(stackOwn.contains(h.first.toLower()), h.first.constData());
         QCOMPARE(JwApiService::baseUrl(), m_server->origin() + QStringLiteral("/mediator/v1/categories/S"));
@@ -91,7 +98,8 @@ private slots:
 
     void languageChangeForgetsOnlyWhenTheCodeChanges() {
         m_server->setJson(kAudioPath, kAudioBody);
-        m_server->setJson("/mediator/v1/categories/E/Audio?detailed=1", J("{'category':{'key':'Audio','name':'Audio EN'}}"));
+        m_server->setJson("/mediator/v1/categories/E/Audio?detailed=1",
+                          J("{'category':{'key':'Audio','name':'Audio EN'}}"));
         fetch(QStringLiteral("Audio"));
         JwApiService::setLanguage(QStringLiteral("S"));
         QCOMPARE(JwApiService::cachedEntryCount(), 1);
@@ -102,13 +110,15 @@ private slots:
         QCOMPARE(JwApiService::cachedEntryCount(), 0);
         const QJsonObject en = fetch(QStringLiteral("Audio"));
         QCOMPARE(en.value("category").toObject().value("name").toString(), QStringLiteral("Audio EN"));
-        QCOMPARE(m_server->requests().last().target, QByteArray("/mediator/v1/categories/E/Audio?detailed=1"));
+        QCOMPARE(m_server->requests().last().target,
+                 QByteArray("/mediator/v1/categories/E/Audio?detailed=1"));
         QCOMPARE(m_server->requests().size(), 2);
     }
 
     void answerArrivingAfterLanguageChangeStaysWithItsLanguage() {
         m_server->set(kAudioPath, {200, kAudioBody, 300, false});
-        m_server->setJson("/mediator/v1/categories/E/Audio?detailed=1", J("{'category':{'key':'Audio','name':'EN'}}"));
+        m_server->setJson("/mediator/v1/categories/E/Audio?detailed=1",
+                          J("{'category':{'key':'Audio','name':'EN'}}"));
         auto pending = JwApiService::fetchCategory(QStringLiteral("Audio"));
         JwApiService::setLanguage(QStringLiteral("E"));
         QCOMPARE(QCoro::waitFor(std::move(pending)), parse(kAudioBody));
@@ -118,7 +128,8 @@ private slots:
 
     void notFoundThenListing() {
         m_server->setJson(kAudioPath, "{}", 404);
-        m_server->setJson(kListingPath, J("{'categories':{'Audio':{'key':'Audio','name':'From listing'},'Other':{}}}"));
+        m_server->setJson(kListingPath,
+                          J("{'categories':{'Audio':{'key':'Audio','name':'From listing'},'Other':{}}}"));
         LogCapture log;
         const QJsonObject r = fetch(QStringLiteral("Audio"));
         QCOMPARE(r, parse(J("{'category':{'key':'Audio','name':'From listing'}}")));
@@ -138,7 +149,8 @@ private slots:
         QTest::newRow("404 twice") << 404 << QByteArray("{}") << 404 << QByteArray("{}");
         QTest::newRow("null category, key not listed") << 200 << QByteArray(J("{'category':null}")) << 200
                                                        << QByteArray(J("{'categories':{'Video':{}}}"));
-        QTest::newRow("no categories member") << 500 << QByteArray("oops") << 200 << QByteArray(J("{'other':1}"));
+        QTest::newRow("no categories member")
+            << 500 << QByteArray("oops") << 200 << QByteArray(J("{'other':1}"));
     }
     void nothingFoundGivesEmptyObjectWithoutConsoleLine() {
         QFETCH(int, categoryStatus);

@@ -13,11 +13,17 @@
 
 namespace {
 // JSON written with single quotes, so that test data reads without escapes.
-QByteArray J(const char* singleQuoted) { return QByteArray(singleQuoted).replace('\'', '"'); }
-QString JS(const char* singleQuoted) { return QString::fromUtf8(J(singleQuoted)); }
+QByteArray J(const char* singleQuoted) {
+    return QByteArray(singleQuoted).replace('\'', '"');
+}
+QString JS(const char* singleQuoted) {
+    return QString::fromUtf8(J(singleQuoted));
+}
 const QByteArray kLanguagesPath = "/mediator/v1/languages/E/web";
 
-QJsonArray list(std::initializer_list<QJsonValue> values) { return QJsonArray(values); }
+QJsonArray list(std::initializer_list<QJsonValue> values) {
+    return QJsonArray(values);
+}
 
 QStringList codes(const QList<QJsonObject>& languages) {
     QStringList out;
@@ -28,11 +34,15 @@ QStringList codes(const QList<QJsonObject>& languages) {
 
 QByteArray languagesBody(const QString& thirdLocaleMember) {
     return J("{'languages':["
-             "{'code':'E','name':'English','vernacular':'English','locale':'en','isSignLanguage':false,'script':'ROMAN'},"
-             "{'code':'ASL','name':'American Sign Language','vernacular':'American Sign Language','locale':'ase',"
+             "{'code':'E','name':'English','vernacular':'English','locale':'en','isSignLanguage':false,'"
+             "script':'ROMAN'},"
+             "{'code':'ASL','name':'American Sign Language','vernacular':'American Sign "
+             "Language','locale':'ase',"
              "'isSignLanguage':true},"
-             "{'code':'S','name':'Spanish','vernacular':'español','isSignLanguage':false,%1'altSpellings':['x']},"
-             "{'code':'Z','name':'Zulu','vernacular':'Ɓ last by code','locale':'zu','isSignLanguage':false}]}")
+             "{'code':'S','name':'Spanish','vernacular':'español','isSignLanguage':false,%1'altSpellings':['"
+             "x']},"
+             "{'code':'Z','name':'Zulu','vernacular':'Ɓ last by "
+             "code','locale':'zu','isSignLanguage':false}]}")
         .replace("%1", thirdLocaleMember.toUtf8());
 }
 } // namespace
@@ -91,17 +101,28 @@ private slots:
     void firstStartDetectsTheSystemLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("German") << "de_DE" << "U";
-        QTest::newRow("Spanish (Mexico)") << "es_MX" << "S";
-        QTest::newRow("English") << "en_GB" << "E";
-        QTest::newRow("Portuguese (Brazil)") << "pt_BR" << "P";
-        QTest::newRow("French") << "fr" << "F";
-        QTest::newRow("Italian") << "it_IT" << "T";
-        QTest::newRow("Korean") << "ko_KR" << "K";
-        QTest::newRow("Japanese") << "ja_JP" << "J";
-        QTest::newRow("Chinese") << "zh_TW" << "CH";
-        QTest::newRow("Swedish is not in the table") << "sv_SE" << "S";
-        QTest::newRow("unknown tag") << "xx" << "S";
+        QTest::newRow("German") << "de_DE"
+                                << "U";
+        QTest::newRow("Spanish (Mexico)") << "es_MX"
+                                          << "S";
+        QTest::newRow("English") << "en_GB"
+                                 << "E";
+        QTest::newRow("Portuguese (Brazil)") << "pt_BR"
+                                             << "P";
+        QTest::newRow("French") << "fr"
+                                << "F";
+        QTest::newRow("Italian") << "it_IT"
+                                 << "T";
+        QTest::newRow("Korean") << "ko_KR"
+                                << "K";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "J";
+        QTest::newRow("Chinese") << "zh_TW"
+                                 << "CH";
+        QTest::newRow("Swedish is not in the table") << "sv_SE"
+                                                     << "S";
+        QTest::newRow("unknown tag") << "xx"
+                                     << "S";
     }
     void firstStartDetectsTheSystemLanguage() {
         QFETCH(QString, locale);
@@ -126,18 +147,22 @@ private slots:
         QTest::addColumn<QVariantMap>("progress");
         QTest::addColumn<QVariantMap>("durations");
         QTest::addColumn<int>("skipLines");
-        QTest::newRow("position and length") << list({"v1:125:1800"}) << QVariantMap{{"v1", 125}}
-                                             << QVariantMap{{"v1", 1800}} << 0;
-        QTest::newRow("two parts: position only") << list({"v1:125"}) << QVariantMap{{"v1", 125}} << QVariantMap{} << 0;
-        QTest::newRow("no colon is skipped silently") << list({"v1", "v2:3"}) << QVariantMap{{"v2", 3}} << QVariantMap{} << 0;
-        QTest::newRow("further parts ignored") << list({"v1:1:2:3"}) << QVariantMap{{"v1", 1}} << QVariantMap{{"v1", 2}}
-                                               << 0;
-        QTest::newRow("later entry wins") << list({"v1:1:10", "v1:2:20"}) << QVariantMap{{"v1", 2}}
-                                          << QVariantMap{{"v1", 20}} << 0;
-        QTest::newRow("position not an integer")
-            << list({"v1:abc:10", "v2:4.5", "v3:7:1800"}) << QVariantMap{{"v3", 7}} << QVariantMap{{"v3", 1800}} << 2;
-        QTest::newRow("length not an integer") << list({"v1:5:x", "v2:6"}) << QVariantMap{{"v2", 6}} << QVariantMap{} << 1;
-        QTest::newRow("entry of another kind") << list({42, "v2:6"}) << QVariantMap{{"v2", 6}} << QVariantMap{} << 1;
+        QTest::newRow("position and length")
+            << list({"v1:125:1800"}) << QVariantMap{{"v1", 125}} << QVariantMap{{"v1", 1800}} << 0;
+        QTest::newRow("two parts: position only")
+            << list({"v1:125"}) << QVariantMap{{"v1", 125}} << QVariantMap{} << 0;
+        QTest::newRow("no colon is skipped silently")
+            << list({"v1", "v2:3"}) << QVariantMap{{"v2", 3}} << QVariantMap{} << 0;
+        QTest::newRow("further parts ignored")
+            << list({"v1:1:2:3"}) << QVariantMap{{"v1", 1}} << QVariantMap{{"v1", 2}} << 0;
+        QTest::newRow("later entry wins")
+            << list({"v1:1:10", "v1:2:20"}) << QVariantMap{{"v1", 2}} << QVariantMap{{"v1", 20}} << 0;
+        QTest::newRow("position not an integer") << list({"v1:abc:10", "v2:4.5", "v3:7:1800"})
+                                                 << QVariantMap{{"v3", 7}} << QVariantMap{{"v3", 1800}} << 2;
+        QTest::newRow("length not an integer")
+            << list({"v1:5:x", "v2:6"}) << QVariantMap{{"v2", 6}} << QVariantMap{} << 1;
+        QTest::newRow("entry of another kind")
+            << list({42, "v2:6"}) << QVariantMap{{"v2", 6}} << QVariantMap{} << 1;
     }
     void progressParsing() {
         QFETCH(QJsonArray, entries);
@@ -145,10 +170,13 @@ private slots:
         QFETCH(QVariantMap, durations);
         QFETCH(int, skipLines);
         LogCapture log;
-        auto app = loaded(store({{"video_progress", entries}, {"watched", list({"w"})}, {"app_language", "E"}}));
+        auto app =
+            loaded(store({{"video_progress", entries}, {"watched", list({"w"})}, {"app_language", "E"}}));
         QCOMPARE(app->videoProgress(), progress);
         QCOMPARE(app->videoDurations(), durations);
-        QCOMPARE(log.lines().filter(QRegularExpression("^Skipping stored video progress that does not decode: ")).size(),
+        QCOMPARE(log.lines()
+                     .filter(QRegularExpression("^Skipping stored video progress that does not decode: "))
+                     .size(),
                  skipLines);
         // Later steps still ran.
         QVERIFY(app->isWatched("w"));
@@ -169,16 +197,20 @@ private slots:
 
     void brokenFavouritesAreSkippedOthersLoad() {
         LogCapture log;
-        auto app = loaded(store({{"favorites_v3", list({JS("{'guid':'a','extra':1}"), "not json", "[1,2]", 5,
-                                                         JS("{'guid':'b'}")})},
-                                 {"watched", list({"w"})},
-                                 {"video_progress", list({"v:1"})},
-                                 {"legal_accept_v1", true},
-                                 {"app_language", "E"}}));
+        auto app =
+            loaded(store({{"favorites_v3",
+                           list({JS("{'guid':'a','extra':1}"), "not json", "[1,2]", 5, JS("{'guid':'b'}")})},
+                          {"watched", list({"w"})},
+                          {"video_progress", list({"v:1"})},
+                          {"legal_accept_v1", true},
+                          {"app_language", "E"}}));
         QCOMPARE(app->legacyFavorites().size(), 2);
         QCOMPARE(app->legacyFavorites().at(0).toObject(), QJsonObject({{"guid", "a"}, {"extra", 1}}));
         QCOMPARE(app->legacyFavorites().at(1).toObject().value("guid").toString(), QString("b"));
-        QCOMPARE(log.lines().filter(QRegularExpression("^Skipping stored favourite that does not decode: ")).size(), 3);
+        QCOMPARE(log.lines()
+                     .filter(QRegularExpression("^Skipping stored favourite that does not decode: "))
+                     .size(),
+                 3);
         QVERIFY(app->isWatched("w"));
         QCOMPARE(app->getVideoProgress("v"), 1);
         QVERIFY(app->legalAccepted());
@@ -262,9 +294,11 @@ private slots:
         LogCapture log;
         QCoro::waitFor(AppData::loadLanguagesFromApiAsync());
         QCOMPARE(codes(AppData::allLanguages()), QStringList({"ASL", "E", "S", "Z"}));
-        QCOMPARE(AppData::allLanguages().at(1),
-                 QJsonObject({{"code", "E"}, {"name", "English"}, {"vernacular", "English"}, {"locale", "en"},
-                              {"isSignLanguage", false}}));
+        QCOMPARE(AppData::allLanguages().at(1), QJsonObject({{"code", "E"},
+                                                             {"name", "English"},
+                                                             {"vernacular", "English"},
+                                                             {"locale", "en"},
+                                                             {"isSignLanguage", false}}));
         QCOMPARE(log.count("Cargados 4 idiomas desde la API"), 1);
         QCOMPARE(server.requests().first().headerValues("User-Agent").size(), 1);
         QCOMPARE(AppData::getLanguageName("S"), QString("español"));
@@ -280,9 +314,10 @@ private slots:
         QTest::newRow("records without locale") << languagesBody(QString()) << false;
         QTest::newRow("not JSON") << QByteArray("<html>") << false;
         QTest::newRow("languages not a list") << J("{'languages':{}}") << false;
-        QTest::newRow("sign flag not a bool") << QByteArray(
-            J("{'languages':[{'code':'E','name':'E','vernacular':'E','locale':'en','isSignLanguage':'no'}]}"))
-                                              << false;
+        QTest::newRow("sign flag not a bool")
+            << QByteArray(J("{'languages':[{'code':'E','name':'E','vernacular':'E','locale':'en','"
+                            "isSignLanguage':'no'}]}"))
+            << false;
         QTest::newRow("server down") << QByteArray() << true;
     }
     void languagesFallBackToTheBuiltInList() {
@@ -295,7 +330,8 @@ private slots:
             server.reset();
         LogCapture log;
         QCoro::waitFor(AppData::loadLanguagesFromApiAsync());
-        QCOMPARE(codes(AppData::allLanguages()), QStringList({"S", "E", "T", "F", "I", "X", "KO", "J", "CHS"}));
+        QCOMPARE(codes(AppData::allLanguages()),
+                 QStringList({"S", "E", "T", "F", "I", "X", "KO", "J", "CHS"}));
         QCOMPARE(AppData::allLanguages(), AppData::builtInLanguages());
         QVERIFY(AppData::languagesLoaded());
         QCOMPARE(log.lines().filter(QRegularExpression("^Error cargando idiomas: .+")).size(), 1);
