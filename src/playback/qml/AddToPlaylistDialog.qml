@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+
+// "Agregar a Playlist": one row per playlist; a tap adds the item or removes it, then closes.
+// rows: [{id, name, isDefault, contains}] captured when the dialog opened.
+LiquidGlassDialog {
+    id: dlg
+    property var item: ({})
+    property var rows: []
+    property var host: null
+
+    title: "Agregar a Playlist"
+
+    ListView {
+        id: list
+        height: Math.min(contentHeight, (dlg.parent ? dlg.parent.height : 600) - 220)
+        model: dlg.rows
+        clip: true
+        interactive: contentHeight > height
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            objectName: "playlistRow" + index
+            width: list.width
+            height: 52
+            onClicked: {
+                const row = modelData
+                dlg.close()
+                MediaActions.togglePlaylistRow(dlg.host, dlg.item, row)
+            }
+            contentItem: Row {
+                spacing: 14
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: modelData.isDefault ? "favorite" : "playlist_play"
+                    color: Theme.accent
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: list.width - 100
+                    text: modelData.name
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    elide: Text.ElideRight
+                }
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: modelData.contains
+                    name: "check_circle"
+                    color: Theme.accent
+                }
+            }
+            background: Rectangle {
+                radius: 10
+                color: parent.down ? Qt.rgba(1, 1, 1, 0.10) : parent.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+            }
+        }
+    }
+
+    actions: [
+        DialogButton {
+            text: "Cerrar"
+            onClicked: dlg.close()
+        }
+    ]
+}

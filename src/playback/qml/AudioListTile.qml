@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import BreltaCore
+
+// An audio row: cover, title, length with download state, and the three buttons. Tap plays the
+// item (with its list as the queue) and opens the audio page.
+//   AudioListTile { width: parent.width; media: item; mediaList: items; sourceName: "Cánticos" }
+MediaSwipeTile {
+    id: tile
+    property var sourceName: null
+    isVideo: false
+    swipeConfirmTitle: "¿Borrar?"
+    swipeConfirmText: "Se borrará el archivo."
+
+    onClicked: MediaActions.playAudioFrom(tile, media, mediaList, sourceName)
+
+    contentItem: RowLayout {
+        spacing: 12
+        SmartImage {
+            Layout.preferredWidth: 56
+            Layout.preferredHeight: 56
+            address: tile.imageUrl
+            fit: "cover"
+            borderRadius: 8
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 4
+            Label {
+                Layout.fillWidth: true
+                text: UiHelpers.safeString(tile.media ? tile.media.title : "")
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Row {
+                spacing: 8
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tile.durationText
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: tile.downloaded
+                    name: "download_done"
+                    color: Theme.accent
+                    size: 16
+                }
+                ProgressRing {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !tile.downloaded && tile.downloading
+                    size: 14
+                    lineWidth: 2
+                    value: tile.downloadFraction
+                }
+            }
+        }
+        TileButtons {
+            Layout.alignment: Qt.AlignVCenter
+            tile: tile
+        }
+    }
+}

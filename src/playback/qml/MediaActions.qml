@@ -1,0 +1,316 @@
+pragma Singleton
+import QtQuick
+import BreltaCore
+
+// What the media tiles, item menus and player pages do, kept apart from their looks so that it can
+// be tested without pixels. "host" is the element that asks (a tile or page): dialogs open in its
+// window, and nothing is shown once it is gone.
+//
+//   MediaActions.canPlayMedia(host, item).then(function(ok) {...})
+//   MediaActions.openVideo(host, media, mediaList)          // tap on a video tile
+//   MediaActions.playAudioFrom(host, media, mediaList, sourceName)
+//   MediaActions.downloadOrDelete(host, media, isVideo, confirmTitle, confirmText)
+//   MediaActions.showMediaContextMenu(host, item, isVideo)
+//   MediaActions.showMediaInfo(host, item, isVideo)
+//   MediaActions.showAddToPlaylistDialog(host, item)
+//   MediaActions.isNavigatingToVideo                        // one video page opening at a time
+QtObject {
+    id: actions
+
+    // A video page opened by a tile, the mini video player or a page's replacement is showing.
+    property bool isNavigatingToVideo: false
+    // Console lines written here, in order (tests read them).
+    property var logLines: []
+
+    property LoggingCategory _log: LoggingCategory {
+        name: "brelta.playback"
+        defaultLogLevel: LoggingCategory.Debug
+    }
+
+    function log(text) {
+        logLines = logLines.concat([text])
+        console.log(_log, text)
+    }
+
+    // A QmlTask (or plain value) as a promise; a missing or failing operation answers fallback.
+    function await_(task, fallback) {
+        return new Promise(function(resolve) {
+            if (task && typeof task.then === "function") {
+                try {
+                    task.then(function(v) { resolve(v) })
+                } catch (e) {
+                    resolve(fallback)
+                }
+            } else {
+                resolve(task === undefined ? fallback : task)
+            }
+        })
+    }
+
+    function itemId(item) { return UiHelpers.itemId(item) }
+
+    // ---- state read by the tiles ------------------------------------------------------------
+    function isFavorite(item) {
+        return PlaylistManager.isInPlaylist("favorites", itemId(item))
+    }
+
+    // Whether any playlist, the favourites included, holds the item.
+    function isInAnyPlaylist(item, playlists) {
+        const id = itemId(item)
+        const lists = playlists || []
+        for (let i = 0; i < lists.length; ++i) {
+            const items = lists[i].items || []
+            for (let j = 0; j < items.length; ++j) {
+                if (itemId(items[j]) === id)
+                    return true
+            }
+        }
+        return false
+    }
+
+    // ---- playing ----------------------------------------------------------------------------
+    function canPlayMedia(host, item) {
+        if (OfflineManager.isMediaDownloaded(itemId(item)))
+            return Promise.resolve(true)
+        return await_(OfflineManager.hasInternet(), false).then(function(online) {
+            if (online === true)
+                return true
+            if (UiHelpers.isAlive(host))
+                showNoInternetDialog(host)
+            return false
+        })
+    }
+
+    function showNoInternetDialog(host) {
+        return UiHelpers.openDialog(host, "NoInternetDialog.qml", {})
+    }
+
+    // The tile's own page decides between push and replacement; the main screen is never replaced.
+    function _opensByPush(host) {
+        if (AppNavigator.mainScreenOnTop())
+            return true
+        const found = UiHelpers.enclosingStackPage(host)
+        if (!found || found.stack === AppNavigator.rootStack)
+            return false
+        // The first page of a tab's stack is the one with a route name.
+        return found.stack.get(0) === found.page
+    }
+
+    // Opens a video page; resolves to the page, or null when nothing opened.
+    function openVideo(host, media, mediaList) {
+        return canPlayMedia(host, media).then(function(ok) {
+            if (!ok)
+                return null
+            if (isNavigatingToVideo) {
+                log("Ya hay una navegación en curso, ignorando...")
+                return null
+            }
+            isNavigatingToVideo = true
+            const push = _opensByPush(host)
+            const stop = MediaPlayerManager.isVideoPlaying ? await_(MediaPlayerManager.stopVideo(true), null)
+                                                           : Promise.resolve(null)
+            return stop.then(function() {
+                const props = { video: media, videoList: mediaList ? mediaList : [] }
+                const page = push ? AppNavigator.pushRoot("VideoPlayerScreen.qml", props)
+                                  : AppNavigator.replaceRootTop("VideoPlayerScreen.qml", props)
+                if (!page) {
+                    isNavigatingToVideo = false
+                    return null
+                }
+                page.routeEnded.connect(function() { actions.isNavigatingToVideo = false })
+                return page
+            })
+        })
+    }
+
+    // The queue position of an item: the first element with its "guid", else 0.
+    function startIndexOf(media, mediaList) {
+        const list = mediaList || []
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i] && media && list[i].guid !== undefined && list[i].guid === media.guid)
+                return i
+        }
+        return 0
+    }
+
+    function playAudioFrom(host, media, mediaList, sourceName) {
+        return canPlayMedia(host, media).then(function(ok) {
+            if (!ok)
+                return null
+            const name = sourceName === undefined || sourceName === "" ? null : sourceName
+            if (mediaList && mediaList.length > 0)
+                MediaPlayerManager.playAudioPlaylist(mediaList, startIndexOf(media, mediaList), name)
+            else
+                MediaPlayerManager.playAudio(media, name)
+            return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+        })
+    }
+
+    // The videos of a list other than the one playing, in list order.
+    function followingVideos(video, videoList) {
+        const guid = video ? String(video.guid) : ""
+        return (videoList || []).filter(function(v) { return v && String(v.guid) !== guid })
+    }
+
+    // ---- favourites, downloads --------------------------------------------------------------
+    function toggleFavorite(item) {
+        if (isFavorite(item))
+            PlaylistManager.removeFromPlaylist("favorites", itemId(item))
+        else
+            PlaylistManager.addToPlaylist("favorites", item)
+    }
+
+    // Deletes a downloaded item after a confirmation, or downloads it. Resolves when done.
+    function downloadOrDelete(host, media, isVideo, confirmTitle, confirmText) {
+        const id = itemId(media)
+        if (OfflineManager.isMediaDownloaded(id)) {
+            return UiHelpers.confirm(host, {
+                title: confirmTitle || "¿Borrar descarga?",
+                text: confirmText || "Se eliminará el archivo de tu dispositivo.",
+                noText: "Cancelar", yesText: "Borrar", yesFilled: false, yesColor: Theme.error
+            }).then(function(yes) {
+                if (!yes)
+                    return false
+                return await_(OfflineManager.deleteMedia(id), false).then(function() { return true })
+            })
+        }
+        return await_(OfflineManager.downloadMedia(media, isVideo === true), false)
+    }
+
+    // ---- menus and dialogs ------------------------------------------------------------------
+    function showMediaContextMenu(host, item, isVideo) {
+        return UiHelpers.openDialog(host, "MediaContextMenu.qml", {
+            item: item, isVideo: isVideo === true, host: host,
+            wasDownloaded: OfflineManager.isMediaDownloaded(itemId(item)),
+            wasFavorite: isFavorite(item),
+            bottomGap: UiHelpers.isPlayerActive() ? 85 : 0
+        })
+    }
+
+    function showMediaInfo(host, item, isVideo) {
+        return UiHelpers.openDialog(host, "MediaInfoDialog.qml", { item: item, isVideo: isVideo === true })
+    }
+
+    // The values of the information dialog.
+    function infoValues(item, isVideo) {
+        const it = item || {}
+        const duration = UiHelpers.durationText(it)
+        return {
+            title: UiHelpers.safeString(it.title),
+            duration: duration === "" && it.durationFormatted === undefined ? "N/A" : duration,
+            type: isVideo ? "Video" : "Audio",
+            description: it.description === undefined || it.description === null ? "Sin descripción"
+                                                                                 : String(it.description)
+        }
+    }
+
+    // With only the favourites playlist, toggles the favourite; otherwise opens the dialog.
+    function showAddToPlaylistDialog(host, item) {
+        const lists = PlaylistManager.playlists || []
+        const id = itemId(item)
+        if (lists.length === 1 && lists[0].id === "favorites") {
+            if (PlaylistManager.isInPlaylist("favorites", id)) {
+                PlaylistManager.removeFromPlaylist("favorites", id)
+                UiHelpers.showCustomSnackBar("Removido de Favoritos")
+            } else {
+                PlaylistManager.addToPlaylist("favorites", item)
+                UiHelpers.showCustomSnackBar("Agregado a Favoritos 💙")
+            }
+            return null
+        }
+        const rows = lists.map(function(p) {
+            return { id: String(p.id), name: UiHelpers.safeString(p.name), isDefault: p.isDefault === true,
+                     contains: PlaylistManager.isInPlaylist(String(p.id), id) }
+        })
+        return UiHelpers.openDialog(host, "AddToPlaylistDialog.qml", { item: item, rows: rows, host: host })
+    }
+
+    // A row of the playlist dialog was tapped: add or remove, then tell.
+    function togglePlaylistRow(host, item, row) {
+        const id = itemId(item)
+        const op = row.contains ? PlaylistManager.removeFromPlaylist(row.id, id)
+                                : PlaylistManager.addToPlaylist(row.id, item)
+        return await_(op, false).then(function() {
+            UiHelpers.showCustomSnackBar((row.contains ? "Removido de " : "Agregado a ") + row.name)
+        })
+    }
+
+    // The favourite button of the audio page.
+    function handleFavoriteAction(host, item) {
+        const lists = PlaylistManager.playlists || []
+        let fav = null
+        for (let i = 0; i < lists.length; ++i) {
+            if (lists[i].id === "favorites") {
+                fav = lists[i]
+                break
+            }
+        }
+        if (lists.length === 1 && fav) {
+            const id = itemId(item)
+            const items = fav.items || []
+            const holds = items.some(function(x) { return itemId(x) === id })
+            if (holds) {
+                PlaylistManager.removeFromPlaylist("favorites", id)
+                UiHelpers.showCustomSnackBar("💙 Eliminado de favoritos")
+            } else {
+                PlaylistManager.addToPlaylist("favorites", item)
+                UiHelpers.showCustomSnackBar("💙 Agregado a favoritos")
+            }
+            return null
+        }
+        return showAddToPlaylistDialog(host, item)
+    }
+
+    // ---- time -------------------------------------------------------------------------------
+    // Whole minutes and two-digit seconds, no hours: 3725 s -> "62:05".
+    function formatDuration(seconds) {
+        const total = Math.max(0, Math.floor(Number(seconds) || 0))
+        const m = Math.floor(total / 60)
+        const s = total - 60 * m
+        return m + ":" + (s < 10 ? "0" : "") + s
+    }
+
+    // ---- viewing position -------------------------------------------------------------------
+    readonly property int resumeAfterSec: 10
+    readonly property int saveEverySec: 5
+    readonly property real watchedFraction: 0.95
+
+    function shouldResume(storedSec, watched) {
+        return storedSec > resumeAfterSec && !watched
+    }
+
+    // What to record for a playing video: {save, watched}. Progress is saved every 5 s of playback
+    // (measured from the last save), watched at 95 % of the length or at the end.
+    function progressStep(positionMs, durationMs, lastSavedMs, finished) {
+        const save = Math.abs(positionMs - lastSavedMs) >= saveEverySec * 1000
+        const watched = finished === true || (durationMs > 0 && positionMs >= durationMs * watchedFraction)
+        return { save: save, watched: watched }
+    }
+
+    // Stores the position and length of a video (whole seconds).
+    function recordProgress(id, positionMs, durationMs) {
+        if (id === "" || positionMs < 0)
+            return
+        if (typeof AppData.recordVideoProgress === "function")
+            AppData.recordVideoProgress(id, Math.floor(positionMs / 1000), Math.max(0, Math.floor(durationMs / 1000)))
+    }
+
+    function markWatched(id) {
+        if (id !== "" && typeof AppData.markWatched === "function" && !AppData.isWatched(id))
+            AppData.markWatched(id)
+    }
+
+    // The end of a video page that is not minimised: its player goes, and the manager's video too
+    // unless a later page has already handed the manager another player.
+    function releaseVideoPage(player) {
+        if (!player)
+            return Promise.resolve()
+        try { player.pause() } catch (e) {}
+        return await_(player.release(), null).then(function() {
+            const held = MediaPlayerManager.videoController
+            if (held && held !== player)
+                return null
+            return await_(MediaPlayerManager.stopVideo(true), null)
+        })
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+
+// The item menu of a media item (a bottom sheet). Its state is captured when it opens.
+// Opened by MediaActions.showMediaContextMenu(host, item, isVideo).
+LiquidGlassBottomSheet {
+    id: menu
+    property var item: ({})
+    property bool isVideo: false
+    property var host: null
+    property bool wasDownloaded: false
+    property bool wasFavorite: false
+
+    function _info() {
+        close()
+        MediaActions.showMediaInfo(host, item, isVideo)
+    }
+    function _favorite() {
+        close()
+        const id = MediaActions.itemId(item)
+        if (wasFavorite) {
+            PlaylistManager.removeFromPlaylist("favorites", id)
+            UiHelpers.showCustomSnackBar("Removido de Favoritos")
+        } else {
+            PlaylistManager.addToPlaylist("favorites", item)
+            UiHelpers.showCustomSnackBar("Agregado a Favoritos 💙")
+        }
+    }
+    function _playlist() {
+        close()
+        MediaActions.showAddToPlaylistDialog(host, item)
+    }
+    function _download() {
+        close()
+        const h = host
+        const it = item
+        const id = MediaActions.itemId(it)
+        if (wasDownloaded) {
+            UiHelpers.confirm(h, { title: "¿Borrar descarga?", text: "Se eliminará el archivo de tu dispositivo.",
+                                   noText: "Cancelar", yesText: "Borrar", yesFilled: true, yesColor: Theme.error })
+                .then(function(yes) {
+                    if (!yes)
+                        return
+                    MediaActions.await_(OfflineManager.deleteMedia(id), false).then(function() {
+                        if (UiHelpers.isAlive(h))
+                            UiHelpers.showCustomSnackBar("Archivo eliminado")
+                    })
+                })
+        } else {
+            MediaActions.await_(OfflineManager.downloadMedia(it, isVideo), false).then(function() {
+                if (UiHelpers.isAlive(h))
+                    UiHelpers.showCustomSnackBar("Descarga iniciada")
+            })
+        }
+    }
+
+    Row {
+        height: 80
+        leftPadding: 20
+        rightPadding: 20
+        spacing: 14
+        SmartImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 56
+            height: 56
+            address: Platform.imageUrl(menu.item)
+            fit: "contain"
+            borderRadius: 8
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: menu.width - 56 - 14 - 40
+            spacing: 4
+            Label {
+                width: parent.width
+                text: UiHelpers.safeString(menu.item.title)
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.bold: true
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+            }
+            Label {
+                text: menu.isVideo ? "Video" : "Audio"
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+        }
+    }
+    Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+    MenuRow { objectName: "infoEntry"; icon: "info_outline"; text: "Información"; onClicked: menu._info() }
+    MenuRow {
+        objectName: "favoriteEntry"
+        icon: menu.wasFavorite ? "favorite" : "favorite_border"
+        iconColor: menu.wasFavorite ? Theme.accent : "white"
+        text: menu.wasFavorite ? "Quitar de Favoritos" : "Agregar a Favoritos"
+        onClicked: menu._favorite()
+    }
+    MenuRow { objectName: "playlistEntry"; icon: "playlist_add"; text: "Agregar a Playlist"; onClicked: menu._playlist() }
+    MenuRow {
+        objectName: "downloadEntry"
+        icon: menu.wasDownloaded ? "delete" : "download"
+        iconColor: menu.wasDownloaded ? Theme.error : Theme.download
+        textColor: iconColor
+        text: menu.wasDownloaded ? "Eliminar descarga" : "Descargar"
+        onClicked: menu._download()
+    }
+    Item { height: 100 }
+}

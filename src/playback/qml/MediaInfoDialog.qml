@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+
+// "Información" of one media item: artwork, title, length, kind and description.
+LiquidGlassDialog {
+    id: dlg
+    property var item: ({})
+    property bool isVideo: false
+    readonly property var values: MediaActions.infoValues(item, isVideo)
+
+    titleContent: [
+        MaterialIcon { name: dlg.isVideo ? "video_library" : "audiotrack"; color: Theme.accent; size: 26 },
+        Label {
+            text: "Información"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+        }
+    ]
+
+    Flickable {
+        id: scroller
+        height: Math.min(contentHeight, (dlg.parent ? dlg.parent.height : 600) - 220)
+        contentHeight: infoColumn.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: infoColumn
+            width: scroller.width
+            spacing: 14
+            SmartImage {
+                width: parent.width
+                height: width * 9 / 16
+                address: Platform.imageUrl(dlg.item)
+                fit: "contain"
+                borderRadius: 12
+            }
+            InfoRowDialog { objectName: "titleRow"; width: parent.width; label: "Título"; value: dlg.values.title }
+            InfoRowDialog { objectName: "durationRow"; width: parent.width; label: "Duración"; value: dlg.values.duration }
+            InfoRowDialog { objectName: "typeRow"; width: parent.width; label: "Tipo"; value: dlg.values.type }
+            InfoRowDialog { objectName: "descriptionRow"; width: parent.width; label: "Descripción"; value: dlg.values.description }
+        }
+    }
+
+    actions: [
+        DialogButton {
+            text: "Cerrar"
+            textColor: Theme.accent
+            onClicked: dlg.close()
+        }
+    ]
+}

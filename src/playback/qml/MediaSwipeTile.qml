@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import BreltaCore
+
+// The swipeable row shared by VideoListTile and AudioListTile: a swipe to the right adds to a
+// playlist, a swipe to the left downloads or deletes; the row slides back when the action ends.
+// The state values are read from the services and follow them.
+SwipeDelegate {
+    id: tile
+
+    property var media: ({})
+    property var mediaList: null
+    property bool isVideo: false
+    // Texts of the swipe's delete confirmation.
+    property string swipeConfirmTitle: "¿Borrar descarga?"
+    property string swipeConfirmText: "Se eliminará el archivo de tu dispositivo."
+    property bool swipeEnabled: true
+    // The action of a completed swipe is running.
+    property bool actionRunning: false
+
+    readonly property string itemId: UiHelpers.itemId(media)
+    readonly property bool favorite: {
+        PlaylistManager.playlists
+        return PlaylistManager.isInPlaylist("favorites", itemId)
+    }
+    readonly property real downloadFraction: {
+        OfflineManager.downloadProgress
+        const f = OfflineManager.getDownloadProgress(itemId)
+        return f > 0 ? f : 0
+    }
+    readonly property bool downloading: downloadFraction > 0
+    readonly property bool downloaded: {
+        OfflineManager.downloadedItems
+        OfflineManager.downloadProgress
+        return OfflineManager.isMediaDownloaded(itemId)
+    }
+    readonly property string durationText: UiHelpers.durationText(media)
+    readonly property string imageUrl: Platform.imageUrl(media)
+
+    signal swipeActionDone()
+
+    // Download button: delete after confirmation, or download.
+    function pressDownload() {
+        return MediaActions.downloadOrDelete(tile, media, isVideo, "¿Borrar descarga?",
+                                             "Se eliminará el archivo de tu dispositivo.")
+    }
+    function pressFavorite() { MediaActions.toggleFavorite(media) }
+    function pressMore() { return MediaActions.showMediaContextMenu(tile, media, isVideo) }
+
+    // A swipe reached its end: "right" (add to a playlist) or "left" (download or delete).
+    function completeSwipe(direction) {
+        if (actionRunning)
+            return Promise.resolve()
+        actionRunning = true
+        let work
+        if (direction === "right") {
+            MediaActions.showAddToPlaylistDialog(tile, media)
+            work = Promise.resolve()
+        } else {
+            work = MediaActions.downloadOrDelete(tile, media, isVideo, swipeConfirmTitle, swipeConfirmText)
+        }
+        return work.then(function() {
+            if (!UiHelpers.isAlive(tile))
+                return
+            tile.actionRunning = false
+            tile.swipe.close()
+            tile.swipeActionDone()
+        })
+    }
+
+    padding: 8
+    swipe.enabled: swipeEnabled
+    swipe.onCompleted: completeSwipe(swipe.position > 0 ? "right" : "left")
+    onPressAndHold: pressMore()
+
+    background: Rectangle {
+        radius: 14
+        color: tile.down ? Qt.rgba(0x22 / 255, 0x22 / 255, 0x22 / 255, 0.95) : Qt.rgba(0x16 / 255, 0x16 / 255, 0x16 / 255, 0.85)
+        border.width: 0.5
+        border.color: Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    swipe.left: Rectangle {
+        width: tile.width
+        height: tile.height
+        radius: 14
+        color: Theme.accent
+        MaterialIcon {
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            name: "playlist_add"
+        }
+    }
+    swipe.right: Rectangle {
+        width: tile.width
+        height: tile.height
+        x: tile.width - width
+        radius: 14
+        color: tile.downloaded ? Theme.error : Theme.download
+        BusyIndicator {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            visible: tile.downloading
+            running: visible
+        }
+        MaterialIcon {
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !tile.downloading
+            name: tile.downloaded ? "delete" : "download"
+        }
+    }
+}

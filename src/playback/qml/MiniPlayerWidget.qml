@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import BreltaCore
+
+// The mini audio bar, 75 high, shown while audio is loaded (visible follows the manager).
+// The main screen places it above the bottom bar:
+//   MiniPlayerWidget { anchors.left: ...; anchors.right: ...; anchors.bottom: bottomBar.top }
+// A tap opens FullScreenAudioPlayer on the root stack.
+Item {
+    id: bar
+    readonly property var item: MediaPlayerManager.currentAudio
+    readonly property bool active: item !== null && item !== undefined
+    property Item blurSource: null
+
+    visible: active
+    implicitHeight: 75
+    implicitWidth: 400
+
+    function openPlayer() { return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {}) }
+
+    // The accent glow.
+    Rectangle {
+        anchors.fill: glass
+        anchors.margins: -4
+        radius: 22
+        color: "transparent"
+        border.width: 4
+        border.color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.3)
+    }
+    LiquidGlassContainer {
+        id: glass
+        anchors.fill: parent
+        blur: 40
+        borderRadius: 18
+        tintOpacity: 0.9
+        blurSource: bar.blurSource
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bar.openPlayer()
+        }
+        RowLayout {
+            anchors.fill: parent
+            spacing: 12
+            SmartImage {
+                Layout.preferredWidth: 75
+                Layout.preferredHeight: 75
+                address: bar.active ? Platform.imageUrl(bar.item) : ""
+                fit: "cover"
+                borderRadius: 18
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: bar.active ? UiHelpers.safeString(bar.item.title) : ""
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Label {
+                    text: AppTranslations.get("now_playing", AppData.languageCode)
+                    color: Theme.accent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                }
+            }
+            GlassIconButton {
+                objectName: "playPauseButton"
+                icon: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
+                iconSize: 30
+                onClicked: MediaPlayerManager.togglePlayAudio()
+            }
+            GlassIconButton {
+                objectName: "closeButton"
+                Layout.rightMargin: 6
+                icon: "close"
+                onClicked: MediaPlayerManager.stopAudio()
+            }
+        }
+    }
+}

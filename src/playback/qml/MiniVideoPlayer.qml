@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import BreltaCore
+
+// The floating mini video bar, 75 high, shown while a video is minimised (visible follows the
+// manager). It shows the live picture of the manager's player. A tap reopens VideoPlayerScreen,
+// which takes the same player over.
+//   MiniVideoPlayer { anchors.left: ...; anchors.right: ...; anchors.bottom: miniAudio.top }
+Item {
+    id: bar
+    readonly property var item: MediaPlayerManager.currentVideo
+    readonly property bool active: item !== null && item !== undefined && MediaPlayerManager.isVideoMinimized
+    readonly property var player: active ? MediaPlayerManager.videoController : null
+    property var _attached: null
+    property Item blurSource: null
+
+    visible: active
+    implicitHeight: 75
+    implicitWidth: 400
+
+    onPlayerChanged: _attach()
+    Component.onCompleted: _attach()
+    Component.onDestruction: _detach()
+
+    function _detach() {
+        if (_attached && !_attached.isReleased)
+            _attached.detachOutput(output)
+        _attached = null
+    }
+    function _attach() {
+        if (_attached === player)
+            return
+        _detach()
+        if (player && !player.isReleased) {
+            player.attachOutput(output)
+            _attached = player
+        }
+    }
+
+    // Reopens the video page; refused while another video page is opening or showing.
+    function reopen() {
+        if (MediaActions.isNavigatingToVideo) {
+            MediaActions.log("Ya hay una navegación en curso, ignorando...")
+            return null
+        }
+        MediaActions.isNavigatingToVideo = true
+        const video = MediaPlayerManager.currentVideo
+        const list = MediaPlayerManager.videoPlaylist
+        _detach()
+        MediaPlayerManager.maximizeVideo()
+        const page = AppNavigator.pushRoot("VideoPlayerScreen.qml", { video: video, videoList: list })
+        if (!page) {
+            MediaActions.isNavigatingToVideo = false
+            return null
+        }
+        page.routeEnded.connect(function() { MediaActions.isNavigatingToVideo = false })
+        return page
+    }
+
+    Rectangle {
+        anchors.fill: glass
+        anchors.margins: -4
+        radius: 22
+        color: "transparent"
+        border.width: 4
+        border.color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.3)
+    }
+    LiquidGlassContainer {
+        id: glass
+        anchors.fill: parent
+        blur: 40
+        borderRadius: 18
+        tintOpacity: 0.9
+        blurSource: bar.blurSource
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bar.reopen()
+        }
+        RowLayout {
+            anchors.fill: parent
+            spacing: 12
+            Rectangle {
+                Layout.preferredWidth: 75 * 16 / 9
+                Layout.preferredHeight: 75
+                radius: 18
+                color: "black"
+                clip: true
+                VideoOutput {
+                    id: output
+                    anchors.fill: parent
+                    fillMode: VideoOutput.PreserveAspectCrop
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: bar.item ? UiHelpers.safeString(bar.item.title) : ""
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Label {
+                    text: AppTranslations.get("video", AppData.languageCode)
+                    color: Theme.accent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                }
+            }
+            GlassIconButton {
+                objectName: "playPauseButton"
+                icon: MediaPlayerManager.isVideoPlaying ? "pause" : "play_arrow"
+                iconSize: 30
+                onClicked: MediaPlayerManager.togglePlayVideo()
+            }
+            GlassIconButton {
+                objectName: "closeButton"
+                Layout.rightMargin: 6
+                icon: "close"
+                onClicked: MediaPlayerManager.stopVideo(false)
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+
+// "Sin Conexión": the item is not downloaded and there is no connection.
+LiquidGlassDialog {
+    id: dlg
+    titleContent: [
+        MaterialIcon { name: "wifi_off"; color: Theme.warning; size: 26 },
+        Label {
+            text: "Sin Conexión"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+        }
+    ]
+    text: "No tienes conexión a internet y este contenido no está descargado.\n\nDescárgalo primero para verlo sin conexión."
+    actions: [
+        DialogButton {
+            objectName: "okButton"
+            text: "Entendido"
+            filled: true
+            fillColor: Theme.accent
+            onClicked: dlg.close()
+        }
+    ]
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+
+// The favourite, download and "Más opciones" buttons of a media tile.
+Row {
+    id: buttons
+    required property var tile
+    spacing: 0
+
+    GlassIconButton {
+        objectName: "favoriteButton"
+        anchors.verticalCenter: parent.verticalCenter
+        icon: buttons.tile.favorite ? "favorite" : "favorite_border"
+        iconColor: buttons.tile.favorite ? Theme.accent : "white"
+        tooltip: "Agregar a favoritos"
+        onClicked: buttons.tile.pressFavorite()
+    }
+    GlassIconButton {
+        objectName: "downloadButton"
+        anchors.verticalCenter: parent.verticalCenter
+        icon: buttons.tile.downloading ? "" : buttons.tile.downloaded ? "download_done" : "download"
+        iconColor: buttons.tile.downloaded ? Theme.accent : "white"
+        tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
+        onClicked: buttons.tile.pressDownload()
+        ProgressRing {
+            anchors.centerIn: parent
+            visible: buttons.tile.downloading && !buttons.tile.downloaded
+            size: 22
+            value: buttons.tile.downloadFraction
+        }
+    }
+    GlassIconButton {
+        objectName: "moreButton"
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "more_vert"
+        tooltip: "Más opciones"
+        onClicked: buttons.tile.pressMore()
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The black video area of VideoPlayerScreen: the picture with its controls once the player is
+// initialised (else a busy indicator), the minimise button, and the vertical drags of the page.
+Rectangle {
+    id: area
+    required property var page
+    property Item slot: null
+    readonly property Item controlsItem: controlsLoader.item
+
+    color: "black"
+    // Both layouts put their slot at the top left corner of the page.
+    x: 0
+    y: 0
+    width: slot ? slot.width : 0
+    height: slot ? slot.height : 0
+
+    Loader {
+        id: controlsLoader
+        anchors.fill: parent
+        active: area.page._playerControls && area.page._videoController !== null
+                && area.page._videoController.isInitialized
+        sourceComponent: VideoControls { player: area.page._videoController }
+    }
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: !controlsLoader.active
+        running: visible
+        Material.accent: Theme.accent
+    }
+
+    DragHandler {
+        id: drag
+        target: null
+        xAxis.enabled: false
+        property real lastY: 0
+        onActiveChanged: {
+            if (active) {
+                lastY = 0
+            } else {
+                area.page._handleVerticalDragEnd()
+            }
+        }
+        onTranslationChanged: {
+            if (!active)
+                return
+            area.page._handleVerticalDragUpdate(translation.y - lastY)
+            lastY = translation.y
+        }
+    }
+
+    GlassIconButton {
+        objectName: "minimizeButton"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 10
+        backdrop: true
+        icon: "keyboard_arrow_down"
+        iconSize: 28
+        onClicked: area.page.minimize()
+    }
+}

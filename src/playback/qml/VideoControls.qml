@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+
+// The picture of a video player with on-screen controls: central play/pause, seek back and
+// forward by 10 s, a progress bar with position and length, mute, a speed menu and a full-screen
+// switch. The controls hide 3 s after the last touch.
+//   VideoControls { player: someVideoPlayerController }
+Item {
+    id: controls
+
+    property var player: null
+    property bool shown: true
+    readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
+    readonly property int hideAfterMs: 3000
+    readonly property alias videoOutput: output
+
+    function touch() {
+        shown = true
+        hideTimer.restart()
+    }
+    function release() {
+        hideTimer.stop()
+        if (player)
+            player.detachOutput(output)
+    }
+    function _fmt(ms) {
+        const total = Math.max(0, Math.floor(ms / 1000))
+        const h = Math.floor(total / 3600)
+        const m = Math.floor((total % 3600) / 60)
+        const s = total % 60
+        return (h > 0 ? h + ":" + (m < 10 ? "0" : "") : "") + m + ":" + (s < 10 ? "0" : "") + s
+    }
+
+    onPlayerChanged: if (player) player.attachOutput(output)
+    Component.onCompleted: {
+        if (player)
+            player.attachOutput(output)
+        touch()
+    }
+    Component.onDestruction: release()
+
+    Rectangle { anchors.fill: parent; color: "black" }
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onPositionChanged: controls.touch()
+        onClicked: {
+            if (controls.shown) {
+                controls.shown = false
+                hideTimer.stop()
+            } else {
+                controls.touch()
+            }
+        }
+    }
+    Timer {
+        id: hideTimer
+        interval: controls.hideAfterMs
+        onTriggered: if (controls.player && controls.player.isPlaying) controls.shown = false
+    }
+
+    Item {
+        id: overlay
+        anchors.fill: parent
+        opacity: controls.shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.35) }
+                GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.1) }
+                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+            }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 28
+            GlassIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "replay_10"
+                iconSize: 30
+                onClicked: {
+                    controls.touch()
+                    if (controls.player) controls.player.seek(Math.max(0, controls.player.position - 10000))
+                }
+            }
+            GlassIconButton {
+                objectName: "centralPlay"
+                width: 64
+                height: 64
+                backdrop: true
+                icon: controls.player && controls.player.isPlaying ? "pause" : "play_arrow"
+                iconSize: 40
+                onClicked: {
+                    controls.touch()
+                    if (!controls.player)
+                        return
+                    if (controls.player.isPlaying) controls.player.pause()
+                    else controls.player.play()
+                }
+            }
+            GlassIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "forward_10"
+                iconSize: 30
+                onClicked: {
+                    controls.touch()
+                    if (controls.player) controls.player.seek(Math.min(controls.player.duration, controls.player.position + 10000))
+                }
+            }
+        }
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            spacing: 0
+            Slider {
+                id: progress
+                Layout.fillWidth: true
+                from: 0
+                to: controls.player && controls.player.duration > 0 ? controls.player.duration : 1
+                value: controls.player ? controls.player.position : 0
+                onMoved: {
+                    controls.touch()
+                    if (controls.player) controls.player.seek(Math.floor(value))
+                }
+                background: Item {
+                    x: progress.leftPadding
+                    y: progress.topPadding + progress.availableHeight / 2 - 2
+                    width: progress.availableWidth
+                    height: 4
+                    Rectangle { anchors.fill: parent; radius: 2; color: Qt.rgba(1, 1, 1, 0.25) }
+                    Rectangle {
+                        width: progress.visualPosition * parent.width
+                        height: parent.height
+                        radius: 2
+                        color: Theme.accent
+                    }
+                }
+                handle: Rectangle {
+                    x: progress.leftPadding + progress.visualPosition * (progress.availableWidth - width)
+                    y: progress.topPadding + progress.availableHeight / 2 - height / 2
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: Theme.accent
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    text: controls._fmt(controls.player ? controls.player.position : 0) + " / "
+                          + controls._fmt(controls.player ? controls.player.duration : 0)
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    Layout.leftMargin: 8
+                }
+                Item { Layout.fillWidth: true }
+                GlassIconButton {
+                    icon: controls.player && controls.player.muted ? "volume_off" : "volume_up"
+                    iconSize: 20
+                    onClicked: {
+                        controls.touch()
+                        if (controls.player) controls.player.muted = !controls.player.muted
+                    }
+                }
+                GlassIconButton {
+                    icon: "speed"
+                    iconSize: 20
+                    onClicked: {
+                        controls.touch()
+                        speedMenu.popup()
+                    }
+                    Menu {
+                        id: speedMenu
+                        Repeater {
+                            model: controls.speeds
+                            MenuItem {
+                                required property var modelData
+                                text: modelData + "x"
+                                checkable: true
+                                checked: controls.player && Math.abs(controls.player.playbackRate - modelData) < 0.01
+                                onTriggered: if (controls.player) controls.player.playbackRate = modelData
+                            }
+                        }
+                    }
+                }
+                GlassIconButton {
+                    icon: controls.Window.window && controls.Window.window.visibility === Window.FullScreen
+                          ? "fullscreen_exit" : "fullscreen"
+                    iconSize: 22
+                    onClicked: {
+                        controls.touch()
+                        const w = controls.Window.window
+                        if (!w) return
+                        w.visibility = w.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+                    }
+                }
+            }
+        }
+    }
+}

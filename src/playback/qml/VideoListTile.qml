@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import BreltaCore
+
+// A video row: thumbnail with watched mark and download veil, title, viewing bar, length, and
+// the favourite / download / "Más opciones" buttons. Tap opens the video page.
+//   VideoListTile { width: parent.width; media: item; mediaList: items }
+MediaSwipeTile {
+    id: tile
+    isVideo: true
+
+    readonly property bool watched: {
+        AppData.watched
+        return AppData.isWatched(itemId)
+    }
+    readonly property real viewedFraction: {
+        AppData.videoProgress
+        AppData.videoDurations
+        const d = Math.floor(Number(media ? media.duration : 0) || 0)
+        const f = AppData.getProgressPercentage(itemId, d)
+        return f > 0 ? f : 0
+    }
+
+    onClicked: MediaActions.openVideo(tile, media, mediaList)
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Rectangle {
+            Layout.preferredWidth: 160
+            Layout.preferredHeight: 90
+            radius: 10
+            color: "black"
+            clip: true
+            SmartImage {
+                anchors.fill: parent
+                address: tile.imageUrl
+                fit: "cover"
+                borderRadius: 10
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 36
+                height: 36
+                radius: 18
+                color: Qt.rgba(0, 0, 0, 0.55)
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.6)
+                MaterialIcon { anchors.centerIn: parent; name: "play_arrow"; size: 24 }
+            }
+            MaterialIcon {
+                objectName: "watchedMark"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 4
+                visible: tile.watched
+                name: "check_circle"
+                color: Theme.accent
+                size: 20
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                visible: tile.downloading
+                color: Qt.rgba(0, 0, 0, 0.6)
+                ProgressRing {
+                    anchors.centerIn: parent
+                    size: 36
+                    lineWidth: 3
+                    value: tile.downloadFraction
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 6
+            Label {
+                Layout.fillWidth: true
+                text: UiHelpers.safeString(tile.media ? tile.media.title : "")
+                color: tile.watched ? Theme.secondaryText : "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+            }
+            Rectangle {
+                objectName: "viewingBar"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 3
+                visible: tile.viewedFraction > 0
+                radius: 1.5
+                color: Qt.rgba(1, 1, 1, 0.15)
+                Rectangle {
+                    width: parent.width * Math.max(0, Math.min(1, tile.viewedFraction))
+                    height: parent.height
+                    radius: 1.5
+                    color: Theme.accent
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    text: tile.durationText
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+                Item { Layout.fillWidth: true }
+                MaterialIcon {
+                    visible: tile.downloaded
+                    name: "download_done"
+                    color: Theme.accent
+                    size: 18
+                }
+            }
+        }
+
+        TileButtons {
+            Layout.alignment: Qt.AlignVCenter
+            tile: tile
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+// A video of a playlist page: VideoListTile removable by a swipe to the left, or framed with a
+// drag handle in reorder mode.
+//   VideoListTileWithRemove { media: item; playlistId: "favorites"; isReorderMode: false }
+MediaTileWithRemove {
+    isVideo: true
+}

@@ -1,0 +1,406 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import BreltaCore
+
+// The video page, opened on the root stack:
+//   AppNavigator.pushRoot("VideoPlayerScreen.qml", {video: item, videoList: items})
+// (tiles go through MediaActions.openVideo). It takes over the manager's player when the manager
+// already plays this video, else creates one (downloaded file, else the "720p" file, else the
+// first file) and hands it to the manager. Back, the minimise button or a drag down of more than
+// 80 leave the player running for the mini video player. Emits routeEnded() once when it leaves
+// the stack (closed, minimised or replaced).
+Page {
+    id: page
+
+    property var video: ({})
+    property var videoList: []
+
+    property var _videoController: null
+    property bool _playerControls: false
+    property string _initialGuid: video && video.guid !== undefined ? String(video.guid) : ""
+    property bool _hasError: false
+    property bool _isMinimizing: false
+    property real _dragOffset: 0
+    property bool _isDragging: false
+    property bool _isNavigatingToNext: false
+    property bool _listening: false
+    property bool _closed: false
+    property real _lastSavedMs: 0
+    property int _storedPosition: 0
+    readonly property string _itemId: UiHelpers.itemId(video)
+    readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
+    readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
+
+    signal routeEnded()
+
+    background: Rectangle { color: page._hasError ? Theme.background : "black" }
+
+    Component.onCompleted: {
+        _init()
+        _setupAutoplayListener()
+    }
+    StackView.onRemoved: _close()
+    Component.onDestruction: _close()
+
+    function _fail(error) {
+        MediaActions.log("Error iniciando video: " + error)
+        _hasError = true
+    }
+
+    function _sameGuid(a, b) {
+        return a && b && a.guid !== undefined && String(a.guid) === String(b.guid)
+    }
+
+    function _init() {
+        const current = MediaPlayerManager.currentVideo
+        if (current && _sameGuid(current, video) && MediaPlayerManager.videoController) {
+            _videoController = MediaPlayerManager.videoController
+            _setupPlayerControls()
+            return
+        }
+        const v = video
+        const list = videoList
+        MediaActions.await_(OfflineManager.getLocalMediaPath(_itemId, true), "").then(function(path) {
+            if (!UiHelpers.isAlive(page) || page._closed)
+                return
+            let source = ""
+            if (path && Platform.fileExists(path)) {
+                source = path
+            } else {
+                if (!v || !Array.isArray(v.files) || v.files.length === 0) {
+                    page._fail("no files to play")
+                    return
+                }
+                source = MediaPlayerManager.videoFileUrl(v)
+                if (source === "") {
+                    page._fail("no file address")
+                    return
+                }
+            }
+            const player = MediaPlayerManager.createVideoController(source)
+            if (!player) {
+                page._fail("cannot create a player for " + source)
+                return
+            }
+            page._videoController = player
+            MediaActions.await_(player.initialize(), false).then(function(ok) {
+                if (!UiHelpers.isAlive(page) || page._closed) {
+                    player.release()
+                    return
+                }
+                if (!ok) {
+                    page._fail(player.errorString !== "" ? player.errorString : "initialization failed")
+                    player.release()
+                    page._videoController = null
+                    return
+                }
+                MediaPlayerManager.playVideo(v, player, list)
+                page._setupPlayerControls()
+            })
+        })
+    }
+
+    function _setupPlayerControls() {
+        if (!_videoController)
+            return
+        _playerControls = true
+        if (!_videoController.isPlaying)
+            _videoController.play()
+        // Resume where the user left off, the next frame.
+        _storedPosition = AppData.getVideoProgress(_itemId)
+        _lastSavedMs = _videoController.position
+        Qt.callLater(function() {
+            if (!UiHelpers.isAlive(page) || page._closed || !page._videoController)
+                return
+            if (MediaActions.shouldResume(page._storedPosition, AppData.isWatched(page._itemId))
+                    && page._videoController.position < page._storedPosition * 1000 - 2000) {
+                page._videoController.seek(page._storedPosition * 1000)
+                page._lastSavedMs = page._storedPosition * 1000
+            }
+        })
+    }
+
+    // Stores position and length every 5 s of playback; watched at 95 % or the end.
+    function _saveProgressPeriodically() {
+        const p = _videoController
+        if (!p || p.isReleased)
+            return
+        const step = MediaActions.progressStep(p.position, p.duration, _lastSavedMs, p.isFinished)
+        if (step.save && p.isPlaying) {
+            MediaActions.recordProgress(_itemId, p.position, p.duration)
+            _lastSavedMs = p.position
+        }
+        if (step.watched)
+            MediaActions.markWatched(_itemId)
+    }
+
+    function _saveProgressNow() {
+        const p = _videoController
+        if (!p || p.isReleased || p.position <= 0)
+            return
+        MediaActions.recordProgress(_itemId, p.position, p.duration)
+        _lastSavedMs = p.position
+    }
+
+    Connections {
+        target: page._videoController
+        ignoreUnknownSignals: true
+        function onPositionChanged() { page._saveProgressPeriodically() }
+        function onFinished() { page._saveProgressPeriodically() }
+    }
+
+    function _setupAutoplayListener() {
+        Qt.callLater(function() {
+            if (UiHelpers.isAlive(page))
+                page._listening = true
+        })
+    }
+
+    Connections {
+        target: MediaPlayerManager
+        enabled: page._listening && !page._closed
+        function onChanged() { page._checkForNextVideo() }
+    }
+
+    function _checkForNextVideo() {
+        if (_isNavigatingToNext || MediaActions.isNavigatingToVideo)
+            return
+        if (!UiHelpers.isAlive(page) || _closed)
+            return
+        const current = MediaPlayerManager.currentVideo
+        if (!current)
+            return
+        const guid = current.guid !== undefined ? String(current.guid) : ""
+        if (guid === _initialGuid || (video && guid === String(video.guid)))
+            return
+        _isNavigatingToNext = true
+        MediaActions.isNavigatingToVideo = true
+        const nextVideo = current
+        const nextList = MediaPlayerManager.videoPlaylist
+        // After the manager's notification has reached every listener.
+        Qt.callLater(function() {
+            if (!UiHelpers.isAlive(page) || page._closed) {
+                MediaActions.isNavigatingToVideo = false
+                return
+            }
+            const next = AppNavigator.replaceRootTop("VideoPlayerScreen.qml", { video: nextVideo, videoList: nextList })
+            if (!next) {
+                MediaActions.isNavigatingToVideo = false
+                page._isNavigatingToNext = false
+                return
+            }
+            next.routeEnded.connect(function() { MediaActions.isNavigatingToVideo = false })
+        })
+    }
+
+    // Leaves the page for the mini video player; the player keeps playing in the manager.
+    function minimize() {
+        if (_closed)
+            return
+        _saveProgressNow()
+        MediaPlayerManager.minimizeVideo()
+        _isMinimizing = true
+        AppNavigator.popRoot(page)
+    }
+
+    function _handleVerticalDragUpdate(dy) {
+        _isDragging = true
+        _dragOffset = Math.max(0, _dragOffset + dy)
+    }
+
+    function _handleVerticalDragEnd() {
+        if (_dragOffset > 80) {
+            minimize()
+            return
+        }
+        _dragOffset = 0
+        _isDragging = false
+    }
+
+    function _close() {
+        if (_closed)
+            return
+        _closed = true
+        _listening = false
+        if (videoArea.controlsItem)
+            videoArea.controlsItem.release()
+        if (!_isMinimizing) {
+            _saveProgressNow()
+            MediaActions.releaseVideoPage(_videoController)
+        }
+        routeEnded()
+    }
+
+    // The window's back action minimises instead of stopping.
+    Keys.onBackPressed: function(event) { event.accepted = true; page.minimize() }
+    Keys.onEscapePressed: function(event) { event.accepted = true; page.minimize() }
+    focus: true
+
+    Item {
+        id: body
+        anchors.fill: parent
+        readonly property real h: Math.max(1, page.height)
+        opacity: Math.max(0, Math.min(1, 1 - page._dragOffset / h))
+        scale: Math.max(0.85, Math.min(1, 1 - (page._dragOffset / h) * 0.15))
+        transform: Translate {
+            y: page._dragOffset
+            Behavior on y {
+                enabled: !page._isDragging
+                NumberAnimation { duration: Theme.springMs; easing.type: Easing.OutCubic }
+            }
+        }
+        visible: !page._hasError
+
+        Loader {
+            anchors.fill: parent
+            sourceComponent: page.landscape ? landscapeLayout : portraitLayout
+        }
+
+        // The video area: picture and controls, or a busy indicator; the minimise button; drags.
+        // It lies over the slot of the current layout, so the picture survives a layout change.
+        VideoArea {
+            id: videoArea
+            page: page
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: page._hasError
+        text: "No se pudo reproducir el video"
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+    }
+
+
+    Component {
+        id: titleBlock
+        ColumnLayout {
+            spacing: 8
+            Label {
+                Layout.fillWidth: true
+                text: UiHelpers.safeString(page.video ? page.video.title : "")
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.bold: true
+                wrapMode: Text.Wrap
+                maximumLineCount: page.landscape ? 2 : 4
+                elide: Text.ElideRight
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    text: UiHelpers.durationText(page.video)
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                }
+                Item { Layout.fillWidth: true }
+                GlassIconButton {
+                    objectName: "playlistAddButton"
+                    icon: "playlist_add"
+                    iconColor: Theme.accent
+                    tooltip: "Agregar a Playlist"
+                    onClicked: MediaActions.showAddToPlaylistDialog(page, page.video)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: followingHeading
+        Label {
+            text: "Siguientes Videos"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.bold: true
+        }
+    }
+
+    Component {
+        id: portraitLayout
+        ColumnLayout {
+            spacing: 0
+            Item {
+                id: portraitSlot
+                Layout.fillWidth: true
+                Layout.preferredHeight: width * 9 / 16
+                Component.onCompleted: videoArea.slot = portraitSlot
+            }
+            ListView {
+                id: portraitList
+                objectName: "followingList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                spacing: 8
+                model: page.followingVideos
+                header: Column {
+                    width: portraitList.width
+                    padding: 16
+                    spacing: 12
+                    Loader { width: parent.width - 32; sourceComponent: titleBlock }
+                    Rectangle { width: parent.width - 32; height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+                    Loader { sourceComponent: followingHeading }
+                }
+                delegate: VideoListTile {
+                    required property var modelData
+                    x: 12
+                    width: portraitList.width - 24
+                    media: modelData
+                    mediaList: page.videoList
+                }
+                footer: Item { height: 24 }
+            }
+        }
+    }
+
+    Component {
+        id: landscapeLayout
+        RowLayout {
+            spacing: 16
+            ColumnLayout {
+                Layout.preferredWidth: page.width * 3 / 5
+                Layout.fillHeight: true
+                Item {
+                    id: landscapeSlot
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Component.onCompleted: videoArea.slot = landscapeSlot
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 8
+                    Layout.bottomMargin: 8
+                    sourceComponent: titleBlock
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: 16
+                Loader { sourceComponent: followingHeading }
+                ListView {
+                    id: landscapeList
+                    objectName: "followingList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 8
+                    model: page.followingVideos
+                    delegate: VideoListTile {
+                        required property var modelData
+                        width: landscapeList.width - 12
+                        media: modelData
+                        mediaList: page.videoList
+                    }
+                }
+            }
+        }
+    }
+}
