@@ -371,7 +371,8 @@ private slots:
         writeCustomAlerts(q("{'alerts':[{'id':'second','title':'Two'},{'id':'first','title':'One'}]}"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fake.shown.size(), 2, 20000);
         QCOMPARE(m_fake.shown.last().summary, QString("Two"));
-        QCOMPARE(prefs()->getString("last_notification_id"), QString("second"));
+        // The fake records the call before the reply reaches the service, which then stores the id.
+        QTRY_COMPARE(prefs()->getString("last_notification_id"), QString("second"));
         QCOMPARE(NotificationService::checkIntervalMs(), 300);
         NotificationService::resetForTest();
         QCOMPARE(NotificationService::checkIntervalMs(), 21600 * 1000);
