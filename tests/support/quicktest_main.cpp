@@ -27,6 +27,8 @@ public slots:
         registerBreltaTypes();
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // The module's qmldir lies at qrc:/Brelta; without this "import Brelta" finds only its C++ part.
+        engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("serverUrl"), m_server->origin());
         engine->rootContext()->setContextProperty(QStringLiteral("devServer"), m_server);
     }
