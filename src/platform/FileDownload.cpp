@@ -2,12 +2,15 @@
 
 #include "platform/HttpClient.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <QSaveFile>
 #include <QTimer>
 #include <memory>
@@ -137,7 +140,16 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
         out.error = QStringLiteral("body ended after %1 of %2 bytes").arg(sink->received).arg(len.toLongLong());
         co_return out;
     }
-    if (!sink->file.commit()) {
+    // The commit syncs the file to disk and renames it; a sync can wait for other writes on the
+    // same disk, so it runs on a worker thread and the interface thread only awaits it.
+    auto promise = std::make_shared<QPromise<bool>>();
+    QFuture<bool> committed = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, sink] {
+        promise->addResult(sink->file.commit());
+        promise->finish();
+    });
+    if (!co_await committed) {
         out.error = sink->file.errorString();
         co_return out;
     }
