@@ -11,12 +11,12 @@ import Qt5Compat.GraphicalEffects
 //           title: "Configuración"                 // or titleItem: Label { ... }
 //           automaticallyImplyLeading: true        // back button when the page's stack can go back
 //           leading: ToolButton { ... }            // replaces the implied back button
-//           actions: [ GlassIconButton { icon: "search" } ]
-//           bottom: Item { implicitHeight: 60 }    // e.g. a segment control
+//           actions: [ GlassIconButton { iconName: "search" } ]
+//           bottomContent: Item { implicitHeight: 60 }   // e.g. a segment control ("bottom")
 //           blurSource: listView                   // what scrolls under it, if anything
 //       }
 //   }
-// preferredHeight (= implicitHeight) is 56, plus bottom's implicitHeight when bottom is set.
+// preferredHeight (= implicitHeight) is 56, plus bottomContent.implicitHeight when it is set.
 // The implied back button pops the page's StackView; handle backRequested to replace that.
 Item {
     id: bar
@@ -26,13 +26,13 @@ Item {
     property Item leading: null
     property list<Item> actions
     property bool automaticallyImplyLeading: true
-    property Item bottom: null
+    property Item bottomContent: null
     property Item blurSource: null
     // Set by the page when it handles the back button itself.
     property bool handlesBack: false
     signal backRequested()
 
-    readonly property real preferredHeight: 56 + (bottom ? bottom.implicitHeight : 0)
+    readonly property real preferredHeight: 56 + (bottomContent ? bottomContent.implicitHeight : 0)
     readonly property bool impliesBack: {
         if (leading || !automaticallyImplyLeading)
             return false
@@ -46,7 +46,7 @@ Item {
     onLeadingChanged: _place()
     onTitleItemChanged: _place()
     onActionsChanged: _place()
-    onBottomChanged: _place()
+    onBottomContentChanged: _place()
     Component.onCompleted: _place()
 
     // Moves the given elements into their places in the toolbar.
@@ -59,10 +59,10 @@ Item {
             titleItem.parent = titleHolder
         for (let i = 0; i < actions.length; ++i)
             actions[i].parent = actionsRow
-        if (bottom) {
-            bottom.parent = bottomHolder
-            bottom.width = Qt.binding(function() { return bottomHolder.width })
-            bottom.height = Qt.binding(function() { return bottomHolder.height })
+        if (bottomContent) {
+            bottomContent.parent = bottomHolder
+            bottomContent.width = Qt.binding(function() { return bottomHolder.width })
+            bottomContent.height = Qt.binding(function() { return bottomHolder.height })
         }
     }
 
@@ -121,7 +121,7 @@ Item {
             GlassIconButton {
                 anchors.centerIn: parent
                 visible: !bar.leading && bar.impliesBack
-                icon: "arrow_back"
+                iconName: "arrow_back"
                 onClicked: bar._goBack()
             }
         }
@@ -153,7 +153,7 @@ Item {
     Item {
         anchors.top: toolbar.bottom
         width: parent.width
-        height: bar.bottom ? bar.bottom.implicitHeight : 0
+        height: bar.bottomContent ? bar.bottomContent.implicitHeight : 0
         id: bottomHolder
     }
 }

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 
 // A plain menu entry with a leading icon, for bottom-sheet menus.
-//   MenuRow { icon: "info_outline"; text: "Información"; onClicked: ... }
+//   MenuRow { iconName: "info_outline"; text: "Información"; onClicked: ... }
 ItemDelegate {
     id: row
-    property string icon: ""
+    property string iconName: ""
     property color iconColor: "white"
     property color textColor: "white"
     height: 52
@@ -15,7 +15,7 @@ ItemDelegate {
         spacing: 18
         MaterialIcon {
             anchors.verticalCenter: parent.verticalCenter
-            name: row.icon
+            name: row.iconName
             color: row.iconColor
         }
         Label {

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    Component {
+        id: appBarWithBottom
+        LiquidGlassAppBar { title: "T"; bottomContent: Item { implicitHeight: 60 } }
+    }
+    Component {
+        id: appBarPlain
+        LiquidGlassAppBar { title: "T" }
+    }
+    Component {
+        id: smartImage
+        SmartImage { width: 100; height: 100 }
+    }
+
+    TestCase {
+        name: "LayoutHelpers"
+
+        function test_gridColumns_data() {
+            return [
+                { tag: "1201 wide", w: 1201, h: 800, cols: 6 },
+                { tag: "1200x800", w: 1200, h: 800, cols: 4 },
+                { tag: "901 portrait", w: 901, h: 1400, cols: 4 },
+                { tag: "500x900 portrait", w: 500, h: 900, cols: 2 },
+                { tag: "601x900", w: 601, h: 900, cols: 4 },
+                { tag: "600x900", w: 600, h: 900, cols: 2 },
+                { tag: "700x500 landscape", w: 700, h: 500, cols: 4 },
+                { tag: "square 500", w: 500, h: 500, cols: 2 },
+            ]
+        }
+        function test_gridColumns(data) {
+            compare(UiHelpers.getGridColumnCount(data.w, data.h), data.cols)
+        }
+
+        function test_landscape_data() {
+            return [
+                { tag: "wide", w: 801, h: 800, r: true },
+                { tag: "square", w: 800, h: 800, r: false },
+                { tag: "tall", w: 400, h: 800, r: false },
+            ]
+        }
+        function test_landscape(data) {
+            compare(UiHelpers.isLandscapeOrTablet(data.w, data.h), data.r)
+        }
+
+        function test_bottomPadding_data() {
+            const item = { guid: "a", title: "A" }
+            return [
+                { tag: "nothing", a: null, v: null, min: false, p: 85 },
+                { tag: "audio", a: item, v: null, min: false, p: 190 },
+                { tag: "minimised video", a: null, v: item, min: true, p: 190 },
+                { tag: "full-screen video", a: null, v: item, min: false, p: 85 },
+                { tag: "audio and full video", a: item, v: item, min: false, p: 190 },
+            ]
+        }
+        function test_bottomPadding(data) {
+            compare(UiHelpers.bottomPaddingFor(data.a, data.v, data.min), data.p)
+        }
+
+        function test_bottomPaddingReadsTheManager() {
+            // Nothing plays in a fresh process.
+            compare(UiHelpers.getDynamicBottomPadding(), 85)
+        }
+
+        function test_appBarHeight() {
+            const withBottom = createTemporaryObject(appBarWithBottom, root)
+            compare(withBottom.preferredHeight, 116)
+            compare(withBottom.implicitHeight, 116)
+            const plain = createTemporaryObject(appBarPlain, root)
+            compare(plain.preferredHeight, 56)
+        }
+
+        function test_durationText_data() {
+            return [
+                { tag: "formatted wins", item: { durationFormatted: "5:28", duration: 1 }, t: "5:28" },
+                { tag: "seconds", item: { duration: 327.723 }, t: "5:27" },
+                { tag: "hours", item: { duration: 3725 }, t: "1:02:05" },
+                { tag: "zero", item: { duration: 0 }, t: "0:00" },
+                { tag: "none", item: { title: "x" }, t: "" },
+                { tag: "garbage", item: { duration: "abc" }, t: "" },
+                { tag: "negative", item: { duration: -4 }, t: "" },
+                { tag: "null item", item: null, t: "" },
+            ]
+        }
+        function test_durationText(data) {
+            compare(UiHelpers.durationText(data.item), data.t)
+        }
+
+        function test_itemId() {
+            compare(UiHelpers.itemId({ guid: 12, title: "t" }), "12")
+            compare(UiHelpers.itemId({ title: "t" }), "t")
+            compare(UiHelpers.itemId({}), "")
+            compare(UiHelpers.itemId(null), "")
+        }
+    }
+
+    TestCase {
+        name: "SnackBars"
+
+        function init() { UiHelpers.clearSnackBars() }
+        function cleanup() { UiHelpers.clearSnackBars() }
+
+        function test_queueShowsInOrder() {
+            UiHelpers.showCustomSnackBar("uno")
+            UiHelpers.showCustomSnackBar("dos", true)
+            compare(UiHelpers.currentSnack.text, "uno")
+            compare(UiHelpers.currentSnack.isError, false)
+            compare(UiHelpers.currentSnack.durationMs, 2000)
+            compare(UiHelpers.snackQueue.length, 1)
+            // The first goes after its 2 seconds, then the second shows.
+            tryVerify(function() { return UiHelpers.currentSnack && UiHelpers.currentSnack.text === "dos" }, 4000)
+            compare(UiHelpers.currentSnack.isError, true)
+            tryVerify(function() { return UiHelpers.currentSnack === null }, 4000)
+        }
+
+        function test_plainSnackBarsKeepTheirDuration() {
+            UiHelpers.showPlainSnackBar("Proceso finalizado", 4000)
+            compare(UiHelpers.currentSnack.plain, true)
+            compare(UiHelpers.currentSnack.durationMs, 4000)
+            wait(2500)
+            compare(UiHelpers.currentSnack.text, "Proceso finalizado")
+        }
+
+        function test_visitSnackBarOffersCopy() {
+            UiHelpers.showVisitSnackBar("https://example.org/x")
+            compare(UiHelpers.currentSnack.text, "Visita: https://example.org/x")
+            compare(UiHelpers.currentSnack.actionText, "Copiar")
+            compare(UiHelpers.currentSnack.durationMs, 5000)
+        }
+
+        function test_actionRunsAndShowsNext() {
+            let ran = 0
+            UiHelpers.showPlainSnackBar("a", 5000, "Hacer", function() { ran++ })
+            UiHelpers.showCustomSnackBar("b")
+            UiHelpers.triggerSnackAction()
+            compare(ran, 1)
+            compare(UiHelpers.currentSnack.text, "b")
+        }
+
+        function test_failingActionDoesNotBreakTheQueue() {
+            UiHelpers.showPlainSnackBar("a", 5000, "Hacer", function() { throw new Error("boom") })
+            UiHelpers.showCustomSnackBar("b")
+            ignoreWarning(/Snack action failed/)
+            UiHelpers.triggerSnackAction()
+            compare(UiHelpers.currentSnack.text, "b")
+        }
+    }
+
+    TestCase {
+        name: "SmartImage"
+
+        function test_emptyIsPlaceholder() {
+            const img = createTemporaryObject(smartImage, root, { address: "" })
+            compare(img.look, "placeholder")
+        }
+        function test_missingFileIsPlaceholder() {
+            const img = createTemporaryObject(smartImage, root, { address: "/nonexistent/deleted.jpg" })
+            compare(img.look, "placeholder")
+        }
+        function test_undecodableFileIsBroken() {
+            const path = String(Qt.resolvedUrl("tst_ui_helpers.qml")).replace("file://", "")
+            const img = createTemporaryObject(smartImage, root, { address: path })
+            tryCompare(img, "look", "broken", 5000)
+        }
+        function test_networkImageLoads() {
+            const img = createTemporaryObject(smartImage, root, { address: serverUrl + "/img/slate-sqr.jpg" })
+            tryCompare(img, "look", "network", 10000)
+        }
+        function test_unreachableHostShowsRingThenOffline() {
+            const img = createTemporaryObject(smartImage, root, { address: "http://127.0.0.1:9/x.jpg" })
+            verify(img.look === "loading" || img.look === "offline")
+            tryCompare(img, "look", "offline", 10000)
+        }
+    }
+}
