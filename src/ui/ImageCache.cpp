@@ -1,6 +1,7 @@
 #include "ui/ImageCache.h"
 
 #include <QDir>
+#include <QAbstractNetworkCache>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
@@ -8,8 +9,8 @@
 #include <QStandardPaths>
 
 namespace {
-// Answers from the cache first, whatever its age, so stored artwork shows offline; missing
-// entries still go to the network.
+// Answers from the cache whenever it holds the address, whatever its age (artwork addresses name
+// one picture for good), so stored artwork shows offline; other addresses go to the network.
 class CachedImageAccess : public QNetworkAccessManager {
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
@@ -17,8 +18,8 @@ public:
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* data) override {
         QNetworkRequest request(original);
-        if (op == GetOperation)
-            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+        if (op == GetOperation && cache() && cache()->metaData(request.url()).isValid())
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
         return QNetworkAccessManager::createRequest(op, request, data);
     }
 };

@@ -52,7 +52,6 @@ private slots:
             first = f.body;
         }
         QCOMPARE(server.requestCount(QStringLiteral("/img/slate-sqr.jpg")), 1);
-
         server.setDropConnection(QStringLiteral("*"));
         ImageCacheFactory restarted(dir.path());
         QObject owner;
