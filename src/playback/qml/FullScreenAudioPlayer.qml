@@ -90,7 +90,7 @@ Page {
             title: "REPRODUCIENDO"
             leading: GlassIconButton {
                 objectName: "closeButton"
-                icon: "keyboard_arrow_down"
+                iconName: "keyboard_arrow_down"
                 iconSize: 30
                 onClicked: page.close()
             }
@@ -222,13 +222,13 @@ Page {
                 GlassIconButton {
                     objectName: "shuffleButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: "shuffle"
+                    iconName: "shuffle"
                     iconColor: MediaPlayerManager.isShuffle ? Theme.accent : Theme.secondaryText
                     onClicked: MediaPlayerManager.toggleShuffle()
                 }
                 GlassIconButton {
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: "skip_previous"
+                    iconName: "skip_previous"
                     iconSize: 34
                     width: 52
                     height: 52
@@ -248,7 +248,7 @@ Page {
                 }
                 GlassIconButton {
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: "skip_next"
+                    iconName: "skip_next"
                     iconSize: 34
                     width: 52
                     height: 52
@@ -257,7 +257,7 @@ Page {
                 GlassIconButton {
                     objectName: "favoriteButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: page.favoriteFilled ? "favorite" : "favorite_border"
+                    iconName: page.favoriteFilled ? "favorite" : "favorite_border"
                     iconColor: Theme.accent
                     onClicked: page._handleFavoriteAction(page, page.item)
                 }

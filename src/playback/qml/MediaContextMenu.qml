@@ -92,18 +92,18 @@ LiquidGlassBottomSheet {
         }
     }
     Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
-    MenuRow { objectName: "infoEntry"; icon: "info_outline"; text: "Información"; onClicked: menu._info() }
+    MenuRow { objectName: "infoEntry"; iconName: "info_outline"; text: "Información"; onClicked: menu._info() }
     MenuRow {
         objectName: "favoriteEntry"
-        icon: menu.wasFavorite ? "favorite" : "favorite_border"
+        iconName: menu.wasFavorite ? "favorite" : "favorite_border"
         iconColor: menu.wasFavorite ? Theme.accent : "white"
         text: menu.wasFavorite ? "Quitar de Favoritos" : "Agregar a Favoritos"
         onClicked: menu._favorite()
     }
-    MenuRow { objectName: "playlistEntry"; icon: "playlist_add"; text: "Agregar a Playlist"; onClicked: menu._playlist() }
+    MenuRow { objectName: "playlistEntry"; iconName: "playlist_add"; text: "Agregar a Playlist"; onClicked: menu._playlist() }
     MenuRow {
         objectName: "downloadEntry"
-        icon: menu.wasDownloaded ? "delete" : "download"
+        iconName: menu.wasDownloaded ? "delete" : "download"
         iconColor: menu.wasDownloaded ? Theme.error : Theme.download
         textColor: iconColor
         text: menu.wasDownloaded ? "Eliminar descarga" : "Descargar"

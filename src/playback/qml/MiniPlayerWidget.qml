@@ -73,14 +73,14 @@ Item {
             }
             GlassIconButton {
                 objectName: "playPauseButton"
-                icon: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
+                iconName: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
                 iconSize: 30
                 onClicked: MediaPlayerManager.togglePlayAudio()
             }
             GlassIconButton {
                 objectName: "closeButton"
                 Layout.rightMargin: 6
-                icon: "close"
+                iconName: "close"
                 onClicked: MediaPlayerManager.stopAudio()
             }
         }

@@ -117,14 +117,14 @@ Item {
             }
             GlassIconButton {
                 objectName: "playPauseButton"
-                icon: MediaPlayerManager.isVideoPlaying ? "pause" : "play_arrow"
+                iconName: MediaPlayerManager.isVideoPlaying ? "pause" : "play_arrow"
                 iconSize: 30
                 onClicked: MediaPlayerManager.togglePlayVideo()
             }
             GlassIconButton {
                 objectName: "closeButton"
                 Layout.rightMargin: 6
-                icon: "close"
+                iconName: "close"
                 onClicked: MediaPlayerManager.stopVideo(false)
             }
         }

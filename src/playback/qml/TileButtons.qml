@@ -10,7 +10,7 @@ Row {
     GlassIconButton {
         objectName: "favoriteButton"
         anchors.verticalCenter: parent.verticalCenter
-        icon: buttons.tile.favorite ? "favorite" : "favorite_border"
+        iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
         iconColor: buttons.tile.favorite ? Theme.accent : "white"
         tooltip: "Agregar a favoritos"
         onClicked: buttons.tile.pressFavorite()
@@ -18,7 +18,7 @@ Row {
     GlassIconButton {
         objectName: "downloadButton"
         anchors.verticalCenter: parent.verticalCenter
-        icon: buttons.tile.downloading ? "" : buttons.tile.downloaded ? "download_done" : "download"
+        iconName: buttons.tile.downloading ? "" : buttons.tile.downloaded ? "download_done" : "download"
         iconColor: buttons.tile.downloaded ? Theme.accent : "white"
         tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
         onClicked: buttons.tile.pressDownload()
@@ -32,7 +32,7 @@ Row {
     GlassIconButton {
         objectName: "moreButton"
         anchors.verticalCenter: parent.verticalCenter
-        icon: "more_vert"
+        iconName: "more_vert"
         tooltip: "Más opciones"
         onClicked: buttons.tile.pressMore()
     }

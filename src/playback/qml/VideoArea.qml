@@ -57,7 +57,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 10
         backdrop: true
-        icon: "keyboard_arrow_down"
+        iconName: "keyboard_arrow_down"
         iconSize: 28
         onClicked: area.page.minimize()
     }

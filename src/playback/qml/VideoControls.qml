@@ -86,7 +86,7 @@ Item {
             spacing: 28
             GlassIconButton {
                 anchors.verticalCenter: parent.verticalCenter
-                icon: "replay_10"
+                iconName: "replay_10"
                 iconSize: 30
                 onClicked: {
                     controls.touch()
@@ -98,7 +98,7 @@ Item {
                 width: 64
                 height: 64
                 backdrop: true
-                icon: controls.player && controls.player.isPlaying ? "pause" : "play_arrow"
+                iconName: controls.player && controls.player.isPlaying ? "pause" : "play_arrow"
                 iconSize: 40
                 onClicked: {
                     controls.touch()
@@ -110,7 +110,7 @@ Item {
             }
             GlassIconButton {
                 anchors.verticalCenter: parent.verticalCenter
-                icon: "forward_10"
+                iconName: "forward_10"
                 iconSize: 30
                 onClicked: {
                     controls.touch()
@@ -168,7 +168,7 @@ Item {
                 }
                 Item { Layout.fillWidth: true }
                 GlassIconButton {
-                    icon: controls.player && controls.player.muted ? "volume_off" : "volume_up"
+                    iconName: controls.player && controls.player.muted ? "volume_off" : "volume_up"
                     iconSize: 20
                     onClicked: {
                         controls.touch()
@@ -176,7 +176,7 @@ Item {
                     }
                 }
                 GlassIconButton {
-                    icon: "speed"
+                    iconName: "speed"
                     iconSize: 20
                     onClicked: {
                         controls.touch()
@@ -197,7 +197,7 @@ Item {
                     }
                 }
                 GlassIconButton {
-                    icon: controls.Window.window && controls.Window.window.visibility === Window.FullScreen
+                    iconName: controls.Window.window && controls.Window.window.visibility === Window.FullScreen
                           ? "fullscreen_exit" : "fullscreen"
                     iconSize: 22
                     onClicked: {

@@ -301,7 +301,7 @@ Page {
                 Item { Layout.fillWidth: true }
                 GlassIconButton {
                     objectName: "playlistAddButton"
-                    icon: "playlist_add"
+                    iconName: "playlist_add"
                     iconColor: Theme.accent
                     tooltip: "Agregar a Playlist"
                     onClicked: MediaActions.showAddToPlaylistDialog(page, page.video)
