@@ -28,9 +28,13 @@ qint64 statusKb(const char* field) {
             return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
     return -1;
 }
-qint64 rssKb() { return statusKb("VmRSS:"); }
+qint64 rssKb() {
+    return statusKb("VmRSS:");
+}
 
-void print(const char* name, double value, const char* unit) { std::printf("%-44s %12.3f %s\n", name, value, unit); }
+void print(const char* name, double value, const char* unit) {
+    std::printf("%-44s %12.3f %s\n", name, value, unit);
+}
 
 // Measures how late a 5 ms timer on the GUI thread fires.
 struct LatenessProbe {
@@ -70,8 +74,8 @@ int prefetch() {
     print("prefetch worst 5 ms timer lateness", probe.worst / 1e6, "ms (goal <= 50)");
     print("catalog.json final size", size / 1e6, "MB");
     print("catalog.json writes", m.catalogStore().writer().writeCount(), "");
-    print("catalog.json bytes written / final size", double(m.catalogStore().writer().bytesWritten()) / double(size),
-          "(goal <= 3)");
+    print("catalog.json bytes written / final size",
+          double(m.catalogStore().writer().bytesWritten()) / double(size), "(goal <= 3)");
     print("catalogue entries", m.catalog().size(), "");
     const QString keep = qEnvironmentVariable("BENCH_KEEP_CATALOG");
     if (!keep.isEmpty()) {
@@ -84,7 +88,8 @@ int prefetch() {
 int load(const QString& file) {
     QTemporaryDir dir;
     qputenv("LOCALAPPDATA", dir.path().toUtf8());
-    PreferencesStore::openAt(dir.path() + QStringLiteral("/prefs.json"))->setValueNow(QStringLiteral("offline_mode"), true);
+    PreferencesStore::openAt(dir.path() + QStringLiteral("/prefs.json"))
+        ->setValueNow(QStringLiteral("offline_mode"), true);
     const QString media = dir.path() + QStringLiteral("/JWLibrary/Media");
     QDir().mkpath(media);
     QFile::copy(file, media + QStringLiteral("/catalog.json"));
@@ -106,7 +111,7 @@ int load(const QString& file) {
     LatenessProbe probe;
     QElapsedTimer t;
     t.start();
-    m.initialize();
+    m.initializeAsync();
     while (!m.catalogStore().isLoaded())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ours = t.nsecsElapsed();
@@ -134,8 +139,8 @@ int download(const QString& url) {
     sampler.start();
     QElapsedTimer t;
     t.start();
-    const FileDownloadResult r =
-        QCoro::waitFor(FileDownload::toFile(HttpClient::request(QUrl(url)), out, 3600 * 1000, [](qint64, qint64) {}));
+    const FileDownloadResult r = QCoro::waitFor(
+        FileDownload::toFile(HttpClient::request(QUrl(url)), out, 3600 * 1000, [](qint64, qint64) {}));
     const qint64 ns = t.nsecsElapsed();
     peak = std::max(peak, rssKb());
     if (!r.ok) {

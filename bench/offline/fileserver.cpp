@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
         const int fd = open(argv[1], O_RDONLY);
         struct stat st {};
         fstat(fd, &st);
-        const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                                 std::to_string(st.st_size) + "\r\nConnection: close\r\n\r\n";
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+            std::to_string(st.st_size) + "\r\nConnection: close\r\n\r\n";
         if (write(c, head.data(), head.size()) == ssize_t(head.size())) {
             off_t off = 0;
             while (off < st.st_size)

@@ -62,7 +62,9 @@ QCoro::Task<bool> CoalescingFileWriter::waitFor(quint64 generation) {
     co_return self ? m_lastOk : false;
 }
 
-void CoalescingFileWriter::hold() { m_held = true; }
+void CoalescingFileWriter::hold() {
+    m_held = true;
+}
 
 void CoalescingFileWriter::release() {
     m_held = false;

@@ -20,12 +20,15 @@
 #include <chrono>
 
 namespace {
-const OfflineLimits& limits() { return OfflineLimits::current(); }
+const OfflineLimits& limits() {
+    return OfflineLimits::current();
+}
 
 // Only web addresses are fetched: a catalogue entry must not make the program read local files
 // or other schemes.
 bool isWebAddress(const QUrl& url) {
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+    return url.isValid() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
            !url.host().isEmpty();
 }
 
@@ -88,8 +91,8 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
         const double f = total > 0 ? std::clamp(double(received) / double(total), 0.01, 0.99) : 0.01;
         setProgress(id, f, false);
     };
-    const FileDownloadResult result =
-        co_await FileDownload::toFile(HttpClient::request(url), target, limits().downloadTimeoutMs, onProgress);
+    const FileDownloadResult result = co_await FileDownload::toFile(HttpClient::request(url), target,
+                                                                    limits().downloadTimeoutMs, onProgress);
     if (!self)
         co_return false;
     if (!result.ok) {
@@ -177,9 +180,13 @@ void OfflineManager::cancelAllDownloads() {
     emit changed();
 }
 
-bool OfflineManager::isMediaDownloaded(const QString& id) const { return m_downloads.contains(id); }
+bool OfflineManager::isMediaDownloaded(const QString& id) const {
+    return m_downloads.contains(id);
+}
 
-double OfflineManager::getDownloadProgress(const QString& id) const { return m_progress.value(id, 0.0).toDouble(); }
+double OfflineManager::getDownloadProgress(const QString& id) const {
+    return m_progress.value(id, 0.0).toDouble();
+}
 
 QCoro::Task<QString> OfflineManager::getLocalMediaPathAsync(QString id, bool isVideo) {
     if (!OfflineFiles::isSafeFileName(id))
@@ -204,7 +211,8 @@ QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
         const QString image = safeString(entry.value(QLatin1String("localImage")));
         // The index is outside input: only artwork inside the media folders is ever deleted.
         if (error.isEmpty() && !image.isEmpty() && QFileInfo::exists(image) &&
-            (OfflineFiles::isInside(image, getLocalPath(false)) || OfflineFiles::isInside(image, getLocalPath(true)))) {
+            (OfflineFiles::isInside(image, getLocalPath(false)) ||
+             OfflineFiles::isInside(image, getLocalPath(true)))) {
             if (!QFile::remove(image))
                 error = QStringLiteral("cannot delete %1").arg(image);
         }
@@ -218,12 +226,15 @@ QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
     if (!self)
         co_return;
     if (!written)
-        qCDebug(lcOffline).noquote() << QStringLiteral("Error borrando: ") +
-                                            QStringLiteral("cannot write %1").arg(QLatin1String(OfflineFiles::downloadsIndex));
+        qCDebug(lcOffline).noquote()
+            << QStringLiteral("Error borrando: ") +
+                   QStringLiteral("cannot write %1").arg(QLatin1String(OfflineFiles::downloadsIndex));
     emit changed();
 }
 
-QCoro::QmlTask OfflineManager::deleteMedia(const QString& id) { return deleteMediaAsync(id); }
+QCoro::QmlTask OfflineManager::deleteMedia(const QString& id) {
+    return deleteMediaAsync(id);
+}
 
 QCoro::Task<> OfflineManager::setCustomAudioPathAsync(QString path) {
     QPointer<OfflineManager> self(this);
@@ -233,7 +244,9 @@ QCoro::Task<> OfflineManager::setCustomAudioPathAsync(QString path) {
         emit changed();
 }
 
-QCoro::QmlTask OfflineManager::setCustomAudioPath(const QString& path) { return setCustomAudioPathAsync(path); }
+QCoro::QmlTask OfflineManager::setCustomAudioPath(const QString& path) {
+    return setCustomAudioPathAsync(path);
+}
 
 QCoro::Task<> OfflineManager::setCustomVideoPathAsync(QString path) {
     QPointer<OfflineManager> self(this);
@@ -243,4 +256,6 @@ QCoro::Task<> OfflineManager::setCustomVideoPathAsync(QString path) {
         emit changed();
 }
 
-QCoro::QmlTask OfflineManager::setCustomVideoPath(const QString& path) { return setCustomVideoPathAsync(path); }
+QCoro::QmlTask OfflineManager::setCustomVideoPath(const QString& path) {
+    return setCustomVideoPathAsync(path);
+}

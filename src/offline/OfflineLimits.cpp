@@ -5,4 +5,6 @@ OfflineLimits& OfflineLimits::current() {
     return limits;
 }
 
-void OfflineLimits::resetForTest() { current() = OfflineLimits{}; }
+void OfflineLimits::resetForTest() {
+    current() = OfflineLimits{};
+}

@@ -9,12 +9,12 @@ struct OfflineLimits {
     int backgroundNotifyDelayMs = 2000; // gathers background refreshes into one notification
     int downloadTimeoutMs = 1200 * 1000;
     int imageTimeoutMs = 30000;
-    int progressLingerMs = 500;       // a finished download's 1.0 stays this long
-    int progressNotifyGapMs = 100;    // at most about ten progress notifications a second
-    int prefetchDonePauseMs = 2000;   // the success text of the full update
-    int silentFetchTimeoutMs = 5000;  // each main category of the silent update
-    int silentGapMs = 100;            // pause between the silent update's requests
-    int catalogWriteIdleMs = 1000;    // "catalog.json" is written once saves pause this long...
+    int progressLingerMs = 500;         // a finished download's 1.0 stays this long
+    int progressNotifyGapMs = 100;      // at most about ten progress notifications a second
+    int prefetchDonePauseMs = 2000;     // the success text of the full update
+    int silentFetchTimeoutMs = 5000;    // each main category of the silent update
+    int silentGapMs = 100;              // pause between the silent update's requests
+    int catalogWriteIdleMs = 1000;      // "catalog.json" is written once saves pause this long...
     int catalogWriteMaxDelayMs = 30000; // ...or at the latest this long after the first unsaved change
 
     static OfflineLimits& current();

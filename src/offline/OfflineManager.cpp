@@ -20,21 +20,35 @@
 #include <chrono>
 
 namespace {
-const OfflineLimits& limits() { return OfflineLimits::current(); }
-std::chrono::milliseconds ms(int v) { return std::chrono::milliseconds(v); }
+const OfflineLimits& limits() {
+    return OfflineLimits::current();
+}
+std::chrono::milliseconds ms(int v) {
+    return std::chrono::milliseconds(v);
+}
 } // namespace
 
 const QStringList OfflineManager::mainCategoryKeys = {
-    QStringLiteral("VideoOnDemand"),  QStringLiteral("Audio"),
-    QStringLiteral("AudioOriginalSongs"), QStringLiteral("KingdomMelodies"),
-    QStringLiteral("SJJMeetings"),    QStringLiteral("SJJChorus"),
-    QStringLiteral("SJJInstrumental"), QStringLiteral("Vocal"),
-    QStringLiteral("AudioChildrenSongs"), QStringLiteral("DramaticBibleReadings"),
-    QStringLiteral("Dramas"),         QStringLiteral("VODMusicVideos"),
-    QStringLiteral("VODOriginalSongs"), QStringLiteral("VODSJJMeetings"),
-    QStringLiteral("ChildrensSongs"), QStringLiteral("VODConvMusic"),
-    QStringLiteral("MakingMusic"),    QStringLiteral("VODSingToJah"),
-    QStringLiteral("StudioTalks"),    QStringLiteral("DramasGoodNews"),
+    QStringLiteral("VideoOnDemand"),
+    QStringLiteral("Audio"),
+    QStringLiteral("AudioOriginalSongs"),
+    QStringLiteral("KingdomMelodies"),
+    QStringLiteral("SJJMeetings"),
+    QStringLiteral("SJJChorus"),
+    QStringLiteral("SJJInstrumental"),
+    QStringLiteral("Vocal"),
+    QStringLiteral("AudioChildrenSongs"),
+    QStringLiteral("DramaticBibleReadings"),
+    QStringLiteral("Dramas"),
+    QStringLiteral("VODMusicVideos"),
+    QStringLiteral("VODOriginalSongs"),
+    QStringLiteral("VODSJJMeetings"),
+    QStringLiteral("ChildrensSongs"),
+    QStringLiteral("VODConvMusic"),
+    QStringLiteral("MakingMusic"),
+    QStringLiteral("VODSingToJah"),
+    QStringLiteral("StudioTalks"),
+    QStringLiteral("DramasGoodNews"),
     QStringLiteral("BibleBooks"),
 };
 
@@ -62,12 +76,15 @@ QStringList OfflineManager::downloadedIds() const {
 
 // ---------------------------------------------------------------- start-up
 
-void OfflineManager::initialize() {
+QCoro::Task<> OfflineManager::initializeAsync() {
     if (m_initialized)
-        return;
+        co_return;
     m_initialized = true;
-    QPointer<OfflineManager> self(this);
     QTimer::singleShot(0, this, [this] { initializeDeferred(); });
+}
+
+QCoro::QmlTask OfflineManager::initialize() {
+    return initializeAsync();
 }
 
 QCoro::Task<> OfflineManager::initializeDeferred() {
@@ -129,7 +146,8 @@ void OfflineManager::loadLastUpdateTime() {
     if (!f.exists())
         return;
     if (!f.open(QIODevice::ReadOnly)) {
-        qCDebug(lcOffline).noquote() << QStringLiteral("Error cargando última actualización: ") + f.errorString();
+        qCDebug(lcOffline).noquote() << QStringLiteral("Error cargando última actualización: ") +
+                                            f.errorString();
         return;
     }
     const auto t = OfflineFiles::parseTimeStamp(QString::fromUtf8(f.readAll()));
@@ -144,8 +162,9 @@ QCoro::Task<bool> OfflineManager::saveLastUpdateTime() {
     if (!self)
         co_return false;
     if (!ok) {
-        qCDebug(lcOffline).noquote() << QStringLiteral("Error guardando última actualización: ") +
-                                            QStringLiteral("cannot write %1").arg(QLatin1String(OfflineFiles::lastUpdate));
+        qCDebug(lcOffline).noquote()
+            << QStringLiteral("Error guardando última actualización: ") +
+                   QStringLiteral("cannot write %1").arg(QLatin1String(OfflineFiles::lastUpdate));
         co_return false;
     }
     m_lastCatalogUpdate = now;
@@ -224,7 +243,8 @@ QCoro::Task<QJsonObject> OfflineManager::fetchDataUnifiedAsync(QString key, int 
     QPointer<OfflineManager> self(this);
     try {
         if (co_await hasInternetAsync()) {
-            auto answer = co_await awaitWithTimeout(JwApiService::fetchCategory(key), limits().fetchTimeoutMs);
+            auto answer =
+                co_await awaitWithTimeout(JwApiService::fetchCategory(key), limits().fetchTimeoutMs);
             if (!answer)
                 qCDebug(lcOffline).noquote() << QStringLiteral("Timeout fetching ") + key;
             const QJsonObject data = answer.value_or(QJsonObject());
@@ -256,7 +276,8 @@ QCoro::Task<> OfflineManager::refreshInBackground(QString key) {
     bool stored = false;
     try {
         if (co_await hasInternetAsync() && self) {
-            auto answer = co_await awaitWithTimeout(JwApiService::fetchCategory(key), limits().fetchTimeoutMs);
+            auto answer =
+                co_await awaitWithTimeout(JwApiService::fetchCategory(key), limits().fetchTimeoutMs);
             const QJsonObject data = answer.value_or(QJsonObject());
             if (!data.isEmpty() && self) {
                 co_await saveCatalogAsync(key, data);
@@ -264,8 +285,8 @@ QCoro::Task<> OfflineManager::refreshInBackground(QString key) {
             }
         }
     } catch (const std::exception& e) {
-        qCDebug(lcOffline).noquote() << QStringLiteral("Error updating ") + key + QStringLiteral(" in background: ") +
-                                            QString::fromUtf8(e.what());
+        qCDebug(lcOffline).noquote() << QStringLiteral("Error updating ") + key +
+                                            QStringLiteral(" in background: ") + QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
@@ -288,7 +309,9 @@ QCoro::Task<> OfflineManager::clearCacheAsync() {
     co_return;
 }
 
-QCoro::QmlTask OfflineManager::clearCache() { return clearCacheAsync(); }
+QCoro::QmlTask OfflineManager::clearCache() {
+    return clearCacheAsync();
+}
 
 QCoro::Task<> OfflineManager::updateFromNetworkAsync() {
     QPointer<OfflineManager> self(this);
@@ -297,7 +320,9 @@ QCoro::Task<> OfflineManager::updateFromNetworkAsync() {
         emit changed();
 }
 
-QCoro::QmlTask OfflineManager::updateFromNetwork() { return updateFromNetworkAsync(); }
+QCoro::QmlTask OfflineManager::updateFromNetwork() {
+    return updateFromNetworkAsync();
+}
 
 QCoro::Task<bool> OfflineManager::flushAsync() {
     QPointer<OfflineManager> self(this);
@@ -305,10 +330,12 @@ QCoro::Task<bool> OfflineManager::flushAsync() {
     if (!self)
         co_return false;
     const bool indexOk = co_await m_downloads.writer().flush();
-    co_return catalogOk && indexOk;
+    co_return catalogOk&& indexOk;
 }
 
-QCoro::QmlTask OfflineManager::flush() { return flushAsync(); }
+QCoro::QmlTask OfflineManager::flush() {
+    return flushAsync();
+}
 
 // ---------------------------------------------------------------- connectivity
 
@@ -323,7 +350,9 @@ QCoro::Task<bool> OfflineManager::hasInternetAsync() {
     co_return co_await probe(limits().probeTimeoutMs);
 }
 
-QCoro::QmlTask OfflineManager::hasInternet() { return hasInternetAsync(); }
+QCoro::QmlTask OfflineManager::hasInternet() {
+    return hasInternetAsync();
+}
 
 QCoro::Task<> OfflineManager::checkInternetAndUpdateMode() {
     QPointer<OfflineManager> self(this);

@@ -59,11 +59,14 @@ public:
     bool isOfflineMode() const { return m_isOfflineMode; }
     QString customAudioPath() const { return m_customAudioPath; }
     QString customVideoPath() const { return m_customVideoPath; }
-    QStringList backgroundUpdates() const { return QStringList(m_backgroundUpdates.cbegin(), m_backgroundUpdates.cend()); }
+    QStringList backgroundUpdates() const {
+        return QStringList(m_backgroundUpdates.cbegin(), m_backgroundUpdates.cend());
+    }
 
     // ---- Catalogue cache, mode and connectivity ----
-    // Returns at once; the start-up work runs deferred.
-    Q_INVOKABLE void initialize();
+    // Returns at once (the task is already finished); the start-up work runs deferred.
+    QCoro::Task<> initializeAsync();
+    Q_INVOKABLE QCoro::QmlTask initialize();
 
     // The stored category response at once (refreshed behind it), else a fetched one, else {}.
     // timeoutMs >= 0 puts the caller's own limit on the wait: when it runs out, the answer is the

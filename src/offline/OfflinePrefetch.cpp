@@ -14,7 +14,9 @@
 #include <chrono>
 
 namespace {
-const OfflineLimits& limits() { return OfflineLimits::current(); }
+const OfflineLimits& limits() {
+    return OfflineLimits::current();
+}
 const QString kFetching = QStringLiteral("Obteniendo el catálogo de JW");
 const QString kDone = QStringLiteral("¡Catálogo actualizado! ✓");
 constexpr int kSteps = 23;
@@ -55,7 +57,8 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
                 const QJsonObject sub = v.toObject();
                 if (!sub.contains(QLatin1String("key")))
                     continue;
-                const QJsonObject subResponse = co_await fetchDataUnifiedAsync(safeString(sub.value(QLatin1String("key"))));
+                const QJsonObject subResponse =
+                    co_await fetchDataUnifiedAsync(safeString(sub.value(QLatin1String("key"))));
                 if (!self)
                     co_return;
                 if (subResponse.contains(QLatin1String("category")))
@@ -93,7 +96,9 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
     emit changed();
 }
 
-QCoro::QmlTask OfflineManager::prefetchCatalog() { return prefetchCatalogAsync(); }
+QCoro::QmlTask OfflineManager::prefetchCatalog() {
+    return prefetchCatalogAsync();
+}
 
 QCoro::Task<> OfflineManager::storeMediaList(QString key, QJsonArray media) {
     QPointer<OfflineManager> self(this);
@@ -145,14 +150,15 @@ QCoro::Task<> OfflineManager::prefetchCatalogSilentAsync() {
         co_return;
     for (const QString& key : mainCategoryKeys) {
         try {
-            const auto answer = co_await awaitWithTimeout(JwApiService::fetchCategory(key), limits().silentFetchTimeoutMs);
+            const auto answer =
+                co_await awaitWithTimeout(JwApiService::fetchCategory(key), limits().silentFetchTimeoutMs);
             if (!self)
                 co_return;
             if (answer && !answer->isEmpty())
                 co_await saveCatalogAsync(key, *answer);
         } catch (const std::exception& e) {
-            qCDebug(lcOffline).noquote() << QStringLiteral("Error updating ") + key + QStringLiteral(" silently: ") +
-                                                QString::fromUtf8(e.what());
+            qCDebug(lcOffline).noquote() << QStringLiteral("Error updating ") + key +
+                                                QStringLiteral(" silently: ") + QString::fromUtf8(e.what());
         }
         co_await QCoro::sleepFor(std::chrono::milliseconds(limits().silentGapMs));
         if (!self)
@@ -163,4 +169,6 @@ QCoro::Task<> OfflineManager::prefetchCatalogSilentAsync() {
         emit changed();
 }
 
-QCoro::QmlTask OfflineManager::prefetchCatalogSilent() { return prefetchCatalogSilentAsync(); }
+QCoro::QmlTask OfflineManager::prefetchCatalogSilent() {
+    return prefetchCatalogSilentAsync();
+}

@@ -16,8 +16,7 @@ signals:
 
 // Waits for task at most timeoutMs. An answer that comes later is dropped (the task still runs to
 // its end). nullopt on time-out.
-template <typename T>
-QCoro::Task<std::optional<T>> awaitWithTimeout(QCoro::Task<T> task, int timeoutMs) {
+template <typename T> QCoro::Task<std::optional<T>> awaitWithTimeout(QCoro::Task<T> task, int timeoutMs) {
     struct State {
         TaskDoneSignal signal;
         std::optional<T> value;

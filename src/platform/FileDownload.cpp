@@ -10,8 +10,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPromise>
-#include <QThreadPool>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -43,7 +43,9 @@ struct Sink {
     }
 };
 
-int statusOf(QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+int statusOf(QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 } // namespace
 
 QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QString path, int timeoutMs,
@@ -53,33 +55,34 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     QPointer<QNetworkReply> reply = HttpClient::manager().get(request);
     reply->setReadBufferSize(bufferSize);
 
-    QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), [sink, r = reply.data(), progress] {
-        if (sink->failed)
-            return;
-        if (statusOf(r) != 200) {
-            r->readAll(); // an error page: not kept
-            return;
-        }
-        if (!sink->ensureOpen()) {
-            r->abort();
-            return;
-        }
-        char buf[64 * 1024];
-        qint64 n;
-        while ((n = r->read(buf, sizeof buf)) > 0) {
-            if (sink->file.write(buf, n) != n) {
-                sink->failed = true;
-                sink->error = sink->file.errorString();
-                r->abort();
-                return;
-            }
-            sink->received += n;
-        }
-        if (progress) {
-            const QVariant len = r->header(QNetworkRequest::ContentLengthHeader);
-            progress(sink->received, len.isValid() ? len.toLongLong() : -1);
-        }
-    });
+    QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(),
+                     [sink, r = reply.data(), progress] {
+                         if (sink->failed)
+                             return;
+                         if (statusOf(r) != 200) {
+                             r->readAll(); // an error page: not kept
+                             return;
+                         }
+                         if (!sink->ensureOpen()) {
+                             r->abort();
+                             return;
+                         }
+                         char buf[64 * 1024];
+                         qint64 n;
+                         while ((n = r->read(buf, sizeof buf)) > 0) {
+                             if (sink->file.write(buf, n) != n) {
+                                 sink->failed = true;
+                                 sink->error = sink->file.errorString();
+                                 r->abort();
+                                 return;
+                             }
+                             sink->received += n;
+                         }
+                         if (progress) {
+                             const QVariant len = r->header(QNetworkRequest::ContentLengthHeader);
+                             progress(sink->received, len.isValid() ? len.toLongLong() : -1);
+                         }
+                     });
 
     bool timedOut = false;
     QTimer limit;
@@ -137,7 +140,8 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     }
     const QVariant len = reply->header(QNetworkRequest::ContentLengthHeader);
     if (len.isValid() && len.toLongLong() != sink->received) {
-        out.error = QStringLiteral("body ended after %1 of %2 bytes").arg(sink->received).arg(len.toLongLong());
+        out.error =
+            QStringLiteral("body ended after %1 of %2 bytes").arg(sink->received).arg(len.toLongLong());
         co_return out;
     }
     // The commit syncs the file to disk and renames it; a sync can wait for other writes on the

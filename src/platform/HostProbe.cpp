@@ -10,7 +10,9 @@ namespace {
 std::atomic<int> g_lookups{0};
 }
 
-int HostProbe::lookupCount() { return g_lookups.load(); }
+int HostProbe::lookupCount() {
+    return g_lookups.load();
+}
 
 QCoro::Task<QList<QHostAddress>> HostProbe::lookup(QString host, int timeoutMs) {
     ++g_lookups;

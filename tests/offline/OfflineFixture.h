@@ -79,7 +79,7 @@ struct OfflineFixture {
 
     // Starts the service and waits until both stored files have been read.
     static void initialize(OfflineManager& m) {
-        m.initialize();
+        m.initializeAsync();
         QTRY_VERIFY_WITH_TIMEOUT(m.catalogStore().isLoaded() && m.downloadIndex().isLoaded(), 10000);
     }
 

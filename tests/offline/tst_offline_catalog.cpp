@@ -161,10 +161,11 @@ void TestOfflineCatalog::categoryStoredWhileLoadingIsKept() {
     fx.writeFile(fx.media() + "/catalog.json", QJsonDocument(big).toJson(QJsonDocument::Compact));
     fx.freshStamp();
     OfflineManager m;
-    m.initialize();
+    m.initializeAsync();
     // Stored before the file could have been read (initialize's work is still deferred).
     QCoro::waitFor(m.saveCatalogAsync("New", QJsonObject{{"category", QJsonObject{{"key", "New"}}}}));
-    QCoro::waitFor(m.saveCatalogAsync("Old7", QJsonObject{{"category", QJsonObject{{"key", "Old7"}, {"v", 2}}}}));
+    QCoro::waitFor(
+        m.saveCatalogAsync("Old7", QJsonObject{{"category", QJsonObject{{"key", "Old7"}, {"v", 2}}}}));
     QTRY_VERIFY_WITH_TIMEOUT(m.catalogStore().isLoaded(), 10000);
     QVERIFY(QCoro::waitFor(m.flushAsync()));
     QCOMPARE(m.catalog().size(), 301);
@@ -177,7 +178,8 @@ void TestOfflineCatalog::categoryStoredWhileLoadingIsKept() {
 
 void TestOfflineCatalog::clearCacheThenOneSaveLeavesOneEntry() {
     fx.freshStamp();
-    fx.writeFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/catalog_cache.json", "{}");
+    fx.writeFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/catalog_cache.json",
+                 "{}");
     OfflineManager m;
     OfflineFixture::initialize(m);
     QCoro::waitFor(m.saveCatalogAsync("A", QJsonObject{{"category", QJsonObject{{"key", "A"}}}}));
@@ -187,7 +189,8 @@ void TestOfflineCatalog::clearCacheThenOneSaveLeavesOneEntry() {
     QCoro::waitFor(m.clearCacheAsync());
     QCOMPARE(changed.count(), 1);
     QVERIFY(m.catalog().isEmpty());
-    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/catalog_cache.json"));
+    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           "/catalog_cache.json"));
     QCOMPARE(OfflineFixture::readJson(fx.media() + "/catalog.json").toObject().size(), 2); // not deleted
     QCoro::waitFor(m.saveCatalogAsync("C", QJsonObject{{"category", QJsonObject{{"key", "C"}}}}));
     QVERIFY(QCoro::waitFor(m.flushAsync()));

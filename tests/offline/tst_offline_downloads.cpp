@@ -53,7 +53,8 @@ void TestOfflineDownloads::downloadsAndIndexes() {
     OfflineFixture::initialize(m);
     QVERIFY(QCoro::waitFor(m.downloadMediaAsync(audioItem("a1"), false)));
     const QString mp3 = fx.media() + "/Audio/a1.mp3";
-    QCOMPARE(QFileInfo(mp3).size(), QFileInfo(QString(BRELTA_DEVSERVER_DATA) + "/files/media/tone-a.mp3").size());
+    QCOMPARE(QFileInfo(mp3).size(),
+             QFileInfo(QString(BRELTA_DEVSERVER_DATA) + "/files/media/tone-a.mp3").size());
     QCOMPARE(QCoro::waitFor(m.getLocalMediaPathAsync("a1", false)), mp3);
     QCOMPARE(QCoro::waitFor(m.getLocalMediaPathAsync("a1", true)), QString());
     QVERIFY(m.isMediaDownloaded("a1"));
@@ -131,8 +132,10 @@ void TestOfflineDownloads::refusesUnsafeIdsAndAddresses_data() {
     QTest::newRow("too long") << QJsonObject{{"guid", QString(201, u'x')}, {"files", ok}};
     QTest::newRow("no files") << QJsonObject{{"guid", "nofiles"}};
     QTest::newRow("empty files") << QJsonObject{{"guid", "empty"}, {"files", QJsonArray()}};
-    QTest::newRow("file scheme") << QJsonObject{{"guid", "local"}, {"files", QJsonArray{file("file:///etc/passwd", "", "mp3")}}};
-    QTest::newRow("ftp scheme") << QJsonObject{{"guid", "ftp"}, {"files", QJsonArray{file("ftp://127.0.0.1/x.mp3", "", "mp3")}}};
+    QTest::newRow("file scheme") << QJsonObject{{"guid", "local"},
+                                                {"files", QJsonArray{file("file:///etc/passwd", "", "mp3")}}};
+    QTest::newRow("ftp scheme") << QJsonObject{
+        {"guid", "ftp"}, {"files", QJsonArray{file("ftp://127.0.0.1/x.mp3", "", "mp3")}}};
 }
 
 void TestOfflineDownloads::refusesUnsafeIdsAndAddresses() {
@@ -162,7 +165,11 @@ void TestOfflineDownloads::failedDownloadKeepsEarlierFile() {
     OfflineFixture::initialize(m);
     QVERIFY(QCoro::waitFor(m.downloadMediaAsync(audioItem("keep"), false)));
     const QString mp3 = fx.media() + "/Audio/keep.mp3";
-    const QByteArray good = [&] { QFile f(mp3); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray good = [&] {
+        QFile f(mp3);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     const QString path = "/synthetic/blob/300000.mp3";
     if (fault == "status")
         fx.server->setStatus(path, 404);
@@ -179,7 +186,8 @@ void TestOfflineDownloads::failedDownloadKeepsEarlierFile() {
     QFile f(mp3);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), good);
-    QCOMPARE(QDir(fx.media() + "/Audio").entryList(QDir::Files), QStringList{"keep.mp3"}); // no temp file left
+    QCOMPARE(QDir(fx.media() + "/Audio").entryList(QDir::Files),
+             QStringList{"keep.mp3"}); // no temp file left
     QCOMPARE(m.downloadedItems().size(), 1);
     // A new item that fails leaves nothing under its name.
     QVERIFY(!QCoro::waitFor(m.downloadMediaAsync(audioItem("fresh", path), false)));
@@ -216,7 +224,8 @@ void TestOfflineDownloads::progressIsTheRealFraction() {
 void TestOfflineDownloads::cancelEmptiesProgressAndKeepsDone() {
     OfflineManager m;
     OfflineFixture::initialize(m);
-    QJsonArray items{audioItem("c1"), audioItem("c2", "/media/tone-b.mp3"), audioItem("c3", "/media/tone-c.mp3")};
+    QJsonArray items{audioItem("c1"), audioItem("c2", "/media/tone-b.mp3"),
+                     audioItem("c3", "/media/tone-c.mp3")};
     const QJsonObject category{{"key", "Tones"}, {"name", "Tones"}};
     auto canceller = connect(&m, &OfflineManager::changed, &m, [&] {
         if (m.isMediaDownloaded("c1") && !m.cancelRequested())
@@ -246,7 +255,8 @@ void TestOfflineDownloads::customVideoFolder() {
     OfflineFixture::initialize(m);
     QCoro::waitFor(m.setCustomVideoPathAsync(custom));
     QCOMPARE(PreferencesStore::open()->getString("custom_video_path"), custom);
-    QJsonObject video{{"guid", "v1"}, {"files", QJsonArray{file(url("/media/sample-720p.mp4"), "720p", "mp4")}}};
+    QJsonObject video{{"guid", "v1"},
+                      {"files", QJsonArray{file(url("/media/sample-720p.mp4"), "720p", "mp4")}}};
     QVERIFY(QCoro::waitFor(m.downloadMediaAsync(video, true)));
     QVERIFY(QFile::exists(custom + "/Movies/v1.mp4"));
     QVERIFY(QFile::exists(fx.media() + "/images/v1.jpg"));
@@ -292,7 +302,8 @@ void TestOfflineDownloads::deleteOnlyTouchesMediaFolders() {
 void TestOfflineDownloads::downloadBeforeIndexLoadedKeepsStoredEntries() {
     QJsonArray index;
     for (int i = 0; i < 2000; ++i)
-        index.append(QJsonObject{{"guid", QStringLiteral("old%1").arg(i)}, {"type", "audio"}, {"pad", QString(200, u'p')}});
+        index.append(QJsonObject{
+            {"guid", QStringLiteral("old%1").arg(i)}, {"type", "audio"}, {"pad", QString(200, u'p')}});
     OfflineFixture::writeFile(fx.media() + "/downloaded_items.json", QJsonDocument(index).toJson());
     OfflineManager m; // not initialised: the index is read only because a download finished
     QVERIFY(QCoro::waitFor(m.downloadMediaAsync(audioItem("old5"), false)));

@@ -39,7 +39,8 @@ void TestOfflinePrefetch::fullUpdateReportsItsSteps() {
     });
     QSignalSpy changed(&m, &OfflineManager::changed);
     QCoro::waitFor(m.updateFromNetworkAsync());
-    const QList<int> expected{0, 4, 8, 13, 17, 21, 26, 30, 34, 39, 43, 47, 52, 56, 60, 65, 69, 73, 78, 82, 86, 91, 95, 100};
+    const QList<int> expected{0,  4,  8,  13, 17, 21, 26, 30, 34, 39, 43, 47,
+                              52, 56, 60, 65, 69, 73, 78, 82, 86, 91, 95, 100};
     QCOMPARE(percents, expected);
     QCOMPARE(texts, (QStringList{"Obteniendo el catálogo de JW", "¡Catálogo actualizado! ✓"}));
     QVERIFY(!m.isDownloadingCatalog());
@@ -66,7 +67,8 @@ void TestOfflinePrefetch::storedMainCategoryIsServedAndRefreshed() {
     QCoro::waitFor(m.saveCatalogAsync("Vocal", old));
     JwApiService::setLanguage("E");
     QCoro::waitFor(m.prefetchCatalogAsync());
-    QTRY_VERIFY_WITH_TIMEOUT(m.cachedCategory("Vocal")->value("category").toObject().value("name") != "old", 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m.cachedCategory("Vocal")->value("category").toObject().value("name") != "old",
+                             10000);
     QVERIFY(fx.categoryRequests("Vocal") >= 1);
 }
 

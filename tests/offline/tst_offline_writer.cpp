@@ -87,10 +87,13 @@ void TestOfflineWriter::failedWriteKeepsOldFileAndReportsFalse() {
     old.close();
     QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QString reported;
-    CoalescingFileWriter writer([&] { return CoalescingFileWriter::Job{path, [] { return QByteArray("new"); }, {}}; });
+    CoalescingFileWriter writer([&] {
+        return CoalescingFileWriter::Job{path, [] { return QByteArray("new"); }, {}};
+    });
     writer.setErrorHandler([&](const QString& e) { reported = e; });
     const bool ok = QCoro::waitFor(writer.save());
-    QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path() + "/locked",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (ok)
         QSKIP("the folder stays writable (running as root)");
     QVERIFY(!reported.isEmpty());
@@ -101,7 +104,9 @@ void TestOfflineWriter::writesPendingStateWhenDestroyed() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/last.txt";
     {
-        CoalescingFileWriter writer([&] { return CoalescingFileWriter::Job{path, [] { return QByteArray("x"); }, {}}; });
+        CoalescingFileWriter writer([&] {
+            return CoalescingFileWriter::Job{path, [] { return QByteArray("x"); }, {}};
+        });
         writer.request();
     }
     QCOMPARE(readAll(path), QByteArray("x"));
