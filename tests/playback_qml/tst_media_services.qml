@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+// Tiles, menus and pages over the real services (temp folders, the in-process sample server).
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item { objectName: "mainScreen" }
+    }
+
+    readonly property var audioItem: ({
+        guid: "tone-a-guid", title: "Tono A", durationFormatted: "0:03", duration: 3,
+        files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3", label: "", mimetype: "audio/mpeg" }]
+    })
+    readonly property var videoNoFiles: ({ guid: "v-nofiles", title: "Sin archivos" })
+
+    Component {
+        id: audioTile
+        AudioListTile { width: 600 }
+    }
+    Component {
+        id: removeRow
+        AudioListTileWithRemove { width: 600 }
+    }
+
+    TestCase {
+        id: t
+        name: "MediaServices"
+        when: windowShown
+
+        property var result: undefined
+        function settle(task) {
+            result = undefined
+            MediaActions.await_(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
+            tryVerify(function() { return t.result !== undefined }, 15000)
+            return result
+        }
+        function lastSnack() {
+            const h = UiHelpers.snackHistory
+            return h.length ? h[h.length - 1] : ""
+        }
+        function dropExtraPlaylists() {
+            const lists = PlaylistManager.playlists
+            for (let i = 0; i < lists.length; ++i) {
+                if (lists[i].id !== "favorites")
+                    settle(PlaylistManager.deletePlaylist(lists[i].id))
+            }
+            if (PlaylistManager.isInPlaylist("favorites", audioItem.guid))
+                settle(PlaylistManager.removeFromPlaylist("favorites", audioItem.guid))
+        }
+
+        function initTestCase() {
+            AppNavigator.rootStack = stack
+            OfflineManager.initialize()
+            tryVerify(function() { return PlaylistManager.loaded === true }, 10000)
+            tryVerify(function() { return OfflineManager.initialized === true }, 10000)
+        }
+        function init() {
+            UiHelpers.clearSnackBars()
+            MediaActions.isNavigatingToVideo = false
+            dropExtraPlaylists()
+        }
+        function cleanup() {
+            if (UiHelpers.lastDialog && UiHelpers.isAlive(UiHelpers.lastDialog) && UiHelpers.lastDialog.opened)
+                UiHelpers.lastDialog.close()
+            while (stack.depth > 1)
+                stack.pop(null, StackView.Immediate)
+        }
+
+        // With only the favourites playlist the playlist action toggles the favourite.
+        function test_playlistActionWithOnlyFavorites() {
+            compare(PlaylistManager.playlists.length, 1)
+            compare(MediaActions.showAddToPlaylistDialog(root, audioItem), null)
+            compare(lastSnack(), "Agregado a Favoritos 💙")
+            tryVerify(function() { return PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
+            compare(MediaActions.showAddToPlaylistDialog(root, audioItem), null)
+            compare(lastSnack(), "Removido de Favoritos")
+            tryVerify(function() { return !PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
+        }
+
+        function test_audioPageFavoriteWithOnlyFavorites() {
+            compare(MediaActions.handleFavoriteAction(root, audioItem), null)
+            compare(lastSnack(), "💙 Agregado a favoritos")
+            tryVerify(function() { return PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
+            compare(MediaActions.handleFavoriteAction(root, audioItem), null)
+            compare(lastSnack(), "💙 Eliminado de favoritos")
+        }
+
+        // With two playlists a dialog lists both, favourites marked by its heart.
+        function test_playlistDialogWithTwoPlaylists() {
+            settle(PlaylistManager.createPlaylist("Mi lista"))
+            compare(PlaylistManager.playlists.length, 2)
+            const dlg = MediaActions.showAddToPlaylistDialog(root, audioItem)
+            verify(dlg !== null)
+            compare(dlg.title, "Agregar a Playlist")
+            compare(dlg.rows.length, 2)
+            const fav = dlg.rows.filter(function(r) { return r.id === "favorites" })[0]
+            verify(fav.isDefault)
+            const mine = dlg.rows.filter(function(r) { return r.id !== "favorites" })[0]
+            verify(!mine.isDefault)
+            verify(!mine.contains)
+            dlg.close()
+            settle(MediaActions.togglePlaylistRow(root, audioItem, mine))
+            compare(lastSnack(), "Agregado a Mi lista")
+            verify(PlaylistManager.isInPlaylist(mine.id, audioItem.guid))
+            // The audio page's heart is filled for an item only in another playlist, and opens the dialog.
+            verify(MediaActions.isInAnyPlaylist(audioItem, PlaylistManager.playlists))
+            const again = MediaActions.handleFavoriteAction(root, audioItem)
+            verify(again !== null)
+            again.close()
+            mine.contains = true
+            settle(MediaActions.togglePlaylistRow(root, audioItem, mine))
+            compare(lastSnack(), "Removido de Mi lista")
+        }
+
+        function test_noInternetDialogTexts() {
+            const dlg = MediaActions.showNoInternetDialog(root)
+            verify(dlg.opened || dlg.visible)
+            compare(dlg.text, "No tienes conexión a internet y este contenido no está descargado.\n\nDescárgalo primero para verlo sin conexión.")
+            dlg.close()
+        }
+
+        function test_secondVideoTapIsIgnored() {
+            MediaActions.isNavigatingToVideo = true
+            const before = MediaActions.logLines.length
+            const page = settle(MediaActions.openVideo(root, videoNoFiles, []))
+            compare(page, null)
+            compare(MediaActions.logLines[MediaActions.logLines.length - 1], "Ya hay una navegación en curso, ignorando...")
+            verify(MediaActions.logLines.length === before + 1)
+            compare(stack.depth, 1)
+        }
+
+        // A tile opens the page by push above the main screen; the flag holds until the page goes.
+        function test_videoPageErrorAndDragThresholds() {
+            const page = settle(MediaActions.openVideo(root, videoNoFiles, [videoNoFiles, { guid: "other" }]))
+            verify(page !== null)
+            compare(stack.depth, 2)
+            verify(MediaActions.isNavigatingToVideo)
+            tryVerify(function() { return page._hasError }, 10000)
+            verify(MediaActions.logLines.indexOf("Error iniciando video: no files to play") >= 0)
+            compare(page.followingVideos.length, 1)
+
+            page._handleVerticalDragUpdate(-30)
+            compare(page._dragOffset, 0)
+            page._handleVerticalDragUpdate(80)
+            page._handleVerticalDragEnd()
+            compare(page._dragOffset, 0)
+            verify(!page._isDragging)
+            compare(stack.depth, 2)
+
+            page._handleVerticalDragUpdate(81)
+            page._handleVerticalDragEnd()
+            verify(page._isMinimizing)
+            tryCompare(stack, "depth", 1)
+            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
+        }
+
+        function test_audioPageDragThreshold() {
+            const page = AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+            compare(stack.depth, 2)
+            page._handleVerticalDragUpdate(100)
+            page._handleVerticalDragEnd()
+            compare(page._dragOffset, 0)
+            compare(stack.depth, 2)
+            page._handleVerticalDragUpdate(60)
+            page._handleVerticalDragUpdate(41)
+            page._handleVerticalDragEnd()
+            tryCompare(stack, "depth", 1)
+        }
+
+        // Left swipe on an audio tile: download as audio; once downloaded, "¿Borrar?" asks first.
+        function test_audioSwipeDownloadsThenAsksToDelete() {
+            const tile = createTemporaryObject(audioTile, root, { media: audioItem })
+            verify(!tile.downloaded)
+            const swipe = tile.completeSwipe("left")
+            verify(tile.actionRunning)
+            let done = false
+            swipe.then(function() { done = true })
+            tryVerify(function() { return done }, 20000)
+            verify(!tile.actionRunning)
+            tryVerify(function() { return tile.downloaded }, 5000)
+
+            tile.completeSwipe("left")
+            const ask = UiHelpers.lastDialog
+            compare(ask.title, "¿Borrar?")
+            compare(ask.text, "Se borrará el archivo.")
+            verify(tile.actionRunning)
+            ask.answer(false)
+            tryVerify(function() { return !tile.actionRunning }, 5000)
+            verify(tile.downloaded)
+
+            tile.pressDownload()
+            const ask2 = UiHelpers.lastDialog
+            compare(ask2.title, "¿Borrar descarga?")
+            compare(ask2.text, "Se eliminará el archivo de tu dispositivo.")
+            ask2.answer(true)
+            tryVerify(function() { return !tile.downloaded }, 10000)
+        }
+
+        function test_removeRowByPlaylistSwipe() {
+            settle(PlaylistManager.addToPlaylist("favorites", audioItem))
+            const row = createTemporaryObject(removeRow, root, { media: audioItem, playlistId: "favorites" })
+            compare(row.rowKey, "favorites-tone-a-guid")
+            row.completeRemove()
+            compare(lastSnack(), "Removido de la playlist")
+            tryVerify(function() { return !PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
+            const reorder = createTemporaryObject(removeRow, root, { media: audioItem, playlistId: "favorites", isReorderMode: true })
+            verify(!reorder.swipe.enabled)
+        }
+
+        function test_contextMenuLiftedOnlyWithAPlayer() {
+            const menu = MediaActions.showMediaContextMenu(root, audioItem, false)
+            compare(menu.bottomGap, 0)
+            verify(!menu.wasDownloaded)
+            menu.close()
+        }
+    }
+}
