@@ -35,6 +35,8 @@ FocusScope {
     // The label language is read once, when the bar is built (not followed).
     property string _labelLanguage: AppData.languageCode || "S"
 
+    // Set once the after-first-frame work has run.
+    property bool startUpDone: false
     signal startUpFinished()
 
     Component.onCompleted: {
@@ -238,14 +240,22 @@ FocusScope {
     }
 
     function _finishStartUp() {
-        OfflineManager.initialize().then(function() {
-            if (!UiHelpers.isAlive(mainScreen))
-                return
-            MediaPlayerManager.offlineManager = OfflineManager
-            migrationTimer.start()
-            legalFirstTimer.start()
-            mainScreen.startUpFinished()
-        })
+        // initialize() returns at once; its loading goes on in the service.
+        const pending = OfflineManager.initialize()
+        if (pending && typeof pending.then === "function")
+            pending.then(_afterOfflineInitialize)
+        else
+            _afterOfflineInitialize()
+    }
+
+    function _afterOfflineInitialize() {
+        if (!UiHelpers.isAlive(mainScreen))
+            return
+        MediaPlayerManager.offlineManager = OfflineManager
+        migrationTimer.start()
+        legalFirstTimer.start()
+        startUpDone = true
+        startUpFinished()
     }
 
     Timer {
@@ -493,9 +503,8 @@ FocusScope {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: navItem.label
-                    visible: opacity > 0
+                    visible: navItem.selected
                     opacity: navItem.selected ? 1 : 0
-                    width: navItem.selected ? implicitWidth : 0
                     color: "#7FA3E0"
                     font.family: Theme.fontFamily
                     font.pixelSize: 13

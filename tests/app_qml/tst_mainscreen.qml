@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+// The main screen: tab stacks, the bottom bar, the back action, the banner, the mini players'
+// places and the first-start disclaimer.
+// TestCase itself is not visible: the pages under test live in this item.
+Item {
+    id: root
+    width: 900
+    height: 700
+
+TestCase {
+    id: testCase
+    name: "MainScreen"
+    when: windowShown
+    width: 900
+    height: 700
+
+    // Stands for the window: sees the keys the main screen lets through.
+    FocusScope {
+        id: host
+        parent: root
+        width: 900
+        height: 700
+        focus: true
+        property int escapesSeen: 0
+        property int altLeftSeen: 0
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_Escape)
+                escapesSeen++
+            if (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))
+                altLeftSeen++
+        }
+    }
+
+    Component {
+        id: mainComponent
+        MainScreen { anchors.fill: parent; runStartUp: false }
+    }
+    Component {
+        id: plainPage
+        Rectangle { color: "#202020"; property string tag: "" }
+    }
+
+    property int quitRequests: 0
+
+    function initTestCase() {
+        // Keyboard shortcuts go to the active window only.
+        const w = host.Window.window
+        w.requestActivate()
+        tryVerify(function() { return w.active })
+    }
+
+    function makeScreen(props) {
+        const screen = createTemporaryObject(mainComponent, host, props || {})
+        screen.forceActiveFocus()
+        // Rows and columns place their children when polished, before the next frame.
+        waitForRendering(screen)
+        return screen
+    }
+
+    function navItem(screen, label) {
+        const item = findChild(screen, "navItem_" + label)
+        verify(item, "bottom-bar item " + label)
+        return item
+    }
+
+    function test_tab_stacks_survive_switching() {
+        const screen = makeScreen()
+        compare(screen._currentIndex, 0)
+        mouseClick(navItem(screen, "Audio"))
+        compare(screen._currentIndex, 1)
+        const audio = screen._navigatorKeys[1]
+        const pushed = audio.push(plainPage, { tag: "category" })
+        compare(audio.depth, 2)
+        mouseClick(navItem(screen, "Inicio"))
+        compare(screen._currentIndex, 0)
+        verify(!audio.visible)
+        verify(screen._navigatorKeys[0].visible)
+        mouseClick(navItem(screen, "Audio"))
+        compare(audio.depth, 2)
+        compare(audio.currentItem, pushed)
+        verify(audio.visible)
+    }
+
+    function test_retap_pops_to_root() {
+        const screen = makeScreen()
+        mouseClick(navItem(screen, "Video"))
+        const video = screen._navigatorKeys[2]
+        const root = video.get(0)
+        video.push(plainPage, {}, StackView.Immediate)
+        video.push(plainPage, {}, StackView.Immediate)
+        compare(video.depth, 3)
+        mouseClick(navItem(screen, "Video"))
+        tryCompare(video, "depth", 1)
+        compare(video.currentItem, root)
+        // Again at the root: nothing happens.
+        mouseClick(navItem(screen, "Video"))
+        compare(video.depth, 1)
+        compare(video.currentItem, root)
+        compare(screen._currentIndex, 2)
+    }
+
+    function test_back_pops_then_lets_through() {
+        const screen = makeScreen()
+        screen.selectTab(1)
+        const audio = screen._navigatorKeys[1]
+        audio.push(plainPage, {}, StackView.Immediate)
+        audio.push(plainPage, {}, StackView.Immediate)
+        const escapes = host.escapesSeen
+        keyClick(Qt.Key_Escape)
+        tryCompare(audio, "depth", 2)
+        keyClick(Qt.Key_Left, Qt.AltModifier)
+        tryCompare(audio, "depth", 1)
+        compare(host.escapesSeen, escapes)
+        // At the tab's root the key is not consumed: it reaches whoever holds the screen.
+        keyClick(Qt.Key_Escape)
+        compare(host.escapesSeen, escapes + 1)
+        keyClick(Qt.Key_Left, Qt.AltModifier)
+        compare(host.altLeftSeen, 1)
+        compare(audio.depth, 1)
+        verify(!screen.handleBackAction())
+        // Only the selected tab is affected.
+        screen._navigatorKeys[0].push(plainPage, {}, StackView.Immediate)
+        verify(!screen.handleBackAction())
+        compare(screen._navigatorKeys[0].depth, 2)
+    }
+
+    function test_back_closes_a_player_page_first() {
+        const screen = makeScreen()
+        screen.selectTab(1)
+        screen._navigatorKeys[1].push(plainPage, {}, StackView.Immediate)
+        AppNavigator.pushRoot(plainPage, {})
+        compare(screen.rootStack.depth, 2)
+        verify(screen.handleBackAction())
+        tryCompare(screen.rootStack, "depth", 1)
+        compare(screen._navigatorKeys[1].depth, 2)
+    }
+
+    function test_banner_text_and_whole_percentage() {
+        const screen = makeScreen()
+        const banner = findChild(screen, "prefetchBanner")
+        verify(banner)
+        compare(banner.visible, OfflineManager.isDownloadingCatalog === true)
+        banner.statusMessage = "Descargando Audio..."
+        banner.percentage = 42.7
+        banner.visible = true
+        compare(banner.percentLabel.text, "42%")
+        compare(banner.messageLabel.text, "Descargando Audio...")
+        banner.percentage = 100
+        compare(banner.percentLabel.text, "100%")
+        banner.percentage = 0.4
+        compare(banner.percentLabel.text, "0%")
+    }
+
+    function test_mini_players_above_the_bar_video_on_top() {
+        const screen = makeScreen()
+        const dock = screen.bottomDock
+        dock.showVideo = true
+        dock.showAudio = true
+        tryVerify(function() { return dock.videoSlot.status !== Loader.Loading && dock.audioSlot.status !== Loader.Loading })
+        waitForRendering(dock)
+        verify(dock.videoSlot.visible)
+        verify(dock.audioSlot.visible)
+        const bar = dock.navBar.mapToItem(dock, 0, 0)
+        verify(dock.videoSlot.y + dock.videoSlot.height <= dock.audioSlot.y)
+        verify(dock.audioSlot.y + dock.audioSlot.height <= bar.y)
+        if (dock.videoSlot.item && dock.audioSlot.item)
+            verify(dock.videoSlot.y < dock.audioSlot.y)
+        dock.showVideo = false
+        verify(!dock.videoSlot.visible)
+        verify(dock.audioSlot.visible)
+        dock.showAudio = false
+        verify(!dock.audioSlot.visible)
+        // The dock stands on the window's bottom edge.
+        compare(dock.y + dock.height, screen.height)
+    }
+
+    function test_labels_follow_language() {
+        const screen = makeScreen({ _labelLanguage: "E" })
+        verify(findChild(screen, "navItem_Home"))
+        verify(findChild(screen, "navItem_Collection"))
+    }
+
+    function test_navigate_to_collection_downloads() {
+        const screen = makeScreen({ downloadsTabDelayMs: 20 })
+        screen.navigateToCollectionDownloads()
+        compare(screen._currentIndex, 3)
+        const favorites = screen._navigatorKeys[3].get(0)
+        verify(favorites)
+        if (favorites._selectedTab !== undefined)
+            tryCompare(favorites, "_selectedTab", 1)
+    }
+
+    // ---- disclaimer: one process, so the order matters: Salir first, then accept.
+
+    function test_disclaimer_1_salir_quits_and_stores_nothing() {
+        verify(!AppData.legalAccepted)
+        quitRequests = 0
+        const screen = makeScreen({ legalSecondDelayMs: 20, quitHandler: function() { testCase.quitRequests++ } })
+        screen._maybeShowLegalDialog()
+        const dialog = screen.legalDialog
+        tryVerify(function() { return dialog.opened })
+        // A tap outside does not close it.
+        mouseClick(host, 5, 5)
+        verify(dialog.opened)
+        mouseClick(dialog.quitButton)
+        compare(quitRequests, 1)
+        verify(dialog.opened)
+        verify(!AppData.legalAccepted)
+        // The next start shows it again.
+        screen.destroy()
+        wait(0)
+        const next = makeScreen({ legalSecondDelayMs: 20, quitHandler: function() { testCase.quitRequests++ } })
+        next._maybeShowLegalDialog()
+        tryVerify(function() { return next.legalDialog.opened })
+        next.legalDialog.close()
+    }
+
+    function test_disclaimer_2_accept_stores_and_is_not_shown_again() {
+        const screen = makeScreen({ legalSecondDelayMs: 20 })
+        screen._maybeShowLegalDialog()
+        const dialog = screen.legalDialog
+        tryVerify(function() { return dialog.opened })
+        mouseClick(dialog.acceptButton)
+        tryVerify(function() { return !dialog.visible }, 5000)
+        verify(AppData.legalAccepted)
+        const next = makeScreen({ legalSecondDelayMs: 20 })
+        next._maybeShowLegalDialog()
+        wait(200)
+        verify(!next.legalDialog.opened)
+    }
+
+    function test_disclaimer_3_start_up_after_first_frame() {
+        // The full start-up path: the offline store is initialised and linked, then the timers run.
+        const screen = makeScreen({ runStartUp: true, legalFirstDelayMs: 10, legalSecondDelayMs: 10,
+                                    migrationDelayMs: 10 })
+        tryVerify(function() { return screen.startUpDone }, 10000)
+        verify(OfflineManager.initialized)
+        compare(MediaPlayerManager.offlineManager, OfflineManager)
+        wait(100)
+        // Accepted by the previous test: not shown.
+        verify(!screen.legalDialog.opened)
+    }
+}
+}
