@@ -220,6 +220,9 @@ Item {
             const menu = MediaActions.showMediaContextMenu(root, audioItem, false)
             compare(menu.bottomGap, 0)
             verify(!menu.wasDownloaded)
+            // Handle, header, divider, four entries and the 100 of space below them.
+            tryVerify(function() { return menu.height > 80 + 4 * 52 + 100 }, 3000, "menu height " + menu.height)
+            compare(menu.y + menu.height, root.height)
             menu.close()
         }
     }

@@ -28,8 +28,9 @@ MediaSwipeTile {
         spacing: 12
 
         Rectangle {
-            Layout.preferredWidth: 160
-            Layout.preferredHeight: 90
+            // 160 x 90; smaller in narrow columns so the title keeps its room.
+            Layout.preferredWidth: tile.width < 480 ? 112 : 160
+            Layout.preferredHeight: Layout.preferredWidth * 9 / 16
             radius: 10
             color: "black"
             clip: true

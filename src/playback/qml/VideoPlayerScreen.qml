@@ -365,6 +365,8 @@ Page {
             spacing: 16
             ColumnLayout {
                 Layout.preferredWidth: page.width * 3 / 5
+                Layout.maximumWidth: page.width * 3 / 5
+                Layout.fillWidth: false
                 Layout.fillHeight: true
                 Item {
                     id: landscapeSlot

@@ -55,13 +55,19 @@ Popup {
             radius: 2
             color: Qt.rgba(1, 1, 1, 0.3)
         }
-        Column {
+        // Stacks its children top to bottom at the sheet's width.
+        Item {
             id: column
             y: handle.y + handle.height + 10
             width: parent.width
+            implicitHeight: childrenRect.height
             onChildrenChanged: {
-                for (let i = 0; i < children.length; ++i)
-                    children[i].width = Qt.binding(function() { return column.width })
+                for (let i = 0; i < children.length; ++i) {
+                    const child = children[i]
+                    const prev = i > 0 ? children[i - 1] : null
+                    child.width = Qt.binding(function() { return column.width })
+                    child.y = Qt.binding(function() { return prev ? prev.y + prev.height : 0 })
+                }
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // One Material icon drawn from the ligature font.
 //   MaterialIcon { name: "favorite"; size: 24; color: Theme.accent }
@@ -6,6 +7,11 @@ Text {
     property string name: ""
     property real size: 24
     text: name
+    // The ligature's width, not the width of its name spelt out.
+    width: size
+    height: size
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
     color: "white"
     font.family: Theme.iconFont
     font.pixelSize: size
