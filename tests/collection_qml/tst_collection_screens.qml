@@ -46,7 +46,7 @@ Item {
             OfflineManager.initialize()
             tryVerify(function() { return OfflineManager.initialized === true && PlaylistManager.loaded === true }, 15000)
             const audio = settle(OfflineManager.fetchDataUnified("KingdomMelodies"))
-            const video = settle(OfflineManager.fetchDataUnified("VODMusicVideos"))
+            const video = settle(OfflineManager.fetchDataUnified("VODOriginalSongs"))
             audioItems = audio.category.media
             videoItems = video.category.media
             verify(audioItems.length >= 2)
@@ -242,17 +242,29 @@ Item {
             page._isReordering = false
             verify(!page.listView.itemAtIndex(0).dragHandle.enabled)
 
-            // Shuffled play takes a copy: the stored order stays. First item is video -> video page.
+            // Shuffled play takes a copy: the stored order stays.
+            const opened = []
+            page.openPlayerPage = function(file, props) { opened.push({ file: file, props: props }) }
             const stored = ids()
             const played = page._playAll(true)
             compare(played.length, 3)
             compare(ids(), stored)
-            wait(200)
-            // Drop whatever player page opened, and the shuffle mode the audio path may have set.
-            if (MediaPlayerManager.isShuffle)
+            compare(opened.length, 1)
+            if (UiHelpers.itemId(played[0]) === UiHelpers.itemId(videoItems[0])) {
+                compare(opened[0].file, "VideoPlayerScreen.qml")
+                compare(opened[0].props.videoList.length, 3)
+            } else {
+                compare(opened[0].file, "FullScreenAudioPlayer.qml")
+                verify(MediaPlayerManager.isShuffle)
                 MediaPlayerManager.toggleShuffle()
-            settle(MediaPlayerManager.stopVideo(true))
-            settle(MediaPlayerManager.stopAudio())
+                settle(MediaPlayerManager.stopAudio())
+            }
+            // In order: the video comes first, so the video page opens with the whole list.
+            opened.length = 0
+            page._playAll(false)
+            compare(opened[0].file, "VideoPlayerScreen.qml")
+            compare(UiHelpers.itemId(opened[0].props.video), UiHelpers.itemId(videoItems[0]))
+            compare(opened[0].props.videoList.length, 3)
         }
 
         function test_g_audioFirstQueuesWholeList() {
@@ -261,7 +273,10 @@ Item {
             settle(PlaylistManager.addToPlaylist(id, audioItems[0]))
             settle(PlaylistManager.addToPlaylist(id, videoItems[0]))
             const stack = openDetail(id, "Audio primero")
+            const opened = []
+            stack.currentItem.openPlayerPage = function(file, props) { opened.push(file) }
             stack.currentItem._playAll(false)
+            compare(opened, ["FullScreenAudioPlayer.qml"])
             tryCompare(MediaPlayerManager.audioPlaylist, "length", 2, 5000)
             compare(MediaPlayerManager.playlistName, "Audio primero")
             settle(MediaPlayerManager.stopAudio())

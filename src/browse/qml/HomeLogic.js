@@ -7,7 +7,7 @@
 function useOfflineLayout(storedOffline, serviceOffline, videos) {
     if (storedOffline === true || serviceOffline === true)
         return true
-    return !Array.isArray(videos) || videos.length === 0
+    return !videos || typeof videos.length !== "number" || videos.length === 0
 }
 
 function showAllDownloadsButton(totalDownloads) {
@@ -15,7 +15,7 @@ function showAllDownloadsButton(totalDownloads) {
 }
 
 function firstFive(list) {
-    return (Array.isArray(list) ? list : []).slice(0, 5)
+    return (list && typeof list.length === "number") ? Array.prototype.slice.call(list, 0, 5) : []
 }
 
 function playlistGridColumns(width) {
@@ -29,8 +29,8 @@ function playlistGridColumns(width) {
 // The stored "recomendados" / "LatestVideos" responses hold a category with only "media".
 function mediaOfResponse(response) {
     var c = response && response.category
-    if (c && Array.isArray(c.media) && c.media.length > 0)
-        return c.media
+    if (c && c.media && typeof c.media.length === "number" && c.media.length > 0)
+        return Array.prototype.slice.call(c.media)
     return []
 }
 

@@ -197,7 +197,7 @@ Item {
             onPulled: page._refresh()
             HomeHero { width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
                        onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
-            HomeSectionTitle { text: "Mis Playlists"; visible: page.combinedItems.length > 0 }
+            HomeSectionTitle { text: "Mis Playlists" }
             HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: false }
             HomeSectionTitle { text: "Lo nuevo" }
             HomeVideoTiles { width: parent.width; videos: page.videos }
@@ -214,7 +214,7 @@ Item {
                 onPulled: page._refresh()
                 HomeHero { width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
                            onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
-                HomeSectionTitle { text: "Mis Playlists"; visible: page.combinedItems.length > 0 }
+                HomeSectionTitle { text: "Mis Playlists" }
                 HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: true }
                 HomeButtons { width: parent.width }
                 Item { width: 1; height: page.bottomSpace + 40 }

@@ -15,8 +15,13 @@ function rawName(entry) {
     return String(entry.name)
 }
 
+// Lists from the services may arrive as array-like sequences rather than JS arrays.
+function toArray(v) {
+    return (v && typeof v === "object" && typeof v.length === "number") ? Array.prototype.slice.call(v) : []
+}
+
 function entryItems(entry) {
-    return (entry && Array.isArray(entry.items)) ? entry.items : []
+    return entry ? toArray(entry.items) : []
 }
 
 function isPlaylistEntry(entry) {
@@ -79,7 +84,7 @@ function isAudioItem(item) {
         return false
     if (item.type === "audio")
         return true
-    if (Array.isArray(item.files)) {
+    if (item.files && typeof item.files.length === "number") {
         for (var i = 0; i < item.files.length; ++i) {
             var f = item.files[i]
             if (f && f.format === "mp3")
@@ -116,7 +121,7 @@ function categoryKindText(entry) {
 // Downloads split in index order: records whose "type" is "audio" are music, all others video.
 function splitDownloads(records) {
     var audio = [], video = []
-    var list = Array.isArray(records) ? records : []
+    var list = toArray(records)
     for (var i = 0; i < list.length; ++i) {
         var r = list[i]
         if (r && r.type === "audio")
@@ -130,7 +135,7 @@ function splitDownloads(records) {
 // Every download's id, music and videos alike, in index order, each once.
 function allDownloadIds(records) {
     var ids = []
-    var list = Array.isArray(records) ? records : []
+    var list = toArray(records)
     for (var i = 0; i < list.length; ++i) {
         var id = itemId(list[i])
         if (ids.indexOf(id) < 0)
@@ -168,8 +173,8 @@ function categoryArtwork(response, imageUrl, cachedPass) {
     var c = response && response.category
     if (!c || typeof c !== "object")
         return cachedPass ? null : ""
-    var subs = Array.isArray(c.subcategories) ? c.subcategories : []
-    var media = Array.isArray(c.media) ? c.media : []
+    var subs = toArray(c.subcategories)
+    var media = toArray(c.media)
     if (!cachedPass) {
         if (subs.length > 0)
             return imageUrl(subs[0])

@@ -34,7 +34,7 @@ SwipeDelegate {
         const e = entry
         return CollectionActions.confirmDeletePlaylist(row, e, true).then(function(yes) {
             if (yes)
-                return PlaylistManager.deletePlaylist(e.id)
+                return new Promise(function(resolve) { PlaylistManager.deletePlaylist(e.id).then(resolve) })
         })
     }
     function tap() {

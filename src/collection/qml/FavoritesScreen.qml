@@ -10,9 +10,9 @@ import "CollectionLogic.js" as CL
 Page {
     id: page
 
-    property real bottomPadding: 0
-    // The main screen hands every tab root its bottom space under this name.
-    property alias bottomSpace: page.bottomPadding
+    // Extra space under every list for the bottom bar and the mini players (set by the main
+    // screen; Page already uses the name bottomPadding for its own inset).
+    property real bottomSpace: 0
 
     property int _selectedTab: 0
     property bool _isSelectionMode: false
@@ -157,7 +157,7 @@ Page {
                 onClicked: page._deleteSelected()
             }
         ]
-        bottom: Item {
+        bottomContent: Item {
             implicitHeight: 60
             PillSwitch {
                 objectName: "segmentControl"
@@ -222,7 +222,7 @@ Page {
                 clip: true
                 spacing: 10
                 model: page.combinedItems
-                footer: Item { height: 20 + page.bottomPadding }
+                footer: Item { height: 20 + page.bottomSpace }
                 readonly property real rowPitch: 76 + spacing
 
                 delegate: Item {
@@ -391,7 +391,7 @@ Page {
             clip: true
             spacing: 8
             model: dl.records
-            footer: Item { height: 20 + page.bottomPadding }
+            footer: Item { height: 20 + page.bottomSpace }
             delegate: Item {
                 id: cell
                 required property var modelData

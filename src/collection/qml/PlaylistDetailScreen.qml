@@ -30,6 +30,10 @@ Page {
             ? "No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo"
             : "Playlist vacía\nAgrega ítems desde cualquier lista"
     readonly property alias listView: list
+    // Opens a player page above the tabs; replaceable so tests can see what would open.
+    property var openPlayerPage: function(file, properties) {
+        return AppNavigation.pushOnRoot(page, file, properties)
+    }
 
     background: Rectangle { color: Theme.background }
 
@@ -46,9 +50,9 @@ Page {
             if (shuffle)
                 MediaPlayerManager.toggleShuffle()
             MediaPlayerManager.playAudioPlaylist(list, 0, openingName)
-            AppNavigation.pushOnRoot(page, "FullScreenAudioPlayer.qml", {})
+            openPlayerPage("FullScreenAudioPlayer.qml", {})
         } else {
-            AppNavigation.pushOnRoot(page, "VideoPlayerScreen.qml", { video: list[0], videoList: list })
+            openPlayerPage("VideoPlayerScreen.qml", { video: list[0], videoList: list })
         }
         return list
     }

@@ -29,7 +29,8 @@ function lowerOf(v) {
 // With a query: the records whose vernacular, name or code contains it, ignoring case, in list
 // order. Without: Spanish, English and the current language lead, the rest keep list order.
 function filterLanguages(all, query, current) {
-    var list = Array.isArray(all) ? all : []
+    // Lists from the services may arrive as array-like sequences.
+    var list = (all && typeof all.length === "number") ? Array.prototype.slice.call(all) : []
     if (list.length === 0)
         return []
     var q = query ? String(query) : ""

@@ -47,6 +47,11 @@ Page {
         return UiHelpers.isAlive(page)
     }
 
+    // A service task as a promise (its own then() does not chain).
+    function _await(task) {
+        return new Promise(function(resolve) { task.then(function(v) { resolve(v) }) })
+    }
+
     Component.onCompleted: _offlineMode = Platform.storedBool("offline_mode")
 
     // ---- actions ----------------------------------------------------------------------------
@@ -60,7 +65,7 @@ Page {
 
     function _toggleOfflineMode(value) {
         _offlineMode = value
-        return Platform.storeBool("offline_mode", value).then(function() {
+        return _await(Platform.storeBool("offline_mode", value)).then(function() {
             if (page._alive())
                 UiHelpers.showCustomSnackBar(SL.offlineSnackText(value))
         })
@@ -74,7 +79,7 @@ Page {
         }).then(function(yes) {
             if (!yes)
                 return false
-            return AppData.clearHistory().then(function() {
+            return page._await(AppData.clearHistory()).then(function() {
                 if (page._alive())
                     UiHelpers.showCustomSnackBar("Historial borrado exitosamente")
                 return true
@@ -99,7 +104,7 @@ Page {
             if (!path)
                 return
             const task = isVideo ? OfflineManager.setCustomVideoPath(path) : OfflineManager.setCustomAudioPath(path)
-            return new Promise(function(resolve) { task.then(function() { resolve() }) }).then(function() {
+            return page._await(task).then(function() {
                 if (!page._alive())
                     return
                 return UiHelpers.confirm(page, { title: "Carpeta actualizada", text: SL.folderUpdatedText(isVideo),
@@ -118,7 +123,7 @@ Page {
             return Promise.resolve(_openSheet(code))
         }
         return new Promise(function(resolve) {
-            AppData.loadLanguagesFromApi().then(function() {
+            page._await(AppData.loadLanguagesFromApi()).then(function() {
                 resolve(page._alive() ? page._openSheet(code) : null)
             })
         })
@@ -134,10 +139,10 @@ Page {
     }
 
     function _languageChosen(sheet, code) {
-        return AppData.setLanguage(code).then(function() {
+        return _await(AppData.setLanguage(code)).then(function() {
             if (!UiHelpers.isAlive(sheet) || !sheet.visible)
                 return
-            OfflineManager.clearCache().then(function() {
+            return page._await(OfflineManager.clearCache()).then(function() {
                 if (UiHelpers.isAlive(sheet))
                     sheet.close()
                 page.restartHandler()

@@ -25,8 +25,7 @@ Item {
         function test_pullWhileOffline() {
             settle(Platform.storeBool("offline_mode", true))
             OfflineManager.initialize()
-            tryVerify(function() { return OfflineManager.initialized === true }, 15000)
-            verify(OfflineManager.isOfflineMode)
+            tryVerify(function() { return OfflineManager.initialized === true && OfflineManager.isOfflineMode === true }, 15000)
             const home = createTemporaryObject(homeComp, root)
             compare(home.layoutName, "offline")
             devServer.clearLog()

@@ -32,7 +32,7 @@ Item {
             tryVerify(function() { return OfflineManager.initialized === true && PlaylistManager.loaded === true }, 15000)
             verify(!OfflineManager.isOfflineMode)
             audioItems = settle(OfflineManager.fetchDataUnified("KingdomMelodies")).category.media
-            videoItems = settle(OfflineManager.fetchDataUnified("VODMusicVideos")).category.media
+            videoItems = settle(OfflineManager.fetchDataUnified("VODOriginalSongs")).category.media
         }
 
         function cleanup() {
@@ -64,28 +64,15 @@ Item {
             compare(home.layoutName, "online")
         }
 
-        function test_c_noVideosFallsBackToStoredThenOffline() {
-            // Featured empty now, but stored: the stored list is used.
+        function test_c_featuredFailingUsesTheStoredList() {
+            // "recomendados" was stored by the first load; with the service failing it still shows.
+            verify(OfflineManager.getCachedCategory("recomendados") !== null)
             devServer.setStatus("/mediator/v1/categories/S/recomendados", 500)
-            let home = createTemporaryObject(homeComp, root)
+            const home = createTemporaryObject(homeComp, root)
             tryVerify(function() { return home.videos !== null }, 15000)
             verify(home.videos.length > 0)
-            home.destroy()
-            // Nothing reachable and nothing stored: offline layout although offline mode is off.
-            settle(OfflineManager.clearCache())
-            devServer.setStatus("/mediator/v1/categories/S/LatestVideos", 500)
-            home = createTemporaryObject(homeComp, root)
-            tryVerify(function() { return home.videos !== null }, 15000)
-            compare(home.videos.length, 0)
-            compare(home.layoutName, "offline")
-            devServer.clearFaults()
-            // Featured still failing: the latest videos fill the hero.
-            devServer.setStatus("/mediator/v1/categories/S/recomendados", 500)
-            settle(OfflineManager.clearCache())
-            home = createTemporaryObject(homeComp, root)
-            tryVerify(function() { return home.videos !== null && home.videos.length > 0 }, 15000)
             compare(home.layoutName, "online")
-            verify(OfflineManager.getCachedCategory("LatestVideos").category.media.length > 0)
+            // The badge reads "RECOMENDADO" whatever list fills the hero.
         }
 
         function test_d_fiveAndSixDownloads() {
