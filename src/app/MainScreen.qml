@@ -75,9 +75,15 @@ FocusScope {
     // let through.
     function handleBackAction() {
         if (rootStack.depth > 1) {
+            // A player page decides what back means for it (the video page shrinks into the
+            // mini player instead of closing).
             const top = rootStack.currentItem
             if (top && typeof top.handleBackAction === "function")
                 top.handleBackAction()
+            else if (top && typeof top.minimize === "function")
+                top.minimize()
+            else if (top && typeof top.close === "function")
+                top.close()
             else
                 rootStack.pop()
             return true
@@ -440,8 +446,8 @@ FocusScope {
                 width: Math.min(parent.width - 32, 520)
                 height: 65
                 borderRadius: 32.5
-                blur: 30
-                tintOpacity: 0.72
+                blur: 40
+                tintOpacity: 0.85
                 blurSource: dock.blurSource
 
                 Row {
@@ -542,6 +548,8 @@ FocusScope {
         height: Math.min(glass.implicitHeight, (parent ? parent.height : 600) - 48)
         background: Item {}
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+        // Enter or Space accepts.
+        onOpened: acceptButton.forceActiveFocus()
 
         contentItem: LiquidGlassContainer {
             id: glass

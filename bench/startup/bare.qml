@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import QtMultimedia
+import Brelta
+import BreltaCore
+
+// The reference window: the same modules as the program, one label, nothing loaded.
+ApplicationWindow {
+    width: 1200
+    height: 800
+    visible: true
+    title: "Bare"
+    color: "#0A0A0A"
+    Material.theme: Material.Dark
+    Label {
+        anchors.centerIn: parent
+        text: "Brelta"
+        font.pixelSize: 32
+    }
+}

@@ -1,0 +1,31 @@
+// A bare Qt Quick window importing the program's QML modules; prints "first-frame" when its
+// first frame is shown, then stays open until killed.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "app/QmlRegistration.h"
+
+Q_IMPORT_QML_PLUGIN(BreltaPlugin)
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    registerBreltaTypes();
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/bench/bare.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    bool reported = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&reported] {
+        if (reported)
+            return;
+        reported = true;
+        QTextStream(stdout) << "first-frame" << Qt::endl;
+    }, Qt::QueuedConnection);
+    return app.exec();
+}

@@ -1,0 +1,102 @@
+// Time from opening a stored category of 2000 items to the first frame that shows its page.
+// Serves a generated catalogue in-process, stores the category through the offline store, then
+// opens its page RUNS times and prints each time and the median.
+#include "app/QmlRegistration.h"
+#include "app/ServiceRegistry.h"
+#include "devserver/DevServer.h"
+#include "settings/PreferencesStore.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(BreltaPlugin)
+
+namespace {
+constexpr int kItems = 2000;
+
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const int runs = qEnvironmentVariableIntValue("RUNS") > 0 ? qEnvironmentVariableIntValue("RUNS") : 15;
+    QTextStream out(stdout);
+
+    DevServer server(QStringLiteral(BRELTA_DEVSERVER_DEFAULT_DATA));
+    server.setSynthetic(21, 2, kItems);
+    if (!server.listen(0)) {
+        out << "The sample server did not start" << Qt::endl;
+        return 1;
+    }
+    const QByteArray origin = server.origin().toUtf8();
+    for (const char* name : {"BRELTA_CATALOG_ORIGIN", "BRELTA_ALERTS_ORIGIN", "BRELTA_ARTWORK_ORIGIN"})
+        qputenv(name, origin);
+    qputenv("BRELTA_PROBE_HOST", "localhost");
+
+    ServiceRegistry::instance().setPreferences(PreferencesStore::open());
+    registerBreltaTypes();
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/bench/category.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+
+    QString key;
+    for (const QString& k : server.categoryKeys())
+        if (k.contains(QLatin1String("Sub01"))) {
+            key = k;
+            break;
+        }
+    QMetaObject::invokeMethod(window, "prepare", Q_ARG(QVariant, key));
+    if (!waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
+        out << "The category " << key << " could not be stored" << Qt::endl;
+        return 1;
+    }
+    waitFor([] { return false; }, 500);
+
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        std::atomic<bool> shown = false;
+        QElapsedTimer timer;
+        auto c = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (!shown)
+                times.push_back(timer.nsecsElapsed() / 1e6);
+            shown = true;
+        }, Qt::DirectConnection);
+        timer.start();
+        QMetaObject::invokeMethod(window, "openPage");
+        window->requestUpdate();
+        waitFor([&] { return shown.load(); }, 10000);
+        QObject::disconnect(c);
+        QMetaObject::invokeMethod(window, "closePage");
+        waitFor([] { return false; }, 200);
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    out << "category " << key << " (" << kItems << " items, stored): open to first frame, ms:";
+    for (double t : times)
+        out << " " << QString::number(t, 'f', 1);
+    out << Qt::endl;
+    if (!sorted.empty())
+        out << "median open-to-first-frame: " << QString::number(sorted[sorted.size() / 2], 'f', 1) << " ms" << Qt::endl;
+    ServiceRegistry::instance().dispose();
+    return 0;
+}
