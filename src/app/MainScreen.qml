@@ -239,7 +239,8 @@ FocusScope {
     Connections {
         id: firstFrame
         target: mainScreen.runStartUp ? mainScreen.Window.window : null
-        function onFrameSwapped() {
+        // On this thread as the first frame goes to the renderer; the work runs just after.
+        function onAfterAnimating() {
             firstFrame.target = null
             Qt.callLater(mainScreen._finishStartUp)
         }
@@ -331,7 +332,27 @@ FocusScope {
         visible: active
         enabled: active
 
+        // The shown tab builds its root page at once; the hidden ones right after the first frame,
+        // so the window appears sooner. Each stack exists from the start.
         Component.onCompleted: {
+            const w = Window.window
+            if (active || !w) {
+                _buildRoot()
+                return
+            }
+            // afterAnimating comes on this thread just before the first frame is handed to the
+            // renderer (frameSwapped may come from the render thread).
+            const build = function() {
+                w.afterAnimating.disconnect(build)
+                Qt.callLater(tabStack._buildRoot)
+            }
+            w.afterAnimating.connect(build)
+        }
+        onActiveChanged: if (active) _buildRoot()
+
+        function _buildRoot() {
+            if (depth > 0)
+                return
             let page = Qt.createComponent(rootUrl, Component.PreferSynchronous, tabStack)
             if (page.status !== Component.Ready) {
                 console.warn("Cannot build " + rootUrl + ": " + page.errorString())
