@@ -170,6 +170,7 @@ Popup {
                         Label {
                             width: parent.width
                             text: UiHelpers.safeString(langRow.modelData.vernacular)
+                            horizontalAlignment: Text.AlignLeft
                             color: langRow.isCurrent ? Theme.accent : "white"
                             font.bold: langRow.isCurrent
                             font.family: Theme.fontFamily
@@ -179,6 +180,7 @@ Popup {
                         Label {
                             width: parent.width
                             text: UiHelpers.safeString(langRow.modelData.name)
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.secondaryText
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
