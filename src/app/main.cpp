@@ -2,6 +2,7 @@
 #include "app/ServiceRegistry.h"
 #include "notifications/NotificationService.h"
 #include "settings/PreferencesStore.h"
+#include "ui/ImageCache.h"
 
 #include <QCoroTask>
 #include <QFont>
@@ -39,6 +40,7 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     PreferencesStore* prefs = PreferencesStore::open();
     ServiceRegistry::instance().setPreferences(prefs);
     registerBreltaTypes();
+    installImageCache(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Brelta/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         QCoreApplication::exit(1);

@@ -88,6 +88,12 @@ void TestOfflinePrefetch::silentUpdateStillStampsWhenEverythingTimesOut() {
 }
 
 void TestOfflinePrefetch::offlineModeRunsNeither() {
+    // Requests still arriving from the earlier tests must not count here.
+    for (int seen = -1; seen != fx.server->requestCount();) {
+        seen = fx.server->requestCount();
+        QTest::qWait(500);
+    }
+    fx.server->clearLog();
     PreferencesStore::open()->setValueNow("offline_mode", true);
     OfflineManager m;
     OfflineFixture::initialize(m);
