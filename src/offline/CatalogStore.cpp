@@ -44,6 +44,20 @@ CatalogStore::CatalogStore(std::function<QString()> folder, QObject* parent)
     connect(&m_deadline, &QTimer::timeout, this, &CatalogStore::writeNow);
 }
 
+CatalogStore::~CatalogStore() {
+    writeOutNow();
+}
+
+bool CatalogStore::writeOutNow() {
+    if (m_idle.isActive() || m_deadline.isActive()) {
+        m_idle.stop();
+        m_deadline.stop();
+        m_entriesOnDisk = m_catalog.size();
+        m_writer.noteChanged();
+    }
+    return m_writer.writeOutNow();
+}
+
 QString CatalogStore::filePath() const {
     const QString folder = m_folder();
     return folder.isEmpty() ? QString() : folder + u'/' + QLatin1String(OfflineFiles::catalog);

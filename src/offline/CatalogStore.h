@@ -21,6 +21,7 @@ class CatalogStore : public QObject {
 public:
     // folder() gives the folder of "catalog.json" (the audio base folder) at the time of use.
     explicit CatalogStore(std::function<QString()> folder, QObject* parent = nullptr);
+    ~CatalogStore() override;
 
     const QJsonObject& entries() const { return m_catalog; }
     bool contains(const QString& key) const { return m_catalog.contains(key); }
@@ -38,6 +39,9 @@ public:
 
     // Writes what is not yet on disk now, and waits for it.
     QCoro::Task<bool> flush();
+    // Writes what is not yet on disk now, on this thread, even a write still waiting for saves to
+    // pause (the end of the program).
+    bool writeOutNow();
 
     CoalescingFileWriter& writer() { return m_writer; }
     QString filePath() const;

@@ -6,19 +6,31 @@
 #include <QCoroSignal>
 #include <QPointer>
 #include <QtConcurrent>
+#include <algorithm>
 
 CoalescingFileWriter::CoalescingFileWriter(Snapshot snapshot, QObject* parent)
     : QObject(parent), m_snapshot(std::move(snapshot)) {}
 
 CoalescingFileWriter::~CoalescingFileWriter() {
+    // A normal exit keeps the last state: the program saves nothing else at the end.
+    writeOutNow();
+}
+
+bool CoalescingFileWriter::writeOutNow() {
     if (m_inFlight.isValid())
         m_inFlight.waitForFinished();
-    // A normal exit keeps the last state: the program saves nothing else at the end.
-    if (isPending() && !m_held) {
-        const Outcome o = perform(m_snapshot());
-        if (!o.ok && m_onError)
-            m_onError(o.error);
+    if (!isPending() || m_held)
+        return m_lastOk;
+    const Outcome o = perform(m_snapshot());
+    m_done = m_requested;
+    m_lastOk = o.ok;
+    if (o.ok) {
+        m_bytesWritten += o.bytes;
+        ++m_writeCount;
+    } else if (m_onError) {
+        m_onError(o.error);
     }
+    return o.ok;
 }
 
 CoalescingFileWriter::Outcome CoalescingFileWriter::perform(const Job& job) {
@@ -83,7 +95,7 @@ QCoro::Task<> CoalescingFileWriter::run() {
         if (!self)
             co_return;
         m_inFlight = {};
-        m_done = generation;
+        m_done = std::max(m_done, generation); // writeOutNow may have gone further meanwhile
         m_lastOk = o.ok;
         if (o.ok) {
             m_bytesWritten += o.bytes;

@@ -31,6 +31,11 @@ public:
     QCoro::Task<bool> save();
     // Waits until everything asked for so far is written (true at once when nothing is pending).
     QCoro::Task<bool> flush();
+    // Records a change without starting a write; the next request or writeOutNow carries it.
+    void noteChanged() { ++m_requested; }
+    // Writes what is still unwritten now, on this thread, after any write in flight. For the end
+    // of the program, when no event loop will run the usual write. Does nothing while held.
+    bool writeOutNow();
 
     // While held, requests only accumulate (the file must not be rewritten before it was read).
     void hold();

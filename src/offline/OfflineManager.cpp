@@ -67,7 +67,13 @@ OfflineManager::OfflineManager(QObject* parent)
     m_lastProgressNotify.start();
 }
 
-OfflineManager::~OfflineManager() = default;
+OfflineManager::~OfflineManager() {
+    // Saves still waiting for a pause are written now, while the folders they go to can still be
+    // found; the program stores nothing else at the end.
+    m_catalog.writeOutNow();
+    m_downloads.writer().writeOutNow();
+    m_stampWriter.writeOutNow();
+}
 
 QStringList OfflineManager::downloadedIds() const {
     const QSet<QString>& ids = m_downloads.ids();

@@ -27,6 +27,7 @@ private slots:
     void ageRule_data();
     void ageRule();
     void writesAreCoalescedDuringBursts();
+    void savesWaitingForAPauseAreWrittenAtTheEnd();
 };
 
 void TestOfflineCatalog::fetchesStoresAndFindsAfterRestart() {
@@ -272,6 +273,33 @@ void TestOfflineCatalog::writesAreCoalescedDuringBursts() {
     const QJsonObject onDisk = OfflineFixture::readJson(fx.media() + "/catalog.json").toObject();
     QCOMPARE(onDisk.size(), 50);
     QCOMPARE(onDisk.value("K49").toObject().value("category").toObject().value("n").toInt(), 199);
+}
+
+void TestOfflineCatalog::savesWaitingForAPauseAreWrittenAtTheEnd() {
+    // The window closes while the last saves wait for a pause: they still reach the disk, in the
+    // custom folder the service was using.
+    OfflineLimits::current().catalogWriteIdleMs = 600000;
+    OfflineLimits::current().catalogWriteMaxDelayMs = 600000;
+    const QString custom = fx.dir->path() + "/custom-audio";
+    QDir().mkpath(custom);
+    PreferencesStore::open()->setValueNow("custom_audio_path", custom);
+    fx.writeFile(custom + "/last_catalog_update.txt",
+                 Clock::now().toString("yyyy-MM-ddTHH:mm:ss.zzz").toUtf8());
+    {
+        OfflineManager m;
+        OfflineFixture::initialize(m);
+        for (const char* key : {"A", "B", "C", "D"})
+            QCoro::waitFor(m.saveCatalogAsync(key, QJsonObject{{"category", QJsonObject{{"key", key}}}}));
+        QTRY_COMPARE_WITH_TIMEOUT(OfflineFixture::readJson(custom + "/catalog.json").toObject().size(), 4,
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.catalogStore().writer().isPending(), 10000);
+        QCoro::waitFor(m.saveCatalogAsync("E", QJsonObject{{"category", QJsonObject{{"key", "E"}}}}));
+        QTest::qWait(100);
+        QVERIFY(!OfflineFixture::readJson(custom + "/catalog.json").toObject().contains("E"));
+    }
+    const QJsonObject onDisk = OfflineFixture::readJson(custom + "/catalog.json").toObject();
+    QCOMPARE(onDisk.keys(), (QStringList{"A", "B", "C", "D", "E"}));
+    QVERIFY(!QFile::exists(fx.media() + "/catalog.json"));
 }
 
 QTEST_GUILESS_MAIN(TestOfflineCatalog)

@@ -227,6 +227,16 @@ void TestOfflineDownloads::cancelEmptiesProgressAndKeepsDone() {
     QJsonArray items{audioItem("c1"), audioItem("c2", "/media/tone-b.mp3"),
                      audioItem("c3", "/media/tone-c.mp3")};
     const QJsonObject category{{"key", "Tones"}, {"name", "Tones"}};
+    // A single download started from a tile, still running when the category run is cancelled.
+    const QString slowPath = "/synthetic/blob/300000.mp3";
+    fx.server->setThrottle(slowPath, 100000); // about three seconds
+    bool tileDone = false;
+    bool tileResult = false;
+    m.downloadMediaAsync(audioItem("tile", slowPath), false).then([&](bool ok) {
+        tileResult = ok;
+        tileDone = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(m.downloadProgress().contains("tile"), 10000);
     auto canceller = connect(&m, &OfflineManager::changed, &m, [&] {
         if (m.isMediaDownloaded("c1") && !m.cancelRequested())
             m.cancelAllDownloads();
@@ -235,7 +245,13 @@ void TestOfflineDownloads::cancelEmptiesProgressAndKeepsDone() {
     disconnect(canceller);
     QVERIFY(m.isMediaDownloaded("c1"));
     QVERIFY(!m.isMediaDownloaded("c3"));
-    QVERIFY(m.downloadProgress().isEmpty());
+    QVERIFY(!tileDone);
+    QVERIFY(m.downloadProgress().isEmpty()); // the tile's entry too
+    // The tile's download is not stopped; it is finished and indexed.
+    QTRY_VERIFY_WITH_TIMEOUT(tileDone, 20000);
+    QVERIFY(tileResult);
+    QVERIFY(m.isMediaDownloaded("tile"));
+    QTRY_VERIFY_WITH_TIMEOUT(m.downloadProgress().isEmpty(), 10000);
     // Stored for offline use, media first, then the category's members.
     const QJsonObject stored = m.cachedCategory("Tones")->value("category").toObject();
     QCOMPARE(stored.value("media").toArray().size(), 3);
