@@ -40,20 +40,11 @@ QString guidText(const QVariantMap& item) {
     return safeString(item.value(QStringLiteral("guid")));
 }
 
-// The OfflineManager's file lookup, reached through its coroutine when it has one.
-template <typename T>
-QCoro::Task<QString> lookupLocalPath(QPointer<T> offline, QString itemId, bool isVideo) {
-    if constexpr (requires(T * o) { o->getLocalMediaPathAsync(QString(), false); }) {
-        if (!offline)
-            co_return QString();
-        auto path = co_await offline->getLocalMediaPathAsync(itemId, isVideo);
-        co_return QVariant::fromValue(path).toString();
-    } else {
-        Q_UNUSED(offline)
-        Q_UNUSED(itemId)
-        Q_UNUSED(isVideo)
+// The offline store's file lookup; none once the store is gone.
+QCoro::Task<QString> lookupLocalPath(QPointer<OfflineManager> offline, QString itemId, bool isVideo) {
+    if (!offline)
         co_return QString();
-    }
+    co_return co_await offline->getLocalMediaPathAsync(itemId, isVideo);
 }
 
 // A name given as text is kept; null, undefined and anything else read as none.

@@ -15,7 +15,15 @@ bool isStarted(QMediaPlayer::MediaStatus s) {
 }
 } // namespace
 
-QtAudioBackend::QtAudioBackend(QObject* parent) : AudioBackend(parent) {
+// Nothing multimedia is made here: the first QMediaPlayer in a process sets up GStreamer (about
+// half a second), and the manager is made while the main screen shows its first frame.
+QtAudioBackend::QtAudioBackend(QObject* parent) : AudioBackend(parent) {}
+
+bool QtAudioBackend::ensurePlayer() {
+    if (m_player)
+        return true;
+    if (m_released)
+        return false;
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_player->setAudioOutput(m_output);
@@ -28,6 +36,7 @@ QtAudioBackend::QtAudioBackend(QObject* parent) : AudioBackend(parent) {
         if (m_player && m_player->playbackState() != QMediaPlayer::StoppedState)
             m_player->stop();
     });
+    return true;
 }
 
 QtAudioBackend::~QtAudioBackend() {
@@ -90,11 +99,12 @@ QCoro::Task<> QtAudioBackend::stop() {
 }
 
 QCoro::Task<QString> QtAudioBackend::play(QString source) {
-    if (!m_player)
+    if (m_released)
         co_return QStringLiteral("the audio player was released");
     const QUrl url = sourceUrl(source);
     if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile())
         co_return QStringLiteral("file not found: ") + url.toLocalFile();
+    ensurePlayer();
 
     const quint64 generation = ++m_generation;
     m_ended = false;
@@ -140,6 +150,7 @@ void QtAudioBackend::seek(qint64 positionMs) {
 }
 
 void QtAudioBackend::release() {
+    m_released = true;
     if (!m_player)
         return;
     ++m_generation;

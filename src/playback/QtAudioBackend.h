@@ -9,7 +9,7 @@ class QAudioOutput;
 
 // The real audio player: Qt Multimedia's QMediaPlayer with a QAudioOutput. Where the machine has
 // no sound device GStreamer plays into a sink that keeps real time, so playback still runs to
-// its end.
+// its end. The QMediaPlayer is made at the first play, not with this object.
 class QtAudioBackend : public AudioBackend {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ public:
     static QUrl sourceUrl(const QString& source);
 
 private:
+    bool ensurePlayer();
     void onStatus(QMediaPlayer::MediaStatus status);
     void onPlaybackState(QMediaPlayer::PlaybackState state);
 
@@ -37,4 +38,5 @@ private:
     QPointer<QAudioOutput> m_output;
     quint64 m_generation = 0;
     bool m_ended = false;
+    bool m_released = false;
 };
