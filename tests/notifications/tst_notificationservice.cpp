@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -356,6 +357,21 @@ private slots:
                 QString("Error initializing notifications: ").size());
         QVERIFY(!NotificationService::isPeriodicCheckRunning());
         QCOMPARE(m_sample->requestCount(), 0);
+    }
+
+    // Without a shortened period the check repeats every 21,600 seconds, and keeps repeating.
+    void periodIsSixHours() {
+        QCoro::waitFor(NotificationService::initialize());
+        QVERIFY(NotificationService::isPeriodicCheckRunning());
+        QTRY_COMPARE(m_fake.shown.size(), 1); // the check at once
+        QTimer* period = nullptr;
+        for (QTimer* t : QCoreApplication::instance()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            if (t->isActive() && t->interval() == 21600 * 1000)
+                period = t;
+        QVERIFY(period);
+        QVERIFY(!period->isSingleShot());
+        // The check stores the id after the desktop's answer; let it land in this test's store.
+        QTRY_COMPARE(prefs()->getString("last_notification_id"), QString("48214"));
     }
 
     // initialize() checks at once and then on every tick of the (here shortened) period.
