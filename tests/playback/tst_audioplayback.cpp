@@ -81,6 +81,18 @@ private slots:
         QCOMPARE(mgr.audioPlayer()->findChildren<QMediaPlayer*>().size(), 1);
     }
 
+    // A player released before it ever played stays released: nothing is made, nothing plays.
+    void releasedBeforeFirstPlay() {
+        QtAudioBackend player;
+        player.release();
+        QCOMPARE(QCoro::waitFor(player.play(media.path("a.mp3"))), QString("the audio player was released"));
+        QVERIFY(player.findChildren<QMediaPlayer*>().isEmpty());
+        QCoro::waitFor(player.stop());
+        player.resume();
+        player.seek(100);
+        player.release();
+    }
+
     void networkQueuePlaysThrough() {
         MediaPlayerManager mgr;
         QVERIFY(qobject_cast<QtAudioBackend*>(mgr.audioPlayer()));
