@@ -68,12 +68,12 @@ RangeResult parseRange(const QByteArray& header, qint64 size, qint64* begin, qin
     const QByteArray h = header.trimmed();
     if (!h.startsWith("bytes=") || h.contains(','))
         return RangeResult::None;
-    const QByteArray spec = h.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
+    const QByteArray bounds = h.mid(6).trimmed();
+    const int dash = bounds.indexOf('-');
     if (dash < 0)
         return RangeResult::None;
-    const QByteArray a = spec.left(dash).trimmed();
-    const QByteArray b = spec.mid(dash + 1).trimmed();
+    const QByteArray a = bounds.left(dash).trimmed();
+    const QByteArray b = bounds.mid(dash + 1).trimmed();
     bool okA = true, okB = true;
     if (a.isEmpty()) { // the last b bytes
         const qint64 n = b.toLongLong(&okB);
@@ -210,7 +210,7 @@ void DevServer::clearFaults() {
 }
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
-    // Most specific first: exact patterns, then prefixes from the longest.
+    // Exact patterns first, then prefixes from the longest.
     QList<QPair<int, QString>> matching;
     for (auto it = m_faults.cbegin(); it != m_faults.cend(); ++it) {
         const QString& p = it.key();
@@ -370,14 +370,14 @@ DevAnswer DevServer::route(const DevServerRequest& req) const {
         return DevAnswer::json(QJsonDocument(QJsonObject{{"alerts", alerts}}).toJson(QJsonDocument::Compact));
     }
     if (seg.size() == 3 && seg[0] == QLatin1String("synthetic") && seg[1] == QLatin1String("blob")) {
-        const QString spec = seg[2];
-        const int dot = spec.indexOf(QLatin1Char('.'));
+        const QString blobName = seg[2];
+        const int dot = blobName.indexOf(QLatin1Char('.'));
         bool ok = false;
-        const qint64 size = (dot < 0 ? spec : spec.left(dot)).toLongLong(&ok);
+        const qint64 size = (dot < 0 ? blobName : blobName.left(dot)).toLongLong(&ok);
         if (!ok || size < 0)
             return DevAnswer::notFound();
         DevAnswer a;
-        a.contentType = dot < 0 ? QByteArray("application/octet-stream") : contentTypeFor(spec);
+        a.contentType = dot < 0 ? QByteArray("application/octet-stream") : contentTypeFor(blobName);
         a.blobSize = size;
         a.rangeable = true;
         return a;
