@@ -36,7 +36,11 @@ QCoro::Task<QString> FreedesktopNotifier::initialize(ClickHandler onClick) {
         co_return reason.isEmpty() ? QStringLiteral("no session bus") : reason;
     }
     // Asking for the server's identity starts an activatable service, and fails when there is none.
-    const QDBusMessage reply = co_await bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")));
+    // Start-up waits for this answer, so a hung service must not hold the window back for D-Bus's
+    // default 25 seconds.
+    constexpr int kServerInfoTimeoutMs = 3000;
+    const QDBusMessage reply =
+        co_await bus.asyncCall(methodCall(QStringLiteral("GetServerInformation")), kServerInfoTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
 
