@@ -175,5 +175,23 @@ Item {
             tryVerify(function() { return restarts === 1 }, 10000)
             settle(AppData.setLanguage("S"))
         }
+
+        function test_j_aboutCardAndItsLastRowClearOfTheBottomBar() {
+            const page = createTemporaryObject(settingsComp, root)
+            compare(findChild(page, "versionRow").subtitle, "2.0.0")
+            compare(findChild(page, "siteRow").title, "Sitio Web")
+            compare(findChild(page, "termsRow").title, "Términos y Condiciones")
+            compare(findChild(page, "whatsappRow").title, "Actualizaciones y Novedades")
+            compare(findChild(page, "whatsappRow").subtitle, "Canal de WhatsApp")
+            compare(findChild(page, "assistantRow").title, "IA Tobrin")
+            // The page runs under the bottom bar (85): scrolled to its end, the last row is above it.
+            verify(!UiHelpers.isPlayerActive())
+            const flick = page.flick
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            const last = findChild(page, "whatsappRow")
+            const bottom = last.mapToItem(page, 0, last.height).y
+            verify(bottom <= page.height - UiHelpers.getDynamicBottomPadding(),
+                   "last row ends at " + bottom)
+        }
     }
 }

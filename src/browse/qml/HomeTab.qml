@@ -30,7 +30,8 @@ Item {
     readonly property bool wide: UiHelpers.isLandscapeOrTablet(width, height)
     readonly property string layoutName: showSpinner ? "loading" : (offlineLayout ? "offline" : "online") + (wide ? "-wide" : "")
     readonly property var combinedItems: PlaylistManager.combinedItems || []
-    readonly property var downloads: OfflineManager.downloadedItems || []
+    // The downloads index (a list given here replaces it, as tests do with records of their own).
+    property var downloads: OfflineManager.downloadedItems || []
     readonly property var _split: CL.splitDownloads(downloads)
     readonly property string lang: AppData.languageCode || "S"
 
@@ -451,6 +452,7 @@ Item {
                             width: (tabsPill.width - 8) / 2
                             height: tabsPill.height - 8
                             Label {
+                                objectName: "downloadsTabLabel" + parent.index
                                 anchors.centerIn: parent
                                 text: parent.modelData
                                 color: parent.index === page._downloadsTab ? "white" : Theme.secondaryText

@@ -13,7 +13,10 @@ Page {
 
     property bool _offlineMode: false
     readonly property string lang: AppData.languageCode || "S"
-    readonly property real bottomSpace: UiHelpers.isPlayerActive() ? 105 : 20
+    // 105 with a player, else 20, but never less than the bottom bar and a mini player cover:
+    // the page runs under them, and the last rows of the about card must stay reachable.
+    readonly property real bottomSpace: Math.max(UiHelpers.isPlayerActive() ? 105 : 20,
+                                                 UiHelpers.getDynamicBottomPadding() + 20)
     readonly property string version: "2.0.0"
     readonly property string termsUrl: Platform.productUrl + "#Transparencia"
     readonly property alias flick: flick

@@ -35,5 +35,28 @@ Item {
             compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)
             verify(!home._refreshing)
         }
+
+        // The same outcome through the refresh key and through a real pull of the page.
+        function test_refreshKeyAndPullWhileOffline() {
+            const home = createTemporaryObject(homeComp, root)
+            compare(home.layoutName, "offline")
+            const offlineText = "Modo offline activado. Desactívalo en Configuración para actualizar."
+            const before = UiHelpers.snackHistory.length
+            root.Window.window.requestActivate()
+            tryVerify(function() { return root.Window.window.active }, 5000)
+            keyClick(Qt.Key_F5)
+            tryCompare(UiHelpers.snackHistory, "length", before + 1)
+            compare(UiHelpers.snackHistory[before], offlineText)
+
+            const flick = home.layoutItem
+            verify(flick)
+            mousePress(flick, 300, 200)
+            for (let y = 210; y <= 600; y += 10)
+                mouseMove(flick, 300, y)
+            mouseRelease(flick, 300, 600)
+            tryCompare(UiHelpers.snackHistory, "length", before + 2)
+            compare(UiHelpers.snackHistory[before + 1], offlineText)
+            compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)
+        }
     }
 }

@@ -99,14 +99,27 @@ Item {
         }
 
         function test_e_recordWithoutTypeIsVideo() {
+            settle(Platform.storeBool("offline_mode", true))
             const home = createTemporaryObject(homeComp, root)
-            const split = home._split
-            const all = OfflineManager.downloadedItems
-            for (let i = 0; i < all.length; ++i) {
-                if (all[i].type === undefined)
-                    verify(split.video.indexOf(all[i]) >= 0 || split.video.some(function(r) { return r.guid === all[i].guid }))
-            }
-            compare(split.audio.length + split.video.length, all.length)
+            home.downloads = [{ guid: "untyped-1", title: "Sin tipo" },
+                              { guid: "audio-1", title: "Canción", type: "audio" }]
+            compare(home.layoutName, "offline")
+            const section = findChild(home, "downloadsSection")
+            compare(section.videoShown.length, 1)
+            compare(section.videoShown[0].guid, "untyped-1")
+            compare(section.audioShown.length, 1)
+            compare(findChild(home, "downloadsTabLabel0").text, "Audio (1)")
+            compare(findChild(home, "downloadsTabLabel1").text, "Video (1)")
+            verify(!findChild(home, "allDownloadsButton").visible)
+            // Seven videos: the tab lists the first five in index order, and the button shows.
+            const seven = []
+            for (let i = 0; i < 7; ++i)
+                seven.push({ guid: "v" + i, title: "Video " + i, type: "video" })
+            home.downloads = seven
+            compare(section.videoShown.map(function(r) { return r.guid }), ["v0", "v1", "v2", "v3", "v4"])
+            compare(findChild(home, "downloadsTabLabel1").text, "Video (7)")
+            verify(findChild(home, "allDownloadsButton").visible)
+            settle(Platform.storeBool("offline_mode", false))
         }
 
         function test_f_editModeStripReorders() {

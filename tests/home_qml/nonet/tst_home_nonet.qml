@@ -1,0 +1,42 @@
+import QtQuick
+import QtTest
+import Brelta
+import BreltaCore
+
+// The connectivity probe fails (its host does not resolve) while offline mode is off: a pull
+// reports the missing connection and refreshes nothing.
+Item {
+    id: root
+    width: 600
+    height: 1000
+
+    Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
+
+    TestCase {
+        name: "HomeTabNoConnection"
+        when: windowShown
+
+        function settle(taskOrPromise, ms) {
+            let done = false, result
+            taskOrPromise.then(function(r) { done = true; result = r })
+            tryVerify(function() { return done }, ms || 30000)
+            return result
+        }
+
+        function test_pullWithoutConnection() {
+            OfflineManager.initialize()
+            tryVerify(function() { return OfflineManager.initialized === true }, 15000)
+            verify(!OfflineManager.isOfflineMode)
+            verify(settle(OfflineManager.hasInternet()) === false)
+            const home = createTemporaryObject(homeComp, root)
+            UiHelpers.clearSnackBars()
+            devServer.clearLog()
+            settle(home._refresh())
+            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1],
+                    "❌ Sin conexión a internet. Verifica tu conexión.")
+            verify(UiHelpers.currentSnack.isError)
+            compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)
+            verify(!home._refreshing)
+        }
+    }
+}
