@@ -55,7 +55,12 @@ Page {
         return new Promise(function(resolve) { task.then(function(v) { resolve(v) }) })
     }
 
-    Component.onCompleted: _offlineMode = Platform.storedBool("offline_mode")
+    Component.onCompleted: {
+        _offlineMode = Platform.storedBool("offline_mode")
+        // The language row shows the language's own name, which needs the list of languages.
+        if (AppData.languagesLoaded !== true)
+            AppData.loadLanguagesFromApi()
+    }
 
     // ---- actions ----------------------------------------------------------------------------
 
