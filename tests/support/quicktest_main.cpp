@@ -22,7 +22,9 @@ public slots:
         const QString origin = m_server->origin();
         for (const char* name : {"BRELTA_CATALOG_ORIGIN", "BRELTA_ALERTS_ORIGIN", "BRELTA_ARTWORK_ORIGIN"})
             qputenv(name, origin.toUtf8());
-        qputenv("BRELTA_PROBE_HOST", "localhost");
+        // A runner may point the probe at a host that does not resolve (no-connection tests).
+        if (qEnvironmentVariableIsEmpty("BRELTA_PROBE_HOST"))
+            qputenv("BRELTA_PROBE_HOST", "localhost");
         ServiceRegistry::instance().setPreferences(PreferencesStore::open());
         registerBreltaTypes();
     }

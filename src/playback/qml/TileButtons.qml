@@ -18,7 +18,7 @@ Row {
     GlassIconButton {
         objectName: "downloadButton"
         anchors.verticalCenter: parent.verticalCenter
-        iconName: buttons.tile.downloading ? "" : buttons.tile.downloaded ? "download_done" : "download"
+        iconName: buttons.tile.downloaded ? "download_done" : buttons.tile.downloading ? "" : "download"
         iconColor: buttons.tile.downloaded ? Theme.accent : "white"
         tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
         onClicked: buttons.tile.pressDownload()

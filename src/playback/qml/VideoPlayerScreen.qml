@@ -147,7 +147,12 @@ Page {
         target: page._videoController
         ignoreUnknownSignals: true
         function onPositionChanged() { page._saveProgressPeriodically() }
-        function onFinished() { page._saveProgressPeriodically() }
+        function onFinishedChanged() {
+            if (!page._videoController || !page._videoController.isFinished)
+                return
+            page._saveProgressPeriodically()
+            page._saveProgressNow()
+        }
     }
 
     function _setupAutoplayListener() {

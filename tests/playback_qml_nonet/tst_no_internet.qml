@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Brelta
+import BreltaCore
+
+// With no connection (the probe's host does not resolve) a tap on a tile whose item is not
+// downloaded shows "Sin Conexión" and plays nothing.
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item { objectName: "mainScreen" }
+    }
+
+    readonly property var audioItem: ({
+        guid: "nonet-audio", title: "Tono sin red", durationFormatted: "0:03",
+        files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3", label: "" }]
+    })
+    readonly property var videoItem: ({
+        guid: "nonet-video", title: "Video sin red", duration: 4,
+        files: [{ progressiveDownloadURL: serverUrl + "/media/sample-720p.mp4", label: "720p" }]
+    })
+
+    Component {
+        id: audioTile
+        AudioListTile { width: 600 }
+    }
+    Component {
+        id: videoTile
+        VideoListTile { width: 600 }
+    }
+
+    TestCase {
+        id: t
+        name: "NoInternet"
+        when: windowShown
+
+        property var result: undefined
+        function settle(task) {
+            result = undefined
+            MediaActions.await_(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
+            tryVerify(function() { return t.result !== undefined }, 15000)
+            return result
+        }
+        function expectNoInternetDialog() {
+            const dlg = UiHelpers.lastDialog
+            verify(dlg !== null)
+            compare(dlg.text, "No tienes conexión a internet y este contenido no está descargado.\n\nDescárgalo primero para verlo sin conexión.")
+            const okButton = dlg.actions[0]
+            compare(okButton.text, "Entendido")
+            tryVerify(function() { return dlg.opened }, 3000)
+            okButton.clicked()
+            tryVerify(function() { return !UiHelpers.isAlive(dlg) || !dlg.visible }, 3000)
+        }
+
+        function initTestCase() {
+            AppNavigator.rootStack = stack
+            OfflineManager.initialize()
+            tryVerify(function() { return OfflineManager.initialized === true }, 10000)
+            compare(settle(OfflineManager.hasInternet()), false)
+        }
+        function init() {
+            UiHelpers.lastDialog = null
+            MediaActions.isNavigatingToVideo = false
+        }
+
+        function test_audioTileRefuses() {
+            const tile = createTemporaryObject(audioTile, root, { media: audioItem, mediaList: [audioItem] })
+            compare(settle(MediaActions.canPlayMedia(tile, audioItem)), false)
+            expectNoInternetDialog()
+            UiHelpers.lastDialog = null
+            compare(settle(MediaActions.playAudioFrom(tile, audioItem, [audioItem], "Lista")), null)
+            expectNoInternetDialog()
+            verify(!MediaPlayerManager.currentAudio)
+            compare(stack.depth, 1)
+        }
+
+        function test_videoTileRefuses() {
+            const tile = createTemporaryObject(videoTile, root, { media: videoItem, mediaList: [videoItem] })
+            const before = MediaActions.logLines.length
+            compare(settle(MediaActions.openVideo(tile, videoItem, [videoItem])), null)
+            expectNoInternetDialog()
+            compare(stack.depth, 1)
+            verify(!MediaActions.isNavigatingToVideo)
+            verify(!MediaPlayerManager.currentVideo)
+            compare(MediaActions.logLines.length, before)
+        }
+
+        // A download is refused too; the tile stays not downloaded.
+        function test_downloadRefusedLeavesTileUndownloaded() {
+            const tile = createTemporaryObject(audioTile, root, { media: audioItem })
+            settle(tile.pressDownload())
+            verify(!tile.downloaded)
+            verify(!tile.downloading)
+        }
+    }
+}
