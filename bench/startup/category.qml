@@ -15,6 +15,7 @@ ApplicationWindow {
     Material.theme: Material.Dark
 
     property string categoryKey: ""
+    property bool categoryIsAudio: true
     property bool ready: false
     signal pageShown()
 
@@ -25,8 +26,9 @@ ApplicationWindow {
     }
 
     // Stores the category first, as a user who has opened it before would have it.
-    function prepare(key) {
+    function prepare(key, audio) {
         categoryKey = key
+        categoryIsAudio = audio
         OfflineManager.fetchDataUnified(key).then(function(r) {
             const c = r && r.category ? r.category : null
             console.log("stored " + key + ": " + (c && c.media ? c.media.length : 0) + " items")
@@ -35,7 +37,7 @@ ApplicationWindow {
     }
 
     function openPage() {
-        stack.push("FolderDetailScreen.qml", { categoryKey: categoryKey, name: "Bench", isAudio: true },
+        stack.push("FolderDetailScreen.qml", { categoryKey: categoryKey, name: "Bench", isAudio: categoryIsAudio },
                    StackView.Immediate)
     }
 

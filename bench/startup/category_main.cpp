@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(BreltaPlugin)
@@ -59,44 +60,50 @@ int main(int argc, char* argv[]) {
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 
-    QString key;
-    for (const QString& k : server.categoryKeys())
-        if (k.contains(QLatin1String("Sub01"))) {
-            key = k;
-            break;
+    // One audio and one video category: their pages build different tiles.
+    for (const auto& [key, audio] : {std::pair{QStringLiteral("AudioSub01"), true},
+                                     std::pair{QStringLiteral("VideoOnDemandSub01"), false}}) {
+        if (!server.categoryKeys().contains(key)) {
+            out << "The sample catalogue has no " << key << Qt::endl;
+            return 1;
         }
-    QMetaObject::invokeMethod(window, "prepare", Q_ARG(QVariant, key));
-    if (!waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
-        out << "The category " << key << " could not be stored" << Qt::endl;
-        return 1;
-    }
-    waitFor([] { return false; }, 500);
+        window->setProperty("ready", false);
+        QMetaObject::invokeMethod(window, "prepare", Q_ARG(QVariant, key), Q_ARG(QVariant, audio));
+        if (!waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
+            out << "The category " << key << " could not be stored" << Qt::endl;
+            return 1;
+        }
+        waitFor([] { return false; }, 500);
 
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        std::atomic<bool> shown = false;
-        QElapsedTimer timer;
-        auto c = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-            if (!shown)
-                times.push_back(timer.nsecsElapsed() / 1e6);
-            shown = true;
-        }, Qt::DirectConnection);
-        timer.start();
-        QMetaObject::invokeMethod(window, "openPage");
-        window->requestUpdate();
-        waitFor([&] { return shown.load(); }, 10000);
-        QObject::disconnect(c);
-        QMetaObject::invokeMethod(window, "closePage");
-        waitFor([] { return false; }, 200);
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            std::atomic<bool> shown = false;
+            QElapsedTimer timer;
+            auto c = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+                if (!shown)
+                    times.push_back(timer.nsecsElapsed() / 1e6);
+                shown = true;
+            }, Qt::DirectConnection);
+            timer.start();
+            QMetaObject::invokeMethod(window, "openPage");
+            window->requestUpdate();
+            waitFor([&] { return shown.load(); }, 10000);
+            QObject::disconnect(c);
+            QMetaObject::invokeMethod(window, "closePage");
+            waitFor([] { return false; }, 200);
+        }
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        out << "category " << key << " (" << kItems << " items, stored, " << (audio ? "audio" : "video")
+            << " tiles): open to first frame, ms:";
+        for (double t : times)
+            out << " " << QString::number(t, 'f', 1);
+        out << Qt::endl;
+        if (!sorted.empty())
+            out << "median open-to-first-frame (" << (audio ? "audio" : "video")
+                << "): " << QString::number(sorted[sorted.size() / 2], 'f', 1) << " ms (goal at most 100)"
+                << Qt::endl;
     }
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    out << "category " << key << " (" << kItems << " items, stored): open to first frame, ms:";
-    for (double t : times)
-        out << " " << QString::number(t, 'f', 1);
-    out << Qt::endl;
-    if (!sorted.empty())
-        out << "median open-to-first-frame: " << QString::number(sorted[sorted.size() / 2], 'f', 1) << " ms" << Qt::endl;
     ServiceRegistry::instance().dispose();
     return 0;
 }

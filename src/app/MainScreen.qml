@@ -17,7 +17,9 @@ FocusScope {
     // Each tab's navigation stack, by tab index.
     readonly property var _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
     readonly property alias rootStack: rootStack
-    readonly property alias legalDialog: legalDialog
+    // The disclaimer, built the first time it is shown (null before).
+    property QtObject legalDialog: null
+    readonly property alias bannerSlot: bannerSlot
     readonly property alias bottomDock: bottomDock
 
     // Space the tab pages keep free under their content for the bars.
@@ -34,6 +36,29 @@ FocusScope {
 
     // The label language is read once, when the bar is built (not followed).
     property string _labelLanguage: AppData.languageCode || "S"
+
+    // Set once the first frame is on screen. Then, and not before, the hidden tabs build their
+    // root pages, the bottom bar starts its blur (extra render passes over the tabs; in the first
+    // frame the bar shows its tint only, which looks the same over the dark page) and the start-up
+    // work runs. frameSwapped comes from the render thread; the engine delivers it here queued.
+    property bool _firstFrameShown: false
+    Connections {
+        id: firstFrame
+        target: mainScreen._firstFrameShown ? null : mainScreen.Window.window
+        function onFrameSwapped() {
+            firstFrame.target = null
+            // After whatever else waits for this frame (the window's own first-frame report).
+            Qt.callLater(mainScreen._onFirstFrame)
+        }
+    }
+
+    function _onFirstFrame() {
+        if (_firstFrameShown)
+            return
+        _firstFrameShown = true
+        if (runStartUp)
+            _finishStartUp()
+    }
 
     // Set once the after-first-frame work has run.
     property bool startUpDone: false
@@ -156,6 +181,7 @@ FocusScope {
 
             TabStack {
                 id: homeStack
+                windowShown: mainScreen._firstFrameShown
                 objectName: "homeStack"
                 active: mainScreen._currentIndex === 0
                 rootUrl: "HomeTab.qml"
@@ -164,6 +190,7 @@ FocusScope {
             }
             TabStack {
                 id: audioStack
+                windowShown: mainScreen._firstFrameShown
                 objectName: "audioStack"
                 active: mainScreen._currentIndex === 1
                 rootUrl: "AudioCategoryListScreen.qml"
@@ -172,6 +199,7 @@ FocusScope {
             }
             TabStack {
                 id: videoStack
+                windowShown: mainScreen._firstFrameShown
                 objectName: "videoStack"
                 active: mainScreen._currentIndex === 2
                 rootUrl: "VideoCategoryListScreen.qml"
@@ -180,6 +208,7 @@ FocusScope {
             }
             TabStack {
                 id: collectionStack
+                windowShown: mainScreen._firstFrameShown
                 objectName: "collectionStack"
                 active: mainScreen._currentIndex === 3
                 rootUrl: "FavoritesScreen.qml"
@@ -188,16 +217,21 @@ FocusScope {
             }
         }
 
-        PrefetchBanner {
-            id: banner
-            objectName: "prefetchBanner"
+        // Built only while a prefetch runs (its type is not even loaded before).
+        Loader {
+            id: bannerSlot
+            objectName: "prefetchBannerSlot"
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: 12
-            visible: OfflineManager.isDownloadingCatalog === true
-            statusMessage: OfflineManager.catalogStatusMessage || ""
-            percentage: Number(OfflineManager.catalogDownloadPercentage) || 0
+            active: OfflineManager.isDownloadingCatalog === true
+            source: "PrefetchBanner.qml"
+            onLoaded: {
+                item.objectName = "prefetchBanner"
+                item.statusMessage = Qt.binding(function() { return OfflineManager.catalogStatusMessage || "" })
+                item.percentage = Qt.binding(function() { return Number(OfflineManager.catalogDownloadPercentage) || 0 })
+            }
         }
 
         BottomDock {
@@ -206,7 +240,7 @@ FocusScope {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            blurSource: tabsLayer
+            blurSource: mainScreen._firstFrameShown ? tabsLayer : null
             showVideo: UiHelpers._isSet(MediaPlayerManager.currentVideo)
                        && MediaPlayerManager.isVideoMinimized === true
             showAudio: UiHelpers._isSet(MediaPlayerManager.currentAudio)
@@ -235,16 +269,6 @@ FocusScope {
     }
 
     // ---- start-up after the first frame -------------------------------------------------------
-
-    Connections {
-        id: firstFrame
-        target: mainScreen.runStartUp ? mainScreen.Window.window : null
-        // On this thread as the first frame goes to the renderer; the work runs just after.
-        function onAfterAnimating() {
-            firstFrame.target = null
-            Qt.callLater(mainScreen._finishStartUp)
-        }
-    }
 
     function _finishStartUp() {
         // initialize() returns at once; its loading goes on in the service.
@@ -289,7 +313,7 @@ FocusScope {
         onTriggered: {
             if (!mainScreen.visible || AppData.legalAccepted === true)
                 return
-            legalDialog.open()
+            mainScreen._showLegalDialog()
         }
     }
 
@@ -299,23 +323,31 @@ FocusScope {
         legalSecondTimer.start()
     }
 
-    LegalDisclaimerDialog {
-        id: legalDialog
-        objectName: "legalDialog"
-        onAcceptRequested: {
-            AppData.acceptLegal().then(function() {
-                if (UiHelpers.isAlive(legalDialog) && legalDialog.opened)
-                    legalDialog.close()
+    function _showLegalDialog() {
+        if (!legalDialog) {
+            const component = Qt.createComponent("LegalDisclaimerDialog.qml")
+            if (component.status !== Component.Ready) {
+                console.warn("Cannot build the disclaimer: " + component.errorString())
+                return
+            }
+            const dialog = component.createObject(mainScreen, { objectName: "legalDialog" })
+            dialog.acceptRequested.connect(function() {
+                AppData.acceptLegal().then(function() {
+                    if (UiHelpers.isAlive(dialog) && dialog.opened)
+                        dialog.close()
+                })
             })
+            dialog.quitRequested.connect(function() { mainScreen.quitHandler() })
+            dialog.termsRequested.connect(function() {
+                const url = Platform.productUrl + "#Transparencia"
+                // The desktop tells only whether it took the address; when it did not, the user
+                // gets the address to copy.
+                if (!Platform.openUrl(url) && UiHelpers.isAlive(mainScreen))
+                    UiHelpers.showVisitSnackBar(url)
+            })
+            legalDialog = dialog
         }
-        onQuitRequested: mainScreen.quitHandler()
-        onTermsRequested: {
-            const url = Platform.productUrl + "#Transparencia"
-            // The desktop tells only whether it took the address; when it did not, the user gets
-            // the address to copy.
-            if (!Platform.openUrl(url) && UiHelpers.isAlive(mainScreen))
-                UiHelpers.showVisitSnackBar(url)
-        }
+        legalDialog.open()
     }
 
     // ---- pieces of the screen -----------------------------------------------------------------
@@ -332,22 +364,11 @@ FocusScope {
         visible: active
         enabled: active
 
-        // The shown tab builds its root page at once; the hidden ones right after the first frame,
-        // so the window appears sooner. Each stack exists from the start.
-        Component.onCompleted: {
-            const w = Window.window
-            if (active || !w) {
-                _buildRoot()
-                return
-            }
-            // afterAnimating comes on this thread just before the first frame is handed to the
-            // renderer (frameSwapped may come from the render thread).
-            const build = function() {
-                w.afterAnimating.disconnect(build)
-                Qt.callLater(tabStack._buildRoot)
-            }
-            w.afterAnimating.connect(build)
-        }
+        // The shown tab builds its root page at once; the hidden ones once the first frame is on
+        // screen, so the window appears sooner. Each stack exists from the start.
+        property bool windowShown: false
+        Component.onCompleted: if (active || windowShown) _buildRoot()
+        onWindowShownChanged: if (windowShown) _buildRoot()
         onActiveChanged: if (active) _buildRoot()
 
         function _buildRoot() {
@@ -361,68 +382,6 @@ FocusScope {
             const item = push(page, {}, StackView.Immediate)
             if (item && item.bottomSpace !== undefined)
                 item.bottomSpace = Qt.binding(function() { return tabStack.bottomSpace })
-        }
-    }
-
-    // The progress of a running catalogue prefetch.
-    component PrefetchBanner: Rectangle {
-        id: bannerBox
-        property string statusMessage: ""
-        property real percentage: 0
-        readonly property string percentText: Math.trunc(percentage) + "%"
-        readonly property alias messageLabel: messageLabel
-        readonly property alias percentLabel: percentLabel
-
-        implicitHeight: bannerColumn.implicitHeight + 24
-        radius: 14
-        color: Theme.accent
-
-        Column {
-            id: bannerColumn
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 14
-            spacing: 8
-
-            Row {
-                width: parent.width
-                spacing: 12
-                BusyIndicator {
-                    id: ring
-                    width: 22
-                    height: 22
-                    running: bannerBox.visible
-                    Material.accent: "white"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Text {
-                    id: messageLabel
-                    width: parent.width - ring.width - percentLabel.width - 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: bannerBox.statusMessage
-                    color: "white"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    elide: Text.ElideRight
-                }
-                Text {
-                    id: percentLabel
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: bannerBox.percentText
-                    color: "white"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    font.bold: true
-                }
-            }
-            ProgressBar {
-                width: parent.width
-                from: 0
-                to: 1
-                value: Math.max(0, Math.min(1, bannerBox.percentage / 100))
-                Material.accent: "white"
-            }
         }
     }
 
@@ -545,161 +504,6 @@ FocusScope {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: navItem.tapped()
-        }
-    }
-
-    // The first-start disclaimer. A tap outside does not close it.
-    component LegalDisclaimerDialog: Popup {
-        id: legal
-        signal acceptRequested()
-        signal quitRequested()
-        signal termsRequested()
-        readonly property alias acceptButton: acceptButton
-        readonly property alias quitButton: quitButton
-        readonly property alias termsButton: termsButton
-
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        dim: true
-        focus: true
-        padding: 0
-        closePolicy: Popup.NoAutoClose
-        width: Math.min(480, (parent ? parent.width : 528) - 48)
-        height: Math.min(glass.implicitHeight, (parent ? parent.height : 600) - 48)
-        background: Item {}
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
-        // Enter or Space accepts.
-        onOpened: acceptButton.forceActiveFocus()
-
-        contentItem: LiquidGlassContainer {
-            id: glass
-            blur: 40
-            tintOpacity: 0.95
-            borderRadius: 24
-            padding: 24
-            implicitHeight: heading.implicitHeight + scroller.contentHeight + buttons.implicitHeight + 2 * 16 + 48
-
-            Item {
-                width: legal.width - 48
-                height: legal.height - 48
-
-                Row {
-                    id: heading
-                    width: parent.width
-                    spacing: 10
-                    MaterialIcon { name: "warning"; size: 28; color: "#FFA726" }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Aviso"
-                        color: "white"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 22
-                        font.bold: true
-                    }
-                }
-
-                Flickable {
-                    id: scroller
-                    anchors.top: heading.bottom
-                    anchors.topMargin: 16
-                    anchors.bottom: buttons.top
-                    anchors.bottomMargin: 16
-                    width: parent.width
-                    contentWidth: width
-                    contentHeight: bodyColumn.implicitHeight
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollIndicator.vertical: ScrollIndicator {}
-
-                    Column {
-                        id: bodyColumn
-                        width: scroller.width
-                        spacing: 12
-                        Text {
-                            width: parent.width
-                            wrapMode: Text.WordWrap
-                            color: "#D0D0D0"
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 15
-                            lineHeight: 1.15
-                            text: "Brelta es una aplicación NO OFICIAL que accede al contenido del sitio web jw.org "
-                                  + "a través de sus APIs públicas. Al continuar, aceptas lo siguiente:"
-                        }
-                        Repeater {
-                            model: ["Que Brelta no está afiliada a Watchtower",
-                                    "Que usarás la app solo para fines personales",
-                                    "Que comprendes los riesgos de interrupción"]
-                            delegate: Bullet { width: bodyColumn.width; text: modelData }
-                        }
-                        Row {
-                            width: parent.width
-                            Text {
-                                text: "• "
-                                color: Theme.accent
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 15
-                                font.bold: true
-                            }
-                            Column {
-                                Text {
-                                    text: "Nuestros Términos y Política de Privacidad"
-                                    color: "white"
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 15
-                                }
-                                DialogButton {
-                                    id: termsButton
-                                    text: "Ver términos"
-                                    textColor: Theme.accent
-                                    implicitHeight: 32
-                                    leftPadding: 0
-                                    onClicked: legal.termsRequested()
-                                }
-                            }
-                        }
-                    }
-                }
-
-                Row {
-                    id: buttons
-                    anchors.bottom: parent.bottom
-                    anchors.right: parent.right
-                    spacing: 8
-                    DialogButton {
-                        id: quitButton
-                        text: "Salir"
-                        onClicked: legal.quitRequested()
-                    }
-                    DialogButton {
-                        id: acceptButton
-                        text: "Aceptar y continuar"
-                        filled: true
-                        focus: true
-                        onClicked: legal.acceptRequested()
-                    }
-                }
-            }
-        }
-    }
-
-    component Bullet: Row {
-        property alias text: bulletText.text
-        Text {
-            id: dot
-            text: "• "
-            color: Theme.accent
-            font.family: Theme.fontFamily
-            font.pixelSize: 15
-            font.bold: true
-        }
-        Text {
-            id: bulletText
-            width: parent.width - dot.width
-            wrapMode: Text.WordWrap
-            color: "white"
-            font.family: Theme.fontFamily
-            font.pixelSize: 15
         }
     }
 }

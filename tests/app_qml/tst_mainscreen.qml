@@ -86,6 +86,18 @@ TestCase {
         verify(audio.visible)
     }
 
+    function test_hidden_tabs_built_after_first_frame() {
+        const screen = makeScreen()
+        // The shown tab at once; the hidden ones once a frame is on screen, without being opened.
+        verify(screen._navigatorKeys[0].depth === 1)
+        tryVerify(function() { return screen._firstFrameShown }, 5000)
+        for (let i = 0; i < 4; ++i)
+            tryCompare(screen._navigatorKeys[i], "depth", 1)
+        compare(screen._currentIndex, 0)
+        // The bar blurs the tabs from then on.
+        compare(screen.bottomDock.blurSource, findChild(screen, "tabsLayer"))
+    }
+
     function test_retap_pops_to_root() {
         const screen = makeScreen()
         mouseClick(navItem(screen, "Video"))
@@ -142,12 +154,15 @@ TestCase {
 
     function test_banner_text_and_whole_percentage() {
         const screen = makeScreen()
+        // Only while a prefetch runs.
+        compare(screen.bannerSlot.active, OfflineManager.isDownloadingCatalog === true)
+        compare(findChild(screen, "prefetchBanner") !== null, OfflineManager.isDownloadingCatalog === true)
+        screen.bannerSlot.active = true
         const banner = findChild(screen, "prefetchBanner")
         verify(banner)
-        compare(banner.visible, OfflineManager.isDownloadingCatalog === true)
+        verify(banner.visible)
         banner.statusMessage = "Descargando Audio..."
         banner.percentage = 42.7
-        banner.visible = true
         compare(banner.percentLabel.text, "42%")
         compare(banner.messageLabel.text, "Descargando Audio...")
         banner.percentage = 100
@@ -201,9 +216,11 @@ TestCase {
         verify(!AppData.legalAccepted)
         quitRequests = 0
         const screen = makeScreen({ legalSecondDelayMs: 20, quitHandler: function() { testCase.quitRequests++ } })
+        // Not built before it is to be shown.
+        compare(screen.legalDialog, null)
         screen._maybeShowLegalDialog()
+        tryVerify(function() { return screen.legalDialog && screen.legalDialog.opened })
         const dialog = screen.legalDialog
-        tryVerify(function() { return dialog.opened })
         // A tap outside does not close it.
         mouseClick(host, 5, 5)
         verify(dialog.opened)
@@ -216,22 +233,25 @@ TestCase {
         wait(0)
         const next = makeScreen({ legalSecondDelayMs: 20, quitHandler: function() { testCase.quitRequests++ } })
         next._maybeShowLegalDialog()
-        tryVerify(function() { return next.legalDialog.opened })
+        tryVerify(function() { return next.legalDialog && next.legalDialog.opened })
         next.legalDialog.close()
     }
 
     function test_disclaimer_2_accept_stores_and_is_not_shown_again() {
         const screen = makeScreen({ legalSecondDelayMs: 20 })
         screen._maybeShowLegalDialog()
+        tryVerify(function() { return screen.legalDialog && screen.legalDialog.opened })
         const dialog = screen.legalDialog
-        tryVerify(function() { return dialog.opened })
+        compare(dialog.acceptButton.text, "Aceptar y continuar")
+        compare(dialog.quitButton.text, "Salir")
+        compare(dialog.termsButton.text, "Ver términos")
         mouseClick(dialog.acceptButton)
         tryVerify(function() { return !dialog.visible }, 5000)
         verify(AppData.legalAccepted)
         const next = makeScreen({ legalSecondDelayMs: 20 })
         next._maybeShowLegalDialog()
         wait(200)
-        verify(!next.legalDialog.opened)
+        verify(!next.legalDialog || !next.legalDialog.opened)
     }
 
     function test_disclaimer_3_start_up_after_first_frame() {
@@ -243,7 +263,7 @@ TestCase {
         compare(MediaPlayerManager.offlineManager, OfflineManager)
         wait(100)
         // Accepted by the previous test: not shown.
-        verify(!screen.legalDialog.opened)
+        verify(!screen.legalDialog || !screen.legalDialog.opened)
     }
 }
 }

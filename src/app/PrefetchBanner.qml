@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The progress of a running catalogue prefetch, across the top of the main screen. Loaded only
+// while a prefetch runs.
+Rectangle {
+    id: bannerBox
+    property string statusMessage: ""
+    property real percentage: 0
+    readonly property string percentText: Math.trunc(percentage) + "%"
+    readonly property alias messageLabel: messageLabel
+    readonly property alias percentLabel: percentLabel
+
+    implicitHeight: bannerColumn.implicitHeight + 24
+    radius: 14
+    color: Theme.accent
+
+    Column {
+        id: bannerColumn
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: 14
+        spacing: 8
+
+        Row {
+            width: parent.width
+            spacing: 12
+            BusyIndicator {
+                id: ring
+                width: 22
+                height: 22
+                running: bannerBox.visible
+                Material.accent: "white"
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: messageLabel
+                width: parent.width - ring.width - percentLabel.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                text: bannerBox.statusMessage
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                elide: Text.ElideRight
+            }
+            Text {
+                id: percentLabel
+                anchors.verticalCenter: parent.verticalCenter
+                text: bannerBox.percentText
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.bold: true
+            }
+        }
+        ProgressBar {
+            width: parent.width
+            from: 0
+            to: 1
+            value: Math.max(0, Math.min(1, bannerBox.percentage / 100))
+            Material.accent: "white"
+        }
+    }
+}
