@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import BreltaCore
 
 // "Información" of one media item: artwork, title, length, kind and description.
@@ -12,6 +13,7 @@ LiquidGlassDialog {
     titleContent: [
         MaterialIcon { name: dlg.isVideo ? "video_library" : "audiotrack"; color: Theme.accent; size: 26 },
         Label {
+            Layout.fillWidth: true
             text: "Información"
             color: "white"
             font.family: Theme.fontFamily

@@ -81,7 +81,12 @@ SwipeDelegate {
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
 
+    // The tile's own background is translucent: what lies behind it shows only while swiping
+    // to that side, and the sliding content stays inside the row.
+    clip: true
+
     swipe.left: Rectangle {
+        visible: tile.swipe.position > 0
         width: tile.width
         height: tile.height
         radius: 14
@@ -94,6 +99,7 @@ SwipeDelegate {
         }
     }
     swipe.right: Rectangle {
+        visible: tile.swipe.position < 0
         width: tile.width
         height: tile.height
         x: tile.width - width

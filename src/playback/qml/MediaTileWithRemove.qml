@@ -26,8 +26,10 @@ SwipeDelegate {
     }
 
     padding: 0
+    clip: true
     swipe.enabled: !isReorderMode
     swipe.right: Rectangle {
+        visible: row.swipe.position < 0
         width: row.width
         height: row.height
         radius: 14

@@ -14,7 +14,11 @@ Item {
     property Item blurSource: null
 
     visible: active
-    implicitHeight: 75
+    // The bar is 75 high; it keeps clear of the window's sides and of the element below it.
+    readonly property real barHeight: 75
+    readonly property real sideMargin: 12
+    readonly property real gapBelow: 8
+    implicitHeight: barHeight + gapBelow
     implicitWidth: 400
 
     function openPlayer() { return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {}) }
@@ -30,7 +34,12 @@ Item {
     }
     LiquidGlassContainer {
         id: glass
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: bar.sideMargin
+        anchors.rightMargin: bar.sideMargin
+        height: bar.barHeight
         blur: 40
         borderRadius: 18
         tintOpacity: 0.9
@@ -44,8 +53,8 @@ Item {
             anchors.fill: parent
             spacing: 12
             SmartImage {
-                Layout.preferredWidth: 75
-                Layout.preferredHeight: 75
+                Layout.preferredWidth: bar.barHeight
+                Layout.preferredHeight: bar.barHeight
                 address: bar.active ? Platform.imageUrl(bar.item) : ""
                 fit: "cover"
                 borderRadius: 18

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import Qt5Compat.GraphicalEffects
 import BreltaCore
 
 // The floating mini video bar, 75 high, shown while a video is minimised (visible follows the
@@ -17,7 +18,11 @@ Item {
     property Item blurSource: null
 
     visible: active
-    implicitHeight: 75
+    // The bar is 75 high; it keeps clear of the window's sides and of the element below it.
+    readonly property real barHeight: 75
+    readonly property real sideMargin: 12
+    readonly property real gapBelow: 8
+    implicitHeight: barHeight + gapBelow
     implicitWidth: 400
 
     onPlayerChanged: _attach()
@@ -69,7 +74,12 @@ Item {
     }
     LiquidGlassContainer {
         id: glass
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: bar.sideMargin
+        anchors.rightMargin: bar.sideMargin
+        height: bar.barHeight
         blur: 40
         borderRadius: 18
         tintOpacity: 0.9
@@ -83,11 +93,16 @@ Item {
             anchors.fill: parent
             spacing: 12
             Rectangle {
-                Layout.preferredWidth: 75 * 16 / 9
-                Layout.preferredHeight: 75
+                id: picture
+                Layout.preferredWidth: bar.barHeight * 16 / 9
+                Layout.preferredHeight: bar.barHeight
                 radius: 18
                 color: "black"
-                clip: true
+                // Rounded like the bar: the picture is masked, not just clipped to its box.
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle { width: picture.width; height: picture.height; radius: 18 }
+                }
                 VideoOutput {
                     id: output
                     anchors.fill: parent

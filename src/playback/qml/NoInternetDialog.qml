@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
 // "Sin Conexión": the item is not downloaded and there is no connection.
 LiquidGlassDialog {
@@ -7,6 +8,7 @@ LiquidGlassDialog {
     titleContent: [
         MaterialIcon { name: "wifi_off"; color: Theme.warning; size: 26 },
         Label {
+            Layout.fillWidth: true
             text: "Sin Conexión"
             color: "white"
             font.family: Theme.fontFamily
