@@ -30,7 +30,10 @@ void reportFirstFrame(QQmlApplicationEngine& engine) {
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
+        if (!*connection)
+            return; // a second frame queued before the first one was seen
         QObject::disconnect(*connection);
+        *connection = {};
         QTextStream(stdout) << "first-frame" << Qt::endl;
     }, Qt::QueuedConnection);
 }

@@ -215,6 +215,9 @@ Item {
                     objectName: "playAllButton"
                     width: parent.width - 2 * (48 + 10)
                     height: 48
+                    // The style's insets would make it shorter than the square buttons beside it.
+                    topInset: 0
+                    bottomInset: 0
                     onClicked: page._playAll(false)
                     contentItem: Row {
                         spacing: 8
