@@ -28,6 +28,48 @@ Item {
     readonly property Item _source: blurSource ? blurSource : _autoSource()
     readonly property Item contentItem: contentHolder
 
+    // Where the panel sits over the blur source. A binding on mapToItem would only follow the
+    // panel's own x and y, not its ancestors' (a bar anchored to the bottom of a growing window, a
+    // popup sliding in), and the blur would show the wrong part of the page.
+    property point _origin: Qt.point(0, 0)
+    property var _watched: []
+
+    function _updateOrigin() {
+        if (!root._source)
+            return
+        const p = root.mapToItem(root._source, 0, 0)
+        root._origin = Qt.point(p.x, p.y)
+    }
+
+    function _unwatch() {
+        for (let i = 0; i < _watched.length; ++i) {
+            try {
+                _watched[i].xChanged.disconnect(_updateOrigin)
+                _watched[i].yChanged.disconnect(_updateOrigin)
+            } catch (e) {
+                // The ancestor is already gone, and its connections with it.
+            }
+        }
+        _watched = []
+    }
+
+    function _watchAncestors() {
+        _unwatch()
+        const list = []
+        for (let p = root; p && p !== root._source; p = p.parent) {
+            p.xChanged.connect(_updateOrigin)
+            p.yChanged.connect(_updateOrigin)
+            list.push(p)
+        }
+        _watched = list
+        _updateOrigin()
+    }
+
+    on_SourceChanged: _watchAncestors()
+    onParentChanged: _watchAncestors()
+    Component.onCompleted: _watchAncestors()
+    Component.onDestruction: _unwatch()
+
     implicitWidth: contentHolder.childrenRect.width + 2 * padding
     implicitHeight: contentHolder.childrenRect.height + 2 * padding
 
@@ -69,14 +111,8 @@ Item {
                 sourceItem: root._source
                 live: true
                 recursive: false
-                sourceRect: {
-                    if (!root._source)
-                        return Qt.rect(0, 0, 0, 0)
-                    // Follow the panel's place over the source (it moves with animations).
-                    const _deps = [root.x, root.y, root.width, root.height]
-                    const p = root.mapToItem(root._source, 0, 0)
-                    return Qt.rect(p.x, p.y, glass.width, glass.height)
-                }
+                sourceRect: root._source ? Qt.rect(root._origin.x, root._origin.y, glass.width, glass.height)
+                                         : Qt.rect(0, 0, 0, 0)
             }
             FastBlur {
                 anchors.fill: parent
