@@ -86,9 +86,11 @@ Item {
             asynchronous: true
             cache: true
             smooth: true
-            mipmap: true
             fillMode: root.fit === "contain" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
-            sourceSize.width: Math.max(1, root.width) * 2
+            // Decoded at the size it is shown in device pixels: artwork is mostly larger than its
+            // tile, and every decoded picture stays in memory while its tile exists.
+            sourceSize.width: Math.max(1, root.width) * Screen.devicePixelRatio
+            sourceSize.height: Math.max(1, root.height) * Screen.devicePixelRatio
             source: root.address === "" ? ""
                   : root.isNetwork ? root.address
                   : root._fileExists ? Platform.localFileUrl(root.address) : ""
