@@ -96,6 +96,16 @@ QJsonArray readStoredRecords(PreferencesStore* prefs, const QString& key, const 
 
 // Moves one entry the way the reorderable lists report it: the new index counts positions before
 // the removal. Out-of-range indexes from a caller are refused (false) or clamped, never a crash.
+// The entries of list for which drop answers false, in their order.
+template <typename Drop>
+QJsonArray without(const QJsonArray& list, Drop drop) {
+    QJsonArray kept;
+    for (const QJsonValue& v : list)
+        if (!drop(v.toObject()))
+            kept.append(v);
+    return kept;
+}
+
 bool moveEntry(QJsonArray& list, int oldIndex, int newIndex) {
     if (oldIndex < 0 || oldIndex >= list.size())
         return false;
@@ -270,11 +280,8 @@ QCoro::Task<void> PlaylistManager::deletePlaylistAsync(QString playlistId) {
     if (playlistId == favoritesId)
         co_return;
     _ensureLoaded();
-    QJsonArray kept;
-    for (const QJsonValue& v : std::as_const(m_playlists))
-        if (v.toObject().value(kId).toString() != playlistId)
-            kept.append(v);
-    m_playlists = kept;
+    m_playlists = without(m_playlists,
+                          [&](const QJsonObject& p) { return p.value(kId).toString() == playlistId; });
     co_await _savePlaylists();
 }
 
@@ -301,11 +308,8 @@ QCoro::Task<void> PlaylistManager::removeFromPlaylistAsync(QString playlistId, Q
     if (i < 0)
         co_return;
     QJsonObject record = m_playlists.at(i).toObject();
-    QJsonArray kept;
-    for (const QJsonValue& v : record.value(kItems).toArray())
-        if (itemId(v.toObject()) != id)
-            kept.append(v);
-    record.insert(kItems, kept);
+    record.insert(kItems, without(record.value(kItems).toArray(),
+                                  [&](const QJsonObject& item) { return itemId(item) == id; }));
     m_playlists.replace(i, record);
     co_await _savePlaylists();
 }
@@ -339,11 +343,8 @@ QCoro::Task<void> PlaylistManager::addFavoriteCategoryAsync(QString key, QString
 
 QCoro::Task<void> PlaylistManager::removeFavoriteCategoryAsync(QString key) {
     _ensureLoaded();
-    QJsonArray kept;
-    for (const QJsonValue& v : std::as_const(m_favoriteCategories))
-        if (v.toObject().value(kKey).toString() != key)
-            kept.append(v);
-    m_favoriteCategories = kept;
+    m_favoriteCategories = without(m_favoriteCategories,
+                                   [&](const QJsonObject& c) { return c.value(kKey).toString() == key; });
     co_await _saveFavoriteCategories();
 }
 

@@ -84,18 +84,10 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
                          }
                      });
 
-    bool timedOut = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply.data(), [&timedOut, reply] {
-        timedOut = true;
-        if (reply)
-            reply->abort();
-    });
-    limit.start(timeoutMs);
+    ReplyDeadline deadline(reply.data(), timeoutMs);
     if (!reply->isFinished())
         co_await reply.data();
-    limit.stop();
+    deadline.stop();
 
     if (!reply) {
         out.error = QStringLiteral("request destroyed");
@@ -104,7 +96,7 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     reply->deleteLater();
     out.status = statusOf(reply);
     out.bytes = sink->received;
-    if (timedOut) {
+    if (deadline.expired()) {
         out.timedOut = true;
         out.status = 0;
         out.error = QStringLiteral("TimeoutException after %1 ms").arg(timeoutMs);

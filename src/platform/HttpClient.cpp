@@ -17,6 +17,16 @@ QNetworkAccessManager& HttpClient::manager() {
     return *perThread.localData();
 }
 
+ReplyDeadline::ReplyDeadline(QNetworkReply* reply, int timeoutMs) {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, reply, [this, target = QPointer<QNetworkReply>(reply)] {
+        m_expired = true;
+        if (target)
+            target->abort();
+    });
+    m_timer.start(timeoutMs);
+}
+
 QNetworkRequest HttpClient::request(const QUrl& url) {
     QNetworkRequest req(url);
     req.setRawHeader("User-Agent", userAgent);
@@ -26,25 +36,17 @@ QNetworkRequest HttpClient::request(const QUrl& url) {
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs) {
     HttpResponse out;
     QPointer<QNetworkReply> reply = manager().get(request(url));
-    bool timedOut = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply.data(), [&timedOut, reply] {
-        timedOut = true;
-        if (reply)
-            reply->abort();
-    });
-    limit.start(timeoutMs);
+    ReplyDeadline deadline(reply.data(), timeoutMs);
     co_await reply.data();
-    limit.stop();
+    deadline.stop();
     if (!reply) {
         out.error = QStringLiteral("request destroyed");
         co_return out;
     }
     reply->deleteLater();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    out.timedOut = timedOut;
-    if (timedOut) {
+    out.timedOut = deadline.expired();
+    if (out.timedOut) {
         out.status = 0;
         out.error = QStringLiteral("TimeoutException after %1 ms").arg(timeoutMs);
         co_return out;

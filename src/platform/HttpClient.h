@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QNetworkReply>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -16,6 +17,21 @@ struct HttpResponse {
     bool timedOut = false; // the time limit ran out before the whole answer arrived
 
     bool transportOk() const { return error.isEmpty(); }
+};
+
+// Aborts a reply that has not finished within a time limit, and remembers that it did. Lives on the
+// awaiting coroutine's frame for the length of the wait.
+class ReplyDeadline {
+public:
+    ReplyDeadline(QNetworkReply* reply, int timeoutMs);
+    ReplyDeadline(const ReplyDeadline&) = delete;
+    ReplyDeadline& operator=(const ReplyDeadline&) = delete;
+    void stop() { m_timer.stop(); }
+    bool expired() const { return m_expired; }
+
+private:
+    QTimer m_timer;
+    bool m_expired = false;
 };
 
 // GET with the one extra header every request of the program carries, and a limit on the time
