@@ -36,3 +36,8 @@ install(TARGETS brelta RUNTIME DESTINATION bin)
 include(GNUInstallDirs)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/brelta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/brelta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The same icon drawn at fixed sizes (made from the SVG), for menus that do not draw SVG.
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/brelta-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME brelta.png)
+endforeach()

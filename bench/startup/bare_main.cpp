@@ -4,10 +4,12 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/QmlRegistration.h"
+
+#include <atomic>
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
@@ -20,12 +22,13 @@ int main(int argc, char* argv[]) {
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    bool reported = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&reported] {
-        if (reported)
+    // Written on the render thread right after the swap, as the program does.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        static std::atomic_bool reported{false};
+        if (reported.exchange(true))
             return;
-        reported = true;
-        QTextStream(stdout) << "first-frame" << Qt::endl;
-    }, Qt::QueuedConnection);
+        std::fputs("first-frame\n", stdout);
+        std::fflush(stdout);
+    }, Qt::DirectConnection);
     return app.exec();
 }

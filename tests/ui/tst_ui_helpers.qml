@@ -21,6 +21,20 @@ Item {
         id: smartImage
         SmartImage { width: 100; height: 100 }
     }
+    Component {
+        id: glassPanel
+        LiquidGlassContainer { width: 200; height: 60 }
+    }
+    Rectangle {
+        id: behindGlass
+        width: 300
+        height: 100
+        color: "teal"
+    }
+    SignalSpy {
+        id: spinnerSpy
+        signalName: "activeChanged"
+    }
 
     TestCase {
         name: "LayoutHelpers"
@@ -175,10 +189,44 @@ Item {
             const img = createTemporaryObject(smartImage, root, { address: serverUrl + "/img/slate-sqr.jpg" })
             tryCompare(img, "look", "network", 10000)
         }
+        function test_slowLoadShowsSpinnerAfterAWhile() {
+            devServer.setDelay("/img/slate-sqr.jpg", 1500)
+            const img = createTemporaryObject(smartImage, root,
+                                              { slowLoadMs: 200, address: serverUrl + "/img/slate-sqr.jpg?slow" })
+            compare(img.look, "loading")
+            const slot = findChild(img, "spinnerSlot")
+            verify(!slot.active, "no spinner at once")
+            tryVerify(function() { return slot.active }, 1200, "spinner once the load is slow")
+            tryCompare(img, "look", "network", 10000)
+            verify(!slot.active, "spinner gone once loaded")
+            devServer.clearFaults()
+        }
+        function test_quickLoadShowsNoSpinner() {
+            const img = createTemporaryObject(smartImage, root,
+                                              { slowLoadMs: 5000, address: serverUrl + "/img/slate-sqr.jpg?quick" })
+            spinnerSpy.target = findChild(img, "spinnerSlot")
+            spinnerSpy.clear()
+            tryCompare(img, "look", "network", 5000)
+            compare(spinnerSpy.count, 0)
+        }
         function test_unreachableHostShowsRingThenOffline() {
             const img = createTemporaryObject(smartImage, root, { address: "http://127.0.0.1:9/x.jpg" })
             verify(img.look === "loading" || img.look === "offline")
             tryCompare(img, "look", "offline", 10000)
+        }
+    }
+
+    TestCase {
+        name: "LiquidGlassContainer"
+
+        function test_blurBuiltOnlyWithSomethingToBlur() {
+            const panel = createTemporaryObject(glassPanel, root)
+            verify(findChild(panel, "glassBlur") === null, "no blur without a source")
+            panel.blurSource = behindGlass
+            tryVerify(function() { return findChild(panel, "glassBlur") !== null })
+            compare(findChild(panel, "glassBlur").source, behindGlass)
+            panel.blurSource = null
+            tryVerify(function() { return findChild(panel, "glassBlur") === null }, 2000, "blur released")
         }
     }
 }

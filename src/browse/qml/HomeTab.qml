@@ -164,12 +164,14 @@ Item {
 
     // ---- layouts ------------------------------------------------------------------------------
 
-    BusyIndicator {
-        objectName: "loadingSpinner"
+    // The spinners exist only while they turn.
+    Loader {
         anchors.centerIn: parent
-        visible: page.showSpinner
-        running: visible
-        Material.accent: Theme.accent
+        active: page.showSpinner
+        sourceComponent: BusyIndicator {
+            objectName: "loadingSpinner"
+            Material.accent: Theme.accent
+        }
     }
 
     Loader {
@@ -181,15 +183,16 @@ Item {
     }
     readonly property Item layoutItem: layoutLoader.item
 
-    BusyIndicator {
-        objectName: "refreshIndicator"
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
-        width: 40
-        height: 40
-        visible: page._refreshing
-        running: visible
-        Material.accent: Theme.accent
+        active: page._refreshing
+        sourceComponent: BusyIndicator {
+            objectName: "refreshIndicator"
+            width: 40
+            height: 40
+            Material.accent: Theme.accent
+        }
     }
 
     Component {
@@ -312,12 +315,14 @@ Item {
     component HomeButtons: Column {
         topPadding: 24
         spacing: 12
-        Button {
+        AbstractButton {
             objectName: "termsButton"
+            // The background sits 6 above and below, as on the toolkit's own buttons.
+            topInset: 6
+            bottomInset: 6
             x: 16
             width: parent.width - 32
             height: 50
-            flat: true
             onClicked: page._openTerms()
             contentItem: Item {
                 Row {
@@ -335,12 +340,13 @@ Item {
                 border.color: Theme.accent
             }
         }
-        Button {
+        AbstractButton {
             objectName: "settingsButton"
+            topInset: 6
+            bottomInset: 6
             x: 16
             width: parent.width - 32
             height: 50
-            flat: true
             onClicked: page._openSettings()
             contentItem: Item {
                 Row {
@@ -362,8 +368,10 @@ Item {
 
     component HomeSettingsButton: Item {
         height: 74
-        Button {
+        AbstractButton {
             objectName: "offlineSettingsButton"
+            topInset: 6
+            bottomInset: 6
             x: 16
             y: 12
             width: parent.width - 32
@@ -495,12 +503,19 @@ Item {
                 }
             }
         }
-        Button {
+        AbstractButton {
             objectName: "allDownloadsButton"
             visible: page.downloads.length > 0 && dsec.showAllButton
             anchors.horizontalCenter: parent.horizontalCenter
-            flat: true
             onClicked: page._navigateToCollectionDownloads()
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 14
+            bottomPadding: 14
+            background: Rectangle {
+                radius: 8
+                color: parent.down ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.2) : "transparent"
+            }
             contentItem: Label {
                 text: "Ver todas las descargas en Colección"
                 color: Theme.accent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import BreltaCore
 import "CollectionLogic.js" as CL
 

@@ -1,7 +1,6 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// A translucent glass panel: what lies behind it blurred, a #222222 tint, a diagonal sheen and a
+// A translucent glass panel: what lies behind it blurred, a #222222 tint, a faint sheen and a
 // fine white border, clipped to its rounded corners.
 //
 //   LiquidGlassContainer {
@@ -95,42 +94,31 @@ Item {
             id: glass
             width: parent.width
             height: parent.height + (root.roundBottom ? 0 : root.borderRadius)
-            layer.enabled: root.borderRadius > 0 && root._source !== null
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: glass.width
-                    height: glass.height
-                    radius: root.borderRadius
-                }
-            }
 
-            ShaderEffectSource {
-                id: behind
+            // The blur exists only while there is something to blur: a panel without a source
+            // (the bottom bar before the window's first frame) costs no effect passes at all.
+            // Its types load with it, not with the panel.
+            Loader {
                 anchors.fill: parent
-                visible: false
-                sourceItem: root._source
-                live: true
-                recursive: false
-                sourceRect: root._source ? Qt.rect(root._origin.x, root._origin.y, glass.width, glass.height)
-                                         : Qt.rect(0, 0, 0, 0)
-            }
-            FastBlur {
-                anchors.fill: parent
-                visible: root._source !== null
-                source: behind
-                radius: Math.min(root.blur, 64)
-                transparentBorder: false
+                active: root._source !== null
+                source: "GlassBlur.qml"
+                onLoaded: {
+                    item.source = Qt.binding(function() { return root._source })
+                    item.origin = Qt.binding(function() { return root._origin })
+                    item.radius = Qt.binding(function() { return root.borderRadius })
+                    item.blur = Qt.binding(function() { return root.blur })
+                }
             }
             Rectangle {
                 anchors.fill: parent
                 radius: root.borderRadius
                 color: Qt.rgba(0x22 / 255, 0x22 / 255, 0x22 / 255, root.tintOpacity)
             }
-            LinearGradient {
+            // The sheen: a faint light-to-dark fall from top to bottom, drawn by the rectangle
+            // itself (no extra layer per panel).
+            Rectangle {
                 anchors.fill: parent
-                start: Qt.point(0, 0)
-                end: Qt.point(glass.width, glass.height)
-                source: Rectangle { width: glass.width; height: glass.height; radius: root.borderRadius }
+                radius: root.borderRadius
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.05) }
                     GradientStop { position: 0.5; color: "transparent" }

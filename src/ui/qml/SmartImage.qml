@@ -41,6 +41,16 @@ Item {
     onAddressChanged: _check()
     Component.onCompleted: _check()
 
+    // Set once a load has taken longer than slowLoadMs; the spinner shows from then on.
+    property int slowLoadMs: 300
+    property bool _slow: false
+    onLookChanged: if (look !== "loading") _slow = false
+    Timer {
+        interval: root.slowLoadMs
+        running: root.look === "loading" && !root._slow
+        onTriggered: root._slow = true
+    }
+
     function _check() {
         _fileExists = address !== "" && !isNetwork && Platform.fileExists(address)
     }
@@ -70,13 +80,18 @@ Item {
                 color: Qt.rgba(1, 1, 1, root.look === "placeholder" ? 0.10 : 0.25)
                 visible: root.look !== "loading"
             }
-            BusyIndicator {
+            // Only for a slow load: most artwork comes from the disk cache at once, and a spinner
+            // flashing over every tile for a moment is noise (and a grid would keep one idle
+            // spinner per tile).
+            Loader {
+                objectName: "spinnerSlot"
                 anchors.centerIn: parent
-                width: Math.min(28, parent.width * 0.5)
-                height: width
-                visible: root.look === "loading"
-                running: visible
-                Material.accent: Theme.accent
+                active: root.look === "loading" && root._slow
+                sourceComponent: BusyIndicator {
+                    width: Math.min(28, root.width * 0.5)
+                    height: width
+                    Material.accent: Theme.accent
+                }
             }
         }
 
