@@ -22,6 +22,10 @@ Item {
         SmartImage { width: 100; height: 100 }
     }
     Component {
+        id: snackHost
+        SnackBarHost { width: 800; height: 600 }
+    }
+    Component {
         id: glassPanel
         LiquidGlassContainer { width: 200; height: 60 }
     }
@@ -142,6 +146,26 @@ Item {
             compare(UiHelpers.currentSnack.durationMs, 4000)
             wait(2500)
             compare(UiHelpers.currentSnack.text, "Proceso finalizado")
+        }
+
+        function test_hostBuildsTheBarWithTheFirstSnack() {
+            const host = createTemporaryObject(snackHost, root)
+            compare(host.bar, null, "nothing built before a snack bar")
+            UiHelpers.showVisitSnackBar("https://example.org/y")
+            verify(host.bar !== null)
+            compare(host.bar.shownSnack.text, "Visita: https://example.org/y")
+            tryCompare(host.bar, "opacity", 1)
+            compare(host.bar.y, host.height - host.bar.height - 90)
+            UiHelpers.dismissCurrentSnack()
+            tryCompare(host.bar, "visible", false)
+        }
+
+        function test_hostShowsASnackAlreadyUp() {
+            UiHelpers.showCustomSnackBar("antes")
+            const host = createTemporaryObject(snackHost, root)
+            verify(host.bar !== null)
+            compare(host.bar.shownSnack.text, "antes")
+            tryCompare(host.bar, "opacity", 1)
         }
 
         function test_visitSnackBarOffersCopy() {

@@ -8,68 +8,93 @@ Item {
     id: host
 
     readonly property var snack: UiHelpers.currentSnack
-    readonly property alias bar: bar
+    // The bar is built with the first snack bar: most starts show none, and the window comes up
+    // sooner without it.
+    readonly property Item bar: barSlot.item
 
-    Rectangle {
-        id: bar
-        readonly property bool shown: host.snack !== null
-        property var shownSnack: null
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        // Floats 90 above the window's bottom edge, clear of the bottom bar.
-        y: host.height - height - (shown ? 90 : 60)
-        width: Math.min(host.width - 32, Math.max(280, Math.min(600, row.implicitWidth + 32)))
-        height: Math.max(48, row.implicitHeight + 24)
-        radius: 12
-        opacity: shown ? 1 : 0
-        visible: opacity > 0
-        color: !shownSnack ? "transparent"
-             : shownSnack.plain ? "#323232"
-             : shownSnack.isError ? Qt.rgba(0xCF / 255, 0x66 / 255, 0x79 / 255, 0.95)
-                                  : Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.95)
-
-        Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
-        Behavior on y { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
-
-        Connections {
-            target: UiHelpers
-            function onCurrentSnackChanged() {
-                if (UiHelpers.currentSnack)
-                    bar.shownSnack = UiHelpers.currentSnack
-            }
+    Loader {
+        id: barSlot
+        active: false
+        sourceComponent: barComponent
+    }
+    Connections {
+        target: UiHelpers
+        function onCurrentSnackChanged() {
+            if (UiHelpers.currentSnack)
+                barSlot.active = true
         }
+    }
+    Component.onCompleted: if (UiHelpers.currentSnack) barSlot.active = true
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: UiHelpers.dismissCurrentSnack()
-        }
+    Component {
+        id: barComponent
+        Rectangle {
+            id: bar
+            // Set once built, so that the first snack bar fades in like the later ones.
+            property bool _ready: false
+            readonly property bool shown: _ready && host.snack !== null
+            property var shownSnack: null
 
-        Row {
-            id: row
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 16
-            anchors.rightMargin: 8
-            spacing: 8
+            x: (host.width - width) / 2
+            // Floats 90 above the window's bottom edge, clear of the bottom bar.
+            y: host.height - height - (shown ? 90 : 60)
+            width: Math.min(host.width - 32, Math.max(280, Math.min(600, row.implicitWidth + 32)))
+            height: Math.max(48, row.implicitHeight + 24)
+            radius: 12
+            opacity: shown ? 1 : 0
+            visible: opacity > 0
+            color: !shownSnack ? "transparent"
+                 : shownSnack.plain ? "#323232"
+                 : shownSnack.isError ? Qt.rgba(0xCF / 255, 0x66 / 255, 0x79 / 255, 0.95)
+                                      : Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.95)
 
-            Label {
-                id: message
-                width: parent.width - (action.visible ? action.width + parent.spacing : 8)
-                anchors.verticalCenter: parent.verticalCenter
-                text: bar.shownSnack ? bar.shownSnack.text : ""
-                color: "white"
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                wrapMode: Text.Wrap
+            Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
+            Behavior on y { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
+
+            Connections {
+                target: UiHelpers
+                function onCurrentSnackChanged() {
+                    if (UiHelpers.currentSnack)
+                        bar.shownSnack = UiHelpers.currentSnack
+                }
             }
-            DialogButton {
-                id: action
+            Component.onCompleted: {
+                shownSnack = UiHelpers.currentSnack
+                _ready = true
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: UiHelpers.dismissCurrentSnack()
+            }
+
+            Row {
+                id: row
                 anchors.verticalCenter: parent.verticalCenter
-                visible: bar.shownSnack !== null && bar.shownSnack.actionText !== ""
-                text: bar.shownSnack ? bar.shownSnack.actionText : ""
-                textColor: "#8EB1EA"
-                onClicked: UiHelpers.triggerSnackAction()
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                spacing: 8
+
+                Label {
+                    id: message
+                    width: parent.width - (action.visible ? action.width + parent.spacing : 8)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: bar.shownSnack ? bar.shownSnack.text : ""
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                }
+                DialogButton {
+                    id: action
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: bar.shownSnack !== null && bar.shownSnack.actionText !== ""
+                    text: bar.shownSnack ? bar.shownSnack.actionText : ""
+                    textColor: "#8EB1EA"
+                    onClicked: UiHelpers.triggerSnackAction()
+                }
             }
         }
     }
