@@ -6,10 +6,8 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "app/FirstFrameReport.h"
 #include "app/QmlRegistration.h"
-
-#include <atomic>
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
@@ -22,13 +20,6 @@ int main(int argc, char* argv[]) {
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    // Written on the render thread right after the swap, as the program does.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        static std::atomic_bool reported{false};
-        if (reported.exchange(true))
-            return;
-        std::fputs("first-frame\n", stdout);
-        std::fflush(stdout);
-    }, Qt::DirectConnection);
+    reportFirstFrameOnStdout(window);
     return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "app/FirstFrameReport.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "notifications/NotificationService.h"
@@ -16,29 +17,17 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <atomic>
-#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 namespace {
 // The start-up benchmark (bench/startup) asks for a line on stdout when the first frame is shown.
-// It is written on the render thread right after the swap, so that whatever the GUI thread does
-// next does not delay it.
 void reportFirstFrame(QQmlApplicationEngine& engine) {
     if (qEnvironmentVariableIsEmpty("BRELTA_REPORT_FIRST_FRAME"))
         return;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    if (!window)
-        return;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        static std::atomic_bool reported{false};
-        if (reported.exchange(true))
-            return;
-        std::fputs("first-frame\n", stdout);
-        std::fflush(stdout);
-    }, Qt::DirectConnection);
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
+        reportFirstFrameOnStdout(window);
 }
 
 // The window's icon, drawn ahead (from the SVG) at the sizes window systems ask for. It is handed
