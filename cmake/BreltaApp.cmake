@@ -18,6 +18,13 @@ foreach(f IN LISTS BRELTA_ASSETS)
     set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS assets/${_name})
 endforeach()
 
+# Compiling the QML ahead costs a minute of build per few edited files; a working build may turn
+# it off (-DBRELTA_QML_CACHEGEN=OFF) and let the engine compile at start-up instead.
+option(BRELTA_QML_CACHEGEN "Compile the QML ahead of time" ON)
+set(_cachegen "")
+if(NOT BRELTA_QML_CACHEGEN)
+    set(_cachegen NO_CACHEGEN)
+endif()
 qt_add_library(brelta_qml STATIC)
 qt_add_qml_module(brelta_qml
     URI Brelta
@@ -25,6 +32,7 @@ qt_add_qml_module(brelta_qml
     QML_FILES ${BRELTA_QML_FILES} ${BRELTA_QML_JS}
     RESOURCES ${BRELTA_ASSETS}
     NO_LINT
+    ${_cachegen}
 )
 target_link_libraries(brelta_qml PRIVATE Qt6::Quick Qt6::QuickControls2)
 

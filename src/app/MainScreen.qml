@@ -464,6 +464,18 @@ FocusScope {
         signal tapped()
         objectName: "navItem_" + label
 
+        activeFocusOnTab: true
+        Accessible.role: Accessible.PageTab
+        Accessible.name: label
+        Accessible.focusable: true
+        Accessible.selectable: true
+        Accessible.selected: selected
+        Accessible.onPressAction: navItem.tapped()
+        Keys.onSpacePressed: navItem.tapped()
+        Keys.onReturnPressed: navItem.tapped()
+        Keys.onEnterPressed: navItem.tapped()
+        FocusRing { radius: 20; anchors.margins: 6 }
+
         Rectangle {
             id: pill
             anchors.centerIn: parent

@@ -3,6 +3,7 @@
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
 #include "playback/MediaPlayerManager.h"
+#include "playback/PlayerStateLog.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
 
@@ -33,8 +34,10 @@ OfflineManager* ServiceRegistry::offlineManager() {
 }
 
 MediaPlayerManager* ServiceRegistry::mediaPlayerManager() {
-    if (!m_player)
+    if (!m_player) {
         m_player = std::make_unique<MediaPlayerManager>();
+        installPlayerStateLog(m_player.get());
+    }
     return m_player.get();
 }
 

@@ -145,16 +145,16 @@ Item {
             }
         }
 
-        MouseArea {
-            anchors.fill: parent
+        TapArea {
             enabled: !card.isEditMode
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
+            name: card.name
+            description: card.isAudio ? "Audio" : "Video"
+            onTapped: {
                 card.open()
                 if (typeof card.tapAction === "function")
                     card.tapAction()
             }
-            onPressAndHold: {
+            onHeld: {
                 card.longPress()
                 if (typeof card.longPressAction === "function")
                     card.longPressAction()

@@ -149,12 +149,13 @@ Item {
         }
     }
 
-    MouseArea {
+    TapArea {
         id: tap
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        objectName: "categoryCardTap"
+        name: card.categoryName
+        description: card.pinned ? "Fijada en Inicio" : ""
         pressAndHoldInterval: 500
-        onClicked: card.open()
-        onPressAndHold: card.togglePin()
+        onTapped: card.open()
+        onHeld: card.togglePin()
     }
 }

@@ -212,12 +212,16 @@ Item {
                 spacing: 10
                 Button {
                     id: playButton
+                    Accessible.onPressAction: clicked()
                     objectName: "playAllButton"
                     width: parent.width - 2 * (48 + 10)
                     height: 48
                     // The style's insets would make it shorter than the square buttons beside it.
                     topInset: 0
                     bottomInset: 0
+                    text: "Reproducir"
+                    Keys.onReturnPressed: page._playAll(false)
+                    Keys.onEnterPressed: page._playAll(false)
                     onClicked: page._playAll(false)
                     contentItem: Row {
                         spacing: 8
@@ -240,11 +244,14 @@ Item {
                 SquareButton {
                     objectName: "shuffleButton"
                     iconName: "shuffle"
+                    text: UiHelpers.languageCode === "S" ? "Reproducir en aleatorio" : "Shuffle play"
                     onClicked: page._playAll(true)
                 }
                 SquareButton {
                     objectName: "downloadAllButton"
                     iconName: page.downloading ? "close" : "download"
+                    text: page.downloading ? (UiHelpers.languageCode === "S" ? "Cancelar descargas" : "Cancel downloads")
+                                           : (UiHelpers.languageCode === "S" ? "Descargar todo" : "Download all")
                     iconColor: page.downloading ? Theme.error : "white"
                     borderColor: page.downloading ? Theme.error : Qt.rgba(1, 1, 1, 0.12)
                     onClicked: page._toggleDownloadAll()
@@ -308,11 +315,16 @@ Item {
 
     component SquareButton: AbstractButton {
         id: square
+        Accessible.onPressAction: clicked()
         property string iconName: ""
         property color iconColor: "white"
         property color borderColor: Qt.rgba(1, 1, 1, 0.12)
         width: 48
         height: 48
+        Accessible.name: text
+        Keys.onReturnPressed: square.clicked()
+        Keys.onEnterPressed: square.clicked()
+        FocusRing { radius: 14 }
         contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
         background: Rectangle {
             radius: 14

@@ -64,9 +64,15 @@ Item {
             elide: Text.ElideRight
         }
         AbstractButton {
+            Accessible.onPressAction: clicked()
             objectName: "heroPlayButton"
             width: playRow.implicitWidth + 40
             height: 46
+            text: AppTranslations.tr("play", hero.lang)
+            Accessible.name: text
+            Keys.onReturnPressed: hero.open()
+            Keys.onEnterPressed: hero.open()
+            FocusRing { radius: 23 }
             onClicked: hero.open()
             contentItem: Item {
                 Row {

@@ -316,7 +316,11 @@ Item {
         topPadding: 24
         spacing: 12
         AbstractButton {
+            Accessible.onPressAction: clicked()
             objectName: "termsButton"
+            text: "Términos y Condiciones"
+            Keys.onReturnPressed: page._openTerms()
+            Keys.onEnterPressed: page._openTerms()
             // The background sits 6 above and below, as on the toolkit's own buttons.
             topInset: 6
             bottomInset: 6
@@ -341,7 +345,11 @@ Item {
             }
         }
         AbstractButton {
+            Accessible.onPressAction: clicked()
             objectName: "settingsButton"
+            text: "Configuración"
+            Keys.onReturnPressed: page._openSettings()
+            Keys.onEnterPressed: page._openSettings()
             topInset: 6
             bottomInset: 6
             x: 16
@@ -369,7 +377,11 @@ Item {
     component HomeSettingsButton: Item {
         height: 74
         AbstractButton {
+            Accessible.onPressAction: clicked()
             objectName: "offlineSettingsButton"
+            text: "Ir a Configuración"
+            Keys.onReturnPressed: page._openSettings()
+            Keys.onEnterPressed: page._openSettings()
             topInset: 6
             bottomInset: 6
             x: 16
@@ -468,7 +480,12 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
                             }
-                            MouseArea { anchors.fill: parent; onClicked: page._downloadsTab = parent.index }
+                            TapArea {
+                                role: Accessible.PageTab
+                                name: parent.modelData
+                                ringRadius: 16
+                                onTapped: page._downloadsTab = parent.index
+                            }
                         }
                     }
                 }
@@ -504,7 +521,11 @@ Item {
             }
         }
         AbstractButton {
+            Accessible.onPressAction: clicked()
             objectName: "allDownloadsButton"
+            text: "Ver todas las descargas en Colección"
+            Keys.onReturnPressed: page._navigateToCollectionDownloads()
+            Keys.onEnterPressed: page._navigateToCollectionDownloads()
             visible: page.downloads.length > 0 && dsec.showAllButton
             anchors.horizontalCenter: parent.horizontalCenter
             onClicked: page._navigateToCollectionDownloads()

@@ -6,6 +6,7 @@ import "CollectionLogic.js" as CL
 // The long-press menu of a pinned category: one entry that unpins it.
 LiquidGlassBottomSheet {
     id: sheet
+    accessibleName: CL.entryName(entry)
 
     property var entry: ({})
     property bool inCollection: false

@@ -7,6 +7,8 @@ import "CollectionLogic.js" as CL
 // a placeholder with a note or camera until then.
 ItemDelegate {
     id: row
+    Accessible.onPressAction: clicked()
+    focusPolicy: Qt.StrongFocus
 
     property var entry: ({})
     property int position: 0
@@ -16,6 +18,15 @@ ItemDelegate {
     readonly property bool isAudio: CL.isAudioCategory(entry)
     property string imageAddress: ""
     property bool imageLookupDone: false
+
+    // Read as its name; Enter opens it, the Menu key (or Shift+F10) opens its menu.
+    text: CL.entryName(entry)
+    Accessible.name: text
+    Accessible.description: kindText
+    Keys.onReturnPressed: tap()
+    Keys.onEnterPressed: tap()
+    Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; longPress() } }
+    FocusRing { radius: 14; anchors.margins: 0 }
 
     height: 76
     padding: 0

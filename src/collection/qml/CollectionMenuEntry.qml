@@ -4,6 +4,8 @@ import QtQuick.Controls
 // One entry of a collection menu: icon and label.
 ItemDelegate {
     id: entry
+    Accessible.onPressAction: clicked()
+    focusPolicy: Qt.StrongFocus
     property string iconName: ""
     property color tint: Qt.rgba(1, 1, 1, 0.75)
     property color labelColor: "white"

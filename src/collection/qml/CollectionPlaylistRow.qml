@@ -8,6 +8,8 @@ import "CollectionLogic.js" as CL
 // The favourites row does not swipe.
 SwipeDelegate {
     id: row
+    Accessible.onPressAction: clicked()
+    focusPolicy: Qt.StrongFocus
 
     property var entry: ({})
     property int position: 0
@@ -18,6 +20,15 @@ SwipeDelegate {
     readonly property bool swipeEnabled: swipe.enabled
 
     signal opened()
+
+    // Read as its name; Enter opens it, the Menu key (or Shift+F10) opens its menu.
+    text: CL.entryName(entry)
+    Accessible.name: text
+    Accessible.description: countText
+    Keys.onReturnPressed: tap()
+    Keys.onEnterPressed: tap()
+    Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; longPress() } }
+    FocusRing { radius: 14; anchors.margins: 0 }
 
     height: 76
     padding: 0

@@ -131,6 +131,7 @@ Page {
                 visible: page._selectedTab === 0 && !page._isSelectionMode
                 width: visible ? implicitWidth : 0
                 icon: "add"
+                accessibleName: "Nueva Playlist"
                 onClicked: CollectionActions.showCreatePlaylistDialog(page)
             },
             GlassIconButton {
@@ -138,6 +139,7 @@ Page {
                 visible: page._selectedTab === 1 && !page._isSelectionMode
                 width: visible ? implicitWidth : 0
                 icon: "delete_outline"
+                accessibleName: "Seleccionar descargas"
                 onClicked: page._isSelectionMode = true
             },
             GlassIconButton {
@@ -153,6 +155,7 @@ Page {
                 width: visible ? implicitWidth : 0
                 enabled: page._selectedIds.length > 0
                 icon: "delete"
+                accessibleName: "Eliminar seleccionadas"
                 iconColor: Theme.error
                 onClicked: page._deleteSelected()
             }
@@ -459,9 +462,13 @@ Page {
                         font.bold: parent.index === pill.currentIndex
                         Behavior on color { ColorAnimation { duration: 200 } }
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: pill.selected(parent.index)
+                    TapArea {
+                        role: Accessible.PageTab
+                        name: parent.modelData
+                        ringRadius: height / 2
+                        Accessible.selectable: true
+                        Accessible.selected: parent.index === pill.currentIndex
+                        onTapped: pill.selected(parent.index)
                     }
                 }
             }

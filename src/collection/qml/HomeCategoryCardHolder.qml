@@ -80,11 +80,11 @@ Item {
                     font.family: Theme.fontFamily
                 }
             }
-            MouseArea {
-                anchors.fill: parent
+            TapArea {
                 enabled: !holder.editMode
-                onClicked: holder.tap()
-                onPressAndHold: holder.longPress()
+                name: CL.entryName(holder.entry)
+                onTapped: holder.tap()
+                onHeld: holder.longPress()
             }
         }
     }

@@ -102,10 +102,11 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
+    TapArea {
         enabled: !card.editMode
-        onClicked: card.tap()
-        onPressAndHold: card.longPress()
+        name: CL.entryName(card.entry)
+        description: card.countText
+        onTapped: card.tap()
+        onHeld: card.longPress()
     }
 }

@@ -198,11 +198,14 @@ Page {
         spacing: 10
 
         Button {
+            Accessible.onPressAction: clicked()
             objectName: "playButton"
             width: parent.width - 2 * (48 + parent.spacing)
             height: 48
             flat: true
             text: "Reproducir"
+            Keys.onReturnPressed: page._playAll(false)
+            Keys.onEnterPressed: page._playAll(false)
             onClicked: page._playAll(false)
             contentItem: Item {
                 Row {
@@ -229,6 +232,7 @@ Page {
         OutlinedSquareButton {
             objectName: "shuffleButton"
             iconName: "shuffle"
+            text: UiHelpers.languageCode === "S" ? "Reproducir en aleatorio" : "Shuffle play"
             tint: Theme.accent
             onClicked: page._playAll(true)
         }
@@ -237,6 +241,8 @@ Page {
             iconName: page._isDownloading ? "close" : "download"
             tint: page._isDownloading ? Theme.error : Qt.rgba(1, 1, 1, 0.7)
             busy: page._isDownloading
+            text: page._isDownloading ? (UiHelpers.languageCode === "S" ? "Cancelar descargas" : "Cancel downloads")
+                                      : (UiHelpers.languageCode === "S" ? "Descargar todo" : "Download all")
             onClicked: page._isDownloading ? page._cancelDownload() : page._downloadAll()
         }
     }
@@ -333,11 +339,16 @@ Page {
 
     component OutlinedSquareButton: AbstractButton {
         id: sq
+        Accessible.onPressAction: clicked()
         property string iconName: ""
         property color tint: Theme.accent
         property bool busy: false
         width: 48
         height: 48
+        Accessible.name: text
+        Keys.onReturnPressed: sq.clicked()
+        Keys.onEnterPressed: sq.clicked()
+        FocusRing { radius: 12 }
         contentItem: Item {
             BusyIndicator {
                 anchors.centerIn: parent

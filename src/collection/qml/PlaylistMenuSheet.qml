@@ -7,6 +7,7 @@ import "CollectionLogic.js" as CL
 // "Información". inCollection picks the collection's rename dialog form.
 LiquidGlassBottomSheet {
     id: sheet
+    accessibleName: CL.entryName(entry)
 
     property var entry: ({})
     property bool inCollection: false

@@ -53,6 +53,7 @@ LiquidGlassDialog {
         TextField {
             id: field
             objectName: "nameField"
+            Accessible.name: "Nombre de la playlist"
             y: dlg.homeForm ? floatingLabel.height + 4 : 0
             width: parent.width
             text: dlg.initialName

@@ -8,6 +8,8 @@ import "CollectionLogic.js" as CL
 // title and length. toggled(id) asks the page to flip the row's id.
 ItemDelegate {
     id: row
+    Accessible.onPressAction: clicked()
+    focusPolicy: Qt.StrongFocus
 
     property var record: ({})
     property bool isAudio: true
@@ -18,6 +20,14 @@ ItemDelegate {
     height: 76
     padding: 0
     onClicked: toggled(recordId)
+    // A check box row for screen readers: the title, and whether it is selected.
+    text: UiHelpers.safeString(record ? record.title : "")
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Keys.onReturnPressed: toggled(recordId)
+    Keys.onEnterPressed: toggled(recordId)
 
     background: Rectangle {
         radius: 14
@@ -30,6 +40,9 @@ ItemDelegate {
         CheckBox {
             id: box
             objectName: "checkBox"
+            // The row speaks for it.
+            Accessible.ignored: true
+            focusPolicy: Qt.NoFocus
             x: 4
             anchors.verticalCenter: parent.verticalCenter
             checked: row.selected

@@ -18,6 +18,8 @@ LiquidGlassDialog {
         clip: true
         interactive: contentHeight > height
         delegate: ItemDelegate {
+            Accessible.onPressAction: clicked()
+            focusPolicy: Qt.StrongFocus
             required property var modelData
             required property int index
             objectName: "playlistRow" + index

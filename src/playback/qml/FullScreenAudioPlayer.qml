@@ -170,6 +170,7 @@ Page {
                 id: seek
                 objectName: "seekBar"
                 width: parent.width
+                Accessible.name: UiHelpers.languageCode === "S" ? "Posición del audio" : "Audio position"
                 from: 0
                 to: page.durationSec > 0 ? page.durationSec : 1
                 // While the length is unknown the position may pass the end: show it at the end.
@@ -224,6 +225,8 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "shuffle"
                     iconColor: MediaPlayerManager.isShuffle ? Theme.accent : Theme.secondaryText
+                    toggle: true
+                    on: MediaPlayerManager.isShuffle === true
                     onClicked: MediaPlayerManager.toggleShuffle()
                 }
                 GlassIconButton {
@@ -235,9 +238,16 @@ Page {
                     onClicked: MediaPlayerManager.playPreviousAudio()
                 }
                 AbstractButton {
+                    Accessible.onPressAction: clicked()
                     objectName: "playPauseButton"
                     width: 72
                     height: 72
+                    text: MediaPlayerManager.isAudioPlaying ? (UiHelpers.languageCode === "S" ? "Pausar" : "Pause")
+                                                            : (UiHelpers.languageCode === "S" ? "Reproducir" : "Play")
+                    Accessible.name: text
+                    Keys.onReturnPressed: MediaPlayerManager.togglePlayAudio()
+                    Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()
+                    FocusRing { radius: 38 }
                     onClicked: MediaPlayerManager.togglePlayAudio()
                     background: Rectangle { radius: 36; color: parent.down ? "#DDDDDD" : "white" }
                     contentItem: MaterialIcon {

@@ -7,6 +7,7 @@ import BreltaCore
 LiquidGlassBottomSheet {
     id: menu
     property var item: ({})
+    accessibleName: UiHelpers.safeString(item ? item.title : "")
     property bool isVideo: false
     property var host: null
     property bool wasDownloaded: false

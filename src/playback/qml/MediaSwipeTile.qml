@@ -8,6 +8,7 @@ import BreltaCore
 // The state values are read from the services and follow them.
 SwipeDelegate {
     id: tile
+    Accessible.onPressAction: clicked()
 
     property var media: ({})
     property var mediaList: null
@@ -68,6 +69,17 @@ SwipeDelegate {
             tile.swipeActionDone()
         })
     }
+
+    // Screen readers read the title; the keyboard opens it with Enter or Space and the menu with
+    // the Menu key or Shift+F10.
+    text: UiHelpers.safeString(media ? media.title : "")
+    Accessible.name: text
+    Accessible.description: durationText
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+    Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; tile.pressMore() } }
+    FocusRing { radius: 14; anchors.margins: 0 }
 
     padding: 8
     swipe.enabled: swipeEnabled

@@ -9,6 +9,9 @@ import BreltaCore
 // Used through VideoListTileWithRemove / AudioListTileWithRemove.
 SwipeDelegate {
     id: row
+    // Screen readers reach the tile inside, which has the title and the buttons.
+    Accessible.ignored: true
+    focusPolicy: Qt.NoFocus
 
     property var media: ({})
     property string playlistId: ""

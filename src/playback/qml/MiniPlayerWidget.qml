@@ -45,9 +45,12 @@ Item {
         tintOpacity: 0.9
         blurSource: bar.blurSource
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: bar.openPlayer()
+        TapArea {
+            objectName: "miniAudioOpen"
+            name: (UiHelpers.languageCode === "S" ? "Abrir reproductor: " : "Open player: ")
+                  + UiHelpers.safeString(bar.item ? bar.item.title : "")
+            ringRadius: 20
+            onTapped: bar.openPlayer()
         }
         RowLayout {
             anchors.fill: parent

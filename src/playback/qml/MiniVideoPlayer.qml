@@ -85,9 +85,12 @@ Item {
         tintOpacity: 0.9
         blurSource: bar.blurSource
 
-        MouseArea {
-            anchors.fill: parent
-            onClicked: bar.reopen()
+        TapArea {
+            objectName: "miniVideoOpen"
+            name: (UiHelpers.languageCode === "S" ? "Abrir video: " : "Open video: ")
+                  + UiHelpers.safeString(bar.item ? bar.item.title : "")
+            ringRadius: 20
+            onTapped: bar.reopen()
         }
         RowLayout {
             anchors.fill: parent

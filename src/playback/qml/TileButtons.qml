@@ -13,6 +13,8 @@ Row {
         iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
         iconColor: buttons.tile.favorite ? Theme.accent : "white"
         tooltip: "Agregar a favoritos"
+        accessibleName: buttons.tile.favorite ? (UiHelpers.languageCode === "S" ? "Quitar de favoritos" : "Remove from favourites")
+                                              : (UiHelpers.languageCode === "S" ? "Agregar a favoritos" : "Add to favourites")
         onClicked: buttons.tile.pressFavorite()
     }
     GlassIconButton {
@@ -21,6 +23,11 @@ Row {
         iconName: buttons.tile.downloaded ? "download_done" : buttons.tile.downloading ? "" : "download"
         iconColor: buttons.tile.downloaded ? Theme.accent : "white"
         tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
+        // While it downloads, the name says how far it is.
+        accessibleName: buttons.tile.downloading && !buttons.tile.downloaded
+                        ? (UiHelpers.languageCode === "S" ? "Descargando " : "Downloading ")
+                          + Math.round(buttons.tile.downloadFraction * 100) + " %"
+                        : tooltip
         onClicked: buttons.tile.pressDownload()
         ProgressRing {
             anchors.centerIn: parent

@@ -9,6 +9,7 @@ import "SettingsLogic.js" as SL
 //   LanguageSelectorSheet { currentLanguage: "S"; onLanguageSelected: function(code, vernacular) { ... } }
 Popup {
     id: sheet
+    Accessible.name: sheet.texts.title
 
     property string currentLanguage: "S"
     signal languageSelected(string code, string vernacular)
@@ -84,6 +85,7 @@ Popup {
         TextField {
             id: search
             objectName: "searchField"
+            Accessible.name: sheet.texts.hint
             anchors.top: title.bottom
             anchors.topMargin: 14
             x: 16
@@ -144,6 +146,8 @@ Popup {
             visible: sheet.filtered.length > 0
             delegate: ItemDelegate {
                 id: langRow
+                Accessible.onPressAction: clicked()
+                focusPolicy: Qt.StrongFocus
                 required property var modelData
                 readonly property bool isCurrent: modelData.code === sheet.currentLanguage
                 width: ListView.view.width
@@ -151,6 +155,13 @@ Popup {
                 leftPadding: 20
                 rightPadding: 20
                 onClicked: sheet.choose(modelData)
+                text: UiHelpers.safeString(modelData.vernacular)
+                Accessible.name: text
+                Accessible.description: UiHelpers.safeString(modelData.name)
+                Accessible.checkable: true
+                Accessible.checked: isCurrent
+                Keys.onReturnPressed: sheet.choose(modelData)
+                Keys.onEnterPressed: sheet.choose(modelData)
                 contentItem: Item {
                     MaterialIcon {
                         id: signIcon

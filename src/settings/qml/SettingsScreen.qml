@@ -291,6 +291,9 @@ Page {
                     Switch {
                         id: offlineSwitch
                         objectName: "offlineSwitch"
+                        Accessible.name: page.t("offline_mode")
+                        Accessible.onToggleAction: { toggle(); toggled() }
+                        Accessible.onPressAction: { toggle(); toggled() }
                         anchors.right: parent.right
                         anchors.rightMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
@@ -390,6 +393,7 @@ Page {
 
     component SettingsRow: ItemDelegate {
         id: srow
+        Accessible.onPressAction: if (interactive) clicked()
         property string iconName: ""
         property color tint: Theme.accent
         property string title: ""
@@ -400,6 +404,14 @@ Page {
         property bool interactive: true
         height: Math.max(68, texts.implicitHeight + 24)
         hoverEnabled: interactive
+        // Read as its title, with the subtitle as its description; rows that only hold a switch
+        // leave the focus to the switch.
+        text: title
+        Accessible.name: title
+        Accessible.description: subtitle
+        focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
+        Keys.onReturnPressed: if (interactive) srow.clicked()
+        Keys.onEnterPressed: if (interactive) srow.clicked()
         down: interactive && pressed
         background: Rectangle {
             color: srow.interactive && srow.down ? Qt.rgba(1, 1, 1, 0.08)

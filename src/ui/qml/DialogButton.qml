@@ -7,6 +7,7 @@ import QtQuick.Controls
 //   DialogButton { text: "Borrar"; filled: true; fillColor: Theme.error }      // filled
 AbstractButton {
     id: control
+    Accessible.onPressAction: clicked()
     property bool filled: false
     property color fillColor: Theme.accent
     property color textColor: filled ? "white" : Theme.secondaryText

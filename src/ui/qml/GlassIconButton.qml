@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import "IconMeaning.js" as IconMeaning
 
 // A round icon button drawn with a Material icon, with an optional tooltip.
 //   GlassIconButton { icon: "favorite_border"; iconColor: Theme.accent; tooltip: "Agregar a favoritos"
 //                     onClicked: ... }
 //   GlassIconButton { icon: "keyboard_arrow_down"; backdrop: true }   // dark translucent disc
-// ("iconName" is the same property as "icon".)
+// ("iconName" is the same property as "icon".) Screen readers and the keyboard reach it as a button
+// named accessibleName, else its tooltip, else what its icon means; Tab focuses it and Space or
+// Enter presses it.
 Item {
     id: control
     property string icon: ""
@@ -14,6 +17,10 @@ Item {
     property real iconSize: 24
     property string tooltip: ""
     property bool backdrop: false
+    property string accessibleName: ""
+    // An on/off button (shuffle, favourite) tells screen readers its state.
+    property bool toggle: false
+    property bool on: false
     readonly property bool down: mouse.pressed
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
@@ -22,6 +29,18 @@ Item {
     implicitWidth: 44
     implicitHeight: 44
     opacity: enabled ? 1 : 0.4
+    activeFocusOnTab: visible && enabled
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName !== "" ? accessibleName
+                     : tooltip !== "" ? tooltip : IconMeaning.meaning(icon, UiHelpers.languageCode)
+    Accessible.focusable: true
+    Accessible.checkable: toggle
+    Accessible.checked: on
+    Accessible.onPressAction: if (control.enabled) control.clicked()
+    Keys.onSpacePressed: (event) => { if (!event.isAutoRepeat) control.clicked() }
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     ToolTip.visible: tooltip !== "" && hovered
     ToolTip.text: tooltip
@@ -33,6 +52,15 @@ Item {
         color: control.down ? Qt.rgba(1, 1, 1, 0.16)
                             : control.backdrop ? Qt.rgba(0, 0, 0, 0.5)
                                                : control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+    }
+    // Where the keyboard is.
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 2
+        visible: control.activeFocus
     }
     MaterialIcon {
         anchors.centerIn: parent

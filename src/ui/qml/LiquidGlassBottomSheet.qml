@@ -17,6 +17,9 @@ Popup {
     property real bottomGap: 0
     property bool destroyOnClose: false
     property real maxWidth: 640
+    // What screen readers announce when the sheet opens.
+    property string accessibleName: ""
+    Accessible.name: accessibleName
 
     parent: Overlay.overlay
     modal: true

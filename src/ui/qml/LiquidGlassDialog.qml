@@ -26,6 +26,9 @@ Popup {
     default property alias content: bodyHolder.data
     property bool destroyOnClose: false
     property real maxWidth: 440
+    // Screen readers announce the dialog by its title.
+    Accessible.name: title
+    Accessible.description: text
 
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -5,6 +5,8 @@ import QtQuick.Controls
 //   MenuRow { iconName: "info_outline"; text: "Información"; onClicked: ... }
 ItemDelegate {
     id: row
+    Accessible.onPressAction: clicked()
+    focusPolicy: Qt.StrongFocus
     property string iconName: ""
     property color iconColor: "white"
     property color textColor: "white"

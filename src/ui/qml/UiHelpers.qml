@@ -20,6 +20,15 @@ import BreltaCore
 QtObject {
     id: helpers
 
+    // The interface language of the labels that follow the user's language ("S" Spanish, else
+    // English).
+    readonly property string languageCode: AppData.languageCode || "S"
+
+    // The keys that open a focused item's menu, as a long press does: Menu, or Shift+F10.
+    function isMenuKey(event) {
+        return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) !== 0)
+    }
+
     // ---- snack bars -------------------------------------------------------------------------
     readonly property int customSnackMs: 2000
 

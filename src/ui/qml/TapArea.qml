@@ -1,0 +1,34 @@
+import QtQuick
+
+// The pressable surface of a card or bar: a click or Enter/Space "taps" it, a long press or the
+// Menu key (Shift+F10 too) "holds" it. Screen readers see a button named `name`; Tab reaches it
+// and a ring shows where the keyboard is.
+//   TapArea { name: card.title; onTapped: card.open(); onHeld: card.showMenu() }
+MouseArea {
+    id: area
+    property string name: ""
+    property string description: ""
+    property int role: Accessible.Button
+    property real ringRadius: 14
+    signal tapped()
+    signal held()
+
+    anchors.fill: parent
+    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    activeFocusOnTab: enabled && visible
+
+    onClicked: area.tapped()
+    onPressAndHold: area.held()
+
+    Accessible.role: role
+    Accessible.name: name
+    Accessible.description: description
+    Accessible.focusable: true
+    Accessible.onPressAction: if (area.enabled) area.tapped()
+    Keys.onSpacePressed: (event) => { if (!event.isAutoRepeat) area.tapped() }
+    Keys.onReturnPressed: area.tapped()
+    Keys.onEnterPressed: area.tapped()
+    Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; area.held() } }
+
+    FocusRing { radius: area.ringRadius }
+}

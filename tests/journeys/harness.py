@@ -1,0 +1,428 @@
+"""Drives the real brelta window through its accessibility tree (AT-SPI), as a person would.
+
+A Session owns a temporary home, the sample catalogue server and the program. Controls are found
+by accessible role and name and pressed through their accessible action, or clicked at their
+on-screen rectangle when they have none. Every line the program prints is kept; a QML runtime
+error in it fails the journey that printed it.
+"""
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import pyatspi
+
+QML_ERRORS = re.compile(r"TypeError|ReferenceError|is not a function|Cannot read property|Binding loop")
+
+
+class JourneyFailure(AssertionError):
+    pass
+
+
+class Server:
+    """The sample catalogue server on a free loopback port."""
+
+    def __init__(self, binary, data_dir=None):
+        args = [binary, "--port", "0"]
+        if data_dir:
+            args += ["--data", data_dir]
+        self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        line = self.proc.stdout.readline()
+        m = re.search(r"http://127\.0\.0\.1:\d+", line)
+        if not m:
+            raise JourneyFailure("sample server did not start: " + line)
+        self.origin = m.group(0)
+        threading.Thread(target=self._drain, daemon=True).start()
+
+    def _drain(self):
+        for _ in self.proc.stdout:
+            pass
+
+    def control(self, what, **query):
+        q = "&".join("%s=%s" % (k, urllib.parse.quote(str(v), safe="/*")) for k, v in query.items())
+        with urllib.request.urlopen("%s/__control/%s?%s" % (self.origin, what, q), timeout=5) as r:
+            return r.read().decode()
+
+    def count(self, prefix):
+        return int(self.control("count", prefix=prefix).strip() or 0)
+
+    def log(self):
+        return json.loads(self.control("log"))
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+
+
+class App:
+    """One run of the program, with its console kept."""
+
+    def __init__(self, binary, env):
+        self.lines = []
+        self._lock = threading.Lock()
+        self.proc = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                     text=True, errors="replace")
+        threading.Thread(target=self._read, daemon=True).start()
+        self.pid = self.proc.pid
+
+    def _read(self):
+        for line in self.proc.stdout:
+            with self._lock:
+                self.lines.append(line.rstrip("\n"))
+
+    def output(self):
+        with self._lock:
+            return list(self.lines)
+
+    def qml_errors(self):
+        return [l for l in self.output() if QML_ERRORS.search(l)]
+
+    def quit(self, timeout=10):
+        """Closes the program as a person closing the window would (SIGTERM is not that)."""
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGINT)
+            try:
+                self.proc.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def wait_until(predicate, timeout=15.0, interval=0.1, what="condition"):
+    end = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < end:
+        try:
+            last = predicate()
+        except Exception:  # a node can vanish between two calls
+            last = None
+        if last:
+            return last
+        time.sleep(interval)
+    raise JourneyFailure("timed out waiting for " + what)
+
+
+class Session:
+    def __init__(self, build_dir, source_dir, name):
+        self.build_dir = build_dir
+        self.source_dir = source_dir
+        self.name = name
+        self.root = tempfile.mkdtemp(prefix="brelta-journey-")
+        for d in ("home", "runtime", "localappdata"):
+            os.makedirs(os.path.join(self.root, d))
+        os.chmod(os.path.join(self.root, "runtime"), 0o700)
+        self.server = Server(os.path.join(build_dir, "tools/devserver/brelta-devserver"),
+                             os.path.join(source_dir, "tools/devserver/data"))
+        self.app = None
+        self.all_output = []
+
+    # ---- the program ------------------------------------------------------------------------
+
+    def env(self, **extra):
+        env = dict(os.environ)
+        home = os.path.join(self.root, "home")
+        env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
+            "LOCALAPPDATA": os.path.join(self.root, "localappdata"),
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "LANG": "es_ES.UTF-8",
+            "LANGUAGE": "es",
+            "LC_ALL": "",
+            "BRELTA_CATALOG_ORIGIN": self.server.origin,
+            "BRELTA_ALERTS_ORIGIN": self.server.origin,
+            "BRELTA_ARTWORK_ORIGIN": self.server.origin,
+            "BRELTA_SITE_ORIGIN": self.server.origin,
+            "BRELTA_PRODUCT_URL": self.server.origin + "/product",
+            "BRELTA_PROBE_HOST": "localhost",
+            # What the player manager does, one line per change, for the journeys to read.
+            "QT_MESSAGE_PATTERN": "%{message}",
+            "QT_LOGGING_RULES": "brelta.playback.state.debug=true;qt.qpa.*=false",
+        })
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update(extra)
+        return env
+
+    def start(self, **env):
+        assert self.app is None
+        self.app = App(os.path.join(self.build_dir, "brelta"), self.env(**env))
+        self.window = wait_until(self._find_window, 30, 0.2, "the Brelta window in the accessibility tree")
+        return self.app
+
+    def stop(self):
+        if self.app:
+            self.app.quit()
+            self.all_output += self.app.output()
+            errors = self.app.qml_errors()
+            self.app = None
+            if errors:
+                raise JourneyFailure("QML runtime errors:\n" + "\n".join(errors))
+
+    def restart(self, **env):
+        self.stop()
+        return self.start(**env)
+
+    def close(self):
+        try:
+            self.stop()
+        finally:
+            self.server.stop()
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def check_console(self):
+        errors = self.app.qml_errors() if self.app else []
+        if errors:
+            raise JourneyFailure("QML runtime errors:\n" + "\n".join(errors))
+
+    def _find_window(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is None:
+                continue
+            try:
+                if app.get_process_id() != self.app.pid:
+                    continue
+            except Exception:
+                continue
+            for j in range(app.childCount):
+                w = app.getChildAtIndex(j)
+                if w is not None and w.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+                    return w
+        if self.app.proc.poll() is not None:
+            raise JourneyFailure("brelta exited with %s:\n%s" % (self.app.proc.returncode, "\n".join(self.app.output())))
+        return None
+
+    # ---- paths ------------------------------------------------------------------------------
+
+    def path(self, *parts):
+        return os.path.join(self.root, *parts)
+
+    def preferences(self):
+        for base, _, files in os.walk(self.path("home")):
+            if "preferences.json" in files:
+                with open(os.path.join(base, "preferences.json")) as f:
+                    return json.load(f)
+        return {}
+
+    def player_lines(self):
+        return [l for l in self.app.output() if l.startswith("player:")]
+
+    # ---- the accessibility tree ---------------------------------------------------------------
+
+    def nodes(self, root=None):
+        """Every node that is on screen, depth first, in reading order."""
+        stack = [root or self.window]
+        while stack:
+            node = stack.pop()
+            try:
+                states = node.getState()
+                if node is not self.window and not states.contains(pyatspi.STATE_SHOWING):
+                    continue
+                yield node
+                count = node.childCount
+                children = [node.getChildAtIndex(i) for i in range(count)]
+            except Exception:
+                continue
+            stack.extend(c for c in reversed(children) if c is not None)
+
+    def find_all(self, name=None, role=None, root=None, contains=False):
+        found = []
+        for node in self.nodes(root):
+            try:
+                if role is not None and node.getRole() != role:
+                    continue
+                if name is not None:
+                    n = node.name or ""
+                    if isinstance(name, re.Pattern):
+                        if not name.search(n):
+                            continue
+                    elif (name not in n) if contains else (n != name):
+                        continue
+            except Exception:
+                continue
+            found.append(node)
+        return found
+
+    def find(self, name=None, role=None, root=None, contains=False, timeout=15.0):
+        """The first node on screen with that name (and role), waiting for it to appear."""
+        what = "%r%s" % (name, "" if role is None else " (%s)" % str(role))
+        return wait_until(lambda: (self.find_all(name, role, root, contains) or [None])[0],
+                          timeout, 0.2, what)
+
+    def scroll_to(self, name=None, role=None, root=None, contains=False, timeout=20.0):
+        """Scrolls the page under the pointer with the wheel, as a person would, until the control
+        is on screen."""
+        end = time.monotonic() + timeout
+        x, y, w, h = self.extents(self.window)
+        direction = 5  # wheel down first, then up
+        steps = 0
+        while time.monotonic() < end:
+            found = self.find_all(name, role, root, contains)
+            if found:
+                return found[0]
+            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 3), "click", "--repeat", "3",
+                            "--delay", "30", str(direction)], check=True)
+            time.sleep(0.3)
+            steps += 1
+            if steps == 12:
+                direction = 4
+        raise JourneyFailure("could not scroll to %r" % (name,))
+
+    def absent(self, name=None, role=None, root=None, contains=False, timeout=15.0):
+        wait_until(lambda: not self.find_all(name, role, root, contains), timeout, 0.2,
+                   "%r to disappear" % (name,))
+
+    def shown(self, name=None, role=None, contains=False):
+        return bool(self.find_all(name, role, contains=contains))
+
+    def texts(self, root=None):
+        return [n.name for n in self.nodes(root) if n.name]
+
+    def press(self, name=None, role=None, root=None, contains=False, timeout=15.0):
+        """Presses a control: its accessible action, else a click at its centre."""
+        node = name if isinstance(name, pyatspi.Accessible) else self.find(name, role, root, contains, timeout)
+        try:
+            action = node.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) in ("press", "Press", "click", "toggle", "Toggle"):
+                    action.doAction(i)
+                    return node
+        except NotImplementedError:
+            pass
+        self.click(node)
+        return node
+
+    def extents(self, node):
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def click(self, node, button=1, dx=0.5, dy=0.5):
+        x, y, w, h = self.extents(node)
+        cx, cy = int(x + w * dx), int(y + h * dy)
+        subprocess.run(["xdotool", "mousemove", str(cx), str(cy), "click", str(button)], check=True)
+
+    def long_press(self, node, seconds=1.0):
+        x, y, w, h = self.extents(node)
+        subprocess.run(["xdotool", "mousemove", str(int(x + w / 2)), str(int(y + h / 2)), "mousedown", "1",
+                        "sleep", str(seconds), "mouseup", "1"], check=True)
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), check=True)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+    def focused(self):
+        for node in self.nodes():
+            try:
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node
+            except Exception:
+                pass
+        return None
+
+    def checked(self, node):
+        return node.getState().contains(pyatspi.STATE_CHECKED)
+
+    def dump(self, root=None):
+        out = []
+
+        def walk(node, depth):
+            try:
+                st = node.getState()
+                if depth and not st.contains(pyatspi.STATE_SHOWING):
+                    return
+                out.append("%s%s %r" % ("  " * depth, node.getRoleName(), node.name))
+                for i in range(node.childCount):
+                    walk(node.getChildAtIndex(i), depth + 1)
+            except Exception:
+                pass
+        walk(root or self.window, 0)
+        return "\n".join(out)
+
+    def seed_preferences(self, **values):
+        """Writes preferences before a start, as an earlier session would have left them."""
+        folder = os.path.join(self.root, "home", ".config", "brelta")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "preferences.json")
+        current = {}
+        if os.path.exists(path):
+            with open(path) as f:
+                current = json.load(f)
+        current.update(values)
+        with open(path, "w") as f:
+            json.dump(current, f)
+
+    def media_files(self):
+        """The downloaded media files (not artwork, not the stored indexes)."""
+        found = []
+        for base, _, files in os.walk(self.path("localappdata")):
+            for name in files:
+                if name.endswith((".mp3", ".mp4")):
+                    found.append(os.path.join(base, name))
+        return sorted(found)
+
+    def downloads_index(self):
+        for base, _, files in os.walk(self.path("localappdata")):
+            if "downloaded_items.json" in files:
+                with open(os.path.join(base, "downloaded_items.json")) as f:
+                    return json.load(f)
+        return None
+
+    def player(self, kind):
+        """The player manager's last report for "audio" or "video" as a dict (id, title, playing...)."""
+        lines = [l for l in self.app.output() if l.startswith("player: " + kind + " ")]
+        if not lines:
+            return None
+        text = lines[-1][len("player: " + kind + " "):]
+        if text.startswith("none"):
+            return {"id": None}
+        out = {}
+        m = re.match(r"id=(.*?) title=(.*?) playing=(\w+) index=(-?\d+) (\w+)=(\w+)$", text)
+        if m:
+            out = {"id": m.group(1), "title": m.group(2), "playing": m.group(3) == "true",
+                   "index": int(m.group(4)), m.group(5): m.group(6) == "true"}
+        return out
+
+    def wait_player(self, kind, timeout=20, **expected):
+        def ok():
+            p = self.player(kind)
+            return p if p and all(p.get(k) == v for k, v in expected.items()) else None
+        return wait_until(ok, timeout, 0.2, "the %s player to report %r (last: %r)" % (kind, expected, None))
+
+    def value(self, node):
+        return node.queryValue().currentValue
+
+    def focus(self, node):
+        """Moves the keyboard focus to a control, as Tab would."""
+        try:
+            if node.queryComponent().grabFocus():
+                return wait_until(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5, 0.1, "the focus")
+        except NotImplementedError:
+            pass
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == "SetFocus":
+                action.doAction(i)
+                return wait_until(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5, 0.1, "the focus")
+        raise JourneyFailure("cannot focus %r" % node.name)
+
+    def menu_key(self, node):
+        """Opens a control's menu from the keyboard (the Menu key on the focused control)."""
+        self.focus(node)
+        self.key("Menu")

@@ -1,0 +1,389 @@
+"""Journeys through the real brelta window, each one what a person does from start to end.
+
+    journeys.py --list          the journeys' names
+    journeys.py NAME            runs one (under run-journey: private bus, virtual screen)
+"""
+import json
+import os
+import re
+import sys
+import time
+import traceback
+
+JOURNEYS = {}
+
+
+def journey(fn):
+    JOURNEYS[fn.__name__] = fn
+    return fn
+
+
+def accept_disclaimer(s):
+    s.press("Aceptar y continuar", timeout=20)
+    s.absent("Aceptar y continuar")
+
+
+# ---- journeys ---------------------------------------------------------------------------------
+
+@journey
+def first_start(s):
+    s.start()
+    s.find("Aceptar y continuar", timeout=20)
+    accept_disclaimer(s)
+    wait_until(lambda: s.preferences().get("legal_accept_v1") is True, what="the acceptance stored")
+    s.restart()
+    s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB)
+    time.sleep(2)  # the disclaimer would show 1 s after start
+    assert not s.shown("Aceptar y continuar"), "the disclaimer came back on the next start"
+
+
+
+def start_accepted(s, **env):
+    """A start after the disclaimer was accepted on an earlier one."""
+    s.seed_preferences(legal_accept_v1=True)
+    s.start(**env)
+    s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+
+
+def tab(s, name):
+    s.press(name, role=pyatspi.ROLE_PAGE_TAB)
+
+
+def open_category(s, tab_name, category):
+    tab(s, tab_name)
+    s.press(category, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+
+
+def tile(s, title):
+    return s.find(title, role=pyatspi.ROLE_LIST_ITEM, timeout=20)
+
+
+def tile_button(s, title, name):
+    """A button inside the tile of that title (its favourite, download or menu button)."""
+    t = tile(s, title)
+    return s.find(re.compile("^" + re.escape(name)), role=pyatspi.ROLE_PUSH_BUTTON, root=t)
+
+
+AUDIO_CATEGORY = "Melodías de esperanza"
+AUDIO_TITLES = ["Voces abierta", "Semillas brillante", "Promesa oculto", "Canción suave"]
+
+
+@journey
+def hero_play_opens_video(s):
+    start_accepted(s)
+    hero = s.find(re.compile("^Puerto dorado$"), role=pyatspi.ROLE_LABEL, timeout=20)
+    assert hero
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.wait_player("video", title="Puerto dorado", playing=True)
+
+
+@journey
+def audio_tile_mini_bar_reopens(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile(s, AUDIO_TITLES[1]))
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    # Paused, so the position shows whether reopening restarts it.
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
+    seek = s.find("Posición del audio")
+    before = s.value(seek)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("REPRODUCIENDO")
+    s.press("Abrir reproductor: " + AUDIO_TITLES[1])
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    after = s.value(s.find("Posición del audio"))
+    assert abs(after - before) < 300, "reopening moved the position from %s to %s" % (before, after)
+    p = s.player("audio")
+    assert p["title"] == AUDIO_TITLES[1] and not p["playing"], p
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+
+
+VIDEO_CATEGORY = "Películas"
+VIDEO_TITLES = ["Puerta amplio", "Puerto dorado", "Jardín mañana"]
+
+
+@journey
+def video_page_follows_next_video(s):
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    first = s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    assert VIDEO_TITLES[0] in own_labels(s) and VIDEO_TITLES[0] not in list_items(s)
+    # The 4-second sample ends; the manager moves on and the open page shows the next video.
+    s.wait_player("video", title=VIDEO_TITLES[1], playing=True, timeout=30)
+    wait_until(lambda: VIDEO_TITLES[1] in own_labels(s), 10, what="the page to show the next title")
+    assert VIDEO_TITLES[0] not in own_labels(s), own_labels(s)
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: VIDEO_TITLES[1] not in list_items(s), 10, what="the following list to move on")
+    assert s.player("video")["index"] == first["index"] + 1
+    # Its picture is the new video's: the page's controls answer for it.
+    s.wait_player("video", title=VIDEO_TITLES[1], playing=True)
+
+
+def list_items(s):
+    return [n.name for n in s.find_all(role=pyatspi.ROLE_LIST_ITEM)]
+
+
+def own_labels(s):
+    """Labels shown on the page itself, not inside a list's rows."""
+    out = []
+    for n in s.find_all(role=pyatspi.ROLE_LABEL):
+        try:
+            if n.parent is not None and n.parent.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PUSH_BUTTON):
+                continue
+        except Exception:
+            continue
+        out.append(n.name)
+    return out
+
+
+@journey
+def play_all_and_shuffle(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    tile(s, AUDIO_TITLES[0])
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", title=AUDIO_TITLES[0], playing=True, shuffle=False)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("REPRODUCIENDO")
+    s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", playing=True, shuffle=True)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    # Two favourites make the favourites playlist, whose page plays the same way.
+    for title in AUDIO_TITLES[:2]:
+        s.press(tile_button(s, title, "Agregar a favoritos"))
+        s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+    tab(s, "Colección")
+    s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
+    tile(s, AUDIO_TITLES[1])
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", title=AUDIO_TITLES[0], playing=True, shuffle=False)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", playing=True, shuffle=True)
+
+
+def playlist_names(s):
+    return [p.get("name") for p in stored_playlists(s)]
+
+
+def stored_playlists(s):
+    out = []
+    for text in s.preferences().get("playlists_v2", []) or []:
+        try:
+            out.append(json.loads(text))
+        except ValueError:
+            pass
+    return out
+
+
+@journey
+def favourites_and_playlists(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    # Favourite on, then off.
+    s.press(tile_button(s, AUDIO_TITLES[2], "Agregar a favoritos"))
+    s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[2]))
+    wait_until(lambda: any(AUDIO_TITLES[2] in json.dumps(p.get("items", []), ensure_ascii=False)
+                           for p in stored_playlists(s) if p.get("id") == "favorites"), what="the favourite stored")
+    s.press(tile_button(s, AUDIO_TITLES[2], "Quitar de favoritos"))
+    s.find("Agregar a favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[2]))
+    # Create, then add an item through the item menu.
+    tab(s, "Colección")
+    s.press("Nueva Playlist", role=pyatspi.ROLE_PUSH_BUTTON)
+    field = s.find("Nombre de la playlist")
+    s.click(field)
+    s.type_text("Mornings")
+    s.press("Crear", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: "Mornings" in playlist_names(s), what="the new playlist stored")
+    s.find("Mornings", role=pyatspi.ROLE_LIST_ITEM)
+    tab(s, "Audio")
+    s.press(tile_button(s, AUDIO_TITLES[3], "Más opciones"))
+    s.press("Agregar a Playlist")
+    s.press(re.compile("^Mornings"))
+    wait_until(lambda: any(AUDIO_TITLES[3] in json.dumps(p.get("items", []), ensure_ascii=False)
+                           for p in stored_playlists(s) if p.get("name") == "Mornings"), what="the item in the playlist")
+    if s.shown("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON):
+        s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
+    # Rename, then delete, through the playlist's menu.
+    tab(s, "Colección")
+    s.long_press(s.find("Mornings", role=pyatspi.ROLE_LIST_ITEM))
+    s.press("Renombrar")
+    field = s.find("Nombre de la playlist")
+    s.click(field)
+    s.key("ctrl+a")
+    s.type_text("Evenings")
+    s.press("Guardar", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: "Evenings" in playlist_names(s) and "Mornings" not in playlist_names(s), what="the rename stored")
+    # This time from the keyboard.
+    s.menu_key(s.find("Evenings", role=pyatspi.ROLE_LIST_ITEM))
+    s.press("Eliminar")
+    confirm = s.find(re.compile("^(Eliminar|Borrar)$"), role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press(confirm)
+    wait_until(lambda: "Evenings" not in playlist_names(s), what="the deletion stored")
+    s.absent("Evenings", role=pyatspi.ROLE_LIST_ITEM)
+
+
+@journey
+def pin_category_to_home(s):
+    start_accepted(s)
+    tab(s, "Audio")
+    card = s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    s.long_press(card)
+    wait_until(lambda: "KingdomMelodies" in json.dumps(s.preferences().get("favorite_categories", [])),
+               what="the pinned category stored")
+    tab(s, "Inicio")
+    home_card = s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press(home_card)
+    tile(s, AUDIO_TITLES[0])
+    s.key("Escape")
+    s.long_press(s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON))
+    s.press("Quitar de Inicio")
+    wait_until(lambda: "KingdomMelodies" not in json.dumps(s.preferences().get("favorite_categories", [])),
+               what="the category unpinned")
+    s.absent(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON)
+
+
+@journey
+def download_delete_and_download_all(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    # Slow enough to see the progress.
+    s.server.control("throttle", path="/media/*", bps=6000)
+    s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+    s.find(re.compile(r"^Descargando \d+ %"), role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
+    s.server.control("clear")
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    s.press(tile_button(s, AUDIO_TITLES[0], "Borrar descarga"))
+    s.press(s.find(re.compile("^(Borrar|Eliminar)$"), role=pyatspi.ROLE_PUSH_BUTTON))
+    s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
+    wait_until(lambda: not s.media_files(), what="the file deleted")
+    # Download all, then cancel while the first item is on its way: that one is finished and
+    # kept, the rest are not fetched.
+    s.server.control("throttle", path="/media/*", bps=8000)
+    s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find(re.compile(r"^Descargando \d+ %"), role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
+    s.press("Cancelar descargas", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.server.control("clear")
+    s.absent(re.compile("^Descargando"), role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
+    time.sleep(1)  # a next item would have started by now
+    assert len(s.media_files()) == 1, s.media_files()
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
+    for title in AUDIO_TITLES[1:]:
+        s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+
+
+@journey
+def change_content_language(s):
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    s.press(s.scroll_to("Configuración", role=pyatspi.ROLE_PUSH_BUTTON))
+    s.press("Idioma de contenido")
+    field = s.find(re.compile("."), role=pyatspi.ROLE_TEXT)
+    s.click(field)
+    s.type_text("English")
+    s.press("English", role=pyatspi.ROLE_LIST_ITEM)
+    wait_until(lambda: s.preferences().get("app_language") == "E", what="the language stored")
+    tab(s, "Audio")
+    s.find("Melodies of Hope", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    tab(s, "Video")
+    s.find("Movies", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    tab(s, "Home")
+    s.find("Golden Harbor", role=pyatspi.ROLE_LABEL, timeout=20)
+
+
+@journey
+def offline_mode_plays_downloads(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile_button(s, AUDIO_TITLES[1], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[1]), timeout=30)
+    tab(s, "Inicio")
+    s.press(s.scroll_to("Configuración", role=pyatspi.ROLE_PUSH_BUTTON))
+    switch = s.find("Modo Offline", role=pyatspi.ROLE_CHECK_BOX)
+    s.press(switch)
+    wait_until(lambda: s.preferences().get("offline_mode") is True, what="offline mode stored")
+    s.stop()
+    s.server.stop()
+    s.start()
+    s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+    # Home's offline layout: the downloads, without the server.
+    s.find("Descargas", role=pyatspi.ROLE_LABEL)
+    assert not s.shown("Puerto dorado"), "online content shown in offline mode"
+    s.press(tile(s, AUDIO_TITLES[1]))
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+
+
+@journey
+def collection_downloads_bulk_delete(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    for title in AUDIO_TITLES[:2]:
+        s.press(tile_button(s, title, "Descargar"))
+    for title in AUDIO_TITLES[:2]:
+        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 2, what="two files")
+    tab(s, "Colección")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    s.press("Seleccionar descargas", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Seleccionar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    rows = [s.find(t, role=pyatspi.ROLE_LIST_ITEM) for t in AUDIO_TITLES[:2]]
+    assert all(s.checked(r) for r in rows)
+    s.press("Eliminar seleccionadas", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press(s.find(re.compile("^(Borrar|Eliminar)$"), role=pyatspi.ROLE_PUSH_BUTTON))
+    wait_until(lambda: not s.media_files(), what="the files deleted")
+    wait_until(lambda: s.downloads_index() == [], what="the index emptied")
+
+
+# ---- runner -----------------------------------------------------------------------------------
+
+def main(argv):
+    if len(argv) > 1 and argv[1] == "--list":
+        print("\n".join(JOURNEYS))
+        return 0
+    name = argv[1]
+    session = Session(os.environ["BRELTA_BUILD_DIR"], os.environ["BRELTA_SOURCE_DIR"], name)
+    started = time.monotonic()
+    ok = False
+    try:
+        JOURNEYS[name](session)
+        session.check_console()
+        ok = True
+    except Exception:
+        traceback.print_exc()
+        if session.app:
+            try:
+                print("---- accessibility tree ----\n" + session.dump())
+            except Exception:
+                pass
+    finally:
+        output = list(session.all_output) + (session.app.output() if session.app else [])
+        try:
+            session.close()
+        except Exception:
+            traceback.print_exc()
+            ok = False
+        if not ok:
+            print("---- program output ----\n" + "\n".join(output[-200:]))
+    print("journey %s: %.1f s" % (name, time.monotonic() - started))
+    print("%d passed, %d failed" % (1 if ok else 0, 0 if ok else 1))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] == "--list":
+        sys.exit(main(sys.argv))
+    import pyatspi  # noqa: E402  (only where the journeys run)
+    from harness import Session, wait_until  # noqa: E402
+    sys.exit(main(sys.argv))
