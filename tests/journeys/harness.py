@@ -161,6 +161,11 @@ class Session:
         assert self.app is None
         self.app = App(os.path.join(self.build_dir, "brelta"), self.env(**env))
         self.window = wait_until(self._find_window, 30, 0.2, "the Brelta window in the accessibility tree")
+        # The keyboard goes to the window, as after a click on it (there is no window manager).
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name", "Brelta"],
+                             capture_output=True, text=True, timeout=10).stdout.split()
+        for wid in ids:
+            subprocess.run(["xdotool", "windowfocus", wid], check=False, timeout=10)
         return self.app
 
     def stop(self):
@@ -328,13 +333,16 @@ class Session:
         subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
     def focused(self):
+        """The control with the keyboard focus (focus scopes around it report it too: the
+        deepest one is the control)."""
+        found = None
         for node in self.nodes():
             try:
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
-                    return node
+                    found = node
             except Exception:
                 pass
-        return None
+        return found
 
     def checked(self, node):
         return node.getState().contains(pyatspi.STATE_CHECKED)

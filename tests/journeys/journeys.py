@@ -346,6 +346,113 @@ def collection_downloads_bulk_delete(s):
     wait_until(lambda: s.downloads_index() == [], what="the index emptied")
 
 
+def unnamed_controls(s):
+    """Controls on screen a screen reader could not name, or the keyboard could not reach."""
+    roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_CHECK_BOX,
+             pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_SLIDER, pyatspi.ROLE_TEXT, pyatspi.ROLE_MENU_ITEM,
+             pyatspi.ROLE_RADIO_BUTTON}
+    bad = []
+    for n in s.nodes():
+        try:
+            role = n.getRole()
+            if role not in roles:
+                continue
+            # A stack page is a page tab without a tab of its own; it is not a control.
+            if role == pyatspi.ROLE_PAGE_TAB and not n.name and n.childCount > 2:
+                continue
+            states = n.getState()
+            if not (n.name or "").strip():
+                bad.append("%s without a name (%s)" % (n.getRoleName(), n.parent.name if n.parent else ""))
+            elif states.contains(pyatspi.STATE_SENSITIVE) and not states.contains(pyatspi.STATE_FOCUSABLE):
+                bad.append("%s %r cannot take the focus" % (n.getRoleName(), n.name))
+        except Exception:
+            continue
+    return bad
+
+
+@journey
+def every_control_is_named(s):
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    problems = {}
+
+    def audit(screen):
+        found = unnamed_controls(s)
+        if found:
+            problems[screen] = found
+
+    audit("Inicio")
+    tab(s, "Audio")
+    s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    audit("Audio")
+    s.press(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON)
+    tile(s, AUDIO_TITLES[0])
+    audit("category page")
+    s.press(tile_button(s, AUDIO_TITLES[0], "Más opciones"))
+    s.find("Agregar a Playlist")
+    audit("item menu")
+    s.key("Escape")
+    s.absent("Agregar a Playlist")
+    s.press(tile(s, AUDIO_TITLES[0]))
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    audit("audio page")
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    audit("mini player")
+    tab(s, "Video")
+    s.press(VIDEO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    audit("video page")
+    s.key("Escape")
+    s.absent("Siguientes Videos")
+    tab(s, "Colección")
+    s.find("Nueva Playlist", role=pyatspi.ROLE_PUSH_BUTTON)
+    audit("collection")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    audit("collection downloads")
+    tab(s, "Inicio")
+    s.press(s.scroll_to("Configuración", role=pyatspi.ROLE_PUSH_BUTTON))
+    s.find("Idioma de contenido")
+    audit("settings")
+    assert not problems, "\n".join("%s: %s" % (k, "; ".join(v)) for k, v in problems.items())
+
+
+@journey
+def keyboard_only(s):
+    """Tab reaches the controls in order, Enter and Space press them."""
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+    s.key("Tab")
+    f = s.focused()
+    assert f is not None and f.name == "Audio", (f.getRoleName(), f.name) if f else None
+    s.key("Return")
+    card = s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    # Tab from the start of the page to the card, then Space opens it.
+    for _ in range(40):
+        s.key("Tab")
+        f = s.focused()
+        if f is not None and f.name == AUDIO_CATEGORY:
+            break
+    else:
+        raise AssertionError("Tab never reached %r" % AUDIO_CATEGORY)
+    s.key("space")
+    first = tile(s, AUDIO_TITLES[0])
+    for _ in range(40):
+        s.key("Tab")
+        f = s.focused()
+        if f is not None and f.name == AUDIO_TITLES[0]:
+            break
+    else:
+        raise AssertionError("Tab never reached the tile %r" % AUDIO_TITLES[0])
+    assert first
+    s.key("Return")
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", title=AUDIO_TITLES[0], playing=True)
+    s.key("Escape")
+    s.absent("REPRODUCIENDO")
+
+
 # ---- runner -----------------------------------------------------------------------------------
 
 def main(argv):

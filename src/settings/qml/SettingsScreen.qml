@@ -410,6 +410,9 @@ Page {
         Accessible.name: title
         Accessible.description: subtitle
         focusPolicy: interactive ? Qt.StrongFocus : Qt.NoFocus
+        // A row that only shows a value (or holds a switch) is not a control: its texts and its
+        // switch are read on their own.
+        Accessible.ignored: !interactive
         Keys.onReturnPressed: if (interactive) srow.clicked()
         Keys.onEnterPressed: if (interactive) srow.clicked()
         down: interactive && pressed
