@@ -87,15 +87,49 @@ class App:
     def qml_errors(self):
         return [l for l in self.output() if QML_ERRORS.search(l)]
 
-    def quit(self, timeout=10):
-        """Closes the program as a person closing the window would (SIGTERM is not that)."""
+    def quit(self, timeout=15):
+        """Closes the window as a person would (the window manager's close request), and waits
+        for the program to end; killed only when it does not."""
         if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGINT)
+            close_window(self.pid)
             try:
                 self.proc.wait(timeout)
             except subprocess.TimeoutExpired:
+                self.lines.append("(did not end after its window was closed; killed)")
                 self.proc.kill()
                 self.proc.wait()
+
+    def kill(self):
+        """Ends the program at once, as a crash or a power cut would."""
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGKILL)
+            self.proc.wait()
+
+
+def close_window(pid):
+    """Sends WM_DELETE_WINDOW to the program's top-level windows, as a window manager's close
+    button does."""
+    from Xlib import X, display, protocol
+    d = display.Display()
+    try:
+        wm_protocols = d.intern_atom("WM_PROTOCOLS")
+        wm_delete = d.intern_atom("WM_DELETE_WINDOW")
+        net_pid = d.intern_atom("_NET_WM_PID")
+        for w in d.screen().root.query_tree().children:
+            try:
+                prop = w.get_full_property(net_pid, X.AnyPropertyType)
+                if not prop or prop.value[0] != pid:
+                    continue
+                if w.get_attributes().map_state != X.IsViewable:
+                    continue
+                event = protocol.event.ClientMessage(window=w, client_type=wm_protocols,
+                                                     data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
+                w.send_event(event)
+            except Exception:
+                continue
+        d.flush()
+    finally:
+        d.close()
 
 
 def wait_until(predicate, timeout=15.0, interval=0.1, what="condition"):

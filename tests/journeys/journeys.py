@@ -6,6 +6,7 @@
 import json
 import os
 import re
+import subprocess
 import sys
 import time
 import traceback
@@ -451,6 +452,123 @@ def keyboard_only(s):
     s.wait_player("audio", title=AUDIO_TITLES[0], playing=True)
     s.key("Escape")
     s.absent("REPRODUCIENDO")
+
+
+def service_requests(s):
+    """The catalogue and news requests the server saw, in order: (path, query)."""
+    out = []
+    for r in s.server.log().get("requests", []):
+        path = r.get("path", "")
+        if path.startswith("/mediator/") or path.startswith("/apis/alerts"):
+            out.append((path, r.get("query", "")))
+    return out
+
+
+@journey
+def first_start_speaks_the_system_language(s):
+    # An English desktop: every request, the first one too, asks for English content.
+    s.start(LANG="en_US.UTF-8", LANGUAGE="en", LC_ALL="en_US.UTF-8")
+    accept_disclaimer(s)
+    s.find("Golden Harbor", role=pyatspi.ROLE_LABEL, timeout=20)
+    wait_until(lambda: any(p.startswith("/apis/alerts") for p, _ in service_requests(s)), what="the news check")
+    catalogue = [p for p, _ in service_requests(s) if p.startswith("/mediator/v1/categories/")]
+    assert catalogue and all(p.startswith("/mediator/v1/categories/E") for p in catalogue), catalogue
+    alerts = [q for p, q in service_requests(s) if p.startswith("/apis/alerts")]
+    assert alerts and all("lang=E" in q for q in alerts), alerts
+    assert s.preferences().get("app_language") == "E"
+
+
+@journey
+def failed_download_says_so(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.server.control("status", path="/media/*", code=500)
+    # From the item menu...
+    s.press(tile_button(s, AUDIO_TITLES[0], "Más opciones"))
+    s.press("Descargar", role=pyatspi.ROLE_LIST_ITEM)
+    s.find("No se pudo descargar", role=pyatspi.ROLE_LABEL)
+    assert not s.shown("Descarga iniciada"), "a failed download was reported as started"
+    wait_until(lambda: not s.shown("No se pudo descargar"), 10, what="the message to go")
+    # ...and from the tile's own button.
+    s.press(tile_button(s, AUDIO_TITLES[1], "Descargar"))
+    s.find("No se pudo descargar", role=pyatspi.ROLE_LABEL)
+    s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[1]))
+    assert not s.media_files()
+
+
+@journey
+def empty_grids_offer_retry(s):
+    # The catalogue answers nothing at start; the grids say so and come back when it answers.
+    s.server.control("status", path="/mediator/*", code=500)
+    start_accepted(s)
+    tab(s, "Audio")
+    s.find("Reintentar", role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
+    s.server.control("clear")
+    s.press("Reintentar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
+    # The Video grid, never retried by hand, fills by itself once a request succeeded.
+    tab(s, "Video")
+    s.find(VIDEO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
+
+
+@journey
+def playlist_download_all_outlives_its_page(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    for title in AUDIO_TITLES[:3]:
+        s.press(tile_button(s, title, "Agregar a favoritos"))
+        s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+    tab(s, "Colección")
+    s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
+    s.server.control("throttle", path="/media/*", bps=20000)
+    s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("Cancelar descargas", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Cancelar descargas")
+    wait_until(lambda: len(s.media_files()) == 3, 60, 0.5, "every item of the playlist downloaded")
+    s.server.control("clear")
+
+
+def window_size(s):
+    _, _, w, h = s.extents(s.window)
+    return w, h
+
+
+@journey
+def video_full_screen(s):
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)  # stays on this video
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
+    s.press("Pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
+    # The picture fills the window with its controls over it: the list beside it is gone and the
+    # seek bar runs across the whole window.
+    s.absent("Siguientes Videos")
+    seek = s.find("Posición del video")
+    _, _, win_w, _ = s.extents(s.window)
+    wait_until(lambda: s.extents(seek)[2] > win_w * 0.8, 10, what="the controls across the window")
+    s.find("Salir de pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
+    # Escape leaves full screen first, then minimises the page.
+    s.key("Escape")
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    assert not s.shown(re.compile("^Abrir video: "))
+    s.key("Escape")
+    s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+
+
+@journey
+def closing_keeps_the_video_position(s):
+    start_accepted(s)
+    s.server.control("throttle", path="/media/*", bps=30000)  # a long enough play
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    time.sleep(2.5)
+    s.stop()  # the window's close button, while the video plays
+    progress = s.preferences().get("video_progress") or []
+    assert any(":" in str(e) for e in progress), "no position stored at exit: %r" % progress
 
 
 # ---- runner -----------------------------------------------------------------------------------
