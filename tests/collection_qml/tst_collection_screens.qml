@@ -17,6 +17,14 @@ Item {
     }
     Component { id: favoritesComp; FavoritesScreen { width: 800; height: 900 } }
 
+    // The window's root stack: the player pages open on it, over whatever the test shows.
+    StackView {
+        id: rootStack
+        anchors.fill: parent
+        z: 10
+        initialItem: Item { objectName: "tabs" }
+    }
+
     TestCase {
         id: tc
         name: "CollectionScreens"
@@ -43,6 +51,7 @@ Item {
         function names(list) { return list.map(function(e) { return e.name }) }
 
         function initTestCase() {
+            AppNavigator.rootStack = rootStack
             OfflineManager.initialize()
             tryVerify(function() { return OfflineManager.initialized === true && PlaylistManager.loaded === true }, 15000)
             const audio = settle(OfflineManager.fetchDataUnified("KingdomMelodies"))
@@ -53,7 +62,23 @@ Item {
             verify(videoItems.length >= 1)
         }
 
+        // The player page on top of the root stack, once it opened.
+        function openedPlayer(file) {
+            tryVerify(function() { return rootStack.depth === 2 }, 10000, file + " opened")
+            verify(String(rootStack.currentItem).indexOf(file.replace(".qml", "")) === 0, String(rootStack.currentItem))
+            return rootStack.currentItem
+        }
+
+        function closePlayers() {
+            while (rootStack.depth > 1)
+                rootStack.pop(null, StackView.Immediate)
+            settle(MediaPlayerManager.stopVideo(true))
+            settle(MediaPlayerManager.stopAudio())
+            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
+        }
+
         function cleanup() {
+            closePlayers()
             const d = UiHelpers.lastDialog
             if (d && UiHelpers.isAlive(d) && d.opened)
                 d.close()
@@ -242,29 +267,26 @@ Item {
             page._isReordering = false
             verify(!page.listView.itemAtIndex(0).dragHandle.enabled)
 
-            // Shuffled play takes a copy: the stored order stays.
-            const opened = []
-            page.openPlayerPage = function(file, props) { opened.push({ file: file, props: props }) }
+            // Shuffled play takes a copy: the stored order stays; the first item's player opens.
             const stored = ids()
             const played = page._playAll(true)
             compare(played.length, 3)
             compare(ids(), stored)
-            compare(opened.length, 1)
             if (UiHelpers.itemId(played[0]) === UiHelpers.itemId(videoItems[0])) {
-                compare(opened[0].file, "VideoPlayerScreen.qml")
-                compare(opened[0].props.videoList.length, 3)
+                const video = openedPlayer("VideoPlayerScreen.qml")
+                compare(video.videoList.length, 3)
             } else {
-                compare(opened[0].file, "FullScreenAudioPlayer.qml")
+                openedPlayer("FullScreenAudioPlayer.qml")
                 verify(MediaPlayerManager.isShuffle)
                 MediaPlayerManager.toggleShuffle()
-                settle(MediaPlayerManager.stopAudio())
             }
+            closePlayers()
             // In order: the video comes first, so the video page opens with the whole list.
-            opened.length = 0
             page._playAll(false)
-            compare(opened[0].file, "VideoPlayerScreen.qml")
-            compare(UiHelpers.itemId(opened[0].props.video), UiHelpers.itemId(videoItems[0]))
-            compare(opened[0].props.videoList.length, 3)
+            const video = openedPlayer("VideoPlayerScreen.qml")
+            compare(UiHelpers.itemId(video.video), UiHelpers.itemId(videoItems[0]))
+            compare(video.videoList.length, 3)
+            compare(stack.depth, 1, "the playlist page stays on its own stack")
         }
 
         function test_g_audioFirstQueuesWholeList() {
@@ -273,13 +295,10 @@ Item {
             settle(PlaylistManager.addToPlaylist(id, audioItems[0]))
             settle(PlaylistManager.addToPlaylist(id, videoItems[0]))
             const stack = openDetail(id, "Audio primero")
-            const opened = []
-            stack.currentItem.openPlayerPage = function(file, props) { opened.push(file) }
-            stack.currentItem._playAll(false)
-            compare(opened, ["FullScreenAudioPlayer.qml"])
+            mouseClick(findChild(stack.currentItem, "playButton"))
+            openedPlayer("FullScreenAudioPlayer.qml")
             tryCompare(MediaPlayerManager.audioPlaylist, "length", 2, 5000)
             compare(MediaPlayerManager.playlistName, "Audio primero")
-            settle(MediaPlayerManager.stopAudio())
         }
 
         function test_h_downloadAllCancelAndRestart() {
@@ -324,6 +343,39 @@ Item {
             tryVerify(function() { return again }, 10000)
             compare(devServer.requestCount("/media/"), 0)
             compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descarga completada")
+        }
+
+        // Closing the page does not stop the run: the rest still downloads, and a page opened
+        // again shows it running; the end is not told once no page of the playlist is shown.
+        function test_h2_downloadAllGoesOnAfterThePageCloses() {
+            settle(PlaylistManager.createPlaylist("Sigue"))
+            const id = playlistNamed("Sigue").id
+            const pool = [audioItems[4] || audioItems[0], audioItems[5] || audioItems[1]]
+            for (let i = 0; i < pool.length; ++i) {
+                settle(PlaylistManager.addToPlaylist(id, pool[i]))
+                const itemKey = UiHelpers.itemId(pool[i])
+                if (OfflineManager.isMediaDownloaded(itemKey))
+                    settle(OfflineManager.deleteMedia(itemKey))
+            }
+            const stack = openDetail(id, "Sigue")
+            devServer.setThrottle("/media/", 8000)
+            UiHelpers.clearSnackBars()
+            const historyStart = UiHelpers.snackHistory.length
+            let done = false
+            stack.currentItem._downloadAll().then(function() { done = true })
+            verify(stack.currentItem._isDownloading)
+            stack.destroy()
+            tryVerify(function() { return !UiHelpers.isAlive(stack) })
+
+            const again = openDetail(id, "Sigue")
+            verify(again.currentItem._isDownloading, "the new page shows the run")
+            again.destroy()
+            devServer.clearFaults()
+            tryVerify(function() { return done }, 30000)
+            for (let i = 0; i < pool.length; ++i)
+                verify(OfflineManager.isMediaDownloaded(UiHelpers.itemId(pool[i])), "item " + i)
+            verify(!CollectionActions.isPlaylistDownloading(id))
+            compare(UiHelpers.snackHistory.slice(historyStart).indexOf("Descarga completada"), -1)
         }
 
         function test_i_deleteReturnsToOpener() {

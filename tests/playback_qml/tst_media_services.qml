@@ -216,6 +216,40 @@ Item {
             verify(!reorder.swipe.enabled)
         }
 
+        // The menu's "Descargar" and the tile's download button tell how the download ended:
+        // "Descarga iniciada" only once it worked; a refused id is a failure, in the user's language.
+        function test_downloadOutcomeIsTold_data() {
+            const good = { guid: "told-ok", title: "Bien",
+                           files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3", label: "" }] }
+            const refused = { guid: "../fuera", title: "Rechazado",
+                              files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3", label: "" }] }
+            return [
+                { tag: "menu, works", from: "menu", item: good, lang: "S", text: "Descarga iniciada", downloaded: true },
+                { tag: "menu, refused id", from: "menu", item: refused, lang: "S", text: "No se pudo descargar", downloaded: false },
+                { tag: "menu, refused id, English", from: "menu", item: refused, lang: "E", text: "Download failed", downloaded: false },
+                { tag: "tile, refused id", from: "tile", item: refused, lang: "S", text: "No se pudo descargar", downloaded: false },
+            ]
+        }
+        function test_downloadOutcomeIsTold(data) {
+            settle(AppData.setLanguage(data.lang))
+            const id = UiHelpers.itemId(data.item)
+            if (OfflineManager.isMediaDownloaded(id))
+                settle(OfflineManager.deleteMedia(id))
+            const before = UiHelpers.snackHistory.length
+            if (data.from === "menu") {
+                const menu = MediaActions.showMediaContextMenu(root, data.item, false)
+                verify(!menu.wasDownloaded)
+                menu._download()
+            } else {
+                const tile = createTemporaryObject(audioTile, root, { media: data.item })
+                tile.pressDownload()
+            }
+            tryVerify(function() { return UiHelpers.snackHistory.length > before }, 15000)
+            compare(UiHelpers.snackHistory.slice(before), [data.text])
+            compare(OfflineManager.isMediaDownloaded(id), data.downloaded)
+            settle(AppData.setLanguage("S"))
+        }
+
         function test_contextMenuLiftedOnlyWithAPlayer() {
             const menu = MediaActions.showMediaContextMenu(root, audioItem, false)
             compare(menu.bottomGap, 0)

@@ -5,8 +5,8 @@ import Brelta
 import BreltaCore
 
 // The video page with a real short video from the in-process sample server: following the
-// manager's video, minimising into the mini player and back without a second player, and the
-// stored viewing position.
+// manager to the next video, full screen, minimising into the mini player and back without a
+// second player, and the stored viewing position.
 Item {
     id: root
     width: 900
@@ -81,36 +81,86 @@ Item {
             compare(errorLines().length, 0)
         }
 
-        // When the manager's video changes, the page gives way to a page of the new video that
-        // takes the manager's player over; the old page's closing leaves that player alone.
-        function test_followsTheManagersVideo() {
+        // When a video ends the manager starts the next one of the list; the open page follows it
+        // (title, picture, following list), however it was opened.
+        function test_followsTheNextVideo_data() {
+            return [
+                { tag: "opened by a tile", opener: "tile" },
+                { tag: "reopened from the mini player", opener: "mini player" },
+            ]
+        }
+        function test_followsTheNextVideo(data) {
             const a = videoItem("vp-a", "Video A")
             const b = videoItem("vp-b", "Video B")
-            const page = openPage(a, [a, b])
-            tryVerify(function() { return page._listening }, 5000)
-
-            const other = MediaPlayerManager.createVideoController(serverUrl + "/media/sample-720p.mp4")
-            verify(settle(other.initialize()) === true)
-            MediaPlayerManager.playVideo(b, other, [a, b])
-
-            tryVerify(function() { return stack.currentItem !== page }, 10000, "page replaced")
-            const next = stack.currentItem
-            compare(stack.depth, 2)
-            compare(next.video.guid, "vp-b")
-            compare(next.videoList.length, 2)
+            let page = null
+            if (data.opener === "tile") {
+                MediaActions.openVideo(stack.get(0), a, [a, b]).then(function(p) { page = p })
+                tryVerify(function() { return page !== null }, 10000)
+            } else {
+                const first = openPage(a, [a, b])
+                first.minimize()
+                tryCompare(stack, "depth", 1)
+                const bar = createTemporaryObject(miniVideo, root)
+                page = bar.reopen()
+            }
             verify(MediaActions.isNavigatingToVideo)
-            tryVerify(function() { return next._playerControls }, 10000)
-            verify(next._videoController === other, "the new page took the manager's player over")
-            // The replaced page released its own player but not the manager's new one.
-            tryVerify(function() { return page === null || !UiHelpers.isAlive(page) || page._closed }, 5000)
-            wait(300)
-            compare(MediaPlayerManager.currentVideo.guid, "vp-b")
-            verify(!other.isReleased)
+            tryVerify(function() { return page._playerControls && page._videoController
+                                          && page._videoController === MediaPlayerManager.videoController }, 20000)
+            const finished = page._videoController
+
+            // The 4 s sample plays to its end; the manager moves on to "Video B".
+            tryVerify(function() { return MediaPlayerManager.currentVideo
+                                          && MediaPlayerManager.currentVideo.guid === "vp-b" }, 20000)
+            tryVerify(function() { return page.video.guid === "vp-b" }, 5000, "the page follows")
+            verify(stack.currentItem === page)
+            compare(stack.depth, 2)
+            verify(page._videoController === MediaPlayerManager.videoController)
+            verify(page._videoController !== finished)
+            verify(!page._videoController.isReleased)
+            compare(findChild(page, "videoTitle").text, "Video B")
+            compare(page.followingVideos.map(function(v) { return v.guid }), ["vp-a"])
+            // The picture is the new player's.
+            const area = findChild(page, "videoArea")
+            tryVerify(function() { return area.controlsItem && area.controlsItem.player === page._videoController }, 10000)
+            tryVerify(function() { return page._videoController.outputCount > 0 }, 5000)
+            verify(MediaActions.isNavigatingToVideo, "still the one page")
 
             stack.pop(null, StackView.Immediate)
             tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
-            tryVerify(function() { return other.isReleased }, 10000)
             tryVerify(function() { return !MediaPlayerManager.currentVideo }, 10000)
+        }
+
+        // Full screen: the picture takes the whole page with the controls over it; Escape leaves
+        // full screen first, then minimises.
+        function test_fullScreenFillsThePage() {
+            const a = videoItem("vp-full", "Video completo")
+            const page = openPage(a, [a, videoItem("vp-other", "Otro")])
+            const area = findChild(page, "videoArea")
+            verify(area.width < page.width || area.height < page.height)
+            const button = findChild(area.controlsItem, "fullScreenButton")
+            verify(button)
+            area.controlsItem.touch()
+            // The controls' rows place their buttons when polished.
+            waitForItemPolished(button.parent)
+            // The stack takes no input while the page slides in.
+            tryVerify(function() { return !stack.busy })
+            mouseClick(button)
+            verify(page.fullScreen)
+            compare(area.controlsItem.fullScreen, true)
+            tryCompare(area, "width", page.width)
+            tryCompare(area, "height", page.height)
+            verify(!findChild(page, "followingList").visible)
+
+            page.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            verify(!page.fullScreen)
+            compare(stack.depth, 2, "still open")
+            verify(page.Window.window.visibility !== Window.FullScreen)
+            tryVerify(function() { return area.width < page.width || area.height < page.height })
+
+            keyClick(Qt.Key_Escape)
+            tryCompare(stack, "depth", 1)
+            verify(MediaPlayerManager.isVideoMinimized)
         }
 
         // Back minimises: the player keeps going in the manager; the mini player reopens the page

@@ -91,12 +91,21 @@ Item {
             compare(MediaActions.logLines.length, before)
         }
 
-        // A download is refused too; the tile stays not downloaded.
+        // A download is refused too, and said so; the tile stays not downloaded. The item menu
+        // does not claim it started.
         function test_downloadRefusedLeavesTileUndownloaded() {
             const tile = createTemporaryObject(audioTile, root, { media: audioItem })
-            settle(tile.pressDownload())
+            let before = UiHelpers.snackHistory.length
+            compare(settle(tile.pressDownload()), false)
             verify(!tile.downloaded)
             verify(!tile.downloading)
+            compare(UiHelpers.snackHistory.slice(before), ["No se pudo descargar"])
+
+            before = UiHelpers.snackHistory.length
+            const menu = MediaActions.showMediaContextMenu(root, audioItem, false)
+            menu._download()
+            tryVerify(function() { return UiHelpers.snackHistory.length > before }, 15000)
+            compare(UiHelpers.snackHistory.slice(before), ["No se pudo descargar"])
         }
     }
 }

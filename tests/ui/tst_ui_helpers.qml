@@ -22,6 +22,10 @@ Item {
         SmartImage { width: 100; height: 100 }
     }
     Component {
+        id: paddingHolder
+        Item { property real padding: UiHelpers.getDynamicBottomPadding() }
+    }
+    Component {
         id: snackHost
         SnackBarHost { width: 800; height: 600 }
     }
@@ -84,9 +88,34 @@ Item {
             compare(UiHelpers.bottomPaddingFor(data.a, data.v, data.min), data.p)
         }
 
+        // A binding on the padding follows the manager: audio loaded makes room for the mini
+        // player, and so does a minimised video; a video page shown full size does not.
         function test_bottomPaddingReadsTheManager() {
-            // Nothing plays in a fresh process.
-            compare(UiHelpers.getDynamicBottomPadding(), 85)
+            const holder = createTemporaryObject(paddingHolder, root)
+            compare(holder.padding, 85)
+
+            MediaPlayerManager.playAudio({ guid: "pad-audio", title: "Tono",
+                files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3", label: "", mimetype: "audio/mpeg" }] })
+            tryCompare(holder, "padding", 190, 10000)
+            let stopped = false
+            MediaPlayerManager.stopAudio().then(function() { stopped = true })
+            tryVerify(function() { return stopped }, 10000)
+            tryCompare(holder, "padding", 85, 10000)
+
+            const player = MediaPlayerManager.createVideoController(serverUrl + "/media/sample-360p.mp4")
+            let ready = null
+            player.initialize().then(function(ok) { ready = ok })
+            tryVerify(function() { return ready !== null }, 20000)
+            verify(ready === true)
+            MediaPlayerManager.playVideo({ guid: "pad-video", title: "Video" }, player, [])
+            tryVerify(function() { return MediaPlayerManager.currentVideo !== null }, 10000)
+            compare(holder.padding, 85)
+            MediaPlayerManager.minimizeVideo()
+            tryCompare(holder, "padding", 190, 5000)
+            stopped = false
+            MediaPlayerManager.stopVideo(true).then(function() { stopped = true })
+            tryVerify(function() { return stopped }, 10000)
+            compare(holder.padding, 85)
         }
 
         function test_appBarHeight() {

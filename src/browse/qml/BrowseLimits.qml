@@ -9,10 +9,13 @@ QtObject {
     property int fallbackFetchMs: 3000
     // The category page's own fetch.
     property int folderFetchMs: 5000
+    // An empty Audio or Video grid asks again this often while it is on screen.
+    property int emptyRetryMs: 30000
 
     function reset() {
         rootFetchMs = 5000
         fallbackFetchMs = 3000
         folderFetchMs = 5000
+        emptyRetryMs = 30000
     }
 }

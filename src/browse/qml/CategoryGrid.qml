@@ -17,6 +17,9 @@ Item {
     property real topMargin: 20
     readonly property alias gridView: grid
     readonly property bool isEmpty: !loading && (!categories || categories.length === 0)
+    // The no-connection message offers "Reintentar" (the tabs' grids).
+    property bool retryable: false
+    signal retryRequested()
     readonly property int columns: UiHelpers.getGridColumnCount(width, height)
 
     BusyIndicator {
@@ -48,6 +51,17 @@ Item {
             color: "#8A8A8A"
             font.family: Theme.fontFamily
             font.pixelSize: 15
+        }
+        Button {
+            objectName: "retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: gridRoot.retryable
+            flat: true
+            text: UiHelpers.localText("Reintentar", "Retry")
+            Material.foreground: Theme.accent
+            font.family: Theme.fontFamily
+            font.bold: true
+            onClicked: gridRoot.retryRequested()
         }
     }
 

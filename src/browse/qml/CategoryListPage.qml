@@ -46,6 +46,46 @@ Item {
         })
     }
 
+    // ---- an empty grid tries again by itself --------------------------------------------------
+    readonly property bool isEmpty: !loading && categories.length === 0
+    property bool _retrying: false
+
+    // Without the spinner: the message stays until there is something to show.
+    function retryQuietly() {
+        if (!isEmpty || _retrying)
+            return
+        const run = ++_run
+        _retrying = true
+        _getData().then(function(list) {
+            if (!UiHelpers.isAlive(page))
+                return
+            page._retrying = false
+            if (run !== page._run || list.length === 0)
+                return
+            page.categories = list
+            page.dataLoaded()
+        })
+    }
+
+    // The offline store notified (a catalogue refresh ended, the connection came back) and the
+    // section is stored now.
+    Connections {
+        target: page.isEmpty ? OfflineManager : null
+        function onChanged() {
+            const stored = OfflineManager.getCachedCategory(page.rootKey)
+            const category = CategoryFetch.categoryOf(stored)
+            if (category && category.subcategories && category.subcategories.length > 0)
+                page.retryQuietly()
+        }
+    }
+    // And now and then, while the tab is on screen.
+    Timer {
+        interval: BrowseLimits.emptyRetryMs
+        repeat: true
+        running: page.isEmpty && page.visible && interval > 0
+        onTriggered: page.retryQuietly()
+    }
+
     // The section's categories: the root category's subcategories in the service's order, else
     // each named category of the fixed list, in that order, keyed by the key it was asked for.
     function _getData() {
@@ -99,6 +139,8 @@ Item {
         isAudio: page.isAudio
         bottomSpace: page.bottomSpace
         topMargin: appBar.height + 20
+        retryable: true
+        onRetryRequested: page.reload()
     }
 
     // Over the grid, so the cards scroll under the glass.

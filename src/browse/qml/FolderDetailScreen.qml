@@ -23,6 +23,10 @@ Item {
     property int _downloadRun: 0
 
     readonly property bool isMediaList: items.length > 0 && CategoryFetch.isPlayable(items[0])
+    // What the page shows. Not read from "visible": a page under another page, or in a tab that
+    // is not selected, keeps its list (and where the user scrolled to).
+    readonly property bool _showsMedia: !loading && isMediaList
+    readonly property bool _showsGrid: !loading && items.length > 0 && !isMediaList
     readonly property real bottomSpace: UiHelpers.getDynamicBottomPadding()
     readonly property alias mediaList: mediaList
     readonly property alias subcategoryGrid: subcategoryGrid
@@ -144,7 +148,8 @@ Item {
                 return
             if (run === page._downloadRun)
                 page.downloading = false
-            UiHelpers.showPlainSnackBar("Proceso finalizado", 4000)
+            if (page.visible)
+                UiHelpers.showPlainSnackBar("Proceso finalizado", 4000)
         })
     }
 
@@ -191,8 +196,8 @@ Item {
         id: mediaList
         objectName: "mediaList"
         anchors.fill: parent
-        visible: !page.loading && page.isMediaList
-        model: visible ? page.items : []
+        visible: page._showsMedia
+        model: page._showsMedia ? page.items : []
         topMargin: appBar.height + 12
         bottomMargin: page.bottomSpace
         leftMargin: 20
@@ -276,9 +281,9 @@ Item {
     CategoryGrid {
         id: subcategoryGrid
         anchors.fill: parent
-        visible: !page.loading && page.items.length > 0 && !page.isMediaList
+        visible: page._showsGrid
         loading: false
-        categories: visible ? page.items : []
+        categories: page._showsGrid ? page.items : []
         isAudio: page.isAudio
         lookupArtwork: !page.isAudio
         bottomSpace: page.bottomSpace - 20

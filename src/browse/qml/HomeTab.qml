@@ -101,13 +101,19 @@ Item {
             UiHelpers.showCustomSnackBar(text, isError === true)
     }
 
+    // The refresh running now (null when none): a pull or F5 meanwhile joins it instead of
+    // starting a second full catalogue update.
+    property var _refreshRun: null
+
     function _refresh() {
+        if (_refreshRun)
+            return _refreshRun
         if (OfflineManager.isOfflineMode === true) {
             _snack("Modo offline activado. Desactívalo en Configuración para actualizar.")
             return Promise.resolve()
         }
         _refreshing = true
-        return _await(OfflineManager.hasInternet()).then(function(online) {
+        _refreshRun = _await(OfflineManager.hasInternet()).then(function(online) {
             if (online !== true) {
                 page._snack("❌ Sin conexión a internet. Verifica tu conexión.", true)
                 return
@@ -117,17 +123,25 @@ Item {
                 page._snack("✓ Contenido actualizado")
             })
         }).then(function() {
-            if (UiHelpers.isAlive(page))
+            if (UiHelpers.isAlive(page)) {
                 page._refreshing = false
+                page._refreshRun = null
+            }
         })
+        return _refreshRun
     }
 
     function _toggleEditMode() {
         editMode = !editMode
     }
 
+    // The online layout has no switch to end the edit mode: it ends when that layout comes.
+    onOfflineLayoutChanged: if (!offlineLayout) editMode = false
+
+    // The video page on the root stack, above the tabs; resolves to the page or null. Opened as a
+    // tile opens it, so a double tap opens one page and a playing video gives way first.
     function _openVideoPlayer(item, list) {
-        return AppNavigation.pushOnRoot(page, "VideoPlayerScreen.qml", { video: item, videoList: list })
+        return MediaActions.openVideo(page, item, list)
     }
 
     function _openSettings() {
@@ -199,7 +213,7 @@ Item {
         id: onlineUpright
         HomePullFlickable {
             onPulled: page._refresh()
-            HomeHero { width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
+            HomeHero { objectName: "homeHero"; width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
                        onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
             HomeSectionTitle { text: "Mis Playlists" }
             HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: false }
@@ -216,7 +230,7 @@ Item {
                 width: parent.width * 3 / 5
                 height: parent.height
                 onPulled: page._refresh()
-                HomeHero { width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
+                HomeHero { objectName: "homeHero"; width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
                            onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
                 HomeSectionTitle { text: "Mis Playlists" }
                 HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: true }

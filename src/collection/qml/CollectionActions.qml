@@ -14,6 +14,79 @@ QtObject {
     // How long a category row waits for the network before keeping its placeholder.
     property int categoryImageLimitMs: 2000
 
+    // ---- playlist download-all ------------------------------------------------------------------
+    // The run lives here, not on the playlist page, so closing the page does not stop it; a page
+    // opened again on the same playlist shows it running and can cancel it.
+    //   CollectionActions.downloadPlaylist(id)             // resolves when the run ends
+    //   CollectionActions.cancelPlaylistDownload(id)
+    //   CollectionActions.playlistDownloads                // {playlistId: run number} of the running ones
+    property var playlistDownloads: ({})
+    property int _playlistRunCounter: 0
+    // The run of one playlist went through its whole list (not sent for cancelled runs).
+    signal playlistDownloadFinished(string playlistId)
+
+    function isPlaylistDownloading(playlistId) {
+        return playlistDownloads[String(playlistId)] !== undefined
+    }
+
+    function _setPlaylistRun(playlistId, run) {
+        const next = Object.assign({}, playlistDownloads)
+        if (run === undefined)
+            delete next[playlistId]
+        else
+            next[playlistId] = run
+        playlistDownloads = next
+    }
+
+    function _isDownloaded(id) {
+        return OfflineManager.isMediaDownloaded(id)
+    }
+
+    // Downloads, one after the other, the items of the playlist not downloaded yet (as stored
+    // when the run starts). A second call for a running playlist joins nothing and resolves at once.
+    function downloadPlaylist(playlistId) {
+        const key = String(playlistId)
+        const list = PlaylistManager.getPlaylistItems(key)
+        if (list.length === 0 || isPlaylistDownloading(key))
+            return Promise.resolve()
+        const run = ++_playlistRunCounter
+        _setPlaylistRun(key, run)
+        return new Promise(function(resolve) {
+            const step = function(i) {
+                if (actions.playlistDownloads[key] !== run) {
+                    resolve()   // cancelled: the cancel already told the user
+                    return
+                }
+                if (i >= list.length) {
+                    actions._setPlaylistRun(key, undefined)
+                    actions.playlistDownloadFinished(key)
+                    resolve()
+                    return
+                }
+                const item = list[i]
+                if (actions._isDownloaded(CL.itemId(item))) {
+                    step(i + 1)
+                    return
+                }
+                let task
+                try {
+                    task = OfflineManager.downloadMedia(item, !CL.isAudioItem(item))
+                } catch (e) {
+                    console.log("Error downloading " + CL.itemId(item) + ": " + e)
+                    step(i + 1)
+                    return
+                }
+                task.then(function() { step(i + 1) })
+            }
+            step(0)
+        })
+    }
+
+    function cancelPlaylistDownload(playlistId) {
+        if (isPlaylistDownloading(playlistId))
+            _setPlaylistRun(String(playlistId), undefined)
+    }
+
     function imageUrl(object) {
         if (typeof Platform.imageUrl === "function")
             return Platform.imageUrl(object)

@@ -13,11 +13,8 @@ Page {
     property string playlistId: ""
     property string openingName: ""
 
-    property bool _isDownloading: false
+    readonly property bool _isDownloading: CollectionActions.playlistDownloads[playlistId] !== undefined
     property bool _isReordering: false
-    // Each download-all run carries its own number; a cancelled or replaced run stops at its next
-    // step and never touches the state of a newer one.
-    property int _runToken: 0
 
     readonly property var items: {
         PlaylistManager.playlists
@@ -30,10 +27,6 @@ Page {
             ? "No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo"
             : "Playlist vacía\nAgrega ítems desde cualquier lista"
     readonly property alias listView: list
-    // Opens a player page above the tabs; replaceable so tests can see what would open.
-    property var openPlayerPage: function(file, properties) {
-        return AppNavigation.pushOnRoot(page, file, properties)
-    }
 
     background: Rectangle { color: Theme.background }
 
@@ -50,64 +43,31 @@ Page {
             if (shuffle)
                 MediaPlayerManager.toggleShuffle()
             MediaPlayerManager.playAudioPlaylist(list, 0, openingName)
-            openPlayerPage("FullScreenAudioPlayer.qml", {})
+            AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
         } else {
-            openPlayerPage("VideoPlayerScreen.qml", { video: list[0], videoList: list })
+            MediaActions.openVideo(page, list[0], list)
         }
         return list
     }
 
-    function _isDownloaded(id) {
-        const ids = OfflineManager.downloadedIds
-        if (!ids)
-            return false
-        if (Array.isArray(ids) || typeof ids.length === "number")
-            return Array.prototype.indexOf.call(ids, id) >= 0
-        return ids[id] !== undefined && ids[id] !== false
-    }
-
-    // Resolves when the run ends (finished, cancelled or replaced).
+    // The run itself belongs to CollectionActions and goes on after the page is closed; the
+    // page only shows it. Resolves when the run ends (finished or cancelled).
     function _downloadAll() {
-        const list = PlaylistManager.getPlaylistItems(playlistId)
-        if (list.length === 0)
-            return Promise.resolve()
-        const token = ++_runToken
-        _isDownloading = true
-        return new Promise(function(resolve) {
-            const step = function(i) {
-                if (!page._alive() || token !== page._runToken || !page._isDownloading) {
-                    resolve()   // cancelled: the cancel already told the user
-                    return
-                }
-                if (i >= list.length) {
-                    page._isDownloading = false
-                    UiHelpers.showPlainSnackBar("Descarga completada", 4000)
-                    resolve()
-                    return
-                }
-                const item = list[i]
-                if (page._isDownloaded(CL.itemId(item))) {
-                    step(i + 1)
-                    return
-                }
-                let task
-                try {
-                    task = OfflineManager.downloadMedia(item, !CL.isAudioItem(item))
-                } catch (e) {
-                    console.log("Error downloading " + CL.itemId(item) + ": " + e)
-                    step(i + 1)
-                    return
-                }
-                task.then(function() { step(i + 1) })
-            }
-            step(0)
-        })
+        return CollectionActions.downloadPlaylist(playlistId)
     }
 
     function _cancelDownload() {
-        _isDownloading = false
-        ++_runToken
+        CollectionActions.cancelPlaylistDownload(playlistId)
         UiHelpers.showPlainSnackBar("Descarga cancelada", 4000)
+    }
+
+    Connections {
+        target: CollectionActions
+        function onPlaylistDownloadFinished(id) {
+            // Told only while the page is on screen.
+            if (id === page.playlistId && page.visible)
+                UiHelpers.showPlainSnackBar("Descarga completada", 4000)
+        }
     }
 
     function _showRenameDialog() {

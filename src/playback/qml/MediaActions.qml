@@ -9,7 +9,7 @@ import BreltaCore
 //   MediaActions.canPlayMedia(host, item).then(function(ok) {...})
 //   MediaActions.openVideo(host, media, mediaList)          // tap on a video tile
 //   MediaActions.playAudioFrom(host, media, mediaList, sourceName)
-//   MediaActions.downloadOrDelete(host, media, isVideo, confirmTitle, confirmText)
+//   MediaActions.downloadOrDelete(host, media, isVideo, confirmTitle, confirmText)  // says when a download fails
 //   MediaActions.showMediaContextMenu(host, item, isVideo)
 //   MediaActions.showMediaInfo(host, item, isVideo)
 //   MediaActions.showAddToPlaylistDialog(host, item)
@@ -174,7 +174,16 @@ QtObject {
                 return await_(OfflineManager.deleteMedia(id), false).then(function() { return true })
             })
         }
-        return await_(OfflineManager.downloadMedia(media, isVideo === true), false)
+        return await_(OfflineManager.downloadMedia(media, isVideo === true), false).then(function(ok) {
+            if (ok !== true && UiHelpers.isAlive(host))
+                showDownloadFailed()
+            return ok === true
+        })
+    }
+
+    // No connection, a refused id or a failed transfer: the download did not happen.
+    function showDownloadFailed() {
+        UiHelpers.showCustomSnackBar(UiHelpers.localText("No se pudo descargar", "Download failed"), true)
     }
 
     // ---- menus and dialogs ------------------------------------------------------------------

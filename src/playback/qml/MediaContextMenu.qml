@@ -49,9 +49,13 @@ LiquidGlassBottomSheet {
                     })
                 })
         } else {
-            MediaActions.await_(OfflineManager.downloadMedia(it, isVideo), false).then(function() {
-                if (UiHelpers.isAlive(h))
+            MediaActions.await_(OfflineManager.downloadMedia(it, isVideo), false).then(function(ok) {
+                if (!UiHelpers.isAlive(h))
+                    return
+                if (ok === true)
                     UiHelpers.showCustomSnackBar("Descarga iniciada")
+                else
+                    MediaActions.showDownloadFailed()
             })
         }
     }

@@ -11,18 +11,23 @@ Rectangle {
     readonly property Item controlsItem: controlsLoader.item
 
     color: "black"
-    // Both layouts put their slot at the top left corner of the page.
+    // Both layouts put their slot at the top left corner of the page; full screen, the picture
+    // takes the whole page with the controls over it.
     x: 0
     y: 0
-    width: slot ? slot.width : 0
-    height: slot ? slot.height : 0
+    width: page.fullScreen ? page.width : (slot ? slot.width : 0)
+    height: page.fullScreen ? page.height : (slot ? slot.height : 0)
 
     Loader {
         id: controlsLoader
         anchors.fill: parent
         active: area.page._playerControls && area.page._videoController !== null
                 && area.page._videoController.isInitialized
-        sourceComponent: VideoControls { player: area.page._videoController }
+        sourceComponent: VideoControls {
+            player: area.page._videoController
+            fullScreen: area.page.fullScreen
+            onFullScreenToggled: area.page.toggleFullScreen()
+        }
     }
     BusyIndicator {
         anchors.centerIn: parent

@@ -11,6 +11,9 @@ Item {
     id: controls
 
     property var player: null
+    // Whether the page shows the picture full screen; the switch asks the page to change it.
+    property bool fullScreen: false
+    signal fullScreenToggled()
     property bool shown: true
     readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     readonly property int hideAfterMs: 3000
@@ -22,8 +25,9 @@ Item {
     }
     function release() {
         hideTimer.stop()
-        if (player)
-            player.detachOutput(output)
+        if (_attached)
+            _attached.detachOutput(output)
+        _attached = null
     }
     function _fmt(ms) {
         const total = Math.max(0, Math.floor(ms / 1000))
@@ -33,10 +37,18 @@ Item {
         return (h > 0 ? h + ":" + (m < 10 ? "0" : "") : "") + m + ":" + (s < 10 ? "0" : "") + s
     }
 
-    onPlayerChanged: if (player) player.attachOutput(output)
-    Component.onCompleted: {
+    // The output follows the player: the one it leaves stops feeding it.
+    property var _attached: null
+    function _attach() {
+        if (_attached && _attached !== player)
+            _attached.detachOutput(output)
+        _attached = player
         if (player)
             player.attachOutput(output)
+    }
+    onPlayerChanged: _attach()
+    Component.onCompleted: {
+        _attach()
         touch()
     }
     Component.onDestruction: release()
@@ -199,14 +211,12 @@ Item {
                     }
                 }
                 GlassIconButton {
-                    iconName: controls.Window.window && controls.Window.window.visibility === Window.FullScreen
-                          ? "fullscreen_exit" : "fullscreen"
+                    objectName: "fullScreenButton"
+                    iconName: controls.fullScreen ? "fullscreen_exit" : "fullscreen"
                     iconSize: 22
                     onClicked: {
                         controls.touch()
-                        const w = controls.Window.window
-                        if (!w) return
-                        w.visibility = w.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+                        controls.fullScreenToggled()
                     }
                 }
             }

@@ -8,8 +8,9 @@ import BreltaCore
 // (tiles go through MediaActions.openVideo). It takes over the manager's player when the manager
 // already plays this video, else creates one (downloaded file, else the "720p" file, else the
 // first file) and hands it to the manager. Back, the minimise button or a drag down of more than
-// 80 leave the player running for the mini video player. Emits routeEnded() once when it leaves
-// the stack (closed, minimised or replaced).
+// 80 leave the player running for the mini video player. When the manager moves on to the next
+// video of the list, the page shows that one. Emits routeEnded() once when it leaves the stack
+// (closed, minimised or replaced).
 Page {
     id: page
 
@@ -18,12 +19,10 @@ Page {
 
     property var _videoController: null
     property bool _playerControls: false
-    property string _initialGuid: video && video.guid !== undefined ? String(video.guid) : ""
     property bool _hasError: false
     property bool _isMinimizing: false
     property real _dragOffset: 0
     property bool _isDragging: false
-    property bool _isNavigatingToNext: false
     property bool _listening: false
     property bool _closed: false
     property real _lastSavedMs: 0
@@ -31,6 +30,11 @@ Page {
     readonly property string _itemId: UiHelpers.itemId(video)
     readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
+
+    // The picture fills the window, the title and the list hidden behind it.
+    property bool fullScreen: false
+    // The window's state before it went full screen, restored when leaving.
+    property int _windowedVisibility: Window.Windowed
 
     signal routeEnded()
 
@@ -56,6 +60,7 @@ Page {
         const current = MediaPlayerManager.currentVideo
         if (current && _sameGuid(current, video) && MediaPlayerManager.videoController) {
             _videoController = MediaPlayerManager.videoController
+            _handedOver = true
             _setupPlayerControls()
             return
         }
@@ -168,41 +173,74 @@ Page {
         function onChanged() { page._checkForNextVideo() }
     }
 
+    // Set once this page's player is the manager's: from then on the page shows whatever video
+    // the manager plays in its place.
+    property bool _handedOver: false
+
+    // When a video ends the manager starts the next one of the list with a player of its own and
+    // releases the finished one. The page follows it in place (title, picture, following list),
+    // so the open page never shows a dead player while the next video plays unseen.
     function _checkForNextVideo() {
-        if (_isNavigatingToNext || MediaActions.isNavigatingToVideo)
-            return
         if (!UiHelpers.isAlive(page) || _closed)
             return
+        const held = MediaPlayerManager.videoController
         const current = MediaPlayerManager.currentVideo
-        if (!current)
+        if (!_handedOver) {
+            if (held && _videoController === held && current && _sameGuid(current, video))
+                _handedOver = true
             return
-        const guid = current.guid !== undefined ? String(current.guid) : ""
-        if (guid === _initialGuid || (video && guid === String(video.guid)))
+        }
+        if (!held || !current || held === _videoController || MediaPlayerManager.isVideoMinimized)
             return
-        _isNavigatingToNext = true
-        MediaActions.isNavigatingToVideo = true
-        const nextVideo = current
-        const nextList = MediaPlayerManager.videoPlaylist
-        // After the manager's notification has reached every listener.
-        Qt.callLater(function() {
-            if (!UiHelpers.isAlive(page) || page._closed) {
-                MediaActions.isNavigatingToVideo = false
-                return
+        _followManager(current, held)
+    }
+
+    function _followManager(current, held) {
+        if (videoArea.controlsItem)
+            videoArea.controlsItem.release()
+        _playerControls = false
+        _hasError = false
+        videoList = MediaPlayerManager.videoPlaylist
+        video = current
+        _videoController = held
+        _handedOver = true
+        _setupPlayerControls()
+    }
+
+    function toggleFullScreen() {
+        _setFullScreen(!fullScreen)
+    }
+
+    function _setFullScreen(on) {
+        if (on === fullScreen)
+            return
+        const w = page.Window.window
+        if (on) {
+            if (w) {
+                _windowedVisibility = w.visibility === Window.FullScreen ? Window.Windowed : w.visibility
+                w.visibility = Window.FullScreen
             }
-            const next = AppNavigator.replaceRootTop("VideoPlayerScreen.qml", { video: nextVideo, videoList: nextList })
-            if (!next) {
-                MediaActions.isNavigatingToVideo = false
-                page._isNavigatingToNext = false
-                return
-            }
-            next.routeEnded.connect(function() { MediaActions.isNavigatingToVideo = false })
-        })
+            fullScreen = true
+        } else {
+            fullScreen = false
+            if (w && w.visibility === Window.FullScreen)
+                w.visibility = _windowedVisibility
+        }
+    }
+
+    // The back action: full screen is left first, then the page shrinks into the mini player.
+    function handleBackAction() {
+        if (fullScreen)
+            _setFullScreen(false)
+        else
+            minimize()
     }
 
     // Leaves the page for the mini video player; the player keeps playing in the manager.
     function minimize() {
         if (_closed)
             return
+        _setFullScreen(false)
         _saveProgressNow()
         MediaPlayerManager.minimizeVideo()
         _isMinimizing = true
@@ -228,6 +266,7 @@ Page {
             return
         _closed = true
         _listening = false
+        _setFullScreen(false)
         if (videoArea.controlsItem)
             videoArea.controlsItem.release()
         if (!_isMinimizing) {
@@ -238,8 +277,8 @@ Page {
     }
 
     // The window's back action minimises instead of stopping.
-    Keys.onBackPressed: function(event) { event.accepted = true; page.minimize() }
-    Keys.onEscapePressed: function(event) { event.accepted = true; page.minimize() }
+    Keys.onBackPressed: function(event) { event.accepted = true; page.handleBackAction() }
+    Keys.onEscapePressed: function(event) { event.accepted = true; page.handleBackAction() }
     focus: true
 
     Item {
@@ -259,6 +298,7 @@ Page {
 
         Loader {
             anchors.fill: parent
+            visible: !page.fullScreen
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
         }
 
@@ -266,6 +306,7 @@ Page {
         // It lies over the slot of the current layout, so the picture survives a layout change.
         VideoArea {
             id: videoArea
+            objectName: "videoArea"
             page: page
         }
     }
@@ -285,6 +326,7 @@ Page {
         ColumnLayout {
             spacing: 8
             Label {
+                objectName: "videoTitle"
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(page.video ? page.video.title : "")
                 color: "white"

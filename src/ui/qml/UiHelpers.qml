@@ -16,6 +16,8 @@ import BreltaCore
 //   UiHelpers.getGridColumnCount(width, height)    -> 6, 4 or 2
 //   UiHelpers.getDynamicBottomPadding()            -> 190 with a mini player, else 85
 //
+// Texts: UiHelpers.localText("Reintentar", "Retry")   -> by AppData.languageCode
+//
 // After a wait, before showing anything: if (!UiHelpers.isAlive(page)) return
 QtObject {
     id: helpers
@@ -259,5 +261,11 @@ QtObject {
         if (h > 0)
             return h + ":" + (m < 10 ? "0" : "") + m + ":" + ss
         return m + ":" + ss
+    }
+
+    // A text outside the translation table in the user's language: the Spanish one under "S",
+    // the English one for every other language code (the table's own rule).
+    function localText(spanish, english) {
+        return (AppData.languageCode || "S") === "S" ? spanish : english
     }
 }

@@ -107,6 +107,43 @@ TestCase {
         }
     }
 
+    // Hidden under another page or in a tab not selected, the page keeps its list and the place
+    // the user scrolled to.
+    function test_hidden_page_keeps_its_list_data() {
+        return [
+            { tag: "media list", key: "SJJChorus", audio: true },
+            { tag: "subcategory grid", key: "VODMusicVideos", audio: false }
+        ]
+    }
+    function test_hidden_page_keeps_its_list(data) {
+        const stored = fetchStored(data.key).category
+        const n = data.audio ? stored.media.length : stored.subcategories.length
+        const stack = createTemporaryObject(stackComponent, root)
+        const page = stack.push(folderPage, { categoryKey: data.key, name: stored.name, isAudio: data.audio },
+                                StackView.Immediate)
+        tryVerify(function() { return !page.loading })
+        const view = data.audio ? page.mediaList : page.subcategoryGrid.gridView
+        tryCompare(view, "count", n)
+        view.positionViewAtEnd()
+        const y = view.contentY
+        const first = view.itemAtIndex(n - 1)
+        verify(first !== null)
+
+        stack.push(emptyPage, {}, StackView.Immediate)
+        verify(!page.visible)
+        compare(view.count, n)
+        stack.pop(StackView.Immediate)
+        verify(page.visible)
+        compare(view.contentY, y)
+        verify(view.itemAtIndex(n - 1) === first, "the same delegates")
+
+        stack.visible = false
+        compare(view.count, n)
+        stack.visible = true
+        compare(view.contentY, y)
+        verify(view.itemAtIndex(n - 1) === first, "the same delegates")
+    }
+
     function test_empty_category_text() {
         devServer.setStatus("/mediator/v1/categories/S/NoSuchKey", 404)
         devServer.setStatus("/mediator/v1/categories/E/NoSuchKey", 404)

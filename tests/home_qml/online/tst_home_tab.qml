@@ -12,6 +12,7 @@ Item {
 
     Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
     Component { id: stackComp; StackView { width: 600; height: 1000 } }
+    Component { id: mainComp; MainScreen { width: 600; height: 1000; runStartUp: false } }
 
     TestCase {
         name: "HomeTab"
@@ -139,11 +140,59 @@ Item {
             compare(PlaylistManager.combinedItems[0].name, before[1])
         }
 
+        // A second pull while one refresh runs joins it: one catalogue update, one message.
         function test_g_refreshOnline() {
             const home = createTemporaryObject(homeComp, root)
             tryVerify(function() { return home.videos !== null }, 10000)
-            settle(home._refresh(), 120000)
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "✓ Contenido actualizado")
+            const before = UiHelpers.snackHistory.length
+            const first = home._refresh()
+            verify(home._refreshing)
+            const second = home._refresh()
+            verify(second === first, "joined the running refresh")
+            settle(first, 120000)
+            verify(!home._refreshing)
+            compare(UiHelpers.snackHistory.slice(before), ["✓ Contenido actualizado"])
+            // Once it ended, a new pull is a new refresh.
+            const third = home._refresh()
+            verify(third !== first)
+            settle(third, 120000)
+        }
+
+        // The edit switch lives in the offline layout only: going online ends the edit mode.
+        function test_g2_editModeEndsWithTheOnlineLayout() {
+            const home = createTemporaryObject(homeComp, root)
+            tryVerify(function() { return home.videos !== null }, 10000)
+            settle(Platform.storeBool("offline_mode", true))
+            home._storedTick++
+            compare(home.layoutName, "offline")
+            mouseClick(findChild(home, "homeEditButton"))
+            verify(home.editMode)
+            settle(Platform.storeBool("offline_mode", false))
+            home._storedTick++
+            compare(home.layoutName, "online")
+            verify(!home.editMode)
+        }
+
+        // The hero's play opens the video page on the window's root stack, above the tabs.
+        function test_g3_heroOpensTheVideoPage() {
+            const screen = createTemporaryObject(mainComp, root)
+            const home = screen._navigatorKeys[0].currentItem
+            verify(home)
+            tryVerify(function() { return home.layoutName === "online" }, 10000)
+            const hero = findChild(home, "homeHero")
+            verify(hero)
+            mouseClick(hero)
+            tryCompare(screen.rootStack, "depth", 2, 10000)
+            const page = screen.rootStack.currentItem
+            verify(String(page).indexOf("VideoPlayerScreen") === 0, String(page))
+            compare(page.video.guid, home.videos[0].guid)
+            compare(page.videoList.length, home.videos.length)
+            // A second tap while the page shows opens nothing more.
+            compare(settle(home._openVideoPlayer(home.videos[0], home.videos)), null)
+            compare(screen.rootStack.depth, 2)
+            screen.rootStack.pop(null, StackView.Immediate)
+            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
+            settle(MediaPlayerManager.stopVideo(true))
         }
 
         function test_h_settingsOpensOnTheTabStack() {
