@@ -171,6 +171,13 @@ def play_all_and_shuffle(s):
     s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", playing=True, shuffle=True)
+    # A second shuffled play stays shuffled.
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("REPRODUCIENDO")
+    s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    time.sleep(1)
+    s.wait_player("audio", playing=True, shuffle=True)
 
 
 def playlist_names(s):

@@ -123,10 +123,7 @@ Item {
             }
         }
         if (isAudio) {
-            if (shuffle)
-                MediaPlayerManager.toggleShuffle()
-            MediaPlayerManager.playAudioPlaylist(list, 0, name)
-            AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+            MediaActions.playAudioQueue(list, name, shuffle)
         } else {
             AppNavigator.pushRoot("VideoPlayerScreen.qml", { video: list[0], videoList: list })
         }

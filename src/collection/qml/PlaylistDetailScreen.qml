@@ -40,10 +40,7 @@ Page {
             return null
         const list = shuffle ? CL.shuffled(stored) : stored
         if (CL.isAudioItem(list[0])) {
-            if (shuffle)
-                MediaPlayerManager.toggleShuffle()
-            MediaPlayerManager.playAudioPlaylist(list, 0, openingName)
-            AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+            MediaActions.playAudioQueue(list, openingName, shuffle)
         } else {
             MediaActions.openVideo(page, list[0], list)
         }

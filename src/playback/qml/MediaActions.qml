@@ -147,6 +147,16 @@ QtObject {
     }
 
     // The videos of a list other than the one playing, in list order.
+    // "Play all" of a category or a playlist: the queue from its first item, with the player's
+    // shuffle mode set to what was asked. (Toggling it would turn shuffle off for a second
+    // shuffled play, and leave a plain play shuffled.)
+    function playAudioQueue(list, name, shuffle) {
+        if (MediaPlayerManager.isShuffle !== (shuffle === true))
+            MediaPlayerManager.toggleShuffle()
+        MediaPlayerManager.playAudioPlaylist(list, 0, name)
+        return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+    }
+
     function followingVideos(video, videoList) {
         const guid = video ? String(video.guid) : ""
         return (videoList || []).filter(function(v) { return v && String(v.guid) !== guid })

@@ -34,7 +34,8 @@ Item {
     property var _watched: []
 
     function _updateOrigin() {
-        if (!root._source)
+        // An ancestor can still move while the panel is being destroyed.
+        if (!root || !root._source)
             return
         const p = root.mapToItem(root._source, 0, 0)
         root._origin = Qt.point(p.x, p.y)
