@@ -578,6 +578,28 @@ def closing_keeps_the_video_position(s):
     assert any(":" in str(e) for e in progress), "no position stored at exit: %r" % progress
 
 
+@journey
+def video_without_guid_resumes_from_mini_player(s):
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    title = VIDEO_TITLES[2]  # listed without a "guid"
+    s.press(tile(s, title))
+    s.wait_player("video", title=title, playing=True)
+    time.sleep(1.5)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("video", title=title, playing=False)
+    before = s.value(s.find("Posición del video"))
+    assert before > 0, before
+    s.key("Escape")
+    s.press("Abrir video: " + title, role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    time.sleep(1)
+    after = s.value(s.find("Posición del video"))
+    assert abs(after - before) < 300, "reopening restarted the video: %s -> %s" % (before, after)
+    p = s.player("video")
+    assert p["title"] == title and not p["playing"], p
+
+
 # ---- runner -----------------------------------------------------------------------------------
 
 def main(argv):
