@@ -193,6 +193,8 @@ class Session:
 
     def start(self, **env):
         assert self.app is None
+        # The accessibility bus and its registry are up before the program looks for them.
+        pyatspi.Registry.getDesktop(0).childCount
         self.app = App(os.path.join(self.build_dir, "brelta"), self.env(**env))
         self.window = wait_until(self._find_window, 30, 0.2, "the Brelta window in the accessibility tree")
         # The keyboard goes to the window, as after a click on it (there is no window manager).
@@ -229,6 +231,10 @@ class Session:
 
     def _find_window(self):
         desktop = pyatspi.Registry.getDesktop(0)
+        try:
+            desktop.clear_cache()  # a registration may have come without its event
+        except Exception:
+            pass
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is None:
