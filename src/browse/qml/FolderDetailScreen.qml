@@ -215,6 +215,7 @@ Item {
                 Button {
                     id: playButton
                     Accessible.onPressAction: clicked()
+                    FocusRing { radius: 12 }
                     objectName: "playAllButton"
                     width: parent.width - 2 * (48 + 10)
                     height: 48

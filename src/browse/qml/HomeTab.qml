@@ -331,6 +331,7 @@ Item {
         spacing: 12
         AbstractButton {
             Accessible.onPressAction: clicked()
+            FocusRing { radius: 12 }
             objectName: "termsButton"
             text: "Términos y Condiciones"
             Keys.onReturnPressed: page._openTerms()
@@ -360,6 +361,7 @@ Item {
         }
         AbstractButton {
             Accessible.onPressAction: clicked()
+            FocusRing { radius: 12 }
             objectName: "settingsButton"
             text: "Configuración"
             Keys.onReturnPressed: page._openSettings()
@@ -392,6 +394,7 @@ Item {
         height: 74
         AbstractButton {
             Accessible.onPressAction: clicked()
+            FocusRing { radius: 12 }
             objectName: "offlineSettingsButton"
             text: "Ir a Configuración"
             Keys.onReturnPressed: page._openSettings()
@@ -536,6 +539,7 @@ Item {
         }
         AbstractButton {
             Accessible.onPressAction: clicked()
+            FocusRing { radius: 12 }
             objectName: "allDownloadsButton"
             text: "Ver todas las descargas en Colección"
             Keys.onReturnPressed: page._navigateToCollectionDownloads()

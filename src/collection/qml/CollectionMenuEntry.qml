@@ -5,6 +5,7 @@ import QtQuick.Controls
 ItemDelegate {
     id: entry
     Accessible.onPressAction: clicked()
+    FocusRing { radius: 12 }
     focusPolicy: Qt.StrongFocus
     property string iconName: ""
     property color tint: Qt.rgba(1, 1, 1, 0.75)

@@ -156,6 +156,7 @@ Page {
 
         Button {
             Accessible.onPressAction: clicked()
+            FocusRing { radius: 12 }
             objectName: "playButton"
             width: parent.width - 2 * (48 + parent.spacing)
             height: 48

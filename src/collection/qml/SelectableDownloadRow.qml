@@ -9,6 +9,7 @@ import "CollectionLogic.js" as CL
 ItemDelegate {
     id: row
     Accessible.onPressAction: clicked()
+    FocusRing { radius: 12 }
     focusPolicy: Qt.StrongFocus
 
     property var record: ({})

@@ -19,6 +19,7 @@ LiquidGlassDialog {
         interactive: contentHeight > height
         delegate: ItemDelegate {
             Accessible.onPressAction: clicked()
+            FocusRing { radius: 12 }
             focusPolicy: Qt.StrongFocus
             required property var modelData
             required property int index

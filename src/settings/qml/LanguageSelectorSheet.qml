@@ -147,6 +147,7 @@ Popup {
             delegate: ItemDelegate {
                 id: langRow
                 Accessible.onPressAction: clicked()
+                FocusRing { radius: 12 }
                 focusPolicy: Qt.StrongFocus
                 required property var modelData
                 readonly property bool isCurrent: modelData.code === sheet.currentLanguage

@@ -394,6 +394,7 @@ Page {
     component SettingsRow: ItemDelegate {
         id: srow
         Accessible.onPressAction: if (interactive) clicked()
+        FocusRing { radius: 12 }
         property string iconName: ""
         property color tint: Theme.accent
         property string title: ""

@@ -8,6 +8,7 @@ import QtQuick.Controls
 AbstractButton {
     id: control
     Accessible.onPressAction: clicked()
+    FocusRing { radius: 12 }
     property bool filled: false
     property color fillColor: Theme.accent
     property color textColor: filled ? "white" : Theme.secondaryText

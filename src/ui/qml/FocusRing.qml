@@ -10,7 +10,8 @@ Rectangle {
     color: "transparent"
     border.color: Theme.accent
     border.width: 2
-    visible: parent && parent.activeFocus
+    // Controls tell keyboard focus from a click's; other items take the focus only from the keyboard.
+    visible: parent ? (parent.visualFocus !== undefined ? parent.visualFocus : parent.activeFocus) : false
     z: 100
 
     onVisibleChanged: if (visible) _bringIntoView()

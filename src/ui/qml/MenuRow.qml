@@ -6,6 +6,7 @@ import QtQuick.Controls
 ItemDelegate {
     id: row
     Accessible.onPressAction: clicked()
+    FocusRing { radius: 12 }
     focusPolicy: Qt.StrongFocus
     property string iconName: ""
     property color iconColor: "white"
