@@ -3,6 +3,8 @@
 #include "catalog/CatalogJson.h"
 #include "playback/MediaPlayerManager.h"
 
+#include <QHash>
+
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcPlayerState, "brelta.playback.state", QtWarningMsg)
@@ -21,26 +23,25 @@ QString describe(const QVariant& item) {
 void installPlayerStateLog(MediaPlayerManager* manager) {
     if (!manager || !lcPlayerState().isDebugEnabled())
         return;
-    auto audioLine = std::make_shared<QString>();
-    auto videoLine = std::make_shared<QString>();
-    QObject::connect(manager, &MediaPlayerManager::changed, manager, [manager, audioLine, videoLine] {
-        const QString audio = QStringLiteral("player: audio %1 playing=%2 index=%3 shuffle=%4")
-                                  .arg(describe(manager->currentAudio()))
-                                  .arg(text(manager->isAudioPlaying()))
-                                  .arg(manager->currentAudioIndex())
-                                  .arg(text(manager->isShuffle()));
-        if (audio != *audioLine) {
-            *audioLine = audio;
-            qCDebug(lcPlayerState).noquote() << audio;
-        }
-        const QString video = QStringLiteral("player: video %1 playing=%2 index=%3 minimized=%4")
-                                  .arg(describe(manager->currentVideo()))
-                                  .arg(text(manager->isVideoPlaying()))
-                                  .arg(manager->currentVideoIndex())
-                                  .arg(text(manager->isVideoMinimized()));
-        if (video != *videoLine) {
-            *videoLine = video;
-            qCDebug(lcPlayerState).noquote() << video;
-        }
+    // The last line written for each kind: only a change is worth a line.
+    auto last = std::make_shared<QHash<QString, QString>>();
+    auto report = [last](const QString& kind, const QString& line) {
+        QString& previous = (*last)[kind];
+        if (line == previous)
+            return;
+        previous = line;
+        qCDebug(lcPlayerState).noquote() << QStringLiteral("player: ") + kind + QLatin1Char(' ') + line;
+    };
+    QObject::connect(manager, &MediaPlayerManager::changed, manager, [manager, report] {
+        report(QStringLiteral("audio"), QStringLiteral("%1 playing=%2 index=%3 shuffle=%4")
+                                            .arg(describe(manager->currentAudio()))
+                                            .arg(text(manager->isAudioPlaying()))
+                                            .arg(manager->currentAudioIndex())
+                                            .arg(text(manager->isShuffle())));
+        report(QStringLiteral("video"), QStringLiteral("%1 playing=%2 index=%3 minimized=%4")
+                                            .arg(describe(manager->currentVideo()))
+                                            .arg(text(manager->isVideoPlaying()))
+                                            .arg(manager->currentVideoIndex())
+                                            .arg(text(manager->isVideoMinimized())));
     });
 }
