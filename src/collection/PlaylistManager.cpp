@@ -61,31 +61,40 @@ const QStringList kPlaylistOrder{QStringLiteral("id"), QStringLiteral("name"), Q
 const QStringList kCategoryOrder{QStringLiteral("key"), QStringLiteral("name"), QStringLiteral("isAudio"),
                                  QStringLiteral("addedAt"), QStringLiteral("type")};
 
-// Reads one stored list of JSON strings. Readable records come back in stored order; strings that
-// are not a JSON object are returned in `unreadable` and each gets one console line.
+// Reads one stored list of JSON strings. Readable records come back in stored order; every other
+// stored value is returned in `unreadable` exactly as it was stored, and each gets one console line.
+// A record stored as an object rather than as its JSON text is still a record.
 QJsonArray readStoredRecords(PreferencesStore* prefs, const QString& key, const QString& errorPrefix,
-                             QStringList& unreadable) {
+                             QJsonArray& unreadable) {
     QJsonArray records;
-    unreadable.clear();
-    if (!prefs->contains(key))
+    unreadable = QJsonArray();
+    const QJsonValue stored = prefs->value(key);
+    if (stored.isUndefined())
         return records;
-    const std::optional<QStringList> stored = prefs->getStringListIfPresent(key);
-    if (!stored) {
-        // A single text where a list belongs is kept as one unreadable entry; nothing else is lost.
-        if (const QString single = prefs->getString(key); !single.isNull())
-            unreadable << single;
+    if (!stored.isArray()) {
+        // A value of another kind where the list belongs is kept as one entry; nothing is lost.
+        unreadable.append(stored);
         qCDebug(lcCollection).noquote()
             << errorPrefix + QStringLiteral("the stored value is not a list of strings");
         return records;
     }
-    for (const QString& s : *stored) {
+    for (const QJsonValue& entry : stored.toArray()) {
+        if (entry.isObject()) {
+            records.append(entry);
+            continue;
+        }
+        if (!entry.isString()) {
+            unreadable.append(entry);
+            qCDebug(lcCollection).noquote() << errorPrefix + QStringLiteral("an entry is not a string");
+            continue;
+        }
         QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(s.toUtf8(), &err);
+        const QJsonDocument doc = QJsonDocument::fromJson(entry.toString().toUtf8(), &err);
         if (err.error != QJsonParseError::NoError) {
-            unreadable << s;
+            unreadable.append(entry);
             qCDebug(lcCollection).noquote() << errorPrefix + err.errorString();
         } else if (!doc.isObject()) {
-            unreadable << s;
+            unreadable.append(entry);
             qCDebug(lcCollection).noquote() << errorPrefix + QStringLiteral("not a JSON object");
         } else {
             records.append(doc.object());
@@ -94,11 +103,21 @@ QJsonArray readStoredRecords(PreferencesStore* prefs, const QString& key, const 
     return records;
 }
 
+// The stored form of a list: each record as its JSON text, then the entries that could not be
+// read, unchanged.
+QJsonArray storedList(const QJsonArray& records, const QStringList& order, const QJsonArray& unreadable) {
+    QJsonArray out;
+    for (const QJsonValue& v : records)
+        out.append(encodeRecord(v.toObject(), order));
+    for (const QJsonValue& v : unreadable)
+        out.append(v);
+    return out;
+}
+
 // Moves one entry the way the reorderable lists report it: the new index counts positions before
 // the removal. Out-of-range indexes from a caller are refused (false) or clamped, never a crash.
 // The entries of list for which drop answers false, in their order.
-template <typename Drop>
-QJsonArray without(const QJsonArray& list, Drop drop) {
+template <typename Drop> QJsonArray without(const QJsonArray& list, Drop drop) {
     QJsonArray kept;
     for (const QJsonValue& v : list)
         if (!drop(v.toObject()))
@@ -173,23 +192,16 @@ void PlaylistManager::_ensureFavoritesPlaylist() {
 }
 
 QCoro::Task<void> PlaylistManager::_savePlaylists() {
-    QStringList encoded;
-    encoded.reserve(m_playlists.size() + m_unreadablePlaylists.size());
-    for (const QJsonValue& v : std::as_const(m_playlists))
-        encoded << encodeRecord(v.toObject(), kPlaylistOrder);
-    encoded << m_unreadablePlaylists;
-    co_await m_prefs->setStringList(playlistsKey, encoded);
+    m_prefs->setValueNow(playlistsKey, storedList(m_playlists, kPlaylistOrder, m_unreadablePlaylists));
     emit changed();
+    co_return;
 }
 
 QCoro::Task<void> PlaylistManager::_saveFavoriteCategories() {
-    QStringList encoded;
-    encoded.reserve(m_favoriteCategories.size() + m_unreadableCategories.size());
-    for (const QJsonValue& v : std::as_const(m_favoriteCategories))
-        encoded << encodeRecord(v.toObject(), kCategoryOrder);
-    encoded << m_unreadableCategories;
-    co_await m_prefs->setStringList(categoriesKey, encoded);
+    m_prefs->setValueNow(categoriesKey,
+                         storedList(m_favoriteCategories, kCategoryOrder, m_unreadableCategories));
     emit changed();
+    co_return;
 }
 
 // ---- queries ----------------------------------------------------------------------------------
@@ -280,8 +292,8 @@ QCoro::Task<void> PlaylistManager::deletePlaylistAsync(QString playlistId) {
     if (playlistId == favoritesId)
         co_return;
     _ensureLoaded();
-    m_playlists = without(m_playlists,
-                          [&](const QJsonObject& p) { return p.value(kId).toString() == playlistId; });
+    m_playlists =
+        without(m_playlists, [&](const QJsonObject& p) { return p.value(kId).toString() == playlistId; });
     co_await _savePlaylists();
 }
 
@@ -343,8 +355,8 @@ QCoro::Task<void> PlaylistManager::addFavoriteCategoryAsync(QString key, QString
 
 QCoro::Task<void> PlaylistManager::removeFavoriteCategoryAsync(QString key) {
     _ensureLoaded();
-    m_favoriteCategories = without(m_favoriteCategories,
-                                   [&](const QJsonObject& c) { return c.value(kKey).toString() == key; });
+    m_favoriteCategories =
+        without(m_favoriteCategories, [&](const QJsonObject& c) { return c.value(kKey).toString() == key; });
     co_await _saveFavoriteCategories();
 }
 

@@ -92,9 +92,9 @@ private:
     PreferencesStore* m_prefs;
     QJsonArray m_playlists;
     QJsonArray m_favoriteCategories;
-    // Stored strings that could not be read: written back unchanged with every save, so that no
-    // user playlist or pin is lost to one damaged entry.
-    QStringList m_unreadablePlaylists;
-    QStringList m_unreadableCategories;
+    // Stored entries that could not be read (damaged text, values of another kind): written back
+    // unchanged with every save, so that no user playlist or pin is lost to one damaged entry.
+    QJsonArray m_unreadablePlaylists;
+    QJsonArray m_unreadableCategories;
     bool m_loaded = false;
 };

@@ -5,26 +5,52 @@
 
 #include <QCoroFuture>
 #include <QCoroSignal>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QtConcurrent>
-#include <optional>
 
 namespace {
-std::optional<QJsonArray> readIndexFile(const QString& path) {
+struct IndexFile {
+    enum State { Absent, Unusable, Read };
+    State state = Absent;
+    QJsonArray records; // the entries that are objects, in stored order
+    QJsonArray others;  // every other entry, as stored
+};
+
+// Moves a file that cannot be used out of the way, under a name not taken yet, so that the next
+// write of the index does not replace what the user may still want back.
+void keepAside(const QString& path) {
+    const QString stem =
+        path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
+    QString aside = stem;
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n);
+    QFile::rename(path, aside);
+}
+
+IndexFile readIndexFile(const QString& path) {
+    IndexFile out;
     QFile f(path);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!f.exists())
+        return out;
+    out.state = IndexFile::Unusable;
+    if (!f.open(QIODevice::ReadOnly)) {
+        keepAside(path);
+        return out;
+    }
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isArray())
-        return std::nullopt;
-    const QJsonArray items = doc.array();
-    for (const QJsonValue& v : items)
-        if (!v.isObject())
-            return std::nullopt;
-    return items;
+    f.close();
+    if (err.error != QJsonParseError::NoError || !doc.isArray()) {
+        keepAside(path);
+        return out;
+    }
+    out.state = IndexFile::Read;
+    for (const QJsonValue& v : doc.array())
+        (v.isObject() ? out.records : out.others).append(v);
+    return out;
 }
 } // namespace
 
@@ -34,8 +60,14 @@ DownloadIndex::DownloadIndex(std::function<QString()> folder, QObject* parent)
           job.path = filePath();
           if (job.path.isEmpty())
               job.error = QStringLiteral("no folder for %1").arg(QLatin1String(OfflineFiles::downloadsIndex));
-          const QJsonArray snapshot = m_items;
-          job.encode = [snapshot] { return QJsonDocument(snapshot).toJson(QJsonDocument::Compact); };
+          const QJsonArray records = m_items;
+          const QJsonArray others = m_unreadable;
+          job.encode = [records, others] {
+              QJsonArray all = others;
+              for (const QJsonValue& v : records)
+                  all.append(v);
+              return QJsonDocument(all).toJson(QJsonDocument::Compact);
+          };
           return job;
       }) {
     m_writer.hold(); // until the file has been read
@@ -97,25 +129,26 @@ QCoro::Task<bool> DownloadIndex::load() {
     }
     m_loadState = Loading;
     const QString path = filePath();
-    std::optional<QJsonArray> loaded;
+    IndexFile loaded;
     if (!path.isEmpty())
         loaded = co_await QtConcurrent::run(readIndexFile, path);
     if (!self)
         co_return false;
-    if (loaded) {
+    if (loaded.state == IndexFile::Read) {
         // Entries changed while the file was being read are newer than the file's.
         QJsonArray merged;
-        for (const QJsonValue& v : std::as_const(*loaded))
+        for (const QJsonValue& v : std::as_const(loaded.records))
             if (!m_touchedDuringLoad.contains(itemId(v.toObject())))
                 merged.append(v);
         for (const QJsonValue& v : std::as_const(m_items))
             merged.append(v);
         m_items = merged;
+        m_unreadable = loaded.others;
         rebuildIds();
     }
     m_touchedDuringLoad.clear();
     m_loadState = Loaded;
     m_writer.release();
     emit loadedFromDisk();
-    co_return loaded.has_value();
+    co_return loaded.state == IndexFile::Read;
 }

@@ -13,6 +13,8 @@
 // The downloads index: the list of download records in the order the downloads finished, the set
 // of their ids, and its copy "downloaded_items.json". Like the catalogue, the file is read once and
 // never rewritten before that; records added or removed meanwhile are applied over the loaded ones.
+// Nothing the user had is lost to damage: entries that are not records are written back as they
+// were, and a file that cannot be read at all is moved aside before the index is written again.
 class DownloadIndex : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +32,7 @@ public:
     // Writes the list (coalesced with other writes) and waits; true when it reached the disk.
     QCoro::Task<bool> save();
 
-    // Reads the file once; true when it held an array of objects, now part of the index.
+    // Reads the file once; true when it held an array, whose objects are now part of the index.
     QCoro::Task<bool> load();
     bool isLoaded() const { return m_loadState == Loaded; }
 
@@ -49,5 +51,6 @@ private:
     QSet<QString> m_ids;
     LoadState m_loadState = NotLoaded;
     QSet<QString> m_touchedDuringLoad;
+    QJsonArray m_unreadable;       // entries of the file that are not objects, written back unchanged
     CoalescingFileWriter m_writer; // last: written out before the data goes away
 };

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -34,34 +35,58 @@ PreferencesStore* PreferencesStore::openAt(const QString& filePath) {
     return shared().get();
 }
 
-void PreferencesStore::closeShared() { shared().reset(); }
+void PreferencesStore::closeShared() {
+    shared().reset();
+}
 
-PreferencesStore::PreferencesStore(QString filePath) : m_path(std::move(filePath)) { load(); }
+PreferencesStore::PreferencesStore(QString filePath) : m_path(std::move(filePath)) {
+    load();
+}
 
 void PreferencesStore::load() {
     QFile f(m_path);
-    if (!f.exists())
-        return;
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Error reading preferences: " + f.errorString();
-        return;
+    if (!QFileInfo(m_path).isFile())
+        return; // nothing stored yet (or a folder in the way, which every write reports)
+    QString error;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        f.close();
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+        if (doc.isObject()) {
+            m_values = doc.object();
+            return;
+        }
+        error =
+            err.error == QJsonParseError::NoError ? QStringLiteral("not a JSON object") : err.errorString();
+    } else {
+        error = f.errorString();
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-    if (doc.isObject()) {
-        m_values = doc.object();
-        return;
-    }
-    // Keep the unreadable file aside instead of overwriting it with the next write.
-    const QString aside =
+    keepAside(error);
+}
+
+// Moves the unreadable file to a name of its own, so the next write does not replace it. When it
+// cannot be moved, nothing is written in this session: an empty store must not overwrite it.
+void PreferencesStore::keepAside(const QString& error) {
+    const QString stem =
         m_path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
-    QFile::rename(m_path, aside);
-    qWarning().noquote() << "Error reading preferences: " + err.errorString() + ", kept as " + aside;
+    QString aside = stem;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n);
+    if (QFile::rename(m_path, aside)) {
+        qWarning().noquote() << "Error reading preferences: " + error + ", kept as " + aside;
+        return;
+    }
+    m_writable = false;
+    qWarning().noquote() << "Error reading preferences: " + error +
+                                "; it could not be moved aside, so no "
+                                "change is written to " +
+                                m_path;
 }
 
 bool PreferencesStore::flush() {
+    if (!m_writable)
+        return false;
     QString error;
     const bool ok =
         AtomicFile::write(m_path, QJsonDocument(m_values).toJson(QJsonDocument::Indented), &error);
@@ -70,7 +95,9 @@ bool PreferencesStore::flush() {
     return ok;
 }
 
-bool PreferencesStore::contains(const QString& key) const { return m_values.contains(key); }
+bool PreferencesStore::contains(const QString& key) const {
+    return m_values.contains(key);
+}
 
 QString PreferencesStore::getString(const QString& key, const QString& fallback) const {
     const QJsonValue v = m_values.value(key);
@@ -112,10 +139,14 @@ QCoro::Task<bool> PreferencesStore::setString(QString key, QString value) {
     co_return setValueNow(key, value);
 }
 
-QCoro::Task<bool> PreferencesStore::setBool(QString key, bool value) { co_return setValueNow(key, value); }
+QCoro::Task<bool> PreferencesStore::setBool(QString key, bool value) {
+    co_return setValueNow(key, value);
+}
 
 QCoro::Task<bool> PreferencesStore::setStringList(QString key, QStringList value) {
     co_return setValueNow(key, QJsonArray::fromStringList(value));
 }
 
-QCoro::Task<bool> PreferencesStore::remove(QString key) { co_return removeNow(key); }
+QCoro::Task<bool> PreferencesStore::remove(QString key) {
+    co_return removeNow(key);
+}

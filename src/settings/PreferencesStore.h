@@ -8,7 +8,8 @@
 
 // The persistent key-value store for the user's state: text, bool and list-of-text values kept in
 // one JSON file. Every write replaces the file atomically, so a crash leaves the old or the new
-// value, never a truncated file. Reads come from memory.
+// value, never a truncated file. Reads come from memory. A file that cannot be read is moved aside
+// before anything is written, never overwritten.
 class PreferencesStore {
 public:
     // The process-wide store at the default place (the application's configuration folder).
@@ -46,8 +47,10 @@ public:
 
 private:
     void load();
+    void keepAside(const QString& error);
     bool flush();
 
     QString m_path;
     QJsonObject m_values;
+    bool m_writable = true;
 };

@@ -331,14 +331,58 @@ private slots:
         QVERIFY(m_store->getStringList("favorite_categories").contains("not json"));
     }
 
-    void storedValueOfTheWrongKind() {
+    void storedValuesOfTheWrongKindAreKept_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");        // the stored value, as JSON
+        QTest::addColumn<QStringList>("names");     // combined entries after the load
+        QTest::addColumn<QString>("keptAfterSave"); // JSON of the entries that must survive a save
+
+        QTest::newRow("number instead of a list") << "playlists_v2"
+                                                  << "42" << QStringList{"favorites"} << "[42]";
+        QTest::newRow("object instead of a list")
+            << "favorite_categories" << q("{'key':'K'}") << QStringList{"favorites"} << q("[{'key':'K'}]");
+        QTest::newRow("entries of other kinds in the list")
+            << "playlists_v2" << q("[7,null,['x'],true]") << QStringList{"favorites"}
+            << q("[7,null,['x'],true]");
+        // A record kept as an object instead of its text is still the user's playlist.
+        QTest::newRow("record stored as an object")
+            << "playlists_v2" << q("[{'id':'5','name':'Mine','items':[]},3]") << QStringList{"favorites", "5"}
+            << "[3]";
+        QTest::newRow("pin stored as an object")
+            << "favorite_categories" << q("[{'key':'K','name':'N','isAudio':true},false]")
+            << QStringList{"favorites", "K"} << "[false]";
+    }
+
+    void storedValuesOfTheWrongKindAreKept() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, names);
+        QFETCH(QString, keptAfterSave);
         freshStore();
-        QVERIFY(m_store->setValueNow("playlists_v2", QJsonValue(42)));
+        const QJsonValue value = QJsonDocument::fromJson("[" + stored.toUtf8() + "]").array().first();
+        QVERIFY(m_store->setValueNow(key, value));
         LogCapture log;
         PlaylistManager pm(m_store.get());
         waitLoaded(pm);
-        QVERIFY(log.containsPrefix("Error cargando playlists: "));
-        QCOMPARE(combinedNames(pm), QStringList{"favorites"});
+        QVERIFY(log.containsPrefix(key == "playlists_v2" ? "Error cargando playlists: "
+                                                         : "Error cargando categorías favoritas: "));
+        QCOMPARE(combinedNames(pm), names);
+
+        // Both lists are rewritten; what could not be read is still there, unchanged, after a restart too.
+        QCoro::waitFor(pm.createPlaylistAsync("New"));
+        QCoro::waitFor(pm.addFavoriteCategoryAsync("K2", "N2", true));
+        const QJsonArray kept = QJsonDocument::fromJson(keptAfterSave.toUtf8()).array();
+        for (const bool restart : {false, true}) {
+            PreferencesStore* store = restart ? reopenStore() : m_store.get();
+            const QJsonArray list = store->value(key).toArray();
+            QVERIFY2(list.size() >= kept.size(), QJsonDocument(list).toJson().constData());
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                QCOMPARE(list.at(list.size() - kept.size() + i), kept.at(i));
+        }
+        PlaylistManager restarted(m_store.get());
+        waitLoaded(restarted);
+        for (const QString& name : names)
+            QVERIFY(combinedNames(restarted).contains(name));
     }
 
     void changeBeforeDeferredLoadKeepsStoredPlaylists() {

@@ -46,6 +46,9 @@ private slots:
     void customVideoFolder();
     void deleteOnlyTouchesMediaFolders();
     void downloadBeforeIndexLoadedKeepsStoredEntries();
+    void damagedIndexEntriesAreKept();
+    void unreadableIndexIsKeptAside_data();
+    void unreadableIndexIsKeptAside();
 };
 
 void TestOfflineDownloads::downloadsAndIndexes() {
@@ -330,6 +333,55 @@ void TestOfflineDownloads::downloadBeforeIndexLoadedKeepsStoredEntries() {
     QCOMPARE(onDisk.at(onDisk.size() - 1).toObject().value("guid").toString(), QStringLiteral("new1"));
     QCOMPARE(onDisk.at(onDisk.size() - 2).toObject().value("guid").toString(), QStringLiteral("old5"));
     QCOMPARE(m.downloadedIds().size(), 2001);
+}
+
+void TestOfflineDownloads::damagedIndexEntriesAreKept() {
+    // One damaged entry among the user's downloads.
+    const QJsonArray index{QJsonObject{{"guid", "old1"}, {"type", "audio"}}, 17, QJsonValue(),
+                           QJsonObject{{"guid", "old2"}, {"type", "video"}}};
+    OfflineFixture::writeFile(fx.media() + "/downloaded_items.json", QJsonDocument(index).toJson());
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QVERIFY(m.isMediaDownloaded("old1"));
+    QVERIFY(m.isMediaDownloaded("old2"));
+    QCOMPARE(m.downloadedItems().size(), 2);
+
+    // Writing the index after a download keeps every stored entry, the damaged ones as they were.
+    QVERIFY(QCoro::waitFor(m.downloadMediaAsync(audioItem("a1"), false)));
+    QCoro::waitFor(m.deleteMediaAsync("old2"));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    const QJsonArray onDisk = OfflineFixture::readJson(fx.media() + "/downloaded_items.json").toArray();
+    QCOMPARE(onDisk.size(), 4);
+    QCOMPARE(onDisk.at(0), QJsonValue(17));
+    QCOMPARE(onDisk.at(1), QJsonValue());
+    QCOMPARE(onDisk.at(2).toObject().value("guid").toString(), QStringLiteral("old1"));
+    QCOMPARE(onDisk.at(3).toObject().value("guid").toString(), QStringLiteral("a1"));
+    QCOMPARE(m.downloadedIds().size(), 2);
+}
+
+void TestOfflineDownloads::unreadableIndexIsKeptAside_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("cut short") << QByteArray(R"([{"guid":"old1","type":"audio"},{"guid":"ol)");
+    QTest::newRow("object") << QByteArray(R"({"guid":"old1"})");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestOfflineDownloads::unreadableIndexIsKeptAside() {
+    QFETCH(QByteArray, content);
+    const QString path = fx.media() + "/downloaded_items.json";
+    OfflineFixture::writeFile(path, content);
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QVERIFY(m.downloadedItems().isEmpty());
+    QVERIFY(QCoro::waitFor(m.downloadMediaAsync(audioItem("a1"), false)));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QCOMPARE(OfflineFixture::readJson(path).toArray().size(), 1);
+    // The file that could not be read is still there, byte for byte, under another name.
+    const QStringList aside = QDir(fx.media()).entryList({"downloaded_items.json.unreadable-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(fx.media() + u'/' + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
 }
 
 QTEST_GUILESS_MAIN(TestOfflineDownloads)

@@ -1,6 +1,7 @@
 #include "settings/PreferencesStore.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -56,6 +57,41 @@ private slots:
         QFile kept(dir.filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"app_language\": \"E\", trunc"));
+    }
+
+    // A second unreadable file never replaces the first one kept aside, nor is it overwritten
+    // itself when the usual name is already taken.
+    void secondUnreadableFileIsKeptToo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        QByteArrayList contents;
+        for (qint64 s = now; s < now + 5; ++s) {
+            // Names the store would pick in the next seconds are taken already.
+            QFile taken(path + ".unreadable-" + QString::number(s));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+            contents << "taken " + QByteArray::number(s);
+            taken.write(contents.last());
+        }
+        for (const QByteArray& bad : {QByteArray("[\"first\"]"), QByteArray("{\"second\": ")}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bad);
+            f.close();
+            contents << bad;
+            PreferencesStore prefs(path);
+            QVERIFY(prefs.setValueNow("app_language", "S"));
+        }
+        QByteArrayList kept;
+        for (const QString& name : QDir(dir.path()).entryList({"preferences.json.unreadable-*"})) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            kept << f.readAll();
+        }
+        std::sort(kept.begin(), kept.end());
+        std::sort(contents.begin(), contents.end());
+        QCOMPARE(kept, contents);
+        QCOMPARE(PreferencesStore(path).getString("app_language"), QString("S"));
     }
 
     void failedWriteReportsFalseAndChangesNothing() {
