@@ -4,7 +4,7 @@
 #include "catalog/JwApiService.h"
 #include "platform/Origins.h"
 
-#include <QCoroSignal>
+#include "platform/SignalWait.h"
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -129,7 +129,7 @@ QCoro::Task<QString> Artwork::getSubcategoryImage(QString key) {
         co_return *it;
     if (std::shared_ptr<PendingLookup> pending = g_categoryImageFutures.value(key)) {
         if (!pending->done)
-            co_await qCoro(pending.get(), &PendingLookup::finished);
+            co_await signalOrTimeout(pending.get(), &PendingLookup::finished);
         co_return pending->result;
     }
     auto pending = std::make_shared<PendingLookup>();

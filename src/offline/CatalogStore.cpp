@@ -3,8 +3,9 @@
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineLimits.h"
 
+#include "platform/SignalWait.h"
+
 #include <QCoroFuture>
-#include <QCoroSignal>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
@@ -107,7 +108,7 @@ QCoro::Task<bool> CatalogStore::load() {
     if (m_loadState == Loaded)
         co_return false;
     if (m_loadState == Loading) {
-        co_await qCoro(this, &CatalogStore::loadedFromDisk);
+        co_await signalOrTimeout(this, &CatalogStore::loadedFromDisk);
         co_return true;
     }
     m_loadState = Loading;

@@ -1,9 +1,9 @@
 #include "offline/CoalescingFileWriter.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/SignalWait.h"
 
 #include <QCoroFuture>
-#include <QCoroSignal>
 #include <QPointer>
 #include <QtConcurrent>
 #include <algorithm>
@@ -66,11 +66,10 @@ QCoro::Task<bool> CoalescingFileWriter::flush() {
 
 QCoro::Task<bool> CoalescingFileWriter::waitFor(quint64 generation) {
     QPointer<CoalescingFileWriter> self(this);
-    while (self && m_done < generation) {
-        const auto [done, ok] = co_await qCoro(this, &CoalescingFileWriter::writeFinished);
-        if (done >= generation)
-            co_return ok;
-    }
+    // Writes can end several times in a row; each wait is a one-shot awaiter of our own. The last
+    // write carried the latest state, ours included, so its outcome is ours.
+    while (self && m_done < generation)
+        co_await signalOrTimeout(this, &CoalescingFileWriter::writeFinished);
     co_return self ? m_lastOk : false;
 }
 

@@ -3,8 +3,9 @@
 #include "catalog/CatalogJson.h"
 #include "offline/OfflineFiles.h"
 
+#include "platform/SignalWait.h"
+
 #include <QCoroFuture>
-#include <QCoroSignal>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -124,7 +125,7 @@ QCoro::Task<bool> DownloadIndex::load() {
     if (m_loadState == Loaded)
         co_return false;
     if (m_loadState == Loading) {
-        co_await qCoro(this, &DownloadIndex::loadedFromDisk);
+        co_await signalOrTimeout(this, &DownloadIndex::loadedFromDisk);
         co_return true;
     }
     m_loadState = Loading;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroSignal>
+#include "platform/SignalWait.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <chrono>
@@ -27,6 +28,6 @@ template <typename T> QCoro::Task<std::optional<T>> awaitWithTimeout(QCoro::Task
         emit state->signal.done();
     });
     if (!state->value)
-        co_await qCoro(&state->signal, &TaskDoneSignal::done, std::chrono::milliseconds(timeoutMs));
+        co_await signalOrTimeout(&state->signal, &TaskDoneSignal::done, std::max(0, timeoutMs));
     co_return state->value;
 }

@@ -1,6 +1,6 @@
 #include "platform/HostProbe.h"
 
-#include <QCoroSignal>
+#include "platform/SignalWait.h"
 #include <QHostInfo>
 #include <QPointer>
 #include <atomic>
@@ -27,7 +27,7 @@ QCoro::Task<QList<QHostAddress>> HostProbe::lookup(QString host, int timeoutMs) 
         emit waiter->done();
     });
     if (!waiter->finished)
-        co_await qCoro(waiter, &HostLookupWaiter::done, std::chrono::milliseconds(timeoutMs));
+        co_await signalOrTimeout(waiter, &HostLookupWaiter::done, std::max(0, timeoutMs));
     QList<QHostAddress> out;
     if (guard) {
         if (waiter->finished)

@@ -10,7 +10,9 @@
 Q_LOGGING_CATEGORY(lcPlayerState, "brelta.playback.state", QtWarningMsg)
 
 namespace {
-QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString text(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 QString describe(const QVariant& item) {
     const QVariantMap map = item.toMap();

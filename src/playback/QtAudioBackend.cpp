@@ -1,6 +1,6 @@
 #include "playback/QtAudioBackend.h"
 
-#include "playback/SignalWait.h"
+#include "platform/SignalWait.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>

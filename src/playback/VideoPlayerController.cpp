@@ -1,6 +1,6 @@
 #include "playback/VideoPlayerController.h"
 
-#include "playback/SignalWait.h"
+#include "platform/SignalWait.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>

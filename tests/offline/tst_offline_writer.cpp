@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <vector>
 
 class TestOfflineWriter : public QObject {
     Q_OBJECT
@@ -14,6 +15,7 @@ private slots:
     void heldWriterWritesNothingUntilReleased();
     void failedWriteKeepsOldFileAndReportsFalse();
     void writesPendingStateWhenDestroyed();
+    void burstsAndTeardownsStaySafe();
     void safeFileNames_data();
     void safeFileNames();
     void timeStamps_data();
@@ -78,26 +80,72 @@ void TestOfflineWriter::heldWriterWritesNothingUntilReleased() {
 }
 
 void TestOfflineWriter::failedWriteKeepsOldFileAndReportsFalse() {
+    // The final name is taken by a folder: the rename at the end fails for every user, root too.
     QTemporaryDir dir;
-    const QString path = dir.path() + "/locked/file.txt";
-    QDir().mkpath(dir.path() + "/locked");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString path = dir.path() + "/state.json";
+    QVERIFY(QDir().mkpath(path));
+    QFile inside(path + "/kept.txt");
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.write("old");
+    inside.close();
     QString reported;
     CoalescingFileWriter writer([&] {
         return CoalescingFileWriter::Job{path, [] { return QByteArray("new"); }, {}};
     });
     writer.setErrorHandler([&](const QString& e) { reported = e; });
-    const bool ok = QCoro::waitFor(writer.save());
-    QFile::setPermissions(dir.path() + "/locked",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (ok)
-        QSKIP("the folder stays writable (running as root)");
+    QVERIFY(!QCoro::waitFor(writer.save()));
     QVERIFY(!reported.isEmpty());
-    QCOMPARE(readAll(path), QByteArray("old"));
+    QCOMPARE(readAll(path + "/kept.txt"), QByteArray("old"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestOfflineWriter::burstsAndTeardownsStaySafe() {
+    // Writes that end back to back while several coroutines wait on them, and writers destroyed
+    // with writes in flight and waiters pending: nothing may touch freed memory (run under ASan).
+    QTemporaryDir dir;
+    int written = 0;
+    for (int round = 0; round < 150; ++round) {
+        const QString path = dir.path() + QStringLiteral("/burst-%1.txt").arg(round % 5);
+        int state = 0;
+        auto* writer = new CoalescingFileWriter([&state, path] {
+            const int snapshot = state;
+            return CoalescingFileWriter::Job{path, [snapshot] { return QByteArray::number(snapshot); }, {}};
+        });
+        std::vector<QCoro::Task<bool>> waits;
+        const int burst = 2 + round % 6;
+        for (int i = 0; i < burst; ++i) {
+            ++state;
+            waits.push_back(writer->save());
+            if (i % 2 == 0)
+                QCoreApplication::processEvents();
+        }
+        if (round % 3 == 0) {
+            // Destroyed at once, writes in flight and coroutines still waiting.
+            delete writer;
+            QCOMPARE(readAll(path), QByteArray::number(state));
+            // Every waiter is let go, none hangs.
+            for (auto& w : waits)
+                QCoro::waitFor(std::move(w));
+            continue;
+        }
+        bool last = false;
+        for (auto& w : waits)
+            last = QCoro::waitFor(std::move(w));
+        QVERIFY(last);
+        QCOMPARE(readAll(path), QByteArray::number(state));
+        ++written;
+        if (round % 3 == 1) {
+            writer->request(); // one more in flight at deletion
+            delete writer;
+        } else {
+            writer->deleteLater();
+        }
+        QCoreApplication::processEvents();
+    }
+    // Let every queued resumption run.
+    QTest::qWait(50);
+    QVERIFY(written > 0);
 }
 
 void TestOfflineWriter::writesPendingStateWhenDestroyed() {

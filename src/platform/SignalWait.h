@@ -8,10 +8,12 @@
 #include <coroutine>
 #include <memory>
 
-// Awaits the first of: a signal of an object, that object's destruction, or a time limit. Every
-// trigger after the first is ignored and the coroutine is resumed from the event loop, never from
-// inside the emitter, so the awaiting code may safely delete the emitter. (QCoro 0.8's
-// qCoro(signal, timeout) may resume a coroutine a second time when both fire.)
+// Awaits the first of: a signal of an object, that object's destruction, or a time limit (none
+// when negative). Every trigger after the first is ignored and the coroutine is resumed from the
+// event loop, never from inside the emitter, so the awaiting code may safely delete the emitter.
+// Use it instead of QCoro 0.8's qCoro(object, &Signal): that awaiter is freed when its coroutine
+// ends but stays connected, so a second emission queued before it ends uses freed memory; and
+// qCoro(signal, timeout) may resume a coroutine twice when both fire.
 template <typename Obj, typename Signal> class SignalOrTimeout {
 public:
     SignalOrTimeout(Obj* obj, Signal signal, int timeoutMs)
@@ -33,7 +35,8 @@ public:
             QObject::connect(m_obj.data(), m_signal, ctx, fire);
             QObject::connect(m_obj.data(), &QObject::destroyed, ctx, fire);
         }
-        QTimer::singleShot(m_obj ? std::max(0, m_timeoutMs) : 0, ctx, fire);
+        if (!m_obj || m_timeoutMs >= 0)
+            QTimer::singleShot(m_obj ? std::max(0, m_timeoutMs) : 0, ctx, fire);
     }
 
     void await_resume() const noexcept {}
@@ -45,6 +48,6 @@ private:
 };
 
 template <typename Obj, typename Signal>
-SignalOrTimeout<Obj, Signal> signalOrTimeout(Obj* obj, Signal signal, int timeoutMs) {
+SignalOrTimeout<Obj, Signal> signalOrTimeout(Obj* obj, Signal signal, int timeoutMs = -1) {
     return SignalOrTimeout<Obj, Signal>(obj, signal, timeoutMs);
 }
