@@ -2,6 +2,7 @@
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "notifications/NotificationService.h"
+#include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
 #include "ui/ImageCache.h"
 
@@ -12,8 +13,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -48,18 +49,24 @@ void setWindowIconAfterFirstFrame(QQmlApplicationEngine& engine) {
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection, setIcon] {
-        if (!*connection)
-            return;
-        QObject::disconnect(*connection);
-        *connection = {};
-        setIcon();
-    }, Qt::QueuedConnection);
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection, setIcon] {
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = {};
+            setIcon();
+        },
+        Qt::QueuedConnection);
 }
 
 QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
-    co_await NotificationService::initialize();
+    // The content language is settled before the first request of any kind (the news check, Home's
+    // first lists): the stored one, or on a first start the system's.
     PreferencesStore* prefs = PreferencesStore::open();
+    AppData::applyStartLanguage(prefs);
+    co_await NotificationService::initialize();
     ServiceRegistry::instance().setPreferences(prefs);
     registerBreltaTypes();
     installImageCache(&engine);

@@ -9,6 +9,7 @@
 #include <QJsonParseError>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -202,16 +203,22 @@ void AppData::loadLegalAcceptance() {
 }
 
 void AppData::loadLanguage() {
-    const QJsonValue stored = m_prefs->value(kLanguageKey);
+    m_languageCode = applyStartLanguage(m_prefs);
+}
+
+QString AppData::applyStartLanguage(PreferencesStore* prefs) {
+    QString code;
+    const QJsonValue stored = prefs->value(kLanguageKey);
     if (stored.isString() && !stored.toString().isEmpty()) {
-        m_languageCode = stored.toString();
+        code = stored.toString();
     } else {
         if (!stored.isUndefined())
             skipLine(QStringLiteral("language"), entryText(stored));
-        m_languageCode = detectSystemLanguage();
-        m_prefs->setValueNow(kLanguageKey, m_languageCode);
+        code = detectSystemLanguage();
+        prefs->setValueNow(kLanguageKey, code);
     }
-    JwApiService::setLanguage(m_languageCode);
+    JwApiService::setLanguage(code);
+    return code;
 }
 
 QString AppData::detectSystemLanguage() {
@@ -222,14 +229,39 @@ QString AppData::detectSystemLanguage() {
         const QStringList preferred = QLocale::system().uiLanguages();
         locale = preferred.isEmpty() ? QLocale::system() : QLocale(preferred.first());
     }
-    static const QHash<QString, QString> codes{
-        {QStringLiteral("es"), QStringLiteral("S")},  {QStringLiteral("en"), QStringLiteral("E")},
-        {QStringLiteral("pt"), QStringLiteral("P")},  {QStringLiteral("fr"), QStringLiteral("F")},
-        {QStringLiteral("it"), QStringLiteral("T")},  {QStringLiteral("de"), QStringLiteral("U")},
-        {QStringLiteral("ko"), QStringLiteral("K")},  {QStringLiteral("ja"), QStringLiteral("J")},
-        {QStringLiteral("zh"), QStringLiteral("CH")},
+    return languageCodeForLocale(QLocale::languageToCode(locale.language()),
+                                 g_languagesLoaded ? g_allLanguages : builtInLanguages());
+}
+
+QString AppData::languageCodeForLocale(const QString& systemLanguage, const QList<QJsonObject>& languages) {
+    // The catalogue's own code for the system's language: an entry of the languages list whose
+    // "locale" is in that language. Where several are (Portuguese of Brazil and of Portugal,
+    // Chinese scripts), the one most speakers of it read is taken.
+    static const QHash<QString, QString> preferred{
+        {QStringLiteral("es"), QStringLiteral("S")},   {QStringLiteral("en"), QStringLiteral("E")},
+        {QStringLiteral("pt"), QStringLiteral("T")},   {QStringLiteral("fr"), QStringLiteral("F")},
+        {QStringLiteral("it"), QStringLiteral("I")},   {QStringLiteral("de"), QStringLiteral("X")},
+        {QStringLiteral("ko"), QStringLiteral("KO")},  {QStringLiteral("ja"), QStringLiteral("J")},
+        {QStringLiteral("zh"), QStringLiteral("CHS")},
     };
-    return codes.value(QLocale::languageToCode(locale.language()), QStringLiteral("S"));
+    const QString want = systemLanguage.toLower();
+    if (want.isEmpty())
+        return QStringLiteral("S");
+    QStringList matches;
+    for (const QJsonObject& entry : languages) {
+        if (entry.value(QStringLiteral("isSignLanguage")).toBool())
+            continue;
+        const QString locale = entry.value(QStringLiteral("locale")).toString().toLower();
+        const QString primary = locale.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
+        // Mandarin is listed under its own tag; a Chinese system means it.
+        if (primary == want || (want == QLatin1String("zh") && primary == QLatin1String("cmn")))
+            matches << entry.value(QStringLiteral("code")).toString();
+    }
+    matches.removeAll(QString());
+    const QString best = preferred.value(want);
+    if (!best.isEmpty() && matches.contains(best))
+        return best;
+    return matches.isEmpty() ? QStringLiteral("S") : matches.first();
 }
 
 void AppData::setSystemLocaleForTest(std::optional<QString> localeName) {

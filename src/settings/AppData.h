@@ -65,6 +65,11 @@ public:
     static bool languagesLoaded();
     Q_INVOKABLE static QString getLanguageName(const QString& code);
     static QList<QJsonObject> builtInLanguages();
+    // The content language for this start, before any request goes out: the stored one, or on a
+    // first start the system's (then stored). Sets the catalogue client's language.
+    static QString applyStartLanguage(PreferencesStore* prefs);
+    // The catalogue code of a system language ("en", "zh" ...) found in a languages list, else "S".
+    static QString languageCodeForLocale(const QString& systemLanguage, const QList<QJsonObject>& languages);
     static void resetLanguagesForTest();
     QVariantList allLanguagesForQml() const;
     // QML: loads the list if needed, then notifies this object's subscribers.

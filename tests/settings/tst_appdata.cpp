@@ -99,30 +99,17 @@ private slots:
     }
 
     void firstStartDetectsTheSystemLanguage_data() {
+        // The catalogue's own codes, found through the languages list's locales.
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("German") << "de_DE"
-                                << "U";
-        QTest::newRow("Spanish (Mexico)") << "es_MX"
-                                          << "S";
-        QTest::newRow("English") << "en_GB"
-                                 << "E";
-        QTest::newRow("Portuguese (Brazil)") << "pt_BR"
-                                             << "P";
-        QTest::newRow("French") << "fr"
-                                << "F";
-        QTest::newRow("Italian") << "it_IT"
-                                 << "T";
-        QTest::newRow("Korean") << "ko_KR"
-                                << "K";
-        QTest::newRow("Japanese") << "ja_JP"
-                                  << "J";
-        QTest::newRow("Chinese") << "zh_TW"
-                                 << "CH";
-        QTest::newRow("Swedish is not in the table") << "sv_SE"
-                                                     << "S";
-        QTest::newRow("unknown tag") << "xx"
-                                     << "S";
+        const QList<QPair<const char*, const char*>> rows{
+            {"es_MX", "S"},   {"en_GB", "E"},   {"pt_BR", "T"},  {"fr", "F"},
+            {"it_IT", "I"},   {"de_DE", "X"},   {"ko_KR", "KO"}, {"ja_JP", "J"},
+            {"zh_TW", "CHS"}, {"zh_CN", "CHS"}, {"sv_SE", "S"}, // not in the list
+            {"xx", "S"},                                        // not a language
+        };
+        for (const auto& [locale, code] : rows)
+            QTest::newRow(locale) << QString(locale) << QString(code);
     }
     void firstStartDetectsTheSystemLanguage() {
         QFETCH(QString, locale);
@@ -133,6 +120,36 @@ private slots:
         QCOMPARE(m_prefs->getString("app_language"), code);
         QCOMPARE(PreferencesStore(m_prefs->filePath()).getString("app_language"), code);
         QCOMPARE(JwApiService::language(), code);
+    }
+
+    void languageCodeFromTheServicesList_data() {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("code");
+        const QString full =
+            R"([{"code":"E","locale":"en"},{"code":"TPO","locale":"pt-pt"},{"code":"T","locale":"pt"},
+            {"code":"CHC","locale":"cmn-hant"},{"code":"CHS","locale":"cmn-hans"},
+            {"code":"ASL","locale":"ase","isSignLanguage":true},{"code":"NL","locale":"nl"}])";
+        QTest::newRow("Brazil's Portuguese over Portugal's") << "pt" << full << "T";
+        QTest::newRow("simplified Chinese") << "zh" << full << "CHS";
+        QTest::newRow("a language the table does not name") << "nl" << full << "NL";
+        QTest::newRow("sign languages are not spoken ones") << "ase" << full << "S";
+        QTest::newRow("missing from the list") << "sv" << full << "S";
+        QTest::newRow("only Portugal's") << "pt"
+                                         << R"([{"code":"TPO","locale":"pt-pt"}])"
+                                         << "TPO";
+        QTest::newRow("empty list") << "en"
+                                    << "[]"
+                                    << "S";
+    }
+    void languageCodeFromTheServicesList() {
+        QFETCH(QString, system);
+        QFETCH(QString, list);
+        QFETCH(QString, code);
+        QList<QJsonObject> languages;
+        for (const QJsonValue& v : QJsonDocument::fromJson(list.toUtf8()).array())
+            languages << v.toObject();
+        QCOMPARE(AppData::languageCodeForLocale(system, languages), code);
     }
 
     void storedLanguageIsNotDetectedAgain() {
