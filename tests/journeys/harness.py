@@ -159,6 +159,11 @@ class Session:
                              os.path.join(source_dir, "tools/devserver/data"))
         self.app = None
         self.all_output = []
+        # The desktop's notification service, as a desktop session has one.
+        self.notifications_file = os.path.join(self.root, "notifications.jsonl")
+        self.notifier = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "notifications.py"),
+                                          self.notifications_file], stdout=subprocess.PIPE, text=True)
+        self.notifier.stdout.readline()  # "ready" once the name is on the bus
 
     # ---- the program ------------------------------------------------------------------------
 
@@ -222,6 +227,8 @@ class Session:
             self.stop()
         finally:
             self.server.stop()
+            self.notifier.terminate()
+            self.notifier.wait()
             shutil.rmtree(self.root, ignore_errors=True)
 
     def check_console(self):
@@ -402,6 +409,14 @@ class Session:
                 pass
         walk(root or self.window, 0)
         return "\n".join(out)
+
+    def notifications(self):
+        """The desktop notifications the program asked for, in order."""
+        try:
+            with open(self.notifications_file) as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
 
     def seed_preferences(self, **values):
         """Writes preferences before a start, as an earlier session would have left them."""

@@ -20,7 +20,9 @@ def journey(fn):
 
 
 def accept_disclaimer(s):
-    s.press("Aceptar y continuar", timeout=20)
+    s.find("Aceptar y continuar", timeout=20)
+    time.sleep(0.5)  # as a reader would: after the dialog has come in
+    s.press("Aceptar y continuar")
     s.absent("Aceptar y continuar")
 
 
@@ -483,6 +485,9 @@ def first_start_speaks_the_system_language(s):
     alerts = [q for p, q in service_requests(s) if p.startswith("/apis/alerts")]
     assert alerts and all("lang=E" in q for q in alerts), alerts
     assert s.preferences().get("app_language") == "E"
+    # The news arrives as a desktop notification, in English too.
+    shown = wait_until(lambda: s.notifications(), 15, what="the news notification")
+    assert "Sample catalogue updated" in json.dumps(shown), shown
 
 
 @journey
