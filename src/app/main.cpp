@@ -91,8 +91,14 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    QQmlApplicationEngine engine;
-    QObject::connect(&app, &QGuiApplication::aboutToQuit, [] { ServiceRegistry::instance().dispose(); });
-    QTimer::singleShot(0, &app, [&engine] { startUp(engine); });
-    return app.exec();
+    int exitCode = 0;
+    {
+        QQmlApplicationEngine engine;
+        QTimer::singleShot(0, &app, [&engine] { startUp(engine); });
+        exitCode = app.exec();
+        // The pages go first, while the services they save into are still there (the video
+        // page stores its last position as it closes).
+    }
+    ServiceRegistry::instance().dispose();
+    return exitCode;
 }
