@@ -36,8 +36,10 @@ QVariantList toItemList(const QVariantList& list) {
     return out;
 }
 
+// A video's identity in lists and hand-overs: its item id (its "guid", else its "title"), so that
+// videos listed without a guid are recognised too.
 QString guidText(const QVariantMap& item) {
-    return safeString(item.value(QStringLiteral("guid")));
+    return itemId(item);
 }
 
 // The offline store's file lookup; none once the store is gone.
@@ -415,6 +417,8 @@ QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerCon
         QPointer<VideoPlayerController> previous = m_videoController;
         disconnect(previous, nullptr, this, nullptr);
         co_await previous->releaseAsync();
+        if (previous)
+            previous->deleteLater(); // released players are not kept until the end
         if (!self || !incoming)
             co_return;
     }
@@ -517,8 +521,10 @@ QCoro::Task<> MediaPlayerManager::stopVideoAsync(bool forceDispose) {
             co_await controller->releaseAsync(); // does nothing when already released
             if (!self)
                 co_return;
-            if (m_videoController == controller)
+            if (m_videoController == controller) {
                 m_videoController = nullptr;
+                controller->deleteLater();
+            }
         } else {
             controller->pause();
         }

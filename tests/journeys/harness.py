@@ -50,7 +50,7 @@ class Server:
             return r.read().decode()
 
     def count(self, prefix):
-        return int(self.control("count", prefix=prefix).strip() or 0)
+        return int(json.loads(self.control("count", prefix=prefix)).get("count", 0))
 
     def log(self):
         return json.loads(self.control("log"))

@@ -595,14 +595,17 @@ def video_without_guid_resumes_from_mini_player(s):
     s.wait_player("video", title=title, playing=False)
     before = s.value(s.find("Posición del video"))
     assert before > 0, before
+    fetched = s.server.count("/media/")
     s.key("Escape")
     s.press("Abrir video: " + title, role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     time.sleep(1)
     after = s.value(s.find("Posición del video"))
-    assert abs(after - before) < 300, "reopening restarted the video: %s -> %s" % (before, after)
-    p = s.player("video")
-    assert p["title"] == title and not p["playing"], p
+    # It goes on from where it was (the page may resume playing), never from the start.
+    assert after >= before - 300, "reopening restarted the video: %s -> %s" % (before, after)
+    assert s.player("video")["title"] == title
+    # The same player goes on: the file is not fetched again, as a new player would.
+    assert s.server.count("/media/") == fetched, "the video was opened anew"
 
 
 # ---- runner -----------------------------------------------------------------------------------

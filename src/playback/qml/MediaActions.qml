@@ -123,11 +123,12 @@ QtObject {
         })
     }
 
-    // The queue position of an item: the first element with its "guid", else 0.
+    // The queue position of an item: the first element with its item id, else 0.
     function startIndexOf(media, mediaList) {
         const list = mediaList || []
+        const id = media ? itemId(media) : ""
         for (let i = 0; i < list.length; ++i) {
-            if (list[i] && media && list[i].guid !== undefined && list[i].guid === media.guid)
+            if (list[i] && id !== "" && itemId(list[i]) === id)
                 return i
         }
         return 0
@@ -158,8 +159,8 @@ QtObject {
     }
 
     function followingVideos(video, videoList) {
-        const guid = video ? String(video.guid) : ""
-        return (videoList || []).filter(function(v) { return v && String(v.guid) !== guid })
+        const id = video ? itemId(video) : ""
+        return (videoList || []).filter(function(v) { return v && itemId(v) !== id })
     }
 
     // ---- favourites, downloads --------------------------------------------------------------

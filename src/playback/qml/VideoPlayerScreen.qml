@@ -52,8 +52,9 @@ Page {
         _hasError = true
     }
 
+    // The same video: the same item id (its "guid", else its "title").
     function _sameGuid(a, b) {
-        return a && b && a.guid !== undefined && String(a.guid) === String(b.guid)
+        return !!a && !!b && UiHelpers.itemId(a) !== "" && UiHelpers.itemId(a) === UiHelpers.itemId(b)
     }
 
     function _init() {
