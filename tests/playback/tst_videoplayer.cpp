@@ -94,7 +94,7 @@ private slots:
         MediaPlayerManager mgr;
         const QVariantList list{MediaFixture::item("v1", media.url("v1.mp4"), "video"),
                                 MediaFixture::item("v2", media.url("v2.mp4"), "video")};
-        auto* first = mgr.createVideoController(media.url("v1.mp4"));
+        QPointer<VideoPlayerController> first = mgr.createVideoController(media.url("v1.mp4"));
         QVERIFY(QCoro::waitFor(first->initializeAsync()));
         QCoro::waitFor(mgr.playVideoAsync(list.at(0).toMap(), first, list));
         QTRY_VERIFY_WITH_TIMEOUT(first->isPlaying(), 10000);
@@ -110,7 +110,8 @@ private slots:
         // At its end the next item of the list is installed, still in the mini player.
         QTRY_COMPARE_WITH_TIMEOUT(mgr.currentVideoItem().value("guid").toString(), QString("v2"), 20000);
         QVERIFY(mgr.videoController() != first);
-        QVERIFY(first->isReleased());
+        // The finished player is released and freed, not kept until the end.
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 5000);
         QVERIFY(mgr.isVideoMinimized());
         QCOMPARE(mgr.currentVideoIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(mgr.videoController()->position() > 300, 10000);
@@ -128,8 +129,9 @@ private slots:
         QCoro::waitFor(mgr.stopVideoAsync(false));
         QVERIFY(!last->isReleased());
         QCoro::waitFor(mgr.stopVideoAsync(true));
-        QVERIFY(last->isReleased());
+        QVERIFY(!last || last->isReleased());
         QVERIFY(mgr.videoController() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(last.isNull(), 5000);
     }
 };
 
