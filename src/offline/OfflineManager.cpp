@@ -178,6 +178,7 @@ QCoro::Task<bool> OfflineManager::saveLastUpdateTime() {
 }
 
 QCoro::Task<> OfflineManager::checkAndUpdateCatalog() {
+    ++m_ageChecks;
     QPointer<OfflineManager> self(this);
     if (!co_await hasInternetAsync() || !self)
         co_return;

@@ -59,6 +59,8 @@ public:
     bool isOfflineMode() const { return m_isOfflineMode; }
     QString customAudioPath() const { return m_customAudioPath; }
     QString customVideoPath() const { return m_customVideoPath; }
+    // How often the catalogue's age was checked (once after start, when not offline).
+    int ageChecks() const { return m_ageChecks; }
     QStringList backgroundUpdates() const {
         return QStringList(m_backgroundUpdates.cbegin(), m_backgroundUpdates.cend());
     }
@@ -173,6 +175,7 @@ private:
     QString m_customAudioPath;
     QString m_customVideoPath;
     QSet<QString> m_backgroundUpdates;
+    int m_ageChecks = 0;
     QElapsedTimer m_lastProgressNotify;
     CoalescingFileWriter m_stampWriter;
     QString m_pendingStamp;

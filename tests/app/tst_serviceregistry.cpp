@@ -3,8 +3,10 @@
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -53,11 +55,16 @@ private slots:
         QVERIFY(!shared.hasPlaylistManager());
         QVERIFY(!shared.hasOfflineManager());
         QVERIFY(!shared.hasMediaPlayerManager());
-        // The engine does not own the service: it outlives the engine.
-        AppData* service = shared.appData();
+        // The engine does not own the service: it outlives the engine (a deletion by the engine
+        // would leave the registry holding a freed object).
+        QPointer<AppData> service = shared.appData();
+        QSignalSpy gone(service.data(), &QObject::destroyed);
         root.reset();
         QTest::qWait(0);
-        QCOMPARE(shared.appData(), service);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(gone.count(), 0);
+        QVERIFY(!service.isNull());
+        QCOMPARE(shared.appData(), service.data());
     }
 };
 

@@ -77,13 +77,16 @@ void TestOfflineCatalog::offlineModeNeverProbesOrFetches() {
     LogCapture log;
     const int lookups = HostProbe::lookupCount();
     OfflineManager m;
+    QSignalSpy ready(&m, &OfflineManager::changed);
     OfflineFixture::initialize(m);
-    QTest::qWait(200); // past the shortened age check
+    QTRY_VERIFY(ready.count() > 0); // the start-up reading is done
     QVERIFY(m.isOfflineMode());
     QVERIFY(!QCoro::waitFor(m.hasInternetAsync()));
     QVERIFY(QCoro::waitFor(m.fetchDataUnifiedAsync("Audio")).isEmpty());
     QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Stored")).isEmpty());
-    QTest::qWait(200); // a background refresh would have run by now
+    // The stored category's background refresh runs to its end without asking the network.
+    QTRY_VERIFY_WITH_TIMEOUT(m.backgroundUpdates().isEmpty(), 10000);
+    QCOMPARE(m.ageChecks(), 0);
     QVERIFY(!QCoro::waitFor(m.downloadMediaAsync(QJsonObject{{"guid", "x"}}, false)));
     QVERIFY(m.downloadProgress().isEmpty());
     QCOMPARE(HostProbe::lookupCount(), lookups);
@@ -102,7 +105,7 @@ void TestOfflineCatalog::emptyAnswerNeverStored() {
     QSignalSpy changed(&m, &OfflineManager::changed);
     QCOMPARE(QCoro::waitFor(m.fetchDataUnifiedAsync("Gone")), kept);
     QTRY_VERIFY_WITH_TIMEOUT(m.backgroundUpdates().isEmpty(), 10000);
-    QTest::qWait(300);
+    // The refresh has ended and stored nothing: no notification can follow it.
     QCOMPARE(changed.count(), 0); // nothing new, nothing told
     QCOMPARE(*m.cachedCategory("Gone"), kept);
 }
@@ -255,7 +258,7 @@ void TestOfflineCatalog::ageRule() {
         QCOMPARE(f.readAll(), QByteArray("2024-06-01T12:00:00.250"));
         QVERIFY(m.cachedCategory("VideoOnDemand").has_value());
     } else {
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(m.ageChecks(), 1, 10000); // the age was checked, and found young
         QCOMPARE(fx.server->requestCount("/mediator"), 0);
         QCOMPARE(m.lastCatalogUpdate(), now.addSecs(-ageMinutes * 60));
     }
@@ -294,7 +297,7 @@ void TestOfflineCatalog::savesWaitingForAPauseAreWrittenAtTheEnd() {
                                   10000);
         QTRY_VERIFY_WITH_TIMEOUT(!m.catalogStore().writer().isPending(), 10000);
         QCoro::waitFor(m.saveCatalogAsync("E", QJsonObject{{"category", QJsonObject{{"key", "E"}}}}));
-        QTest::qWait(100);
+        // Still waiting for a pause in the saves (ten minutes here) when the window closes.
         QVERIFY(!OfflineFixture::readJson(custom + "/catalog.json").toObject().contains("E"));
     }
     const QJsonObject onDisk = OfflineFixture::readJson(custom + "/catalog.json").toObject();
