@@ -247,14 +247,14 @@ Item {
                 SquareButton {
                     objectName: "shuffleButton"
                     iconName: "shuffle"
-                    text: UiHelpers.languageCode === "S" ? "Reproducir en aleatorio" : "Shuffle play"
+                    text: UiHelpers.localText("Reproducir en aleatorio", "Shuffle play")
                     onClicked: page._playAll(true)
                 }
                 SquareButton {
                     objectName: "downloadAllButton"
                     iconName: page.downloading ? "close" : "download"
-                    text: page.downloading ? (UiHelpers.languageCode === "S" ? "Cancelar descargas" : "Cancel downloads")
-                                           : (UiHelpers.languageCode === "S" ? "Descargar todo" : "Download all")
+                    text: page.downloading ? UiHelpers.localText("Cancelar descargas", "Cancel downloads")
+                                           : UiHelpers.localText("Descargar todo", "Download all")
                     iconColor: page.downloading ? Theme.error : "white"
                     borderColor: page.downloading ? Theme.error : Qt.rgba(1, 1, 1, 0.12)
                     onClicked: page._toggleDownloadAll()

@@ -190,7 +190,7 @@ Page {
         OutlinedSquareButton {
             objectName: "shuffleButton"
             iconName: "shuffle"
-            text: UiHelpers.languageCode === "S" ? "Reproducir en aleatorio" : "Shuffle play"
+            text: UiHelpers.localText("Reproducir en aleatorio", "Shuffle play")
             tint: Theme.accent
             onClicked: page._playAll(true)
         }
@@ -199,8 +199,8 @@ Page {
             iconName: page._isDownloading ? "close" : "download"
             tint: page._isDownloading ? Theme.error : Qt.rgba(1, 1, 1, 0.7)
             busy: page._isDownloading
-            text: page._isDownloading ? (UiHelpers.languageCode === "S" ? "Cancelar descargas" : "Cancel downloads")
-                                      : (UiHelpers.languageCode === "S" ? "Descargar todo" : "Download all")
+            text: page._isDownloading ? UiHelpers.localText("Cancelar descargas", "Cancel downloads")
+                                      : UiHelpers.localText("Descargar todo", "Download all")
             onClicked: page._isDownloading ? page._cancelDownload() : page._downloadAll()
         }
     }

@@ -170,7 +170,7 @@ Page {
                 id: seek
                 objectName: "seekBar"
                 width: parent.width
-                Accessible.name: UiHelpers.languageCode === "S" ? "Posición del audio" : "Audio position"
+                Accessible.name: UiHelpers.localText("Posición del audio", "Audio position")
                 from: 0
                 to: page.durationSec > 0 ? page.durationSec : 1
                 // While the length is unknown the position may pass the end: show it at the end.
@@ -242,8 +242,8 @@ Page {
                     objectName: "playPauseButton"
                     width: 72
                     height: 72
-                    text: MediaPlayerManager.isAudioPlaying ? (UiHelpers.languageCode === "S" ? "Pausar" : "Pause")
-                                                            : (UiHelpers.languageCode === "S" ? "Reproducir" : "Play")
+                    text: MediaPlayerManager.isAudioPlaying ? UiHelpers.localText("Pausar", "Pause")
+                                                            : UiHelpers.localText("Reproducir", "Play")
                     Accessible.name: text
                     Keys.onReturnPressed: MediaPlayerManager.togglePlayAudio()
                     Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()

@@ -47,7 +47,7 @@ Item {
 
         TapArea {
             objectName: "miniAudioOpen"
-            name: (UiHelpers.languageCode === "S" ? "Abrir reproductor: " : "Open player: ")
+            name: UiHelpers.localText("Abrir reproductor: ", "Open player: ")
                   + UiHelpers.safeString(bar.item ? bar.item.title : "")
             ringRadius: 20
             onTapped: bar.openPlayer()

@@ -87,7 +87,7 @@ Item {
 
         TapArea {
             objectName: "miniVideoOpen"
-            name: (UiHelpers.languageCode === "S" ? "Abrir video: " : "Open video: ")
+            name: UiHelpers.localText("Abrir video: ", "Open video: ")
                   + UiHelpers.safeString(bar.item ? bar.item.title : "")
             ringRadius: 20
             onTapped: bar.reopen()

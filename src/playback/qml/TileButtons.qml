@@ -13,8 +13,8 @@ Row {
         iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
         iconColor: buttons.tile.favorite ? Theme.accent : "white"
         tooltip: "Agregar a favoritos"
-        accessibleName: buttons.tile.favorite ? (UiHelpers.languageCode === "S" ? "Quitar de favoritos" : "Remove from favourites")
-                                              : (UiHelpers.languageCode === "S" ? "Agregar a favoritos" : "Add to favourites")
+        accessibleName: buttons.tile.favorite ? UiHelpers.localText("Quitar de favoritos", "Remove from favourites")
+                                              : UiHelpers.localText("Agregar a favoritos", "Add to favourites")
         onClicked: buttons.tile.pressFavorite()
     }
     GlassIconButton {
@@ -25,7 +25,7 @@ Row {
         tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
         // While it downloads, the name says how far it is.
         accessibleName: buttons.tile.downloading && !buttons.tile.downloaded
-                        ? (UiHelpers.languageCode === "S" ? "Descargando " : "Downloading ")
+                        ? UiHelpers.localText("Descargando ", "Downloading ")
                           + Math.round(buttons.tile.downloadFraction * 100) + " %"
                         : tooltip
         onClicked: buttons.tile.pressDownload()

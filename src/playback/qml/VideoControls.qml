@@ -140,7 +140,7 @@ Item {
                 id: progress
                 objectName: "videoSeekBar"
                 Layout.fillWidth: true
-                Accessible.name: UiHelpers.languageCode === "S" ? "Posición del video" : "Video position"
+                Accessible.name: UiHelpers.localText("Posición del video", "Video position")
                 from: 0
                 to: controls.player && controls.player.duration > 0 ? controls.player.duration : 1
                 value: controls.player ? controls.player.position : 0
