@@ -247,12 +247,13 @@ QString AppData::languageCodeForLocale(const QString& systemLanguage, const QLis
     const QString want = systemLanguage.toLower();
     if (want.isEmpty())
         return QStringLiteral("S");
+    static const QRegularExpression subtagSeparator(QStringLiteral("[-_]"));
     QStringList matches;
     for (const QJsonObject& entry : languages) {
         if (entry.value(QStringLiteral("isSignLanguage")).toBool())
             continue;
         const QString locale = entry.value(QStringLiteral("locale")).toString().toLower();
-        const QString primary = locale.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
+        const QString primary = locale.section(subtagSeparator, 0, 0);
         // Mandarin is listed under its own tag; a Chinese system means it.
         if (primary == want || (want == QLatin1String("zh") && primary == QLatin1String("cmn")))
             matches << entry.value(QStringLiteral("code")).toString();

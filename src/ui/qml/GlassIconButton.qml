@@ -53,14 +53,9 @@ Item {
                             : control.backdrop ? Qt.rgba(0, 0, 0, 0.5)
                                                : control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
     }
-    // Where the keyboard is.
-    Rectangle {
-        anchors.fill: parent
+    FocusRing {
+        anchors.margins: 0
         radius: width / 2
-        color: "transparent"
-        border.color: Theme.accent
-        border.width: 2
-        visible: control.activeFocus
     }
     MaterialIcon {
         anchors.centerIn: parent

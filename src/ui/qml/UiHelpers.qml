@@ -266,6 +266,6 @@ QtObject {
     // A text outside the translation table in the user's language: the Spanish one under "S",
     // the English one for every other language code (the table's own rule).
     function localText(spanish, english) {
-        return (AppData.languageCode || "S") === "S" ? spanish : english
+        return languageCode === "S" ? spanish : english
     }
 }
