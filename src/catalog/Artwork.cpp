@@ -86,6 +86,16 @@ std::optional<QString> fromImages(const QJsonObject& object, Failure* failure) {
     }
     if (lsr.isObject())
         return pickSize(QStringLiteral("lsr"), lsr, failure);
+    // None of the usual families: the real service often sends only these (categories mostly
+    // "wss"), in whatever sizes. A family without a usable size is passed over here.
+    for (const char* family : {"wss", "sqr", "pnr", "sqs", "cvr"}) {
+        const QJsonObject sizes = images.value(QLatin1String(family)).toObject();
+        for (const char* size : {"md", "sm", "lg", "xl"}) {
+            const QJsonValue v = sizes.value(QLatin1String(size));
+            if (v.isString() && !v.toString().isEmpty())
+                return v.toString();
+        }
+    }
     return std::nullopt;
 }
 
@@ -117,11 +127,18 @@ QString Artwork::getImageUrl(const QJsonValue& value) {
 
 QCoro::Task<QString> Artwork::fetchSubcategoryImage(QString key) {
     const QJsonObject response = co_await JwApiService::fetchCategory(key);
-    const QJsonValue media =
-        response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
-    if (media.isArray() && !media.toArray().isEmpty())
-        co_return getImageUrl(media.toArray().first());
-    co_return defaultArtwork();
+    const QJsonObject category = response.value(QStringLiteral("category")).toObject();
+    const QJsonValue media = category.value(QStringLiteral("media"));
+    if (media.isArray() && !media.toArray().isEmpty()) {
+        const QString url = getImageUrl(media.toArray().first());
+        if (url != defaultArtwork())
+            co_return url;
+    }
+    // A container, an empty category or a first item without usable artwork: the category's
+    // own picture, so that sibling cards do not all show the same default one.
+    if (category.isEmpty())
+        co_return defaultArtwork();
+    co_return getImageUrl(category);
 }
 
 QCoro::Task<QString> Artwork::getSubcategoryImage(QString key) {
@@ -130,7 +147,7 @@ QCoro::Task<QString> Artwork::getSubcategoryImage(QString key) {
     if (std::shared_ptr<PendingLookup> pending = g_categoryImageFutures.value(key)) {
         if (!pending->done)
             co_await signalOrTimeout(pending.get(), &PendingLookup::finished);
-        co_return pending->result;
+        co_return QString(pending->result); // a copy: QCoro moves from an lvalue it is given
     }
     auto pending = std::make_shared<PendingLookup>();
     g_categoryImageFutures.insert(key, pending);

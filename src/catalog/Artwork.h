@@ -9,7 +9,8 @@
 #include <optional>
 
 // The one rule that picks the picture of a media item, a downloaded item or a category, and the
-// process-wide lookup of a category's card artwork (the artwork of its first media item).
+// process-wide lookup of a category's card artwork (the artwork of its first media item, else the
+// category's own).
 class Artwork {
 public:
     static constexpr const char* kDefaultArtworkPath =

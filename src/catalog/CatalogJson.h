@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -22,3 +23,10 @@ qint64 safeInt(const QVariant& value);
 // else the empty text.
 QString itemId(const QJsonObject& item);
 QString itemId(const QVariantMap& item);
+
+// The file of a media item to play or download, as an index into "files" (-1 when the list is
+// empty). Video: the "720p" label, else the first file's label; within that label a file without
+// burnt-in subtitles ("subtitled" true) when there is one. Audio: the first file whose "format" is
+// "mp3", else (the real service sends no "format") the first whose "mimetype" is "audio/mpeg",
+// else the first file.
+int chooseFileIndex(const QJsonArray& files, bool isVideo);

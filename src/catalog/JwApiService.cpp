@@ -1,5 +1,6 @@
 #include "catalog/JwApiService.h"
 
+#include "catalog/CatalogJson.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "platform/Origins.h"
@@ -50,12 +51,56 @@ void remember(const QString& cacheKey, const QJsonObject& response) {
     g_cacheTime.insert(cacheKey, Clock::now());
 }
 
+// How many media items the service says the category holds: "pagination" of the answer, else of
+// the category; -1 when neither says.
+qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
+    for (const QJsonObject& holder : {answer, category}) {
+        const QJsonValue pagination = holder.value(QStringLiteral("pagination"));
+        if (pagination.isObject() && pagination.toObject().contains(QStringLiteral("totalCount")))
+            return safeInt(pagination.toObject().value(QStringLiteral("totalCount")));
+    }
+    return -1;
+}
+
+// The rest of a long category: the service hands out "media" a page at a time, "totalCount" in
+// all. Appends the further pages to media; false when a page could not be had.
+QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnswer, QJsonArray* media,
+                                      QString* error) {
+    const qint64 total = qMin(totalCountOf(firstAnswer, firstAnswer.value(QStringLiteral("category")).toObject()),
+                              JwApiService::kMaxMediaPerCategory);
+    qint64 limit = 0;
+    const QJsonValue pagination = firstAnswer.value(QStringLiteral("pagination"));
+    if (pagination.isObject())
+        limit = safeInt(pagination.toObject().value(QStringLiteral("limit")));
+    if (limit <= 0 || limit > 1000)
+        limit = JwApiService::kPageLimit;
+    while (media->size() < total) {
+        const QUrl pageUrl(categoryUrl + QStringLiteral("&offset=%1&limit=%2").arg(media->size()).arg(limit));
+        const HttpResponse page = co_await HttpClient::get(pageUrl, g_timeoutMs);
+        if (!page.transportOk() || page.status != 200) {
+            *error = page.transportOk() ? QStringLiteral("status %1 for a further page").arg(page.status) : page.error;
+            co_return false;
+        }
+        const auto obj = decodeObject(page.body, error);
+        if (!obj)
+            co_return false;
+        const QJsonArray more =
+            obj->value(QStringLiteral("category")).toObject().value(QStringLiteral("media")).toArray();
+        if (more.isEmpty()) // the service has no more than this, whatever it counted
+            break;
+        for (const QJsonValue& item : more)
+            media->append(item);
+    }
+    co_return true;
+}
+
 // The requests of one fetch; an error text means a failure to report, nullopt with no error a
-// plain "nothing found".
-QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QString key, QString* error) {
-    const QUrl categoryUrl(categoriesPath(language) + QStringLiteral("/") + segment(key) +
-                           QStringLiteral("?detailed=1"));
-    const HttpResponse first = co_await HttpClient::get(categoryUrl, g_timeoutMs);
+// plain "nothing found". *complete turns false when only part of a long category arrived.
+QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QString key, QString* error,
+                                                        bool* complete) {
+    const QString categoryUrl =
+        categoriesPath(language) + QStringLiteral("/") + segment(key) + QStringLiteral("?detailed=1");
+    const HttpResponse first = co_await HttpClient::get(QUrl(categoryUrl), g_timeoutMs);
     if (!first.transportOk()) {
         *error = first.error;
         co_return std::nullopt;
@@ -65,6 +110,16 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
         if (!obj)
             co_return std::nullopt;
         const QJsonValue category = obj->value(QStringLiteral("category"));
+        if (category.isObject()) {
+            QJsonObject cat = category.toObject();
+            const QJsonValue mediaValue = cat.value(QStringLiteral("media"));
+            if (mediaValue.isArray() && totalCountOf(*obj, cat) > mediaValue.toArray().size()) {
+                QJsonArray media = mediaValue.toArray();
+                *complete = co_await fetchRemainingPages(categoryUrl, *obj, &media, error);
+                cat.insert(QStringLiteral("media"), media);
+            }
+            co_return QJsonObject{{QStringLiteral("category"), cat}};
+        }
         if (!category.isNull() && !category.isUndefined())
             co_return QJsonObject{{QStringLiteral("category"), category}};
     }
@@ -83,11 +138,21 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
     const QJsonValue categories = obj->value(QStringLiteral("categories"));
     if (categories.isNull() || categories.isUndefined())
         co_return std::nullopt;
-    if (!categories.isObject()) {
-        *error = QStringLiteral("\"categories\" is not a JSON object");
+    // The service lists its categories; older answers keyed them by name.
+    QJsonValue entry;
+    if (categories.isArray()) {
+        for (const QJsonValue& c : categories.toArray()) {
+            if (c.isObject() && c.toObject().value(QStringLiteral("key")) == QJsonValue(key)) {
+                entry = c;
+                break;
+            }
+        }
+    } else if (categories.isObject()) {
+        entry = categories.toObject().value(key);
+    } else {
+        *error = QStringLiteral("\"categories\" is neither a list nor a JSON object");
         co_return std::nullopt;
     }
-    const QJsonValue entry = categories.toObject().value(key);
     if (entry.isNull() || entry.isUndefined())
         co_return std::nullopt;
     co_return QJsonObject{{QStringLiteral("category"), entry}};
@@ -129,9 +194,15 @@ QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
         co_return *cached;
 
     QString error;
-    const std::optional<QJsonObject> fresh = co_await requestCategory(language, key, &error);
+    bool complete = true;
+    const std::optional<QJsonObject> fresh = co_await requestCategory(language, key, &error, &complete);
     if (fresh) {
-        remember(cacheKey, *fresh);
+        // Part of a long category is shown, but not remembered, so the next call asks again.
+        if (complete)
+            remember(cacheKey, *fresh);
+        else
+            qCDebug(lcCatalog).noquote() << QStringLiteral("Category ") + key +
+                                                QStringLiteral(" arrived only in part: ") + error;
         co_return *fresh;
     }
     if (!error.isEmpty())

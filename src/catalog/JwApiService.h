@@ -12,6 +12,10 @@ class JwApiService {
 public:
     static constexpr int kDefaultTimeoutMs = 10000;
     static constexpr qint64 kCacheLifetimeSecs = 30 * 60;
+    // Media per further page asked of a long category, when its answer names no limit.
+    static constexpr qint64 kPageLimit = 50;
+    // A bound on what a wrong "totalCount" can make the client ask for.
+    static constexpr qint64 kMaxMediaPerCategory = 20000;
 
     // Changing to another code forgets every remembered answer.
     static void setLanguage(const QString& code);
@@ -19,7 +23,8 @@ public:
     // The listing address without its query.
     static QString baseUrl();
 
-    // {"category": CategoryRecord}, or an empty object when nothing was found. Never fails.
+    // {"category": CategoryRecord}, or an empty object when nothing was found. Never fails. A long
+    // category arrives whole: the further pages its "pagination" announces are fetched too.
     static QCoro::Task<QJsonObject> fetchCategory(QString key);
     // The "media" lists of "LatestVideos" and "recomendados"; empty on any failure.
     static QCoro::Task<QJsonArray> fetchLatestVideos();

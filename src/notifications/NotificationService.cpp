@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <limits>
 
@@ -31,6 +32,56 @@ constexpr int kNoRequestLimitMs = std::numeric_limits<int>::max();
 
 int g_intervalMs = kSixHoursMs;
 QPointer<QTimer> g_timer;
+
+void logCheckError(const QString& reason);
+
+// The alerts service's public token, kept until its "exp" (seconds since 1970; 0: not stated).
+QByteArray g_token;
+qint64 g_tokenExpiry = 0;
+constexpr int kTokenRequestLimitMs = 30000;
+
+// A JWT is three base64url parts; anything else is not sent (it would end up in a header).
+bool looksLikeJwt(const QByteArray& text) {
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*$"));
+    return text.size() < 16384 && shape.match(QString::fromLatin1(text)).hasMatch();
+}
+
+qint64 expiryOf(const QByteArray& jwt) {
+    const QList<QByteArray> parts = jwt.split('.');
+    const auto decoded = QByteArray::fromBase64Encoding(parts.value(1), QByteArray::Base64UrlEncoding);
+    if (!decoded)
+        return 0;
+    const QJsonValue exp = QJsonDocument::fromJson(*decoded).object().value(QStringLiteral("exp"));
+    return exp.isDouble() ? qint64(exp.toDouble()) : 0;
+}
+
+// The token to send, fetched when none is kept, it has expired, or the service refused it.
+QCoro::Task<QByteArray> alertsToken(bool refresh) {
+    const qint64 now = Clock::nowMs() / 1000;
+    // Copies: QCoro's co_return moves from any lvalue it is given, globals included.
+    if (!refresh && !g_token.isEmpty() && (g_tokenExpiry == 0 || now < g_tokenExpiry))
+        co_return QByteArray(g_token);
+    g_token.clear();
+    const HttpResponse answer =
+        co_await HttpClient::get(QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")), kTokenRequestLimitMs);
+    if (!answer.transportOk() || answer.status != 200) {
+        logCheckError(QStringLiteral("no alerts token: ") +
+                      (answer.transportOk() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
+        co_return QByteArray();
+    }
+    const QByteArray token = answer.body.trimmed();
+    if (!looksLikeJwt(token)) {
+        logCheckError(QStringLiteral("the alerts token is not a JWT"));
+        co_return QByteArray();
+    }
+    g_token = token;
+    g_tokenExpiry = expiryOf(token);
+    co_return token;
+}
+
+QCoro::Task<HttpResponse> requestAlerts(QUrl url, QByteArray token) {
+    return HttpClient::get(std::move(url), kNoRequestLimitMs, {{QByteArrayLiteral("Authorization"), "Bearer " + token}});
+}
 
 std::unique_ptr<DesktopNotifier>& notifierSlot() {
     static std::unique_ptr<DesktopNotifier> n;
@@ -68,6 +119,53 @@ bool readText(const QJsonObject& o, const QString& key, const QString& fallback,
 
 } // namespace
 
+QString NotificationService::plainTextFromHtml(const QString& html) {
+    QString text = html;
+    // What a browser would not show, then every tag; a tag ends a word.
+    static const QRegularExpression hidden(QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    text.replace(hidden, QStringLiteral(" ")).replace(comment, QStringLiteral(" ")).replace(tag, QStringLiteral(" "));
+    // Entities after the tags, so that "&lt;b&gt;" stays visible text.
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},     {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},      {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},    {QStringLiteral("nbsp"), QStringLiteral(" ")},
+        {QStringLiteral("ndash"), QStringLiteral("–")},   {QStringLiteral("mdash"), QStringLiteral("—")},
+        {QStringLiteral("hellip"), QStringLiteral("…")},  {QStringLiteral("rsquo"), QStringLiteral("’")},
+        {QStringLiteral("lsquo"), QStringLiteral("‘")},   {QStringLiteral("rdquo"), QStringLiteral("”")},
+        {QStringLiteral("ldquo"), QStringLiteral("“")},   {QStringLiteral("laquo"), QStringLiteral("«")},
+        {QStringLiteral("raquo"), QStringLiteral("»")},   {QStringLiteral("copy"), QStringLiteral("©")},
+    };
+    QString out;
+    out.reserve(text.size());
+    qsizetype last = 0;
+    for (auto it = entity.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        const QString name = m.captured(1);
+        QString replacement = m.captured(0); // unknown names stay as written
+        if (name.startsWith(u'#')) {
+            bool ok = false;
+            const uint code = name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+                                                                                           : name.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t c = code;
+                replacement = QString::fromUcs4(&c, 1);
+            }
+        } else if (const auto n = named.constFind(name); n != named.constEnd()) {
+            replacement = *n;
+        }
+        out += replacement;
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out.simplified();
+}
+
 QString NotificationService::fallbackTitle() {
     return QStringLiteral("Nueva notificación de jw.org");
 }
@@ -99,6 +197,8 @@ bool NotificationService::isPeriodicCheckRunning() {
 }
 
 void NotificationService::resetForTest() {
+    g_token.clear();
+    g_tokenExpiry = 0;
     delete g_timer.data();
     dropNotifier();
     g_intervalMs = kSixHoursMs;
@@ -142,7 +242,17 @@ QCoro::Task<void> NotificationService::_checkJWNotifications() {
     const QUrl url(Origins::alerts() + QStringLiteral("/apis/alerts/list?type=news&lang=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(language)) + QStringLiteral("&limit=5"));
 
-    const HttpResponse response = co_await HttpClient::get(url, kNoRequestLimitMs);
+    QByteArray token = co_await alertsToken(false);
+    if (token.isEmpty())
+        co_return;
+    HttpResponse response = co_await requestAlerts(url, token);
+    if (response.transportOk() && response.status == 401) {
+        // Replaced or revoked before its "exp": one fresh token, one more try.
+        token = co_await alertsToken(true);
+        if (token.isEmpty())
+            co_return;
+        response = co_await requestAlerts(url, token);
+    }
     if (!response.transportOk()) {
         logCheckError(response.error);
         co_return;
@@ -177,7 +287,10 @@ QCoro::Task<void> NotificationService::_checkJWNotifications() {
     const QJsonObject alert = list.first().toObject();
 
     const QString lastId = prefs->getString(lastIdKey);
-    const QString id = safeString(alert.value(QStringLiteral("id")));
+    // Older answers name the alert by "id", the service today by "guid".
+    QString id = safeString(alert.value(QStringLiteral("id")));
+    if (id.isEmpty())
+        id = safeString(alert.value(QStringLiteral("guid")));
     if (id.isEmpty() || id == lastId)
         co_return;
 
@@ -189,6 +302,14 @@ QCoro::Task<void> NotificationService::_checkJWNotifications() {
     if (!readText(alert, QStringLiteral("description"), QString(), body)) {
         logCheckError(QStringLiteral("the alert's \"description\" is not text"));
         co_return;
+    }
+    if (!alert.contains(QStringLiteral("description")) || alert.value(QStringLiteral("description")).isNull()) {
+        QString html;
+        if (!readText(alert, QStringLiteral("body"), QString(), html)) {
+            logCheckError(QStringLiteral("the alert's \"body\" is not text"));
+            co_return;
+        }
+        body = plainTextFromHtml(html);
     }
     const QString payload = Origins::site() + safeString(alert.value(QStringLiteral("url")));
 

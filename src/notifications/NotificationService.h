@@ -9,6 +9,8 @@ class DesktopNotifier;
 
 // Checks the publisher's news alerts at start and every six hours, and shows the newest one as a
 // desktop notification when it has not been shown before (static state, no fields of its own).
+// The alerts service answers only with its public token, fetched from the same origin and kept
+// in memory until it expires.
 class NotificationService {
 public:
     static inline const QString lastIdKey = QStringLiteral("last_notification_id");
@@ -17,6 +19,10 @@ public:
     // Connects the desktop notifications and starts the periodic check. Never fails: when no
     // notification service is reachable it writes one console line and start-up goes on.
     static QCoro::Task<void> initialize();
+
+    // An alert's HTML body as one line of plain text: tags dropped, entities decoded, whitespace
+    // collapsed.
+    static QString plainTextFromHtml(const QString& html);
 
     // Title used when an alert has none.
     static QString fallbackTitle();

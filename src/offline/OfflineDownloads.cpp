@@ -34,20 +34,10 @@ bool isWebAddress(const QUrl& url) {
 
 QString chooseAddress(const QJsonObject& item, bool isVideo) {
     const QJsonArray files = item.value(QLatin1String("files")).toArray();
-    if (files.isEmpty())
+    const int chosen = chooseFileIndex(files, isVideo);
+    if (chosen < 0)
         return {};
-    QJsonObject chosen;
-    for (const QJsonValue& v : files) {
-        const QJsonObject f = v.toObject();
-        if (isVideo ? f.value(QLatin1String("label")).toString() == QLatin1String("720p")
-                    : f.value(QLatin1String("format")).toString() == QLatin1String("mp3")) {
-            chosen = f;
-            break;
-        }
-    }
-    if (chosen.isEmpty())
-        chosen = files.first().toObject();
-    return safeString(chosen.value(QLatin1String("progressiveDownloadURL")));
+    return safeString(files.at(chosen).toObject().value(QLatin1String("progressiveDownloadURL")));
 }
 } // namespace
 

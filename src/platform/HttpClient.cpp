@@ -34,8 +34,15 @@ QNetworkRequest HttpClient::request(const QUrl& url) {
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs) {
+    return get(std::move(url), timeoutMs, {});
+}
+
+QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs, QList<QPair<QByteArray, QByteArray>> headers) {
     HttpResponse out;
-    QPointer<QNetworkReply> reply = manager().get(request(url));
+    QNetworkRequest req = request(url);
+    for (const auto& [name, value] : headers)
+        req.setRawHeader(name, value);
+    QPointer<QNetworkReply> reply = manager().get(req);
     ReplyDeadline deadline(reply.data(), timeoutMs);
     co_await reply.data();
     deadline.stop();

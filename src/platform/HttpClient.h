@@ -47,4 +47,6 @@ public:
     static QNetworkRequest request(const QUrl& url);
 
     static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs);
+    // The same with further headers for this one request (e.g. an authorization).
+    static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs, QList<QPair<QByteArray, QByteArray>> headers);
 };

@@ -249,13 +249,7 @@ QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
             qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: \"files\" is empty");
             co_return;
         }
-        QVariant chosen = list.first();
-        for (const QVariant& f : list) {
-            if (f.toMap().value(QStringLiteral("format")).toString() == QLatin1String("mp3")) {
-                chosen = f;
-                break;
-            }
-        }
+        const QVariant chosen = list.at(chooseFileIndex(QJsonArray::fromVariantList(list), false));
         if (chosen.metaType() != QMetaType::fromType<QVariantMap>()) {
             qCDebug(lcPlayback).noquote()
                 << QStringLiteral("Error audio: a \"files\" entry is not an object");
@@ -381,17 +375,10 @@ VideoPlayerController* MediaPlayerManager::createVideoController(const QString& 
 
 QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) {
     const QVariantList files = toItem(video).value(QStringLiteral("files")).toList();
-    if (files.isEmpty())
+    const int chosen = chooseFileIndex(QJsonArray::fromVariantList(files), true);
+    if (chosen < 0)
         return {};
-    QVariantMap chosen = toItem(files.first());
-    for (const QVariant& f : files) {
-        const QVariantMap file = toItem(f);
-        if (file.value(QStringLiteral("label")).toString() == QLatin1String("720p")) {
-            chosen = file;
-            break;
-        }
-    }
-    return safeString(chosen.value(QStringLiteral("progressiveDownloadURL")));
+    return safeString(toItem(files.at(chosen)).value(QStringLiteral("progressiveDownloadURL")));
 }
 
 QCoro::Task<> MediaPlayerManager::playVideoAsync(QVariantMap video, VideoPlayerController* player,

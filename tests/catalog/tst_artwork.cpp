@@ -50,6 +50,18 @@ private slots:
             << QByteArray(J("{'images':{'pns':{'md':'A'}}}")) << defaultArt() << false;
         QTest::newRow("family order wins over size order")
             << QByteArray(J("{'images':{'wsr':{'lg':'A'},'sqr':{'md':'B'}}}")) << QString("A") << false;
+        // None of the usual families: "wss", "sqr", "pnr", "sqs", "cvr", then md, sm, lg, xl.
+        QTest::newRow("wss of a category") << QByteArray(J("{'images':{'wss':{'sm':'W'}}}")) << QString("W") << false;
+        QTest::newRow("wss before pnr")
+            << QByteArray(J("{'images':{'pnr':{'md':'P'},'wss':{'lg':'W','sm':'S'}}}")) << QString("S") << false;
+        QTest::newRow("xl as the last size") << QByteArray(J("{'images':{'cvr':{'xl':'X','xs':'T'}}}"))
+                                             << QString("X") << false;
+        QTest::newRow("unusable family passed over")
+            << QByteArray(J("{'images':{'wss':{'xs':'T'},'pnr':[1],'sqs':{'md':5},'cvr':{'md':'C'}}}"))
+            << QString("C") << false;
+        QTest::newRow("only unusable sizes") << QByteArray(J("{'images':{'pnr':{'xs':'T'}}}")) << defaultArt()
+                                             << false;
+        QTest::newRow("empty images") << QByteArray(J("{'images':{}}")) << defaultArt() << false;
         QTest::newRow("lss first") << QByteArray(J("{'images':{'sqr':{'md':'B'},'lss':{'sm':'C','lg':'D'}}}"))
                                    << QString("C") << false;
         QTest::newRow("md before sm and lg")
@@ -118,6 +130,18 @@ private slots:
         QTest::newRow("subcategories only")
             << QByteArray(J("{'category':{'subcategories':[{'key':'x'}]}}")) << defaultArt();
         QTest::newRow("empty media") << QByteArray(J("{'category':{'media':[]}}")) << defaultArt();
+        // Nothing better than the default from the first item: the category's own picture.
+        QTest::newRow("container with its own images")
+            << QByteArray(J("{'category':{'images':{'wss':{'sm':'OWN'}},'subcategories':[{'key':'x'}]}}"))
+            << QString("OWN");
+        QTest::newRow("empty category with its own images")
+            << QByteArray(J("{'category':{'images':{'sqr':{'md':'OWN'}},'media':[]}}")) << QString("OWN");
+        QTest::newRow("first item without usable images")
+            << QByteArray(J("{'category':{'images':{'pnr':{'lg':'OWN'}},'media':[{'images':{}},"
+                            "{'images':{'wsr':{'md':'SECOND'}}}]}}"))
+            << QString("OWN");
+        QTest::newRow("category images empty") << QByteArray(J("{'category':{'images':{},'media':[]}}"))
+                                               << defaultArt();
         QTest::newRow("not JSON") << QByteArray("<html>") << defaultArt();
     }
     void subcategoryImageIsTheFirstMediaItemsArtwork() {
@@ -133,8 +157,11 @@ private slots:
         QVERIFY(!Artwork::cachedSubcategoryImage("Cat"));
         auto first = Artwork::getSubcategoryImage("Cat");
         auto second = Artwork::getSubcategoryImage("Cat");
+        // Several waiters: each gets the address, not only the first to wake.
+        auto third = Artwork::getSubcategoryImage("Cat");
         QVERIFY(Artwork::isSubcategoryImagePending("Cat"));
         QCOMPARE(QCoro::waitFor(std::move(second)), QString("P"));
+        QCOMPARE(QCoro::waitFor(std::move(third)), QString("P"));
         QCOMPARE(QCoro::waitFor(std::move(first)), QString("P"));
         QCOMPARE(m_server->count(categoryPath("Cat")), 1);
         QVERIFY(!Artwork::isSubcategoryImagePending("Cat"));

@@ -91,6 +91,35 @@ private slots:
         QCOMPARE(m_server->requests().size(), 1);
     }
 
+    // The Video tab's containers hold no media of their own: each card shows its own picture, and
+    // no two cards of the tab show the same one.
+    void videoTabCardsShowDistinctPictures() {
+        JwApiService::setLanguage("E");
+        const QJsonArray subs = QCoro::waitFor(JwApiService::fetchCategory("VideoOnDemand"))
+                                    .value("category").toObject().value("subcategories").toArray();
+        QVERIFY(subs.size() >= 5);
+        QSet<QString> pictures;
+        for (const QJsonValue& sub : subs) {
+            const QString url = QCoro::waitFor(Artwork::getSubcategoryImage(sub.toObject().value("key").toString()));
+            QVERIFY2(url != Artwork::defaultArtwork(), qPrintable(sub.toObject().value("key").toString()));
+            pictures.insert(url);
+        }
+        QCOMPARE(pictures.size(), subs.size());
+        // A container's picture is its own "wss".
+        QCOMPARE(Artwork::cachedSubcategoryImage("VODStudio").value_or(QString()),
+                 m_server->origin() + "/img/slate-lss.jpg");
+    }
+
+    // The long category arrives in pages and is whole once fetched.
+    void longCategoryIsWhole() {
+        const QJsonArray media = QCoro::waitFor(JwApiService::fetchCategory("AudioCompleteCollection"))
+                                     .value("category").toObject().value("media").toArray();
+        QCOMPARE(media.size(), 120);
+        QCOMPARE(m_server->requestCount("/mediator/v1/categories/S/AudioCompleteCollection?detailed=1"), 3);
+        QCOMPARE(m_server->requestCount("/mediator/v1/categories/S/AudioCompleteCollection?detailed=1&offset=100&limit=50"),
+                 1);
+    }
+
     void languagesFromTheServer() {
         LogCapture log;
         QCoro::waitFor(AppData::loadLanguagesFromApiAsync());

@@ -126,10 +126,19 @@ private slots:
         QCOMPARE(en.value("category").toObject().value("name").toString(), QStringLiteral("EN"));
     }
 
+    void notFoundThenListing_data() {
+        QTest::addColumn<QByteArray>("listing");
+        // The service lists its top categories; older answers keyed them by name.
+        QTest::newRow("list") << QByteArray(
+            J("{'categories':[{'key':'Other'},{'key':'Audio','name':'From listing'}],'language':{}}"));
+        QTest::newRow("keyed") << QByteArray(
+            J("{'categories':{'Audio':{'key':'Audio','name':'From listing'},'Other':{}}}"));
+    }
     void notFoundThenListing() {
-        m_server->setJson(kAudioPath, "{}", 404);
-        m_server->setJson(kListingPath,
-                          J("{'categories':{'Audio':{'key':'Audio','name':'From listing'},'Other':{}}}"));
+        QFETCH(QByteArray, listing);
+        // The service's 404 body is a JSON list.
+        m_server->setJson(kAudioPath, J("[{'id':'x','title':'Not Found','status':404}]"), 404);
+        m_server->setJson(kListingPath, listing);
         LogCapture log;
         const QJsonObject r = fetch(QStringLiteral("Audio"));
         QCOMPARE(r, parse(J("{'category':{'key':'Audio','name':'From listing'}}")));
@@ -170,7 +179,7 @@ private slots:
         QTest::newRow("server down") << QStringLiteral("down");
         QTest::newRow("malformed body") << QStringLiteral("malformed");
         QTest::newRow("body is a list") << QStringLiteral("list");
-        QTest::newRow("categories is a list") << QStringLiteral("categoriesList");
+        QTest::newRow("categories is a text") << QStringLiteral("categoriesText");
         QTest::newRow("slow server") << QStringLiteral("slow");
         QTest::newRow("connection dropped") << QStringLiteral("drop");
     }
@@ -189,9 +198,9 @@ private slots:
                 m_server->setJson(path, J("{'category': {'key': 'Aud"));
             else if (fault == QLatin1String("list"))
                 m_server->setJson(path, "[1,2]");
-            else if (fault == QLatin1String("categoriesList")) {
+            else if (fault == QLatin1String("categoriesText")) {
                 m_server->setJson(path, "{}", 404);
-                m_server->setJson(kListingPath, J("{'categories':[{'key':'Audio'}]}"));
+                m_server->setJson(kListingPath, J("{'categories':'Audio'}"));
             } else if (fault == QLatin1String("slow"))
                 m_server->set(path, {200, videoBody, 5000, false});
             else if (fault == QLatin1String("drop"))
@@ -227,6 +236,53 @@ private slots:
         // A timeout does not go on to the listing.
         QCOMPARE(m_server->count(kListingPath), 0);
         QVERIFY(log.containsPrefix(kErrorPrefix));
+    }
+
+    // A long category arrives a page at a time; the client asks for the rest by offset and limit.
+    void longCategoryIsFetchedWhole() {
+        const QByteArray base = "/mediator/v1/categories/S/Big?detailed=1";
+        m_server->setJson(base, J("{'category':{'key':'Big','media':[{'guid':'1'},{'guid':'2'}]},"
+                                  "'pagination':{'totalCount':5,'offset':0,'limit':2}}"));
+        m_server->setJson(base + "&offset=2&limit=2",
+                          J("{'category':{'key':'Big','media':[{'guid':'3'},{'guid':'4'}]}}"));
+        m_server->setJson(base + "&offset=4&limit=2", J("{'category':{'key':'Big','media':[{'guid':'5'}]}}"));
+        const QJsonArray media = fetch(QStringLiteral("Big")).value("category").toObject().value("media").toArray();
+        QStringList ids;
+        for (const QJsonValue& m : media)
+            ids << m.toObject().value("guid").toString();
+        QCOMPARE(ids, QStringList({"1", "2", "3", "4", "5"}));
+        QCOMPARE(m_server->requests().size(), 3);
+        // Whole, it is remembered like any answer.
+        fetch(QStringLiteral("Big"));
+        QCOMPARE(m_server->requests().size(), 3);
+    }
+
+    void longCategoryEdges_data() {
+        QTest::addColumn<QByteArray>("secondPage");
+        QTest::addColumn<int>("secondStatus");
+        QTest::addColumn<int>("expectedItems");
+        QTest::addColumn<bool>("remembered");
+        // The service counted more than it has: stop at the first empty page.
+        QTest::newRow("count too high") << QByteArray(J("{'category':{'media':[]}}")) << 200 << 2 << true;
+        // A later page fails: what arrived is shown, but asked again next time.
+        QTest::newRow("page fails") << QByteArray("{}") << 500 << 2 << false;
+        QTest::newRow("page malformed") << QByteArray("{'categ") << 200 << 2 << false;
+    }
+    void longCategoryEdges() {
+        QFETCH(QByteArray, secondPage);
+        QFETCH(int, secondStatus);
+        QFETCH(int, expectedItems);
+        QFETCH(bool, remembered);
+        const QByteArray base = "/mediator/v1/categories/S/Big?detailed=1";
+        // No limit named: the client asks 50 at a time.
+        m_server->setJson(base, J("{'category':{'key':'Big','media':[{'guid':'1'},{'guid':'2'}]},"
+                                  "'pagination':{'totalCount':9000000000}}"));
+        m_server->setJson(base + "&offset=2&limit=50", secondPage, secondStatus);
+        QCOMPARE(fetch(QStringLiteral("Big")).value("category").toObject().value("media").toArray().size(),
+                 expectedItems);
+        QCOMPARE(m_server->requests().size(), 2);
+        fetch(QStringLiteral("Big"));
+        QCOMPARE(m_server->requests().size(), remembered ? 2 : 4);
     }
 
     void latestAndFeaturedVideos() {

@@ -86,16 +86,22 @@ private slots:
     }
 
     void everyKeyTheProgramAsksFor_data() {
+        QTest::addColumn<bool>("legacy");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("key");
-        for (const QString lang : {"E", "S"}) {
-            for (const QString& key : kMainKeys + QStringList{"recomendados", "LatestVideos"})
-                QTest::addRow("%s/%s", qPrintable(lang), qPrintable(key)) << lang << key;
+        for (const bool legacy : {false, true}) {
+            for (const QString lang : {"E", "S"}) {
+                for (const QString& key : kMainKeys + QStringList{"recomendados", "LatestVideos"})
+                    QTest::addRow("%s/%s/%s", legacy ? "legacy" : "real", qPrintable(lang), qPrintable(key))
+                        << legacy << lang << key;
+            }
         }
     }
     void everyKeyTheProgramAsksFor() {
+        QFETCH(bool, legacy);
         QFETCH(QString, lang);
         QFETCH(QString, key);
+        m_server->setLegacyShapes(legacy);
         const Answer a = get(categoryPath(lang, key));
         QCOMPARE(a.status, 200);
         QCOMPARE(a.contentType, QByteArray("application/json"));
@@ -106,12 +112,21 @@ private slots:
         QCOMPARE(cat.value("key").toString(), key);
         QVERIFY(!cat.value("name").toString().isEmpty());
         QCOMPARE(root.value("language").toObject().value("languageCode").toString(), lang);
-        QVERIFY(root.value("pagination").isObject());
         const bool container = cat.value("type").toString() == "container";
         QCOMPARE(cat.value("subcategories").toArray().isEmpty(), !container);
         QCOMPARE(cat.value("media").toArray().isEmpty(), container);
         const QStringList topLevel{"Audio", "VideoOnDemand", "recomendados", "LatestVideos"};
-        QCOMPARE(cat.contains("parentCategory"), !topLevel.contains(key));
+        if (legacy) {
+            QVERIFY(root.value("pagination").isObject());
+            QCOMPARE(cat.contains("parentCategory"), !topLevel.contains(key));
+        } else {
+            // Pages only where there are media; "parentCategory" null at the top.
+            QCOMPARE(root.value("pagination").isObject(), !container);
+            QCOMPARE(cat.value("parentCategory").isNull(), topLevel.contains(key));
+            QVERIFY(cat.contains("parentCategory"));
+            for (const QJsonValue& sub : cat.value("subcategories").toArray())
+                QVERIFY(sub.toObject().value("media").isArray() && sub.toObject().value("media").toArray().isEmpty());
+        }
     }
 
     void addressesPointAtThisServer() {
@@ -144,7 +159,8 @@ private slots:
         QCOMPARE(get("/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg").status, 200);
     }
 
-    void itemVariationsArePresent() {
+    void legacyItemVariationsArePresent() {
+        m_server->setLegacyShapes(true);
         // Items without "guid", "description", "images"; with and without "format" and
         // "durationFormatted"; video files labelled "720p" and "360p".
         int noGuid = 0, noDescription = 0, noImages = 0, withFormat = 0, withoutFormat = 0, formatted = 0,
@@ -171,21 +187,90 @@ private slots:
                 unformatted && hd && sd);
     }
 
-    void listingHoldsEveryCategoryByKey() {
+    void realItemShapes() {
+        // No "durationFormatted" or "format" anywhere; float durations; a label listed twice with
+        // the burnt-in copy first; images missing, empty, or only in families such as "pnr".
+        int burntFirst = 0, noImages = 0, emptyImages = 0, otherFamiliesOnly = 0;
+        for (const QString key : {"AudioOriginalSongs", "Vocal", "LatestVideos", "BibleBooks"}) {
+            const QJsonArray media =
+                get(categoryPath("E", key)).json().value("category").toObject().value("media").toArray();
+            QVERIFY(!media.isEmpty());
+            for (const QJsonValue& v : media) {
+                const QJsonObject item = v.toObject();
+                QVERIFY(!item.contains("durationFormatted"));
+                QVERIFY(item.value("duration").isDouble() && item.value("durationFormattedHHMM").isString());
+                const QJsonArray files = item.value("files").toArray();
+                for (const QJsonValue& f : files) {
+                    QVERIFY(!f.toObject().contains("format"));
+                    QVERIFY(f.toObject().value("subtitled").isBool());
+                }
+                if (files.size() >= 2 && files.at(0).toObject().value("subtitled").toBool() &&
+                    files.at(1).toObject().value("label") == files.at(0).toObject().value("label"))
+                    ++burntFirst;
+                noImages += !item.contains("images");
+                const QJsonObject images = item.value("images").toObject();
+                emptyImages += item.contains("images") && images.isEmpty();
+                bool usual = false;
+                for (const char* family : {"lss", "wsr", "sqr", "psr", "lsr"})
+                    usual |= images.contains(family);
+                otherFamiliesOnly += !images.isEmpty() && !usual;
+            }
+        }
+        QVERIFY(burntFirst && noImages && emptyImages && otherFamiliesOnly);
+    }
+
+    void listingShapes() {
+        // The real listing: the top categories in a list, without their contents.
         const Answer a = get("/mediator/v1/categories/S?detailed=1");
         QCOMPARE(a.status, 200);
-        const QJsonObject categories = a.json().value("categories").toObject();
+        QStringList keys;
+        for (const QJsonValue& c : a.json().value("categories").toArray()) {
+            keys << c.toObject().value("key").toString();
+            QVERIFY(!c.toObject().contains("subcategories") && !c.toObject().contains("media"));
+        }
+        QCOMPARE(keys, QStringList({"Audio", "LatestVideos", "VideoOnDemand", "recomendados"}));
+        QVERIFY(!a.body.contains("{{ORIGIN}}"));
+        // The older one: every category keyed by its name.
+        m_server->setLegacyShapes(true);
+        const QJsonObject categories = get("/mediator/v1/categories/S?detailed=1").json().value("categories").toObject();
         for (const QString& key : kMainKeys)
             QCOMPARE(categories.value(key).toObject().value("key").toString(), key);
-        QVERIFY(!a.body.contains("{{ORIGIN}}"));
     }
 
     void unknownCategoryOrLanguageIs404() {
-        QCOMPARE(get(categoryPath("E", "NoSuchCategory")).status, 404);
-        QCOMPARE(get(categoryPath("ZZ", "Audio")).status, 404);
-        QCOMPARE(get("/mediator/v1/categories/ZZ?detailed=1").status, 404);
+        for (const QString& path : {categoryPath("E", "NoSuchCategory"), categoryPath("ZZ", "Audio"),
+                                   QStringLiteral("/mediator/v1/categories/ZZ?detailed=1")}) {
+            const Answer a = get(path);
+            QCOMPARE(a.status, 404);
+            // The service's error body is a list.
+            const QJsonDocument body = QJsonDocument::fromJson(a.body);
+            QVERIFY2(body.isArray(), a.body.constData());
+            QCOMPARE(body.array().at(0).toObject().value("title").toString(), QStringLiteral("Not Found"));
+            QCOMPARE(body.array().at(0).toObject().value("status").toInt(), 404);
+        }
         QCOMPARE(get("/media/%2e%2e/%2e%2e/languages.json").status, 404);
         QCOMPARE(get("/nothing/here.mp3").status, 404);
+        m_server->setLegacyShapes(true);
+        QCOMPARE(get(categoryPath("E", "NoSuchCategory")).status, 404);
+    }
+
+    void longCategoryComesInPages() {
+        const QString path = categoryPath("E", "AudioCompleteCollection");
+        const QJsonObject first = get(path).json();
+        QCOMPARE(first.value("category").toObject().value("media").toArray().size(), DevServer::kPageLimit);
+        QCOMPARE(first.value("pagination").toObject().value("totalCount").toInt(), 120);
+        const QJsonObject last = get(path + "&offset=100&limit=50").json();
+        const QJsonArray media = last.value("category").toObject().value("media").toArray();
+        QCOMPARE(media.size(), 20);
+        QCOMPARE(last.value("pagination").toObject().value("offset").toInt(), 100);
+        QCOMPARE(get(path + "&offset=500").json().value("category").toObject().value("media").toArray().size(), 0);
+        // Every item is a different one.
+        QSet<QString> ids;
+        for (int offset = 0; offset < 120; offset += 40)
+            for (const QJsonValue& v :
+                 get(path + QStringLiteral("&offset=%1&limit=40").arg(offset)).json().value("category").toObject().value("media").toArray())
+                ids.insert(v.toObject().value("naturalKey").toString());
+        QCOMPARE(ids.size(), 120);
     }
 
     void languagesListHasSignAndRightToLeft() {
@@ -206,7 +291,44 @@ private slots:
         QVERIFY(sign && rtl && english && spanish);
     }
 
-    void alertsPerLanguage() {
+    void alertsNeedTheToken() {
+        const QString list = QStringLiteral("/apis/alerts/list?type=news&lang=E&limit=5");
+        QCOMPARE(get(list).status, 401);
+        const Answer token = get("/tokens/jwl-public.jwt");
+        QCOMPARE(token.status, 200);
+        QCOMPARE(token.body, m_server->token().toLatin1());
+        // A JWT whose payload says until when, about a week ahead.
+        const QList<QByteArray> parts = token.body.split('.');
+        QCOMPARE(parts.size(), 3);
+        const qint64 exp = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
+                               .object()
+                               .value("exp")
+                               .toInteger();
+        QVERIFY(exp > QDateTime::currentSecsSinceEpoch() + 6 * 24 * 3600);
+        const QByteArray bearer = "Bearer " + token.body;
+        for (const QString lang : {"E", "S"}) {
+            const QJsonArray alerts =
+                get("/apis/alerts/list?type=news&lang=" + lang + "&limit=5", {{"Authorization", bearer}})
+                    .json()
+                    .value("alerts")
+                    .toArray();
+            QVERIFY(!alerts.isEmpty());
+            const QJsonObject alert = alerts.at(0).toObject();
+            for (const char* m : {"guid", "languageCode", "title", "body", "type"})
+                QVERIFY(alert.contains(m));
+            QVERIFY(!alert.contains("id") && !alert.contains("url") && !alert.contains("description"));
+            QVERIFY(alert.value("body").toString().contains("<p>"));
+        }
+        QCOMPARE(get("/apis/alerts/list?type=news&lang=S&limit=1", {{"Authorization", bearer}})
+                     .json().value("alerts").toArray().size(), 1);
+        // A replaced token no longer opens the list.
+        get("/__control/rotatetoken");
+        QCOMPARE(get(list, {{"Authorization", bearer}}).status, 401);
+        QCOMPARE(get(list, {{"Authorization", "Bearer " + m_server->token().toLatin1()}}).status, 200);
+    }
+
+    void legacyAlertsPerLanguage() {
+        m_server->setLegacyShapes(true);
         for (const QString lang : {"E", "S"}) {
             const QJsonArray alerts =
                 get("/apis/alerts/list?type=news&lang=" + lang + "&limit=5").json().value("alerts").toArray();

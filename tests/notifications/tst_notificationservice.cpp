@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 #include "notifications/FreedesktopNotifier.h"
 #include "notifications/NotificationService.h"
+#include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "platform/UrlOpener.h"
 #include "settings/PreferencesStore.h"
@@ -82,8 +83,9 @@ class TestNotificationService : public QObject {
 
     const QString m_busName = QStringLiteral("fake-notification-service");
     FakeNotifications m_fake;
-    std::unique_ptr<DevServer> m_sample; // the sample data: alerts for E and S
-    std::unique_ptr<DevServer> m_custom; // alerts written by each test
+    std::unique_ptr<DevServer> m_sample; // the sample data in the older shape: alerts with ids
+    std::unique_ptr<DevServer> m_real;   // the sample data as the service answers today
+    std::unique_ptr<DevServer> m_custom; // alerts written by each test, behind the token
     QTemporaryDir m_customData;
     std::unique_ptr<QTemporaryDir> m_prefsDir;
     QList<QUrl> m_opened;
@@ -124,7 +126,10 @@ private slots:
                                    QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
 
         m_sample = std::make_unique<DevServer>(QStringLiteral(BRELTA_DEVSERVER_DATA));
+        m_sample->setLegacyShapes(true);
         QVERIFY(m_sample->listen(0));
+        m_real = std::make_unique<DevServer>(QStringLiteral(BRELTA_DEVSERVER_DATA));
+        QVERIFY(m_real->listen(0));
         QVERIFY(QDir(m_customData.path()).mkpath("alerts"));
         m_custom = std::make_unique<DevServer>(m_customData.path());
         QVERIFY(m_custom->listen(0));
@@ -149,14 +154,138 @@ private slots:
         m_fake.shown.clear();
         m_fake.failNotify = false;
         m_opened.clear();
-        m_sample->clearFaults();
-        m_sample->clearLog();
+        for (DevServer* server : {m_sample.get(), m_real.get(), m_custom.get()}) {
+            server->clearFaults();
+            server->clearLog();
+        }
         useServer(*m_sample);
     }
 
     void cleanup() {
         NotificationService::resetForTest();
+        Clock::resetForTest();
         unregisterFake();
+    }
+
+    // Today's service: the token first, from the alerts origin; then the list, with the token as
+    // the only header besides the User-Agent; an alert named by "guid" with an HTML "body".
+    void realServiceNeedsItsToken() {
+        useServer(*m_real);
+        QVERIFY(prefs()->setValueNow("app_language", QString("E")));
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(m_fake.shown.first().summary, QString("Sample catalogue updated"));
+        QCOMPARE(m_fake.shown.first().body,
+                 QString("New sample songs and videos were added to the demo catalogue. Read more \u203A"));
+        const QList<DevServerRequest> log = m_real->requests();
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(0).target, QString("/tokens/jwl-public.jwt"));
+        QCOMPARE(log.at(0).header("User-Agent"), HttpClient::userAgent);
+        QVERIFY(!log.at(0).hasHeader("Authorization"));
+        QCOMPARE(log.at(1).target, QString("/apis/alerts/list?type=news&lang=E&limit=5"));
+        QCOMPARE(log.at(1).header("Authorization"), "Bearer " + m_real->token().toLatin1());
+        QCOMPARE(log.at(1).header("User-Agent"), HttpClient::userAgent);
+        const QString id = prefs()->getString("last_notification_id");
+        QVERIFY(id.size() == 36 && id.count('-') == 4); // the guid
+        // Clicked without a "url": the site itself.
+        click(m_fake.shown.first().id);
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first(), QUrl(kSite));
+
+        // The token is kept: the next check asks for the list only, and shows nothing new.
+        check();
+        QCOMPARE(m_real->requestCount("/tokens/"), 1);
+        QCOMPARE(m_real->requestCount("/apis/alerts/list"), 2);
+        QCOMPARE(m_fake.shown.size(), 1);
+    }
+
+    void tokenRenewal_data() {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("tokenRequests");
+        QTest::addColumn<int>("listRequests");
+        QTest::addColumn<int>("shown");
+        // Replaced before its time: the list answers 401, one new token, one more try.
+        QTest::newRow("rotated") << "rotate" << 2 << 3 << 1;
+        // Its "exp" has passed: a new one before asking.
+        QTest::newRow("expired") << "expire" << 2 << 2 << 1;
+        // Refused even when new: no third try, nothing shown.
+        QTest::newRow("always refused") << "refuse" << 2 << 3 << 0;
+    }
+    void tokenRenewal() {
+        QFETCH(QString, event);
+        QFETCH(int, tokenRequests);
+        QFETCH(int, listRequests);
+        QFETCH(int, shown);
+        writeCustomAlerts(q("{'alerts':[{'guid':'g1','title':'One','body':'<b>1</b>'}]}"));
+        useServer(*m_custom);
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        writeCustomAlerts(q("{'alerts':[{'guid':'g2','title':'Two','body':'<b>2</b>'}]}"));
+        if (event == "rotate")
+            m_custom->rotateToken();
+        else if (event == "expire")
+            Clock::advanceForTest(8LL * 24 * 3600 * 1000);
+        else
+            m_custom->setStatus("/apis/alerts/list", 401);
+        check();
+        QCOMPARE(m_custom->requestCount("/tokens/jwl-public.jwt"), tokenRequests);
+        QCOMPARE(m_custom->requestCount("/apis/alerts/list"), listRequests);
+        QCOMPARE(m_fake.shown.size(), 1 + shown);
+        if (shown)
+            QCOMPARE(m_fake.shown.last().body, QString("2"));
+    }
+
+    void tokenFailures_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("status 500") << "500";
+        QTest::newRow("not a token") << "malformed";
+        QTest::newRow("no connection") << "drop";
+    }
+    // Without a token the list is not asked for; the check ends with one line.
+    void tokenFailures() {
+        QFETCH(QString, fault);
+        useServer(*m_real);
+        const QString path = QStringLiteral("/tokens/jwl-public.jwt");
+        if (fault == "500")
+            m_real->setStatus(path, 500);
+        else if (fault == "malformed")
+            m_real->setMalformed(path);
+        else
+            m_real->setDropConnection(path);
+        connectNotifier();
+        LogCapture log;
+        check();
+        QCOMPARE(m_fake.shown.size(), 0);
+        QCOMPARE(m_real->requestCount("/apis/alerts/list"), 0);
+        QVERIFY(log.containsPrefix("Error checking JW notifications: no alerts token")
+                || log.containsPrefix("Error checking JW notifications: the alerts token is not a JWT"));
+        // Once the token can be had again, the next check shows the news.
+        m_real->clearFaults();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+    }
+
+    void htmlBodyAsPlainText_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags and spaces") << "<p>One\n  <b>two</b></p><p>three</p>" << "One two three";
+        QTest::newRow("entities") << "A &amp; B &lt;ok&gt; &quot;q&quot; &#39;s&#x27; &nbsp;&#8250;"
+                                  << "A & B <ok> \"q\" 's' \u203A";
+        QTest::newRow("escaped tag stays text") << "&lt;b&gt;bold&lt;/b&gt;" << "<b>bold</b>";
+        QTest::newRow("unknown or invalid entities stay") << "&bogus; &#0; &#xD800; & x" << "&bogus; &#0; &#xD800; & x";
+        QTest::newRow("scripts, styles, comments") << "a<script>alert(1)</script><style>p{}</style><!-- c -->b"
+                                                   << "a b";
+        QTest::newRow("line breaks") << "one<br>two<br/>three" << "one two three";
+        QTest::newRow("plain text") << "just text" << "just text";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("unclosed tag") << "text <a href=" << "text <a href=";
+    }
+    void htmlBodyAsPlainText() {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(NotificationService::plainTextFromHtml(html), text);
     }
 
     void firstAlertShownOnce() {
@@ -235,6 +364,11 @@ private slots:
                                                  << "D" << kSite;
         QTest::newRow("null members") << q("{'id':5,'title':null,'description':null,'url':null}")
                                       << NotificationService::fallbackTitle() << "" << kSite;
+        QTest::newRow("guid and HTML body") << q("{'guid':'g1','title':'T','body':'<p>A &amp; B</p>'}") << "T"
+                                            << "A & B" << kSite;
+        QTest::newRow("description wins over body")
+            << q("{'guid':'g2','title':'T','description':'D','body':'<p>B</p>'}") << "T" << "D" << kSite;
+        QTest::newRow("id wins over guid") << q("{'id':'i3','guid':'g3','title':'T'}") << "T" << "" << kSite;
     }
 
     // What the notification shows, and which address its click opens.
@@ -307,6 +441,7 @@ private slots:
         QTest::newRow("title not text") << "" << q("{'alerts':[{'id':1,'title':5}]}") << true;
         QTest::newRow("description not text") << "" << q("{'alerts':[{'id':1,'description':[1]}]}") << true;
         QTest::newRow("alert not an object") << "" << q("{'alerts':['x']}") << true;
+        QTest::newRow("body not text") << "" << q("{'alerts':[{'guid':'g','body':{'html':1}}]}") << true;
     }
 
     // Nothing is shown, the stored id stays, and only real failures write the line.

@@ -107,6 +107,36 @@ void TestOfflineDownloads::choosesFile_data() {
                              file(url("/media/tone-c.mp3"), "480p", "aac")};
     QTest::newRow("audio falls back to first") << false << noMatch << "/media/sample-360p.mp4";
     QTest::newRow("video falls back to first") << true << noMatch << "/media/sample-360p.mp4";
+
+    // As the service answers today: no "format", and labels listed twice, burnt-in subtitles first.
+    const auto real = [this](const QString& path, const QString& label, const QString& mimetype, bool subtitled) {
+        return QJsonObject{{"progressiveDownloadURL", url(path)},
+                           {"label", label},
+                           {"mimetype", mimetype},
+                           {"subtitled", subtitled}};
+    };
+    QTest::newRow("video skips burnt-in subtitles")
+        << true
+        << QJsonArray{real("/media/sample-360p-subtitled.mp4", "360p", "video/mp4", true),
+                      real("/media/sample-360p.mp4", "360p", "video/mp4", false),
+                      real("/media/sample-720p-subtitled.mp4", "720p", "video/mp4", true),
+                      real("/media/sample-720p.mp4", "720p", "video/mp4", false)}
+        << "/media/sample-720p.mp4";
+    QTest::newRow("burnt-in when the label has nothing else")
+        << true
+        << QJsonArray{real("/media/sample-360p.mp4", "360p", "video/mp4", false),
+                      real("/media/sample-720p-subtitled.mp4", "720p", "video/mp4", true)}
+        << "/media/sample-720p-subtitled.mp4";
+    QTest::newRow("no 720p: the first label, without subtitles")
+        << true
+        << QJsonArray{real("/media/sample-360p-subtitled.mp4", "360p", "video/mp4", true),
+                      real("/media/sample-360p.mp4", "360p", "video/mp4", false)}
+        << "/media/sample-360p.mp4";
+    QTest::newRow("audio by mimetype")
+        << false
+        << QJsonArray{real("/media/sample-360p.mp4", "360p", "video/mp4", false),
+                      real("/media/tone-b.mp3", "48kbps", "audio/mpeg", false)}
+        << "/media/tone-b.mp3";
 }
 
 void TestOfflineDownloads::choosesFile() {

@@ -111,7 +111,31 @@ bool DevServerRequest::hasHeader(const QByteArray& name) const {
 
 DevServer::DevServer(QString dataDir, QObject* parent)
     : QObject(parent), m_dataDir(std::move(dataDir)), m_front(std::make_unique<DevHttpFront>(this)) {
+    rotateToken();
     loadData();
+}
+
+void DevServer::setLegacyShapes(bool legacy) {
+    if (legacy == m_legacy)
+        return;
+    m_legacy = legacy;
+    loadData();
+}
+
+void DevServer::rotateToken() {
+    // Shaped like the real one: header.payload.signature, base64url, "exp" a week ahead.
+    const auto b64 = [](const QByteArray& b) {
+        return b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QByteArray header = R"({"alg":"HS256","typ":"JWT"})";
+    const QByteArray payload = QJsonDocument(QJsonObject{{"iss", "brelta-devserver"},
+                                                         {"iat", now},
+                                                         {"exp", now + 7 * 24 * 3600},
+                                                         {"jti", ++m_tokenSerial}})
+                                   .toJson(QJsonDocument::Compact);
+    m_token = QString::fromLatin1(b64(header) + '.' + b64(payload) + '.' +
+                                  b64("sample-signature-" + QByteArray::number(m_tokenSerial)));
 }
 
 DevServer::~DevServer() = default;
@@ -126,7 +150,10 @@ QString DevServer::origin() const {
 }
 
 void DevServer::loadData() {
-    const QDir catalog(m_dataDir + QStringLiteral("/catalog"));
+    m_answers.clear();
+    m_categories.clear();
+    m_keyOrder.clear();
+    const QDir catalog(m_dataDir + (m_legacy ? QStringLiteral("/legacy/catalog") : QStringLiteral("/catalog")));
     for (const QString& lang : catalog.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         QDir dir(catalog.filePath(lang));
         for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
@@ -341,33 +368,27 @@ DevAnswer DevServer::route(const DevServerRequest& req) const {
     if (seg.size() >= 3 && seg[0] == QLatin1String("mediator") && seg[1] == QLatin1String("v1")) {
         if (seg[2] == QLatin1String("categories") && seg.size() == 4)
             return listingAnswer(seg[3]);
-        if (seg[2] == QLatin1String("categories") && seg.size() == 5)
-            return categoryAnswer(seg[3], seg[4]);
+        if (seg[2] == QLatin1String("categories") && seg.size() == 5) {
+            DevAnswer a = categoryAnswer(seg[3], seg[4]);
+            if (a.status == 200 && !m_legacy && !m_synthetic)
+                a.body = pagedAnswer(a.body, req.query);
+            return a;
+        }
         if (seg[2] == QLatin1String("languages") && seg.size() == 5 && seg[4] == QLatin1String("web")) {
             QFile f(m_dataDir + QStringLiteral("/languages.json"));
             if (!f.open(QIODevice::ReadOnly))
                 return DevAnswer::notFound();
             return DevAnswer::json(withOrigin(f.readAll()));
         }
-        return DevAnswer::notFound();
+        return mediatorNotFound();
     }
-    if (path == QLatin1String("/apis/alerts/list")) {
-        const QUrlQuery q(req.query);
-        const QString lang = q.queryItemValue(QStringLiteral("lang"));
-        QJsonArray alerts;
-        if (kSafeName.match(lang).hasMatch()) {
-            QFile f(m_dataDir + QStringLiteral("/alerts/") + lang + QStringLiteral(".json"));
-            if (f.open(QIODevice::ReadOnly))
-                alerts = QJsonDocument::fromJson(withOrigin(f.readAll()))
-                             .object()
-                             .value(QLatin1String("alerts"))
-                             .toArray();
-        }
-        bool ok = false;
-        const int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&ok);
-        while (ok && limit >= 0 && alerts.size() > limit)
-            alerts.removeLast();
-        return DevAnswer::json(QJsonDocument(QJsonObject{{"alerts", alerts}}).toJson(QJsonDocument::Compact));
+    if (path == QLatin1String("/apis/alerts/list"))
+        return alertsAnswer(req);
+    if (path == QLatin1String("/tokens/jwl-public.jwt")) {
+        DevAnswer a;
+        a.contentType = "text/plain";
+        a.body = m_token.toLatin1();
+        return a;
     }
     if (seg.size() == 3 && seg[0] == QLatin1String("synthetic") && seg[1] == QLatin1String("blob")) {
         const QString blobName = seg[2];
@@ -385,21 +406,96 @@ DevAnswer DevServer::route(const DevServerRequest& req) const {
     return fileAnswer(path);
 }
 
+DevAnswer DevServer::mediatorNotFound() const {
+    if (m_legacy)
+        return DevAnswer::notFound();
+    // The real service's answer to an unknown category or language: a list, not an object.
+    return DevAnswer::json(R"([{"id":"6f1c0e52-9d8a-4c55-9b1e-0d3f5a7c2b10","title":"Not Found","status":404}])",
+                           404);
+}
+
+DevAnswer DevServer::alertsAnswer(const DevServerRequest& req) const {
+    if (!m_legacy && req.header("Authorization") != "Bearer " + m_token.toLatin1())
+        return DevAnswer::json(R"({"status":401,"message":"Unauthorized"})", 401);
+    const QUrlQuery q(req.query);
+    const QString lang = q.queryItemValue(QStringLiteral("lang"));
+    QJsonArray alerts;
+    if (kSafeName.match(lang).hasMatch()) {
+        QFile f(m_dataDir + (m_legacy ? QStringLiteral("/legacy/alerts/") : QStringLiteral("/alerts/")) + lang +
+                QStringLiteral(".json"));
+        if (f.open(QIODevice::ReadOnly))
+            alerts =
+                QJsonDocument::fromJson(withOrigin(f.readAll())).object().value(QLatin1String("alerts")).toArray();
+    }
+    bool ok = false;
+    const int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&ok);
+    while (ok && limit >= 0 && alerts.size() > limit)
+        alerts.removeLast();
+    return DevAnswer::json(QJsonDocument(QJsonObject{{"alerts", alerts}}).toJson(QJsonDocument::Compact));
+}
+
+// One page of an ondemand category: "offset" (default 0) and "limit" (default kPageLimit) of the
+// query pick the media; "pagination" tells the whole count.
+QByteArray DevServer::pagedAnswer(const QByteArray& body, const QString& query) const {
+    const QUrlQuery q(query);
+    bool okOffset = false, okLimit = false;
+    int offset = q.queryItemValue(QStringLiteral("offset")).toInt(&okOffset);
+    int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&okLimit);
+    offset = okOffset ? qMax(0, offset) : 0;
+    limit = okLimit && limit > 0 ? qMin(limit, 1000) : kPageLimit;
+    QJsonObject answer = QJsonDocument::fromJson(body).object();
+    QJsonObject category = answer.value(QLatin1String("category")).toObject();
+    if (!category.contains(QLatin1String("media")))
+        return body;
+    const QJsonArray media = category.value(QLatin1String("media")).toArray();
+    if (offset == 0 && media.size() <= limit)
+        return body;
+    QJsonArray page;
+    for (qsizetype i = offset; i < media.size() && i < qsizetype(offset) + limit; ++i)
+        page.append(media.at(i));
+    category.insert(QLatin1String("media"), page);
+    answer.insert(QLatin1String("category"), category);
+    answer.insert(QLatin1String("pagination"),
+                  QJsonObject{{"totalCount", media.size()}, {"offset", offset}, {"limit", limit}});
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 DevAnswer DevServer::categoryAnswer(const QString& lang, const QString& key) const {
     if (m_synthetic) {
         if (!m_answers.contains(lang) || !m_synthetic->has(key))
-            return DevAnswer::notFound();
+            return mediatorNotFound();
         return DevAnswer::json(m_synthetic->answer(lang, key, origin()));
     }
     const QByteArray body = m_answers.value(lang).value(key);
     if (body.isEmpty())
-        return DevAnswer::notFound();
+        return mediatorNotFound();
     return DevAnswer::json(withOrigin(body));
 }
 
 DevAnswer DevServer::listingAnswer(const QString& lang) const {
     if (!m_answers.contains(lang))
-        return DevAnswer::notFound();
+        return mediatorNotFound();
+    if (!m_legacy) {
+        // The real listing: the top-level categories only, without their contents.
+        QJsonArray list;
+        const QStringList keys = categoryKeys(lang);
+        for (const QString& key : keys) {
+            QJsonObject cat = QJsonDocument::fromJson(m_synthetic ? m_synthetic->categoryObject(lang, key, origin())
+                                                                  : withOrigin(m_categories.value(lang).value(key)))
+                                  .object();
+            const QJsonValue parent = cat.value(QLatin1String("parentCategory"));
+            if (!parent.isNull() && !parent.isUndefined())
+                continue;
+            cat.remove(QLatin1String("subcategories"));
+            cat.remove(QLatin1String("media"));
+            cat.remove(QLatin1String("parentCategory"));
+            list.append(cat);
+        }
+        const QJsonObject language =
+            QJsonDocument::fromJson(m_answers.value(lang).value(keys.value(0))).object().value("language").toObject();
+        return DevAnswer::json(
+            QJsonDocument(QJsonObject{{"categories", list}, {"language", language}}).toJson(QJsonDocument::Compact));
+    }
     QByteArray out = QByteArrayLiteral("{\"categories\":{");
     const QStringList keys = categoryKeys(lang);
     for (int i = 0; i < keys.size(); ++i) {
@@ -521,7 +617,8 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
     int status = 200;
     QByteArray out = R"({"ok":true})";
     const bool needsPath = action != QLatin1String("clear") && action != QLatin1String("log") &&
-                           action != QLatin1String("clearlog") && action != QLatin1String("count");
+                           action != QLatin1String("clearlog") && action != QLatin1String("count") &&
+                           action != QLatin1String("rotatetoken");
     if (needsPath && pattern.isEmpty()) {
         status = 400;
         out = R"({"ok":false,"message":"missing path"})";
@@ -539,6 +636,8 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
         setThrottle(pattern, number("bps"));
     } else if (action == QLatin1String("clear")) {
         clearFaults();
+    } else if (action == QLatin1String("rotatetoken")) {
+        rotateToken();
     } else if (action == QLatin1String("clearlog")) {
         clearLog();
     } else if (action == QLatin1String("count")) {

@@ -24,7 +24,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Serve a generated catalogue of main keys x subcategories x "
                        "items, e.g. 21x20x100."),
         QStringLiteral("AxBxC"));
-    parser.addOptions({portOption, dataOption, syntheticOption});
+    QCommandLineOption legacyOption(QStringLiteral("legacy-shapes"),
+                                    QStringLiteral("Serve the older answer shapes (listing by key, whole "
+                                                   "categories, alerts without a token)."));
+    parser.addOptions({portOption, dataOption, syntheticOption, legacyOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -40,6 +43,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     DevServer server(dataDir);
+    server.setLegacyShapes(parser.isSet(legacyOption));
     if (parser.isSet(syntheticOption)) {
         int a = 0, b = 0, c = 0;
         if (!DevServer::parseSyntheticSize(parser.value(syntheticOption), &a, &b, &c)) {

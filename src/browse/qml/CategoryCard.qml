@@ -39,18 +39,24 @@ Item {
             _loadImageAsync()
     }
 
+    // The look-up's answer, or the card's own picture when it found nothing better than the
+    // default artwork (e.g. no connection and nothing stored).
+    function _useLookedUp(url) {
+        lookedUpUrl = url && url !== Platform.imageUrl(null) ? url : Platform.imageUrl(category)
+    }
+
     function _loadImageAsync() {
         const key = categoryKey
         const cached = Platform.cachedCategoryImage(key)
         if (cached !== "") {
-            lookedUpUrl = cached
+            _useLookedUp(cached)
             return
         }
         // Concurrent cards with the same key share one look-up inside the service.
         Platform.categoryImage(key).then(function(url) {
             if (!UiHelpers.isAlive(card))
                 return
-            card.lookedUpUrl = url ? url : Platform.imageUrl(card.category)
+            card._useLookedUp(url)
         })
     }
 

@@ -87,7 +87,8 @@ function isAudioItem(item) {
     if (item.files && typeof item.files.length === "number") {
         for (var i = 0; i < item.files.length; ++i) {
             var f = item.files[i]
-            if (f && f.format === "mp3")
+            // The real service names no "format"; its audio files say "audio/mpeg".
+            if (f && (f.format === "mp3" || f.mimetype === "audio/mpeg"))
                 return true
         }
     }

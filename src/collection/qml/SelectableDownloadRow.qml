@@ -82,7 +82,7 @@ ItemDelegate {
                 elide: Text.ElideRight
             }
             Label {
-                text: UiHelpers.safeString(row.record.durationFormatted)
+                text: UiHelpers.durationText(row.record)
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

@@ -1,6 +1,13 @@
 #!/usr/bin/env python3
 """Writes the sample catalogue's JSON (catalog/<LANG>/<key>.json, languages.json, alerts/<LANG>.json).
 
+Two shapes are written. The default (catalog/, alerts/) answers as the real public service does:
+no "durationFormatted" and no file "format", duplicate files with subtitles burnt in (listed
+first), category artwork in families such as "wss", missing or empty images, "parentCategory"
+null at the top, alerts as {guid, languageCode, title, body (HTML), type}, and one large category
+that the server hands out page by page. The older shape (legacy/catalog/, legacy/alerts/) keeps
+what earlier tests were written against; the server serves it with --legacy-shapes.
+
 The output is committed; rerun after editing this file (or after make-media.sh changed the media,
 since file sizes and checksums are read from the files). Addresses hold the placeholder {{ORIGIN}},
 which the server replaces with its own origin when it answers.
@@ -59,6 +66,9 @@ CATS = {
     "recomendados": (None, "ondemand", "video", "Featured", "Recomendados", 4, 4),
     "LatestVideos": (None, "ondemand", "video", "Latest Videos", "Videos recientes", 5, 6),
 }
+# Served only in the real shape; large enough that the server answers it in pages.
+LARGE_KEY = "AudioCompleteCollection"
+LARGE = ("Audio", "ondemand", "audio", "Complete Collection", "Colección completa", 6, 120)
 CHILDREN = {}
 for k, v in CATS.items():
     if v[0]:
@@ -118,7 +128,7 @@ AUDIO_FILES = [("tone-a.mp3", 4.0), ("tone-b.mp3", 5.0), ("tone-c.mp3", 3.0)]
 counter = [0]
 
 
-def media_item(lang, key, idx, kind, theme):
+def media_item(lang, key, idx, kind, theme, real):
     """One media item. Variations by position keep every shape the program must cope with."""
     n = counter[0]
     counter[0] += 1
@@ -168,31 +178,41 @@ def media_item(lang, key, idx, kind, theme):
         # Whether the real service sends "format" is not certain: two categories' files have none.
         if key not in NO_FORMAT:
             f["format"] = "mp3"
+        if real:
+            f.pop("format", None)
         item["files"] = [f]
     else:
         files = []
-        for label, name, w, h, br in (("360p", "sample-360p.mp4", 256, 144, 160.0),
-                                      ("720p", "sample-720p.mp4", 320, 180, 320.0)):
-            size, md5 = file_info(name)
-            f = {
-                "progressiveDownloadURL": f"{O}/media/{name}",
-                "checksum": md5,
-                "filesize": size,
-                "modifiedDatetime": "2024-05-02T08:15:31.000Z",
-                "bitRate": br,
-                "duration": 4.0,
-                "mimetype": "video/mp4",
-                "frameWidth": w,
-                "frameHeight": h,
-                "label": label,
-                "subtitled": False,
-            }
-            if idx % 2 == 0:
-                f["subtitles"] = {"url": f"{O}/media/sample.vtt", "modifiedDatetime": "2024-05-02T08:15:31.000Z",
-                                  "checksum": md5_of(os.path.join(FILES, "media", "sample.vtt"))}
-            files.append(f)
+        for label, plain, w, h, br in (("360p", "sample-360p.mp4", 256, 144, 160.0),
+                                       ("720p", "sample-720p.mp4", 320, 180, 320.0)):
+            # The real service lists some labels twice, the copy with subtitles burnt in first.
+            burnt = [True, False] if real and idx % 2 == 0 else [False]
+            group = []
+            for subtitled in burnt:
+                name = plain.replace(".mp4", "-subtitled.mp4") if subtitled else plain
+                size, md5 = file_info(name)
+                f = {
+                    "progressiveDownloadURL": f"{O}/media/{name}",
+                    "checksum": md5,
+                    "filesize": size,
+                    "modifiedDatetime": "2024-05-02T08:15:31.000Z",
+                    "bitRate": br,
+                    "duration": 4.0,
+                    "mimetype": "video/mp4",
+                    "frameWidth": w,
+                    "frameHeight": h,
+                    "label": label,
+                    "subtitled": subtitled,
+                }
+                if real:
+                    f["frameRate"] = 23.976
+                if idx % 2 == 0:
+                    f["subtitles"] = {"url": f"{O}/media/sample.vtt", "modifiedDatetime": "2024-05-02T08:15:31.000Z",
+                                      "checksum": md5_of(os.path.join(FILES, "media", "sample.vtt"))}
+                group.append(f)
+            files.append(group)
         # Every third video item has only its smaller file, so the "first file" choice is exercised.
-        item["files"] = files[:1] if idx % 3 == 2 else files
+        item["files"] = [f for g in (files[:1] if idx % 3 == 2 else files) for f in g]
     # Items without some members, as the real service sometimes sends them.
     if idx == 2:
         del item["guid"]
@@ -203,12 +223,31 @@ def media_item(lang, key, idx, kind, theme):
     if idx == 4:
         # The artwork host's path form of "lsr".
         item["images"] = {"lsr": "/assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg"}
+    if real:
+        item.pop("durationFormatted", None)
+        if idx == 2:
+            # Only families outside the usual artwork order, in sizes the service really sends.
+            fams = images(theme + idx, ["sqs", "cvr"] if kind == "audio" else ["pnr", "wss"])
+            item["images"] = {f: ({"lg": v["lg"]} if f == "pnr" else {"lg": v["lg"], "sm": v["sm"]})
+                              for f, v in fams.items()}
+        if idx == 3 and kind == "video":
+            item["images"] = {}
     return item
 
 
-def summary(lang, key):
-    parent, ctype, kind, en, es, theme, _ = CATS[key]
-    return {
+def cat_info(key):
+    return LARGE if key == LARGE_KEY else CATS[key]
+
+
+REAL_THEME = {"VODMusicVideos": 5}
+# Real categories without artwork of their own.
+NO_CATEGORY_IMAGES = ("recomendados", "LatestVideos")
+EMPTY_CATEGORY_IMAGES = ("Dramas",)
+
+
+def summary(lang, key, real):
+    parent, ctype, kind, en, es, theme, _ = cat_info(key)
+    out = {
         "key": key,
         "type": ctype,
         "name": en if lang == "E" else es,
@@ -216,23 +255,47 @@ def summary(lang, key):
         "tags": ["JWLExclude"] if key in ("recomendados",) else [],
         "images": images(theme, ["sqr", "lss", "wss", "pnr", "cvr"]),
     }
+    if real:
+        # Category pictures come in the wide and portrait families, e.g. {"wss": {"sm": ...}}.
+        # Containers of the Video tab take colours its other cards do not use.
+        fams = images(REAL_THEME.get(key, theme), ["wss", "pnr"])
+        out["images"] = {"wss": {"sm": fams["wss"]["sm"], "lg": fams["wss"]["lg"]}, "pnr": {"lg": fams["pnr"]["lg"]}}
+        if key in NO_CATEGORY_IMAGES:
+            del out["images"]
+        elif key in EMPTY_CATEGORY_IMAGES:
+            out["images"] = {}
+    return out
 
 
-def category(lang, key):
-    parent, ctype, kind, en, es, theme, count = CATS[key]
-    cat = summary(lang, key)
+def children(key, real):
+    out = list(CHILDREN.get(key, []))
+    if real and key == LARGE[0]:
+        out.append(LARGE_KEY)
+    return out
+
+
+def category(lang, key, real):
+    parent, ctype, kind, en, es, theme, count = cat_info(key)
+    cat = summary(lang, key, real)
     cat["description"] = (f"Sample category {en} of the Brelta demo catalogue." if lang == "E"
                           else f"Categoría de ejemplo {es} del catálogo de demostración de Brelta.")
     if parent:
-        cat["parentCategory"] = {k: v for k, v in summary(lang, parent).items() if k in ("key", "name", "type")}
+        cat["parentCategory"] = {k: v for k, v in summary(lang, parent, real).items() if k in ("key", "name", "type")}
+    elif real:
+        cat["parentCategory"] = None
     answer = {"category": cat, "language": LANGS[lang]}
     if ctype == "container":
-        cat["subcategories"] = [summary(lang, c) for c in CHILDREN.get(key, [])]
-        answer["pagination"] = {"limit": 50, "offset": 0, "totalCount": 0}
+        cat["subcategories"] = [summary(lang, c, real) for c in children(key, real)]
+        if real:
+            for sub in cat["subcategories"]:
+                sub["media"] = []
+        else:
+            answer["pagination"] = {"limit": 50, "offset": 0, "totalCount": 0}
     else:
-        cat["media"] = [media_item(lang, key, i, kind, theme) for i in range(count)]
+        cat["media"] = [media_item(lang, key, i, kind, theme, real) for i in range(count)]
         page = {"limit": 50, "offset": 0, "totalCount": count}
-        cat["pagination"] = page
+        if not real:
+            cat["pagination"] = page
         answer["pagination"] = page
     return answer
 
@@ -273,6 +336,11 @@ ALERTS = {
 }
 
 
+def html_body(text, lang):
+    more = "Read more" if lang == "E" else "Leer más"
+    return f"<p>{text.replace('&', '&amp;')}</p>\n<p>  <a href=\"#\">{more}</a> &nbsp;&#8250;</p>"
+
+
 def write(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -285,18 +353,27 @@ def main():
     if not os.path.exists(vtt):
         with open(vtt, "w", encoding="utf-8") as f:
             f.write("WEBVTT\n\n00:00:00.500 --> 00:00:03.500\nBrelta sample subtitle\n")
-    shutil.rmtree(os.path.join(HERE, "catalog"), ignore_errors=True)
-    for lang in LANGS:
-        counter[0] = 0
-        for key in CATS:
-            write(os.path.join(HERE, "catalog", lang, key + ".json"), category(lang, key))
+    for plain in ("sample-360p.mp4", "sample-720p.mp4"):
+        burnt = os.path.join(FILES, "media", plain.replace(".mp4", "-subtitled.mp4"))
+        if not os.path.exists(burnt):
+            shutil.copyfile(os.path.join(FILES, "media", plain), burnt)
+    for real, folder in ((True, HERE), (False, os.path.join(HERE, "legacy"))):
+        shutil.rmtree(os.path.join(folder, "catalog"), ignore_errors=True)
+        for lang in LANGS:
+            counter[0] = 0
+            for key in list(CATS) + ([LARGE_KEY] if real else []):
+                write(os.path.join(folder, "catalog", lang, key + ".json"), category(lang, key, real))
     write(os.path.join(HERE, "languages.json"), {"languages": [
         {"code": c, "locale": loc, "name": n, "vernacular": v, "script": s, "isRTL": rtl, "isSignLanguage": sign,
          "altSpellings": [n, v], "isLangPair": False, "isCounted": True, "hasWebContent": True}
         for c, loc, n, v, s, rtl, sign in LANGUAGES], "localizedCount": "%d languages" % len(LANGUAGES)})
     for lang, alerts in ALERTS.items():
-        write(os.path.join(HERE, "alerts", lang + ".json"), {"alerts": [
+        write(os.path.join(HERE, "legacy", "alerts", lang + ".json"), {"alerts": [
             dict(a, type="news", lang=lang, publishDate="2026-04-12T10:00:00Z") for a in alerts]})
+        # The real shape: "guid" instead of "id", an HTML "body" instead of "description", no "url".
+        write(os.path.join(HERE, "alerts", lang + ".json"), {"alerts": [
+            {"guid": fake_guid("alert", str(a["id"])), "languageCode": lang, "title": a["title"],
+             "body": html_body(a["description"], lang), "type": "news"} for a in alerts]})
 
 
 if __name__ == "__main__":
