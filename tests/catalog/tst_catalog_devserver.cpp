@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(pictures.size(), subs.size());
         // A container's picture is its own "wss".
         QCOMPARE(Artwork::cachedSubcategoryImage("VODStudio").value_or(QString()),
-                 m_server->origin() + "/img/slate-lss.jpg");
+                 m_server->origin() + "/img/slate-wss.jpg");
     }
 
     // The long category arrives in pages and is whole once fetched.

@@ -55,6 +55,11 @@ class Server:
     def log(self):
         return json.loads(self.control("log"))
 
+    def token(self):
+        """The alerts token the server hands out now."""
+        with urllib.request.urlopen(self.origin + "/tokens/jwl-public.jwt", timeout=5) as r:
+            return r.read().decode().strip()
+
     def stop(self):
         if self.proc.poll() is None:
             self.proc.terminate()
@@ -316,9 +321,9 @@ class Session:
         return wait_until(lambda: (self.find_all(name, role, root, contains) or [None])[0],
                           timeout, 0.2, what)
 
-    def scroll_to(self, name=None, role=None, root=None, contains=False, timeout=20.0):
+    def scroll_to(self, name=None, role=None, root=None, contains=False, timeout=20.0, down_steps=12):
         """Scrolls the page under the pointer with the wheel, as a person would, until the control
-        is on screen."""
+        is on screen: down_steps times down, then up."""
         end = time.monotonic() + timeout
         x, y, w, h = self.extents(self.window)
         direction = 5  # wheel down first, then up
@@ -331,7 +336,7 @@ class Session:
                             "--delay", "30", str(direction)], check=True)
             time.sleep(0.3)
             steps += 1
-            if steps == 12:
+            if steps == down_steps:
                 direction = 4
         raise JourneyFailure("could not scroll to %r" % (name,))
 

@@ -485,9 +485,50 @@ def first_start_speaks_the_system_language(s):
     alerts = [q for p, q in service_requests(s) if p.startswith("/apis/alerts")]
     assert alerts and all("lang=E" in q for q in alerts), alerts
     assert s.preferences().get("app_language") == "E"
-    # The news arrives as a desktop notification, in English too.
+    # The news arrives as a desktop notification, in English too, its HTML body as plain text.
     shown = wait_until(lambda: s.notifications(), 15, what="the news notification")
     assert "Sample catalogue updated" in json.dumps(shown), shown
+    assert "added to the demo catalogue. Read more" in json.dumps(shown, ensure_ascii=False), shown
+    assert "<p>" not in json.dumps(shown) and "&nbsp;" not in json.dumps(shown), shown
+    # The list was asked for with the public token, fetched first from the same origin.
+    log = [r for r in s.server.log().get("requests", [])
+           if r.get("path", "").startswith(("/tokens/", "/apis/alerts"))]
+    assert log[0]["path"] == "/tokens/jwl-public.jwt", log
+    token = s.server.token()
+    alerts = [r for r in log if r["path"].startswith("/apis/alerts")]
+    assert all(r["headers"].get("Authorization") == "Bearer " + token for r in alerts), alerts
+    # Only that request carries it.
+    others = [r for r in s.server.log().get("requests", []) if not r["path"].startswith("/apis/alerts")]
+    assert not any("Authorization" in r["headers"] for r in others), others
+
+
+LONG_CATEGORY = "Colección completa"
+
+
+@journey
+def long_category_is_complete(s):
+    start_accepted(s)
+    open_category(s, "Audio", LONG_CATEGORY)
+    tile(s, "Camino duradera 1")
+    # The service hands out 50 items at a time; the page shows all 120.
+    pages = [q for p, q in service_requests(s) if p.endswith("/AudioCompleteCollection")]
+    assert any("offset=50" in q for q in pages) and any("offset=100" in q for q in pages), pages
+    last = s.scroll_to("Jardín mañana 120", role=pyatspi.ROLE_LIST_ITEM, timeout=120, down_steps=150)
+    s.press(last)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    # Played from the whole list: the last of 120.
+    s.wait_player("audio", title="Jardín mañana 120", playing=True, index=119)
+
+
+@journey
+def video_tab_shows_category_pictures(s):
+    start_accepted(s)
+    tab(s, "Video")
+    s.find("Desde nuestro estudio", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    # The containers hold no media: their cards show their own pictures, which the tab fetches.
+    wanted = {"/img/slate-wss.jpg", "/img/forest-wss.jpg"}
+    wait_until(lambda: wanted <= {r.get("path") for r in s.server.log().get("requests", [])}, 20,
+               what="the containers' own pictures")
 
 
 @journey

@@ -135,6 +135,8 @@ def media_item(lang, key, idx, kind, theme, real):
     words, nouns = (WORDS_E, NOUNS_E) if lang == "E" else (WORDS_S, NOUNS_S)
     title = (f"{words[n % 16]} {nouns[(n * 7 + 3) % 16]}" if lang == "E"
              else f"{nouns[(n * 7 + 3) % 16]} {words[n % 16].lower()}")
+    if key == LARGE_KEY:  # numbered, so that each of its many items can be told apart
+        title = f"{title} {idx + 1}"
     nk_base = f"pub-{key.lower()}_{idx + 1}"
     # The advertised length is a real catalogue-like figure; the sample files themselves are short.
     duration = round(95.5 + (n * 37.713) % 600, 3)
@@ -258,8 +260,8 @@ def summary(lang, key, real):
     if real:
         # Category pictures come in the wide and portrait families, e.g. {"wss": {"sm": ...}}.
         # Containers of the Video tab take colours its other cards do not use.
-        fams = images(REAL_THEME.get(key, theme), ["wss", "pnr"])
-        out["images"] = {"wss": {"sm": fams["wss"]["sm"], "lg": fams["wss"]["lg"]}, "pnr": {"lg": fams["pnr"]["lg"]}}
+        picture = f"{O}/img/{THEMES[REAL_THEME.get(key, theme) % len(THEMES)]}-wss.jpg"
+        out["images"] = {"wss": {"sm": picture, "lg": picture}, "pnr": {"lg": picture}}
         if key in NO_CATEGORY_IMAGES:
             del out["images"]
         elif key in EMPTY_CATEGORY_IMAGES:

@@ -32,5 +32,12 @@ for t in "${themes[@]}"; do
   $im -size 320x180 "gradient:${c2}-${c1}" -rotate 90 -resize 320x180\! -fill white -font DejaVu-Sans-Bold \
       -pointsize 24 -gravity southwest -annotate +14+12 "Brelta ${name}" -quality 70 "img/${name}-lss.jpg"
 done
+# Category artwork (the service's "wss" family): a wide picture per theme, drawn differently from the
+# items' pictures so that a category's own picture can be told from its first item's.
+for t in "${themes[@]}"; do
+  IFS=: read -r name c1 c2 <<<"$t"
+  $im -size 320x180 "radial-gradient:${c2}-${c1}" -fill white -font DejaVu-Sans-Bold -pointsize 26 \
+      -gravity center -annotate +0+0 "${name^}" -quality 70 "img/${name}-wss.jpg"
+done
 $im -size 320x180 "gradient:#4A6DA7-#0A0A0A" -fill white -font DejaVu-Sans-Bold -pointsize 22 \
     -gravity center -annotate +0+0 "Brelta" -quality 70 assets/m/502016501/univ/art/502016501_univ_lsr_md.jpg
