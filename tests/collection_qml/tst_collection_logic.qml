@@ -54,6 +54,9 @@ TestCase {
         verify(CL.isAudioItem({ type: "audio" }))
         verify(CL.isAudioItem({ files: [{ format: "mp4" }, { format: "mp3" }] }))
         verify(!CL.isAudioItem({ files: [{ format: "mp4" }] }))
+        // The service today names no "format"; the mimetype tells.
+        verify(CL.isAudioItem({ files: [{ mimetype: "audio/mpeg", label: "48kbps" }] }))
+        verify(!CL.isAudioItem({ files: [{ mimetype: "video/mp4", label: "720p" }] }))
         verify(!CL.isAudioItem({ type: "video" }))
     }
 

@@ -126,6 +126,9 @@ def video_page_follows_next_video(s):
     assert s.player("video")["index"] == first["index"] + 1
     # Its picture is the new video's: the page's controls answer for it.
     s.wait_player("video", title=VIDEO_TITLES[1], playing=True)
+    # The first video lists its files twice, burnt-in subtitles first: the clean one played.
+    assert s.server.count("/media/sample-720p.mp4") >= 1
+    assert s.server.count("/media/sample-720p-subtitled.mp4") == 0
 
 
 def list_items(s):
@@ -525,7 +528,8 @@ def video_tab_shows_category_pictures(s):
     start_accepted(s)
     tab(s, "Video")
     s.find("Desde nuestro estudio", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
-    # The containers hold no media: their cards show their own pictures, which the tab fetches.
+    # The service sends category pictures in the "wss" family only; the cards show them (two of
+    # them the containers', whose pictures nothing else on the way here uses).
     wanted = {"/img/slate-wss.jpg", "/img/forest-wss.jpg"}
     wait_until(lambda: wanted <= {r.get("path") for r in s.server.log().get("requests", [])}, 20,
                what="the containers' own pictures")
