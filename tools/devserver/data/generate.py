@@ -123,6 +123,23 @@ def fmt_display(sec):
     return f"{s // 3600}:{(s % 3600) // 60:02d}:{s % 60:02d}" if s >= 3600 else f"{s // 60}:{s % 60:02d}"
 
 
+def media_file(name, modified, bit_rate, duration, mimetype, width, height, label, subtitled):
+    size, md5 = file_info(name)
+    return {
+        "progressiveDownloadURL": f"{O}/media/{name}",
+        "checksum": md5,
+        "filesize": size,
+        "modifiedDatetime": modified,
+        "bitRate": bit_rate,
+        "duration": duration,
+        "mimetype": mimetype,
+        "frameWidth": width,
+        "frameHeight": height,
+        "label": label,
+        "subtitled": subtitled,
+    }
+
+
 NO_FORMAT = ("Vocal", "DramaticReadingsPartTwo")
 AUDIO_FILES = [("tone-a.mp3", 4.0), ("tone-b.mp3", 5.0), ("tone-c.mp3", 3.0)]
 counter = [0]
@@ -163,20 +180,7 @@ def media_item(lang, key, idx, kind, theme, real):
         item["durationFormatted"] = fmt_display(duration)
     if kind == "audio":
         name, secs = AUDIO_FILES[n % len(AUDIO_FILES)]
-        size, md5 = file_info(name)
-        f = {
-            "progressiveDownloadURL": f"{O}/media/{name}",
-            "checksum": md5,
-            "filesize": size,
-            "modifiedDatetime": "2024-03-18T11:42:07.000Z",
-            "bitRate": 48.0,
-            "duration": secs,
-            "mimetype": "audio/mpeg",
-            "frameWidth": 0,
-            "frameHeight": 0,
-            "label": "48kbps",
-            "subtitled": False,
-        }
+        f = media_file(name, "2024-03-18T11:42:07.000Z", 48.0, secs, "audio/mpeg", 0, 0, "48kbps", False)
         # Whether the real service sends "format" is not certain: two categories' files have none.
         if key not in NO_FORMAT:
             f["format"] = "mp3"
@@ -192,20 +196,7 @@ def media_item(lang, key, idx, kind, theme, real):
             group = []
             for subtitled in burnt:
                 name = plain.replace(".mp4", "-subtitled.mp4") if subtitled else plain
-                size, md5 = file_info(name)
-                f = {
-                    "progressiveDownloadURL": f"{O}/media/{name}",
-                    "checksum": md5,
-                    "filesize": size,
-                    "modifiedDatetime": "2024-05-02T08:15:31.000Z",
-                    "bitRate": br,
-                    "duration": 4.0,
-                    "mimetype": "video/mp4",
-                    "frameWidth": w,
-                    "frameHeight": h,
-                    "label": label,
-                    "subtitled": subtitled,
-                }
+                f = media_file(name, "2024-05-02T08:15:31.000Z", br, 4.0, "video/mp4", w, h, label, subtitled)
                 if real:
                     f["frameRate"] = 23.976
                 if idx % 2 == 0:
