@@ -79,11 +79,14 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < runs; ++i) {
             std::atomic<bool> shown = false;
             QElapsedTimer timer;
-            auto c = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-                if (!shown)
-                    times.push_back(timer.nsecsElapsed() / 1e6);
-                shown = true;
-            }, Qt::DirectConnection);
+            auto c = QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [&] {
+                    if (!shown)
+                        times.push_back(timer.nsecsElapsed() / 1e6);
+                    shown = true;
+                },
+                Qt::DirectConnection);
             timer.start();
             QMetaObject::invokeMethod(window, "openPage");
             window->requestUpdate();

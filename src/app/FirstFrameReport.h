@@ -9,11 +9,14 @@
 // benchmark (bench/startup). Written on the render thread right after the swap, so that whatever
 // the GUI thread does next does not delay it.
 inline void reportFirstFrameOnStdout(QQuickWindow* window) {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        static std::atomic_bool reported{false};
-        if (reported.exchange(true))
-            return;
-        std::fputs("first-frame\n", stdout);
-        std::fflush(stdout);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            static std::atomic_bool reported{false};
+            if (reported.exchange(true))
+                return;
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+        },
+        Qt::DirectConnection);
 }

@@ -2,23 +2,39 @@
 
 #include "catalog/Artwork.h"
 #include "catalog/JwApiService.h"
-#include "settings/PreferencesStore.h"
 #include "platform/Origins.h"
 #include "platform/UrlOpener.h"
+#include "settings/PreferencesStore.h"
 
 #include <QFileInfo>
 #include <QJSValue>
 #include <QJsonValue>
 #include <QUrl>
 
-bool PlatformBridge::openUrl(const QString& url) const { return UrlOpener::open(QUrl(url)); }
-void PlatformBridge::copyText(const QString& text) const { UrlOpener::copyToClipboard(text); }
-bool PlatformBridge::fileExists(const QString& path) const { return !path.isEmpty() && QFileInfo::exists(path); }
-QString PlatformBridge::localFileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(); }
-QString PlatformBridge::productUrl() const { return Origins::productUrl(); }
-QString PlatformBridge::siteOrigin() const { return Origins::site(); }
-QString PlatformBridge::assistantUrl() const { return Origins::assistantUrl(); }
-QString PlatformBridge::whatsappUrl() const { return Origins::whatsappUrl(); }
+bool PlatformBridge::openUrl(const QString& url) const {
+    return UrlOpener::open(QUrl(url));
+}
+void PlatformBridge::copyText(const QString& text) const {
+    UrlOpener::copyToClipboard(text);
+}
+bool PlatformBridge::fileExists(const QString& path) const {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+QString PlatformBridge::localFileUrl(const QString& path) const {
+    return QUrl::fromLocalFile(path).toString();
+}
+QString PlatformBridge::productUrl() const {
+    return Origins::productUrl();
+}
+QString PlatformBridge::siteOrigin() const {
+    return Origins::site();
+}
+QString PlatformBridge::assistantUrl() const {
+    return Origins::assistantUrl();
+}
+QString PlatformBridge::whatsappUrl() const {
+    return Origins::whatsappUrl();
+}
 
 QString PlatformBridge::imageUrl(const QVariant& object) const {
     if (!object.isValid() || object.isNull())
@@ -33,7 +49,9 @@ QString PlatformBridge::cachedCategoryImage(const QString& key) const {
     return Artwork::cachedSubcategoryImage(key).value_or(QString());
 }
 
-bool PlatformBridge::isCategoryImagePending(const QString& key) const { return Artwork::isSubcategoryImagePending(key); }
+bool PlatformBridge::isCategoryImagePending(const QString& key) const {
+    return Artwork::isSubcategoryImagePending(key);
+}
 
 QCoro::QmlTask PlatformBridge::categoryImage(const QString& key) const {
     return [](QString k) -> QCoro::Task<QString> {
@@ -45,17 +63,24 @@ QCoro::QmlTask PlatformBridge::categoryImage(const QString& key) const {
     }(key);
 }
 
-bool PlatformBridge::storedBool(const QString& key) const { return PreferencesStore::open()->getBool(key, false); }
+bool PlatformBridge::storedBool(const QString& key) const {
+    return PreferencesStore::open()->getBool(key, false);
+}
 
 QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
-    return [](QString k, bool v) -> QCoro::Task<bool> { co_return co_await PreferencesStore::open()->setBool(k, v); }(
-        key, value);
+    return [](QString k, bool v) -> QCoro::Task<bool> {
+        co_return co_await PreferencesStore::open()->setBool(k, v);
+    }(key, value);
 }
 
 QCoro::QmlTask PlatformBridge::fetchFeaturedVideos() const {
-    return []() -> QCoro::Task<QVariantList> { co_return (co_await JwApiService::fetchFeaturedVideos()).toVariantList(); }();
+    return []() -> QCoro::Task<QVariantList> {
+        co_return (co_await JwApiService::fetchFeaturedVideos()).toVariantList();
+    }();
 }
 
 QCoro::QmlTask PlatformBridge::fetchLatestVideos() const {
-    return []() -> QCoro::Task<QVariantList> { co_return (co_await JwApiService::fetchLatestVideos()).toVariantList(); }();
+    return []() -> QCoro::Task<QVariantList> {
+        co_return (co_await JwApiService::fetchLatestVideos()).toVariantList();
+    }();
 }

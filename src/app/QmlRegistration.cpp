@@ -16,8 +16,7 @@
 namespace {
 constexpr const char* kUri = "BreltaCore";
 
-template <typename T, T* (ServiceRegistry::*Getter)()>
-void registerService(const char* name) {
+template <typename T, T* (ServiceRegistry::*Getter)()> void registerService(const char* name) {
     qmlRegisterSingletonType<T>(kUri, 1, 0, name, [](QQmlEngine*, QJSEngine*) -> QObject* {
         T* service = (ServiceRegistry::instance().*Getter)();
         // The registry owns the service; the engine must never delete it.
@@ -39,9 +38,9 @@ void registerBreltaTypes() {
     registerService<MediaPlayerManager, &ServiceRegistry::mediaPlayerManager>("MediaPlayerManager");
     qmlRegisterUncreatableType<VideoPlayerController>(kUri, 1, 0, "VideoPlayerController",
                                                       "made by MediaPlayerManager.createVideoController");
-    qmlRegisterSingletonType<PlatformBridge>(kUri, 1, 0, "Platform", [](QQmlEngine*, QJSEngine*) -> QObject* {
-        return new PlatformBridge();
-    });
-    qmlRegisterSingletonType<AppTranslations>(kUri, 1, 0, "AppTranslations",
-                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppTranslations(); });
+    qmlRegisterSingletonType<PlatformBridge>(
+        kUri, 1, 0, "Platform", [](QQmlEngine*, QJSEngine*) -> QObject* { return new PlatformBridge(); });
+    qmlRegisterSingletonType<AppTranslations>(
+        kUri, 1, 0, "AppTranslations",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppTranslations(); });
 }

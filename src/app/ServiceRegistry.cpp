@@ -13,7 +13,9 @@ ServiceRegistry& ServiceRegistry::instance() {
 }
 
 ServiceRegistry::ServiceRegistry() = default;
-ServiceRegistry::~ServiceRegistry() { dispose(); }
+ServiceRegistry::~ServiceRegistry() {
+    dispose();
+}
 
 AppData* ServiceRegistry::appData() {
     if (!m_appData)

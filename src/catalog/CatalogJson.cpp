@@ -107,21 +107,27 @@ int firstIndexWhere(const QJsonArray& files, const std::function<bool(const QJso
 int chooseFileIndex(const QJsonArray& files, bool isVideo) {
     if (files.isEmpty())
         return -1;
-    const auto text = [](const QJsonObject& f, const char* name) { return f.value(QLatin1String(name)).toString(); };
+    const auto text = [](const QJsonObject& f, const char* name) {
+        return f.value(QLatin1String(name)).toString();
+    };
     if (!isVideo) {
-        for (const auto& [member, value] : {std::pair{"format", "mp3"}, std::pair{"mimetype", "audio/mpeg"}}) {
-            const int i = firstIndexWhere(files, [&](const QJsonObject& f) { return text(f, member) == QLatin1String(value); });
+        for (const auto& [member, value] :
+             {std::pair{"format", "mp3"}, std::pair{"mimetype", "audio/mpeg"}}) {
+            const int i = firstIndexWhere(
+                files, [&](const QJsonObject& f) { return text(f, member) == QLatin1String(value); });
             if (i >= 0)
                 return i;
         }
         return 0;
     }
-    int labelled = firstIndexWhere(files, [&](const QJsonObject& f) { return text(f, "label") == QLatin1String("720p"); });
+    int labelled = firstIndexWhere(
+        files, [&](const QJsonObject& f) { return text(f, "label") == QLatin1String("720p"); });
     if (labelled < 0)
         labelled = 0;
     const QJsonValue label = files.at(labelled).toObject().value(QLatin1String("label"));
     const int clean = firstIndexWhere(files, [&](const QJsonObject& f) {
-        return f.value(QLatin1String("label")) == label && f.value(QLatin1String("subtitled")) != QJsonValue(true);
+        return f.value(QLatin1String("label")) == label &&
+               f.value(QLatin1String("subtitled")) != QJsonValue(true);
     });
     return clean >= 0 ? clean : labelled;
 }

@@ -66,8 +66,9 @@ qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
 // all. Appends the further pages to media; false when a page could not be had.
 QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnswer, QJsonArray* media,
                                       QString* error) {
-    const qint64 total = qMin(totalCountOf(firstAnswer, firstAnswer.value(QStringLiteral("category")).toObject()),
-                              JwApiService::kMaxMediaPerCategory);
+    const qint64 total =
+        qMin(totalCountOf(firstAnswer, firstAnswer.value(QStringLiteral("category")).toObject()),
+             JwApiService::kMaxMediaPerCategory);
     qint64 limit = 0;
     const QJsonValue pagination = firstAnswer.value(QStringLiteral("pagination"));
     if (pagination.isObject())
@@ -78,7 +79,8 @@ QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnsw
         const QUrl pageUrl(categoryUrl + QStringLiteral("&offset=%1&limit=%2").arg(media->size()).arg(limit));
         const HttpResponse page = co_await HttpClient::get(pageUrl, g_timeoutMs);
         if (!page.transportOk() || page.status != 200) {
-            *error = page.transportOk() ? QStringLiteral("status %1 for a further page").arg(page.status) : page.error;
+            *error = page.transportOk() ? QStringLiteral("status %1 for a further page").arg(page.status)
+                                        : page.error;
             co_return false;
         }
         const auto obj = decodeObject(page.body, error);
@@ -201,8 +203,8 @@ QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
         if (complete)
             remember(cacheKey, *fresh);
         else
-            qCDebug(lcCatalog).noquote() << QStringLiteral("Category ") + key +
-                                                QStringLiteral(" arrived only in part: ") + error;
+            qCDebug(lcCatalog).noquote()
+                << QStringLiteral("Category ") + key + QStringLiteral(" arrived only in part: ") + error;
         co_return *fresh;
     }
     if (!error.isEmpty())

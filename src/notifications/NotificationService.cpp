@@ -42,7 +42,8 @@ constexpr int kTokenRequestLimitMs = 30000;
 
 // A JWT is three base64url parts; anything else is not sent (it would end up in a header).
 bool looksLikeJwt(const QByteArray& text) {
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*$"));
     return text.size() < 16384 && shape.match(QString::fromLatin1(text)).hasMatch();
 }
 
@@ -62,8 +63,8 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
     if (!refresh && !g_token.isEmpty() && (g_tokenExpiry == 0 || now < g_tokenExpiry))
         co_return QByteArray(g_token);
     g_token.clear();
-    const HttpResponse answer =
-        co_await HttpClient::get(QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")), kTokenRequestLimitMs);
+    const HttpResponse answer = co_await HttpClient::get(
+        QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")), kTokenRequestLimitMs);
     if (!answer.transportOk() || answer.status != 200) {
         logCheckError(QStringLiteral("no alerts token: ") +
                       (answer.transportOk() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
@@ -80,7 +81,8 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
 }
 
 QCoro::Task<HttpResponse> requestAlerts(QUrl url, QByteArray token) {
-    return HttpClient::get(std::move(url), kNoRequestLimitMs, {{QByteArrayLiteral("Authorization"), "Bearer " + token}});
+    return HttpClient::get(std::move(url), kNoRequestLimitMs,
+                           {{QByteArrayLiteral("Authorization"), "Bearer " + token}});
 }
 
 std::unique_ptr<DesktopNotifier>& notifierSlot() {
@@ -125,20 +127,24 @@ QString NotificationService::plainTextFromHtml(const QString& html) {
     static const QRegularExpression hidden(QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"),
                                            QRegularExpression::CaseInsensitiveOption |
                                                QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    text.replace(hidden, QStringLiteral(" ")).replace(comment, QStringLiteral(" ")).replace(tag, QStringLiteral(" "));
+    text.replace(hidden, QStringLiteral(" "))
+        .replace(comment, QStringLiteral(" "))
+        .replace(tag, QStringLiteral(" "));
     // Entities after the tags, so that "&lt;b&gt;" stays visible text.
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+    static const QRegularExpression entity(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
     static const QHash<QString, QString> named{
-        {QStringLiteral("amp"), QStringLiteral("&")},     {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},      {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},    {QStringLiteral("nbsp"), QStringLiteral(" ")},
-        {QStringLiteral("ndash"), QStringLiteral("–")},   {QStringLiteral("mdash"), QStringLiteral("—")},
-        {QStringLiteral("hellip"), QStringLiteral("…")},  {QStringLiteral("rsquo"), QStringLiteral("’")},
-        {QStringLiteral("lsquo"), QStringLiteral("‘")},   {QStringLiteral("rdquo"), QStringLiteral("”")},
-        {QStringLiteral("ldquo"), QStringLiteral("“")},   {QStringLiteral("laquo"), QStringLiteral("«")},
-        {QStringLiteral("raquo"), QStringLiteral("»")},   {QStringLiteral("copy"), QStringLiteral("©")},
+        {QStringLiteral("amp"), QStringLiteral("&")},    {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},     {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},   {QStringLiteral("nbsp"), QStringLiteral(" ")},
+        {QStringLiteral("ndash"), QStringLiteral("–")},  {QStringLiteral("mdash"), QStringLiteral("—")},
+        {QStringLiteral("hellip"), QStringLiteral("…")}, {QStringLiteral("rsquo"), QStringLiteral("’")},
+        {QStringLiteral("lsquo"), QStringLiteral("‘")},  {QStringLiteral("rdquo"), QStringLiteral("”")},
+        {QStringLiteral("ldquo"), QStringLiteral("“")},  {QStringLiteral("laquo"), QStringLiteral("«")},
+        {QStringLiteral("raquo"), QStringLiteral("»")},  {QStringLiteral("copy"), QStringLiteral("©")},
     };
     QString out;
     out.reserve(text.size());
@@ -150,8 +156,9 @@ QString NotificationService::plainTextFromHtml(const QString& html) {
         QString replacement = m.captured(0); // unknown names stay as written
         if (name.startsWith(u'#')) {
             bool ok = false;
-            const uint code = name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                                                                                           : name.mid(1).toUInt(&ok, 10);
+            const uint code = name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive)
+                                  ? name.mid(2).toUInt(&ok, 16)
+                                  : name.mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
                 const char32_t c = code;
                 replacement = QString::fromUcs4(&c, 1);
@@ -303,7 +310,8 @@ QCoro::Task<void> NotificationService::_checkJWNotifications() {
         logCheckError(QStringLiteral("the alert's \"description\" is not text"));
         co_return;
     }
-    if (!alert.contains(QStringLiteral("description")) || alert.value(QStringLiteral("description")).isNull()) {
+    if (!alert.contains(QStringLiteral("description")) ||
+        alert.value(QStringLiteral("description")).isNull()) {
         QString html;
         if (!readText(alert, QStringLiteral("body"), QString(), html)) {
             logCheckError(QStringLiteral("the alert's \"body\" is not text"));

@@ -4,9 +4,13 @@ namespace {
 QDateTime g_fixed;
 }
 
-QDateTime Clock::now() { return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime(); }
+QDateTime Clock::now() {
+    return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime();
+}
 
-void Clock::setForTest(const QDateTime& fixed) { g_fixed = fixed; }
+void Clock::setForTest(const QDateTime& fixed) {
+    g_fixed = fixed;
+}
 
 void Clock::advanceForTest(qint64 ms) {
     if (!g_fixed.isValid())
@@ -14,4 +18,6 @@ void Clock::advanceForTest(qint64 ms) {
     g_fixed = g_fixed.addMSecs(ms);
 }
 
-void Clock::resetForTest() { g_fixed = QDateTime(); }
+void Clock::resetForTest() {
+    g_fixed = QDateTime();
+}

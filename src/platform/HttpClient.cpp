@@ -37,7 +37,8 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs) {
     return get(std::move(url), timeoutMs, {});
 }
 
-QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs, QList<QPair<QByteArray, QByteArray>> headers) {
+QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs,
+                                          QList<QPair<QByteArray, QByteArray>> headers) {
     HttpResponse out;
     QNetworkRequest req = request(url);
     for (const auto& [name, value] : headers)

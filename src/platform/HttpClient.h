@@ -48,5 +48,6 @@ public:
 
     static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs);
     // The same with further headers for this one request (e.g. an authorization).
-    static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs, QList<QPair<QByteArray, QByteArray>> headers);
+    static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs,
+                                         QList<QPair<QByteArray, QByteArray>> headers);
 };

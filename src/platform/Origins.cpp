@@ -17,11 +17,27 @@ QString origin(const char* name, const char* fallback) {
 }
 } // namespace
 
-QString Origins::catalog() { return origin("BRELTA_CATALOG_ORIGIN", "https://data.jw-api.org"); }
-QString Origins::alerts() { return origin("BRELTA_ALERTS_ORIGIN", "https://app.jw-cdn.org"); }
-QString Origins::site() { return origin("BRELTA_SITE_ORIGIN", "https://www.jw.org"); }
-QString Origins::artwork() { return origin("BRELTA_ARTWORK_ORIGIN", "https://assetsnffrgf-a.akamaihd.net"); }
-QString Origins::productUrl() { return fromEnv("BRELTA_PRODUCT_URL", "https://brelta.app/"); }
-QString Origins::probeHost() { return fromEnv("BRELTA_PROBE_HOST", "data.jw-api.org"); }
-QString Origins::assistantUrl() { return QStringLiteral("https://brelta.app/assistant"); }
-QString Origins::whatsappUrl() { return QStringLiteral("https://whatsapp.com/channel/brelta"); }
+QString Origins::catalog() {
+    return origin("BRELTA_CATALOG_ORIGIN", "https://data.jw-api.org");
+}
+QString Origins::alerts() {
+    return origin("BRELTA_ALERTS_ORIGIN", "https://app.jw-cdn.org");
+}
+QString Origins::site() {
+    return origin("BRELTA_SITE_ORIGIN", "https://www.jw.org");
+}
+QString Origins::artwork() {
+    return origin("BRELTA_ARTWORK_ORIGIN", "https://assetsnffrgf-a.akamaihd.net");
+}
+QString Origins::productUrl() {
+    return fromEnv("BRELTA_PRODUCT_URL", "https://brelta.app/");
+}
+QString Origins::probeHost() {
+    return fromEnv("BRELTA_PROBE_HOST", "data.jw-api.org");
+}
+QString Origins::assistantUrl() {
+    return QStringLiteral("https://brelta.app/assistant");
+}
+QString Origins::whatsappUrl() {
+    return QStringLiteral("https://whatsapp.com/channel/brelta");
+}

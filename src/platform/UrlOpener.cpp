@@ -17,7 +17,9 @@ bool UrlOpener::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-void UrlOpener::setHandlerForTest(Handler h) { handler() = std::move(h); }
+void UrlOpener::setHandlerForTest(Handler h) {
+    handler() = std::move(h);
+}
 
 void UrlOpener::copyToClipboard(const QString& text) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

@@ -72,7 +72,9 @@ const QHash<QString, const AppTranslations::Entry*>& index() {
 }
 } // namespace
 
-const QList<AppTranslations::Entry>& AppTranslations::entries() { return kEntries; }
+const QList<AppTranslations::Entry>& AppTranslations::entries() {
+    return kEntries;
+}
 
 QString AppTranslations::get(const QString& key, const QString& languageCode) {
     const auto* entry = index().value(key, nullptr);

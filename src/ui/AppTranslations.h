@@ -20,7 +20,9 @@ public:
     // The text of key in languageCode; English when the language has none; the key itself when
     // the table does not hold it.
     Q_INVOKABLE static QString get(const QString& key, const QString& languageCode);
-    Q_INVOKABLE QString tr(const QString& key, const QString& languageCode) const { return get(key, languageCode); }
+    Q_INVOKABLE QString tr(const QString& key, const QString& languageCode) const {
+        return get(key, languageCode);
+    }
 
     // The entries in table order.
     static const QList<Entry>& entries();

@@ -1,7 +1,7 @@
 #include "ui/ImageCache.h"
 
-#include <QDir>
 #include <QAbstractNetworkCache>
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>

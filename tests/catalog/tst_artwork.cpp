@@ -51,16 +51,18 @@ private slots:
         QTest::newRow("family order wins over size order")
             << QByteArray(J("{'images':{'wsr':{'lg':'A'},'sqr':{'md':'B'}}}")) << QString("A") << false;
         // None of the usual families: "wss", "sqr", "pnr", "sqs", "cvr", then md, sm, lg, xl.
-        QTest::newRow("wss of a category") << QByteArray(J("{'images':{'wss':{'sm':'W'}}}")) << QString("W") << false;
+        QTest::newRow("wss of a category")
+            << QByteArray(J("{'images':{'wss':{'sm':'W'}}}")) << QString("W") << false;
         QTest::newRow("wss before pnr")
-            << QByteArray(J("{'images':{'pnr':{'md':'P'},'wss':{'lg':'W','sm':'S'}}}")) << QString("S") << false;
-        QTest::newRow("xl as the last size") << QByteArray(J("{'images':{'cvr':{'xl':'X','xs':'T'}}}"))
-                                             << QString("X") << false;
+            << QByteArray(J("{'images':{'pnr':{'md':'P'},'wss':{'lg':'W','sm':'S'}}}")) << QString("S")
+            << false;
+        QTest::newRow("xl as the last size")
+            << QByteArray(J("{'images':{'cvr':{'xl':'X','xs':'T'}}}")) << QString("X") << false;
         QTest::newRow("unusable family passed over")
             << QByteArray(J("{'images':{'wss':{'xs':'T'},'pnr':[1],'sqs':{'md':5},'cvr':{'md':'C'}}}"))
             << QString("C") << false;
-        QTest::newRow("only unusable sizes") << QByteArray(J("{'images':{'pnr':{'xs':'T'}}}")) << defaultArt()
-                                             << false;
+        QTest::newRow("only unusable sizes")
+            << QByteArray(J("{'images':{'pnr':{'xs':'T'}}}")) << defaultArt() << false;
         QTest::newRow("empty images") << QByteArray(J("{'images':{}}")) << defaultArt() << false;
         QTest::newRow("lss first") << QByteArray(J("{'images':{'sqr':{'md':'B'},'lss':{'sm':'C','lg':'D'}}}"))
                                    << QString("C") << false;
@@ -140,8 +142,8 @@ private slots:
             << QByteArray(J("{'category':{'images':{'pnr':{'lg':'OWN'}},'media':[{'images':{}},"
                             "{'images':{'wsr':{'md':'SECOND'}}}]}}"))
             << QString("OWN");
-        QTest::newRow("category images empty") << QByteArray(J("{'category':{'images':{},'media':[]}}"))
-                                               << defaultArt();
+        QTest::newRow("category images empty")
+            << QByteArray(J("{'category':{'images':{},'media':[]}}")) << defaultArt();
         QTest::newRow("not JSON") << QByteArray("<html>") << defaultArt();
     }
     void subcategoryImageIsTheFirstMediaItemsArtwork() {

@@ -96,11 +96,15 @@ private slots:
     void videoTabCardsShowDistinctPictures() {
         JwApiService::setLanguage("E");
         const QJsonArray subs = QCoro::waitFor(JwApiService::fetchCategory("VideoOnDemand"))
-                                    .value("category").toObject().value("subcategories").toArray();
+                                    .value("category")
+                                    .toObject()
+                                    .value("subcategories")
+                                    .toArray();
         QVERIFY(subs.size() >= 5);
         QSet<QString> pictures;
         for (const QJsonValue& sub : subs) {
-            const QString url = QCoro::waitFor(Artwork::getSubcategoryImage(sub.toObject().value("key").toString()));
+            const QString url =
+                QCoro::waitFor(Artwork::getSubcategoryImage(sub.toObject().value("key").toString()));
             QVERIFY2(url != Artwork::defaultArtwork(), qPrintable(sub.toObject().value("key").toString()));
             pictures.insert(url);
         }
@@ -113,10 +117,14 @@ private slots:
     // The long category arrives in pages and is whole once fetched.
     void longCategoryIsWhole() {
         const QJsonArray media = QCoro::waitFor(JwApiService::fetchCategory("AudioCompleteCollection"))
-                                     .value("category").toObject().value("media").toArray();
+                                     .value("category")
+                                     .toObject()
+                                     .value("media")
+                                     .toArray();
         QCOMPARE(media.size(), 120);
         QCOMPARE(m_server->requestCount("/mediator/v1/categories/S/AudioCompleteCollection?detailed=1"), 3);
-        QCOMPARE(m_server->requestCount("/mediator/v1/categories/S/AudioCompleteCollection?detailed=1&offset=100&limit=50"),
+        QCOMPARE(m_server->requestCount(
+                     "/mediator/v1/categories/S/AudioCompleteCollection?detailed=1&offset=100&limit=50"),
                  1);
     }
 

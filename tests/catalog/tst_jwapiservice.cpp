@@ -246,7 +246,8 @@ private slots:
         m_server->setJson(base + "&offset=2&limit=2",
                           J("{'category':{'key':'Big','media':[{'guid':'3'},{'guid':'4'}]}}"));
         m_server->setJson(base + "&offset=4&limit=2", J("{'category':{'key':'Big','media':[{'guid':'5'}]}}"));
-        const QJsonArray media = fetch(QStringLiteral("Big")).value("category").toObject().value("media").toArray();
+        const QJsonArray media =
+            fetch(QStringLiteral("Big")).value("category").toObject().value("media").toArray();
         QStringList ids;
         for (const QJsonValue& m : media)
             ids << m.toObject().value("guid").toString();

@@ -125,7 +125,8 @@ private slots:
             QCOMPARE(cat.value("parentCategory").isNull(), topLevel.contains(key));
             QVERIFY(cat.contains("parentCategory"));
             for (const QJsonValue& sub : cat.value("subcategories").toArray())
-                QVERIFY(sub.toObject().value("media").isArray() && sub.toObject().value("media").toArray().isEmpty());
+                QVERIFY(sub.toObject().value("media").isArray() &&
+                        sub.toObject().value("media").toArray().isEmpty());
         }
     }
 
@@ -232,14 +233,15 @@ private slots:
         QVERIFY(!a.body.contains("{{ORIGIN}}"));
         // The older one: every category keyed by its name.
         m_server->setLegacyShapes(true);
-        const QJsonObject categories = get("/mediator/v1/categories/S?detailed=1").json().value("categories").toObject();
+        const QJsonObject categories =
+            get("/mediator/v1/categories/S?detailed=1").json().value("categories").toObject();
         for (const QString& key : kMainKeys)
             QCOMPARE(categories.value(key).toObject().value("key").toString(), key);
     }
 
     void unknownCategoryOrLanguageIs404() {
         for (const QString& path : {categoryPath("E", "NoSuchCategory"), categoryPath("ZZ", "Audio"),
-                                   QStringLiteral("/mediator/v1/categories/ZZ?detailed=1")}) {
+                                    QStringLiteral("/mediator/v1/categories/ZZ?detailed=1")}) {
             const Answer a = get(path);
             QCOMPARE(a.status, 404);
             // The service's error body is a list.
@@ -263,12 +265,17 @@ private slots:
         const QJsonArray media = last.value("category").toObject().value("media").toArray();
         QCOMPARE(media.size(), 20);
         QCOMPARE(last.value("pagination").toObject().value("offset").toInt(), 100);
-        QCOMPARE(get(path + "&offset=500").json().value("category").toObject().value("media").toArray().size(), 0);
+        QCOMPARE(
+            get(path + "&offset=500").json().value("category").toObject().value("media").toArray().size(), 0);
         // Every item is a different one.
         QSet<QString> ids;
         for (int offset = 0; offset < 120; offset += 40)
-            for (const QJsonValue& v :
-                 get(path + QStringLiteral("&offset=%1&limit=40").arg(offset)).json().value("category").toObject().value("media").toArray())
+            for (const QJsonValue& v : get(path + QStringLiteral("&offset=%1&limit=40").arg(offset))
+                                           .json()
+                                           .value("category")
+                                           .toObject()
+                                           .value("media")
+                                           .toArray())
                 ids.insert(v.toObject().value("naturalKey").toString());
         QCOMPARE(ids.size(), 120);
     }
@@ -300,10 +307,11 @@ private slots:
         // A JWT whose payload says until when, about a week ahead.
         const QList<QByteArray> parts = token.body.split('.');
         QCOMPARE(parts.size(), 3);
-        const qint64 exp = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
-                               .object()
-                               .value("exp")
-                               .toInteger();
+        const qint64 exp =
+            QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
+                .object()
+                .value("exp")
+                .toInteger();
         QVERIFY(exp > QDateTime::currentSecsSinceEpoch() + 6 * 24 * 3600);
         const QByteArray bearer = "Bearer " + token.body;
         for (const QString lang : {"E", "S"}) {
@@ -320,7 +328,11 @@ private slots:
             QVERIFY(alert.value("body").toString().contains("<p>"));
         }
         QCOMPARE(get("/apis/alerts/list?type=news&lang=S&limit=1", {{"Authorization", bearer}})
-                     .json().value("alerts").toArray().size(), 1);
+                     .json()
+                     .value("alerts")
+                     .toArray()
+                     .size(),
+                 1);
         // A replaced token no longer opens the list.
         get("/__control/rotatetoken");
         QCOMPARE(get(list, {{"Authorization", bearer}}).status, 401);

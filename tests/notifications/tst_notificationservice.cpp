@@ -259,8 +259,8 @@ private slots:
         check();
         QCOMPARE(m_fake.shown.size(), 0);
         QCOMPARE(m_real->requestCount("/apis/alerts/list"), 0);
-        QVERIFY(log.containsPrefix("Error checking JW notifications: no alerts token")
-                || log.containsPrefix("Error checking JW notifications: the alerts token is not a JWT"));
+        QVERIFY(log.containsPrefix("Error checking JW notifications: no alerts token") ||
+                log.containsPrefix("Error checking JW notifications: the alerts token is not a JWT"));
         // Once the token can be had again, the next check shows the news.
         m_real->clearFaults();
         check();
@@ -270,17 +270,25 @@ private slots:
     void htmlBodyAsPlainText_data() {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("text");
-        QTest::newRow("tags and spaces") << "<p>One\n  <b>two</b></p><p>three</p>" << "One two three";
+        QTest::newRow("tags and spaces") << "<p>One\n  <b>two</b></p><p>three</p>"
+                                         << "One two three";
         QTest::newRow("entities") << "A &amp; B &lt;ok&gt; &quot;q&quot; &#39;s&#x27; &nbsp;&#8250;"
                                   << "A & B <ok> \"q\" 's' \u203A";
-        QTest::newRow("escaped tag stays text") << "&lt;b&gt;bold&lt;/b&gt;" << "<b>bold</b>";
-        QTest::newRow("unknown or invalid entities stay") << "&bogus; &#0; &#xD800; & x" << "&bogus; &#0; &#xD800; & x";
-        QTest::newRow("scripts, styles, comments") << "a<script>alert(1)</script><style>p{}</style><!-- c -->b"
-                                                   << "a b";
-        QTest::newRow("line breaks") << "one<br>two<br/>three" << "one two three";
-        QTest::newRow("plain text") << "just text" << "just text";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("unclosed tag") << "text <a href=" << "text <a href=";
+        QTest::newRow("escaped tag stays text") << "&lt;b&gt;bold&lt;/b&gt;"
+                                                << "<b>bold</b>";
+        QTest::newRow("unknown or invalid entities stay") << "&bogus; &#0; &#xD800; & x"
+                                                          << "&bogus; &#0; &#xD800; & x";
+        QTest::newRow("scripts, styles, comments")
+            << "a<script>alert(1)</script><style>p{}</style><!-- c -->b"
+            << "a b";
+        QTest::newRow("line breaks") << "one<br>two<br/>three"
+                                     << "one two three";
+        QTest::newRow("plain text") << "just text"
+                                    << "just text";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("unclosed tag") << "text <a href="
+                                      << "text <a href=";
     }
     void htmlBodyAsPlainText() {
         QFETCH(QString, html);
@@ -367,8 +375,10 @@ private slots:
         QTest::newRow("guid and HTML body") << q("{'guid':'g1','title':'T','body':'<p>A &amp; B</p>'}") << "T"
                                             << "A & B" << kSite;
         QTest::newRow("description wins over body")
-            << q("{'guid':'g2','title':'T','description':'D','body':'<p>B</p>'}") << "T" << "D" << kSite;
-        QTest::newRow("id wins over guid") << q("{'id':'i3','guid':'g3','title':'T'}") << "T" << "" << kSite;
+            << q("{'guid':'g2','title':'T','description':'D','body':'<p>B</p>'}") << "T"
+            << "D" << kSite;
+        QTest::newRow("id wins over guid") << q("{'id':'i3','guid':'g3','title':'T'}") << "T"
+                                           << "" << kSite;
     }
 
     // What the notification shows, and which address its click opens.

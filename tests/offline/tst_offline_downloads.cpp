@@ -109,7 +109,8 @@ void TestOfflineDownloads::choosesFile_data() {
     QTest::newRow("video falls back to first") << true << noMatch << "/media/sample-360p.mp4";
 
     // As the service answers today: no "format", and labels listed twice, burnt-in subtitles first.
-    const auto real = [this](const QString& path, const QString& label, const QString& mimetype, bool subtitled) {
+    const auto real = [this](const QString& path, const QString& label, const QString& mimetype,
+                             bool subtitled) {
         return QJsonObject{{"progressiveDownloadURL", url(path)},
                            {"label", label},
                            {"mimetype", mimetype},

@@ -13,7 +13,9 @@ LogCapture::LogCapture() {
     g_previous = m_previous;
 }
 
-LogCapture::~LogCapture() { qInstallMessageHandler(m_previous); }
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(m_previous);
+}
 
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
     {
@@ -29,7 +31,9 @@ QStringList LogCapture::lines() const {
     return g_lines;
 }
 
-int LogCapture::count(const QString& exactLine) const { return int(lines().count(exactLine)); }
+int LogCapture::count(const QString& exactLine) const {
+    return int(lines().count(exactLine));
+}
 
 bool LogCapture::containsPrefix(const QString& prefix) const {
     for (const QString& l : lines())

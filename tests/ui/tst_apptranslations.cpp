@@ -24,23 +24,55 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("settings S") << "settings" << "S" << QStringLiteral("Configuración");
-        QTest::newRow("settings E") << "settings" << "E" << "Settings";
-        QTest::newRow("home T gets English") << "home" << "T" << "Home";
-        QTest::newRow("home KO gets English") << "home" << "KO" << "Home";
-        QTest::newRow("home empty code") << "home" << "" << "Home";
-        QTest::newRow("lower-case s is not Spanish") << "home" << "s" << "Home";
-        QTest::newRow("home S") << "home" << "S" << "Inicio";
-        QTest::newRow("now_playing S") << "now_playing" << "S" << "Reproduciendo ahora";
-        QTest::newRow("video E") << "video" << "E" << "Video";
-        QTest::newRow("the_new E") << "the_new" << "E" << "What's New";
-        QTest::newRow("privacy_data E") << "privacy_data" << "E" << "Privacy & Data";
-        QTest::newRow("language S") << "language" << "S" << "Idioma / Language";
-        QTest::newRow("collection S") << "collection" << "S" << QStringLiteral("Colección");
-        QTest::newRow("unknown key S") << "no_such_key" << "S" << "no_such_key";
-        QTest::newRow("unknown key E") << "no_such_key" << "E" << "no_such_key";
-        QTest::newRow("empty key") << "" << "S" << "";
-        QTest::newRow("key with another case") << "Settings" << "S" << "Settings";
+        QTest::newRow("settings S") << "settings"
+                                    << "S" << QStringLiteral("Configuración");
+        QTest::newRow("settings E") << "settings"
+                                    << "E"
+                                    << "Settings";
+        QTest::newRow("home T gets English") << "home"
+                                             << "T"
+                                             << "Home";
+        QTest::newRow("home KO gets English") << "home"
+                                              << "KO"
+                                              << "Home";
+        QTest::newRow("home empty code") << "home"
+                                         << ""
+                                         << "Home";
+        QTest::newRow("lower-case s is not Spanish") << "home"
+                                                     << "s"
+                                                     << "Home";
+        QTest::newRow("home S") << "home"
+                                << "S"
+                                << "Inicio";
+        QTest::newRow("now_playing S") << "now_playing"
+                                       << "S"
+                                       << "Reproduciendo ahora";
+        QTest::newRow("video E") << "video"
+                                 << "E"
+                                 << "Video";
+        QTest::newRow("the_new E") << "the_new"
+                                   << "E"
+                                   << "What's New";
+        QTest::newRow("privacy_data E") << "privacy_data"
+                                        << "E"
+                                        << "Privacy & Data";
+        QTest::newRow("language S") << "language"
+                                    << "S"
+                                    << "Idioma / Language";
+        QTest::newRow("collection S") << "collection"
+                                      << "S" << QStringLiteral("Colección");
+        QTest::newRow("unknown key S") << "no_such_key"
+                                       << "S"
+                                       << "no_such_key";
+        QTest::newRow("unknown key E") << "no_such_key"
+                                       << "E"
+                                       << "no_such_key";
+        QTest::newRow("empty key") << ""
+                                   << "S"
+                                   << "";
+        QTest::newRow("key with another case") << "Settings"
+                                               << "S"
+                                               << "Settings";
     }
     void lookup() {
         QFETCH(QString, key);
@@ -57,17 +89,20 @@ private slots:
         QVERIFY(s.contains(QStringLiteral("progreso?\n\nNota: Esto no borrará tus playlists creadas.")));
         QCOMPARE(s.count(QLatin1Char('\n')), 2);
         const QString e = AppTranslations::get(QStringLiteral("confirm_clear_history"), QStringLiteral("E"));
-        QVERIFY(e.contains(QStringLiteral("progress?\n\nNote: This will not delete your created playlists.")));
+        QVERIFY(
+            e.contains(QStringLiteral("progress?\n\nNote: This will not delete your created playlists.")));
     }
 
     void disclaimerTextsAreWhole() {
         QCOMPARE(AppTranslations::get(QStringLiteral("unofficial_disclaimer"), QStringLiteral("E")),
-                 QStringLiteral("This app is not affiliated with or endorsed by Watchtower Bible and Tract Society of "
-                                "Pennsylvania. All media content belongs to its respective owners."));
+                 QStringLiteral(
+                     "This app is not affiliated with or endorsed by Watchtower Bible and Tract Society of "
+                     "Pennsylvania. All media content belongs to its respective owners."));
         QCOMPARE(AppTranslations::get(QStringLiteral("unofficial_disclaimer"), QStringLiteral("S")),
-                 QStringLiteral("Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society "
-                                "of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos "
-                                "propietarios."));
+                 QStringLiteral(
+                     "Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society "
+                     "of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos "
+                     "propietarios."));
     }
 };
 

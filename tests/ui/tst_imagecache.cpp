@@ -68,7 +68,8 @@ private slots:
         QTemporaryDir dir;
         ImageCacheFactory factory(dir.path());
         QObject owner;
-        const Fetch f = fetch(factory.create(&owner), QUrl(server.origin() + QStringLiteral("/img/missing.jpg")));
+        const Fetch f =
+            fetch(factory.create(&owner), QUrl(server.origin() + QStringLiteral("/img/missing.jpg")));
         QVERIFY(f.error != QNetworkReply::NoError);
     }
 

@@ -153,7 +153,8 @@ void DevServer::loadData() {
     m_answers.clear();
     m_categories.clear();
     m_keyOrder.clear();
-    const QDir catalog(m_dataDir + (m_legacy ? QStringLiteral("/legacy/catalog") : QStringLiteral("/catalog")));
+    const QDir catalog(m_dataDir +
+                       (m_legacy ? QStringLiteral("/legacy/catalog") : QStringLiteral("/catalog")));
     for (const QString& lang : catalog.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         QDir dir(catalog.filePath(lang));
         for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
@@ -410,8 +411,8 @@ DevAnswer DevServer::mediatorNotFound() const {
     if (m_legacy)
         return DevAnswer::notFound();
     // The real service's answer to an unknown category or language: a list, not an object.
-    return DevAnswer::json(R"([{"id":"6f1c0e52-9d8a-4c55-9b1e-0d3f5a7c2b10","title":"Not Found","status":404}])",
-                           404);
+    return DevAnswer::json(
+        R"([{"id":"6f1c0e52-9d8a-4c55-9b1e-0d3f5a7c2b10","title":"Not Found","status":404}])", 404);
 }
 
 DevAnswer DevServer::alertsAnswer(const DevServerRequest& req) const {
@@ -421,11 +422,13 @@ DevAnswer DevServer::alertsAnswer(const DevServerRequest& req) const {
     const QString lang = q.queryItemValue(QStringLiteral("lang"));
     QJsonArray alerts;
     if (kSafeName.match(lang).hasMatch()) {
-        QFile f(m_dataDir + (m_legacy ? QStringLiteral("/legacy/alerts/") : QStringLiteral("/alerts/")) + lang +
-                QStringLiteral(".json"));
+        QFile f(m_dataDir + (m_legacy ? QStringLiteral("/legacy/alerts/") : QStringLiteral("/alerts/")) +
+                lang + QStringLiteral(".json"));
         if (f.open(QIODevice::ReadOnly))
-            alerts =
-                QJsonDocument::fromJson(withOrigin(f.readAll())).object().value(QLatin1String("alerts")).toArray();
+            alerts = QJsonDocument::fromJson(withOrigin(f.readAll()))
+                         .object()
+                         .value(QLatin1String("alerts"))
+                         .toArray();
     }
     bool ok = false;
     const int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&ok);
@@ -480,9 +483,10 @@ DevAnswer DevServer::listingAnswer(const QString& lang) const {
         QJsonArray list;
         const QStringList keys = categoryKeys(lang);
         for (const QString& key : keys) {
-            QJsonObject cat = QJsonDocument::fromJson(m_synthetic ? m_synthetic->categoryObject(lang, key, origin())
-                                                                  : withOrigin(m_categories.value(lang).value(key)))
-                                  .object();
+            QJsonObject cat =
+                QJsonDocument::fromJson(m_synthetic ? m_synthetic->categoryObject(lang, key, origin())
+                                                    : withOrigin(m_categories.value(lang).value(key)))
+                    .object();
             const QJsonValue parent = cat.value(QLatin1String("parentCategory"));
             if (!parent.isNull() && !parent.isUndefined())
                 continue;
@@ -491,10 +495,12 @@ DevAnswer DevServer::listingAnswer(const QString& lang) const {
             cat.remove(QLatin1String("parentCategory"));
             list.append(cat);
         }
-        const QJsonObject language =
-            QJsonDocument::fromJson(m_answers.value(lang).value(keys.value(0))).object().value("language").toObject();
-        return DevAnswer::json(
-            QJsonDocument(QJsonObject{{"categories", list}, {"language", language}}).toJson(QJsonDocument::Compact));
+        const QJsonObject language = QJsonDocument::fromJson(m_answers.value(lang).value(keys.value(0)))
+                                         .object()
+                                         .value("language")
+                                         .toObject();
+        return DevAnswer::json(QJsonDocument(QJsonObject{{"categories", list}, {"language", language}})
+                                   .toJson(QJsonDocument::Compact));
     }
     QByteArray out = QByteArrayLiteral("{\"categories\":{");
     const QStringList keys = categoryKeys(lang);
