@@ -7,25 +7,195 @@
 
 #include <QCoroFuture>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QtConcurrent>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
-std::optional<QJsonObject> readCatalogFile(const QString& path) {
+using Entries = QHash<QString, QByteArray>;
+
+std::optional<Entries> readCatalogFile(const QString& path) {
     QFile f(path);
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = f.readAll();
     f.close();
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    return CatalogStore::splitObject(bytes);
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// p at an opening quote: the position after the closing one, or nullptr when the text ends first.
+const char* skipString(const char* p, const char* end) {
+    ++p;
+    while (p < end) {
+        const char* stop = static_cast<const char*>(std::memchr(p, '"', size_t(end - p)));
+        if (!stop)
+            return nullptr;
+        // A quote preceded by an odd number of backslashes is part of the text.
+        qsizetype slashes = 0;
+        for (const char* b = stop - 1; b >= p && *b == '\\'; --b)
+            ++slashes;
+        if (slashes % 2 == 0)
+            return stop + 1;
+        p = stop + 1;
+    }
+    return nullptr;
+}
+
+// p at the start of a value: the position after it, or nullptr when it is cut short. Nesting is
+// counted, not checked: a value that is balanced but wrong is found out when it is decoded.
+const char* skipValue(const char* p, const char* end) {
+    if (*p == '"')
+        return skipString(p, end);
+    if (*p != '{' && *p != '[') {
+        const char* start = p;
+        while (p < end && *p != ',' && *p != '}' && *p != ']' && !isSpace(*p))
+            ++p;
+        return p > start ? p : nullptr;
+    }
+    int depth = 0;
+    while (p < end) {
+        switch (*p) {
+        case '"':
+            p = skipString(p, end);
+            if (!p)
+                return nullptr;
+            continue;
+        case '{':
+        case '[':
+            ++depth;
+            break;
+        case '}':
+        case ']':
+            if (--depth == 0)
+                return p + 1;
+            break;
+        default:
+            break;
+        }
+        ++p;
+    }
+    return nullptr;
+}
+
+QJsonValue decode(const QByteArray& text) {
+    // Wrapped in a list, so that any value decodes, not only objects and lists.
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson('[' + text + ']', &err);
+    if (err.error != QJsonParseError::NoError || doc.array().size() != 1)
+        return QJsonValue(QJsonValue::Undefined);
+    return doc.array().at(0);
+}
+
+QByteArray jsonText(const QString& key) {
+    const QByteArray list = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2);
+}
+
+// The file's text: one object, its members in key order, each value as kept.
+QByteArray encode(const Entries& entries) {
+    QStringList keys = entries.keys();
+    std::sort(keys.begin(), keys.end());
+    qsizetype size = 2;
+    for (const QByteArray& v : entries)
+        size += v.size() + 8;
+    QByteArray out;
+    out.reserve(size);
+    out += '{';
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (i)
+            out += ',';
+        out += jsonText(keys.at(i));
+        out += ':';
+        out += entries.value(keys.at(i));
+    }
+    out += '}';
+    return out;
 }
 } // namespace
+
+std::optional<Entries> CatalogStore::splitObject(const QByteArray& text) {
+    const char* p = text.constData();
+    const char* end = p + text.size();
+    auto skipSpace = [&] {
+        while (p < end && isSpace(*p))
+            ++p;
+    };
+    skipSpace();
+    if (p == end || *p != '{')
+        return std::nullopt;
+    ++p;
+    Entries out;
+    skipSpace();
+    if (p < end && *p == '}') {
+        ++p;
+    } else {
+        while (true) {
+            skipSpace();
+            if (p == end || *p != '"')
+                return std::nullopt;
+            const char* keyStart = p;
+            p = skipString(p, end);
+            if (!p)
+                return std::nullopt;
+            const QByteArray rawKey(keyStart, p - keyStart);
+            QString key;
+            if (rawKey.contains('\\')) {
+                const QJsonValue decoded = decode(rawKey);
+                if (!decoded.isString())
+                    return std::nullopt;
+                key = decoded.toString();
+            } else {
+                key = QString::fromUtf8(rawKey.constData() + 1, rawKey.size() - 2);
+            }
+            skipSpace();
+            if (p == end || *p != ':')
+                return std::nullopt;
+            ++p;
+            skipSpace();
+            if (p == end)
+                return std::nullopt;
+            const char* valueStart = p;
+            p = skipValue(p, end);
+            if (!p)
+                return std::nullopt;
+            out.insert(key, QByteArray(valueStart, p - valueStart));
+            skipSpace();
+            if (p < end && *p == ',') {
+                ++p;
+                continue;
+            }
+            if (p < end && *p == '}') {
+                ++p;
+                break;
+            }
+            return std::nullopt;
+        }
+    }
+    skipSpace();
+    if (p != end)
+        return std::nullopt;
+    return out;
+}
+
+QJsonValue CatalogStore::value(const QString& key) const {
+    const auto it = m_catalog.constFind(key);
+    return it == m_catalog.constEnd() ? QJsonValue(QJsonValue::Undefined) : decode(*it);
+}
+
+std::optional<QJsonObject> CatalogStore::entry(const QString& key) const {
+    const QJsonValue v = value(key);
+    if (!v.isObject())
+        return std::nullopt;
+    return v.toObject();
+}
 
 CatalogStore::CatalogStore(std::function<QString()> folder, QObject* parent)
     : QObject(parent), m_folder(std::move(folder)), m_writer([this] {
@@ -33,8 +203,8 @@ CatalogStore::CatalogStore(std::function<QString()> folder, QObject* parent)
           job.path = filePath();
           if (job.path.isEmpty())
               job.error = QStringLiteral("no folder for %1").arg(QLatin1String(OfflineFiles::catalog));
-          const QJsonObject snapshot = m_catalog; // shared, not copied
-          job.encode = [snapshot] { return QJsonDocument(snapshot).toJson(QJsonDocument::Compact); };
+          const Entries snapshot = m_catalog; // shared, not copied
+          job.encode = [snapshot] { return encode(snapshot); };
           return job;
       }) {
     m_writer.hold(); // until the file has been read
@@ -65,7 +235,7 @@ QString CatalogStore::filePath() const {
 }
 
 void CatalogStore::store(const QString& key, const QJsonObject& data) {
-    m_catalog.insert(key, data);
+    m_catalog.insert(key, QJsonDocument(data).toJson(QJsonDocument::Compact));
     if (m_loadState != Loaded)
         m_storedDuringLoad.insert(key);
     if (m_loadState == NotLoaded)
@@ -74,7 +244,7 @@ void CatalogStore::store(const QString& key, const QJsonObject& data) {
 }
 
 void CatalogStore::clear() {
-    m_catalog = QJsonObject();
+    m_catalog = Entries();
     m_storedDuringLoad.clear();
     if (m_loadState != Loaded)
         m_clearedDuringLoad = true;
@@ -113,14 +283,14 @@ QCoro::Task<bool> CatalogStore::load() {
     }
     m_loadState = Loading;
     const QString path = filePath();
-    std::optional<QJsonObject> loaded;
+    std::optional<Entries> loaded;
     if (!path.isEmpty())
         loaded = co_await QtConcurrent::run(readCatalogFile, path);
     if (!self)
         co_return false;
     const bool used = loaded.has_value() && !m_clearedDuringLoad;
     if (used) {
-        QJsonObject merged = std::move(*loaded);
+        Entries merged = std::move(*loaded);
         m_entriesOnDisk = merged.size();
         for (const QString& key : std::as_const(m_storedDuringLoad))
             merged.insert(key, m_catalog.value(key));

@@ -2,12 +2,16 @@
 
 #include "offline/CoalescingFileWriter.h"
 
+#include <QByteArray>
 #include <QCoroTask>
+#include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 // The in-memory catalogue (category key -> category response) and its copy "catalog.json".
 //
@@ -16,6 +20,10 @@
 // paced: the whole catalogue is rewritten at once when it has at least doubled in entries since
 // the last write, otherwise once saves pause, and at the latest after a bounded delay. So a
 // prefetch of hundreds of categories writes the file a handful of times, not once per category.
+//
+// Each category is kept as its compact JSON text and decoded when asked for: a decoded catalogue
+// costs about four times its text in memory, and only the pages being opened need it decoded. An
+// entry whose text cannot be decoded counts as not stored.
 class CatalogStore : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +31,17 @@ public:
     explicit CatalogStore(std::function<QString()> folder, QObject* parent = nullptr);
     ~CatalogStore() override;
 
-    const QJsonObject& entries() const { return m_catalog; }
+    qsizetype size() const { return m_catalog.size(); }
+    bool isEmpty() const { return m_catalog.isEmpty(); }
     bool contains(const QString& key) const { return m_catalog.contains(key); }
-    QJsonObject entry(const QString& key) const { return m_catalog.value(key).toObject(); }
+    // The stored value under key, decoded; undefined when absent or unreadable.
+    QJsonValue value(const QString& key) const;
+    // The stored category answer; nullopt when absent or not a readable object.
+    std::optional<QJsonObject> entry(const QString& key) const;
+
+    // The members of a JSON text holding one object, each value as its own text, without decoding
+    // the values; nullopt when the text is not one object. Public for tests.
+    static std::optional<QHash<QString, QByteArray>> splitObject(const QByteArray& text);
 
     // Keeps data under key and schedules a write of the file.
     void store(const QString& key, const QJsonObject& data);
@@ -56,7 +72,7 @@ private:
 
     enum LoadState { NotLoaded, Loading, Loaded };
     std::function<QString()> m_folder;
-    QJsonObject m_catalog;
+    QHash<QString, QByteArray> m_catalog; // key -> the category answer's JSON text
     LoadState m_loadState = NotLoaded;
     QSet<QString> m_storedDuringLoad;
     bool m_clearedDuringLoad = false;

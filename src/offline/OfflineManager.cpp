@@ -213,15 +213,12 @@ QString OfflineManager::getLocalPath(bool isVideo) {
 // ---------------------------------------------------------------- catalogue
 
 std::optional<QJsonObject> OfflineManager::cachedCategory(const QString& key) const {
-    if (!m_catalog.contains(key))
-        return std::nullopt;
     return m_catalog.entry(key);
 }
 
 QJsonValue OfflineManager::getCachedCategory(const QString& key) const {
-    if (!m_catalog.contains(key))
-        return QJsonValue(QJsonValue::Null);
-    return m_catalog.entries().value(key);
+    const QJsonValue stored = m_catalog.value(key);
+    return stored.isUndefined() ? QJsonValue(QJsonValue::Null) : stored;
 }
 
 QCoro::Task<> OfflineManager::saveCatalogAsync(QString key, QJsonObject data) {
@@ -243,9 +240,9 @@ QCoro::Task<QJsonObject> OfflineManager::fetchDataUnifiedAsync(QString key, int 
             co_return *answer;
         co_return self ? cachedCategory(key).value_or(QJsonObject()) : QJsonObject();
     }
-    if (m_catalog.contains(key)) {
+    if (auto stored = m_catalog.entry(key)) {
         updateCategoryInBackground(key);
-        co_return m_catalog.entry(key);
+        co_return *stored;
     }
     QPointer<OfflineManager> self(this);
     try {

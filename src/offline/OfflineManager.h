@@ -23,7 +23,6 @@
 // data lives in CatalogStore and DownloadIndex.
 class OfflineManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QJsonObject catalog READ catalog NOTIFY changed)
     Q_PROPERTY(QJsonArray downloadedItems READ downloadedItems NOTIFY changed)
     Q_PROPERTY(QStringList downloadedIds READ downloadedIds NOTIFY changed)
     Q_PROPERTY(QVariantMap downloadProgress READ downloadProgress NOTIFY changed)
@@ -46,7 +45,7 @@ public:
     ~OfflineManager() override;
 
     // Fields. "None" is an empty text or an invalid date.
-    const QJsonObject& catalog() const { return m_catalog.entries(); }
+    const CatalogStore& catalog() const { return m_catalog; }
     const QJsonArray& downloadedItems() const { return m_downloads.items(); }
     QStringList downloadedIds() const;
     QVariantMap downloadProgress() const { return m_progress; }

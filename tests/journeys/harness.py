@@ -11,12 +11,14 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
 
 import pyatspi
+from gi.repository import GLib
 
 QML_ERRORS = re.compile(r"TypeError|ReferenceError|is not a function|Cannot read property|Binding loop")
 
@@ -357,7 +359,15 @@ class Session:
             action = node.queryAction()
             for i in range(action.nActions):
                 if action.getName(i) in ("press", "Press", "click", "toggle", "Toggle"):
-                    action.doAction(i)
+                    try:
+                        action.doAction(i)
+                    except GLib.GError as e:
+                        # The program took the press but was busy past the bus's reply time (the
+                        # first sound or video starting on a loaded machine); what follows checks
+                        # the outcome, so a second press would only do harm.
+                        if "Did not receive a reply" not in str(e):
+                            raise
+                        print("press of %r: no reply in time (%s)" % (node.name, e), file=sys.stderr)
                     return node
         except NotImplementedError:
             pass

@@ -119,12 +119,16 @@ def video_page_follows_next_video(s):
     assert VIDEO_TITLES[0] in own_labels(s) and VIDEO_TITLES[0] not in list_items(s)
     # The 4-second sample ends; the manager moves on and the open page shows the next video.
     s.wait_player("video", title=VIDEO_TITLES[1], playing=True, timeout=30)
+    # Held there while the page is read: the next 4-second sample would move on again.
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    second = s.wait_player("video", title=VIDEO_TITLES[1], playing=False)
+    assert second["index"] == first["index"] + 1, second
     wait_until(lambda: VIDEO_TITLES[1] in own_labels(s), 10, what="the page to show the next title")
     assert VIDEO_TITLES[0] not in own_labels(s), own_labels(s)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     wait_until(lambda: VIDEO_TITLES[1] not in list_items(s), 10, what="the following list to move on")
-    assert s.player("video")["index"] == first["index"] + 1
     # Its picture is the new video's: the page's controls answer for it.
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("video", title=VIDEO_TITLES[1], playing=True)
     # The first video lists its files twice, burnt-in subtitles first: the clean one played.
     assert s.server.count("/media/sample-720p.mp4") >= 1

@@ -20,6 +20,9 @@ private slots:
     void callerLimitFallsBackToStoredEntry();
     void unusableCatalogFileIgnored_data();
     void unusableCatalogFileIgnored();
+    void splitsTheFileIntoEntries_data();
+    void splitsTheFileIntoEntries();
+    void damagedEntryCountsAsNotStored();
     void categoryStoredWhileLoadingIsKept();
     void clearCacheThenOneSaveLeavesOneEntry();
     void missingCustomFolderFallsBackSilently();
@@ -153,6 +156,62 @@ void TestOfflineCatalog::unusableCatalogFileIgnored() {
     QVERIFY(m.catalog().isEmpty());
     QVERIFY(log.lines().filter(QRegularExpression("catálogo|catalog")).isEmpty());
     QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Audio")).isEmpty());
+}
+
+void TestOfflineCatalog::splitsTheFileIntoEntries_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("keys"); // empty with "broken": not one object
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("empty object") << QByteArray(" { } ") << QStringList{} << false;
+    QTest::newRow("nesting and strings with brackets")
+        << QByteArray(R"({"A":{"category":{"t":"}]{[\"","m":[1,{"x":"\\"}]}},"B":[]})")
+        << QStringList{"A", "B"} << false;
+    QTest::newRow("escaped key and scalars")
+        << QByteArray("{\n \"K\\u00e9y\" : 5 ,\t\"n\":null}") << QStringList{"K\u00e9y", "n"} << false;
+    QTest::newRow("cut short") << QByteArray(R"({"A":{"category":{"t":"x"})") << QStringList{} << true;
+    QTest::newRow("unterminated text") << QByteArray(R"({"A":"abc})") << QStringList{} << true;
+    QTest::newRow("text after the object") << QByteArray(R"({"A":1} x)") << QStringList{} << true;
+    QTest::newRow("missing colon") << QByteArray(R"({"A" 1})") << QStringList{} << true;
+    QTest::newRow("missing value") << QByteArray(R"({"A":})") << QStringList{} << true;
+    QTest::newRow("list") << QByteArray("[1]") << QStringList{} << true;
+}
+
+// The stored catalogue keeps each category as its text; the file is split without decoding it.
+void TestOfflineCatalog::splitsTheFileIntoEntries() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, broken);
+    const auto split = CatalogStore::splitObject(text);
+    QCOMPARE(!split.has_value(), broken);
+    if (broken)
+        return;
+    QStringList found = split->keys();
+    found.sort();
+    QCOMPARE(found, keys);
+    // Each value decodes to what the whole text holds.
+    const QJsonObject whole = QJsonDocument::fromJson(text).object();
+    for (const QString& key : keys)
+        QCOMPARE(QJsonDocument::fromJson("[" + split->value(key) + "]").array().at(0), whole.value(key));
+}
+
+void TestOfflineCatalog::damagedEntryCountsAsNotStored() {
+    // One entry balanced but not JSON: it is fetched again; the others stay usable.
+    fx.writeFile(fx.media() + "/catalog.json",
+                 R"({"Audio":{"category":{"key":"Audio",nope}},"Kept":{"category":{"key":"Kept"}}})");
+    fx.freshStamp();
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QCOMPARE(m.cachedCategory("Kept")->value("category").toObject().value("key").toString(), QString("Kept"));
+    QVERIFY(!m.cachedCategory("Audio"));
+    QCOMPARE(m.getCachedCategory("Audio"), QJsonValue(QJsonValue::Null));
+    const QJsonObject fetched = QCoro::waitFor(m.fetchDataUnifiedAsync("Audio"));
+    QCOMPARE(fetched.value("category").toObject().value("key").toString(), QString("Audio"));
+    // Written back whole, the file reads as JSON again.
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    const QJsonObject onDisk = OfflineFixture::readJson(fx.media() + "/catalog.json").toObject();
+    QCOMPARE(onDisk.value("Audio").toObject().value("category").toObject().value("key").toString(),
+             QString("Audio"));
+    QVERIFY(onDisk.contains("Kept"));
 }
 
 void TestOfflineCatalog::categoryStoredWhileLoadingIsKept() {
