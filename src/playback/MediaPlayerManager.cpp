@@ -70,6 +70,7 @@ MediaPlayerManager::MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer
     // Each choice draws from the system's random source.
     m_randomDraw = [](int bound) { return int(QRandomGenerator::system()->bounded(bound)); };
     connectAudioEvents();
+    m_published = current();
 }
 
 MediaPlayerManager::~MediaPlayerManager() {
@@ -80,7 +81,7 @@ void MediaPlayerManager::connectAudioEvents() {
     AudioBackend* player = m_audioPlayer.get();
     connect(player, &AudioBackend::stateChanged, this, [this](AudioBackend::State state) {
         m_isAudioPlaying = state == AudioBackend::State::Playing;
-        emit changed();
+        publish();
     });
     connect(player, &AudioBackend::positionChanged, this, [this](qint64 position) {
         m_audioPosition = position;
@@ -90,12 +91,12 @@ void MediaPlayerManager::connectAudioEvents() {
                          m_lastPositionNotifyTime.msecsTo(now) < 0; // the clock was set back
         if (due) {
             m_lastPositionNotifyTime = now;
-            emit changed();
+            publish();
         }
     });
     connect(player, &AudioBackend::durationChanged, this, [this](qint64 duration) {
         m_audioDuration = duration;
-        emit changed();
+        publish();
     });
     connect(player, &AudioBackend::completed, this, [this] { _playNextAudio(); });
 }
@@ -108,6 +109,68 @@ QObject* MediaPlayerManager::offlineManagerObject() const {
 
 QVariant MediaPlayerManager::currentAudio() const {
     return m_hasAudio ? QVariant(m_currentAudio) : QVariant::fromValue(nullptr);
+}
+
+MediaPlayerManager::Published MediaPlayerManager::current() const {
+    Published p;
+    p.offlineManager = m_offlineManager.data();
+    p.hasAudio = m_hasAudio;
+    p.currentAudio = m_currentAudio;
+    p.audioPlaylist = m_audioPlaylist;
+    p.currentAudioIndex = m_currentAudioIndex;
+    p.isAudioPlaying = m_isAudioPlaying;
+    p.isShuffle = m_isShuffle;
+    p.playlistName = playlistName();
+    p.audioPosition = m_audioPosition;
+    p.audioDuration = m_audioDuration;
+    p.shuffleHistory = m_shuffleHistory;
+    p.lastPositionNotifyTime = m_lastPositionNotifyTime;
+    p.videoController = m_videoController.data();
+    p.hasVideo = m_hasVideo;
+    p.currentVideo = m_currentVideo;
+    p.videoPlaylist = m_videoPlaylist;
+    p.currentVideoIndex = m_currentVideoIndex;
+    p.isVideoMinimized = m_isVideoMinimized;
+    p.isVideoPlaying = m_isVideoPlaying;
+    p.isPlayerActive = isPlayerActive();
+    return p;
+}
+
+// Lists and items compare in constant time while they are the same shared data.
+void MediaPlayerManager::publish() {
+    const Published now = current();
+    Published& was = m_published;
+    bool state = false;
+    auto check = [&](bool differs, void (MediaPlayerManager::*signal)(), bool isState = true) {
+        if (!differs)
+            return;
+        state |= isState;
+        emit(this->*signal)();
+    };
+    check(now.offlineManager != was.offlineManager, &MediaPlayerManager::offlineManagerChanged);
+    check(now.hasAudio != was.hasAudio || now.currentAudio != was.currentAudio,
+          &MediaPlayerManager::currentAudioChanged);
+    check(now.audioPlaylist != was.audioPlaylist, &MediaPlayerManager::audioPlaylistChanged);
+    check(now.currentAudioIndex != was.currentAudioIndex, &MediaPlayerManager::currentAudioIndexChanged);
+    check(now.isAudioPlaying != was.isAudioPlaying, &MediaPlayerManager::isAudioPlayingChanged);
+    check(now.isShuffle != was.isShuffle, &MediaPlayerManager::isShuffleChanged);
+    check(now.playlistName != was.playlistName, &MediaPlayerManager::playlistNameChanged);
+    check(now.audioPosition != was.audioPosition, &MediaPlayerManager::audioPositionChanged, false);
+    check(now.audioDuration != was.audioDuration, &MediaPlayerManager::audioDurationChanged);
+    check(now.shuffleHistory != was.shuffleHistory, &MediaPlayerManager::shuffleHistoryChanged);
+    check(now.lastPositionNotifyTime != was.lastPositionNotifyTime,
+          &MediaPlayerManager::lastPositionNotifyTimeChanged, false);
+    check(now.videoController != was.videoController, &MediaPlayerManager::videoControllerChanged);
+    check(now.hasVideo != was.hasVideo || now.currentVideo != was.currentVideo,
+          &MediaPlayerManager::currentVideoChanged);
+    check(now.videoPlaylist != was.videoPlaylist, &MediaPlayerManager::videoPlaylistChanged);
+    check(now.currentVideoIndex != was.currentVideoIndex, &MediaPlayerManager::currentVideoIndexChanged);
+    check(now.isVideoMinimized != was.isVideoMinimized, &MediaPlayerManager::isVideoMinimizedChanged);
+    check(now.isVideoPlaying != was.isVideoPlaying, &MediaPlayerManager::isVideoPlayingChanged);
+    check(now.isPlayerActive != was.isPlayerActive, &MediaPlayerManager::isPlayerActiveChanged);
+    m_published = now;
+    if (state)
+        emit changed();
 }
 
 QVariant MediaPlayerManager::playlistName() const {
@@ -136,7 +199,7 @@ void MediaPlayerManager::setOfflineManager(QObject* offlineManager) {
     } else {
         m_localPathLookup = nullptr;
     }
-    emit changed();
+    publish();
 }
 
 void MediaPlayerManager::setLocalPathLookup(LocalPathLookup lookup) {
@@ -171,7 +234,7 @@ QCoro::Task<> MediaPlayerManager::playAudioAsync(QVariantMap item, QVariant sour
     m_audioPlaylist = QVariantList{item};
     m_currentAudioIndex = 0;
     m_hasPlaylistName = readName(sourceName, &m_playlistName);
-    emit changed();
+    publish();
     co_await _playCurrentAudio();
 }
 
@@ -198,7 +261,7 @@ QCoro::Task<> MediaPlayerManager::playAudioPlaylistAsync(QVariantList queue, int
     m_currentAudioIndex = startIndex;
     setCurrentAudio(m_audioPlaylist.at(startIndex).toMap());
     m_hasPlaylistName = readName(sourceName, &m_playlistName);
-    emit changed();
+    publish();
     co_await _playCurrentAudio();
 }
 
@@ -346,7 +409,7 @@ QCoro::Task<> MediaPlayerManager::stopAudioAsync() {
     clearCurrentAudio();
     m_audioPlaylist = QVariantList();
     m_currentAudioIndex = 0;
-    emit changed();
+    publish();
 }
 
 QCoro::QmlTask MediaPlayerManager::stopAudio() {
@@ -362,7 +425,7 @@ void MediaPlayerManager::toggleShuffle() {
         if (m_currentAudioIndex >= 0 && m_currentAudioIndex < m_audioPlaylist.size())
             m_shuffleHistory.append(m_currentAudioIndex);
     }
-    emit changed();
+    publish();
 }
 
 // --- video
@@ -430,7 +493,7 @@ QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerCon
     connect(incoming, &VideoPlayerController::finished, this, &MediaPlayerManager::onVideoFinished);
     if (!incoming->isPlaying())
         incoming->play();
-    emit changed();
+    publish();
 }
 
 void MediaPlayerManager::_onVideoStateChange() {
@@ -439,7 +502,7 @@ void MediaPlayerManager::_onVideoStateChange() {
     const bool playing = m_videoController->isPlaying();
     if (playing != m_isVideoPlaying) {
         m_isVideoPlaying = playing;
-        emit changed();
+        publish();
     }
 }
 
@@ -520,7 +583,7 @@ QCoro::Task<> MediaPlayerManager::stopVideoAsync(bool forceDispose) {
     m_hasVideo = false;
     m_isVideoMinimized = false;
     m_isVideoPlaying = false;
-    emit changed();
+    publish();
 }
 
 QCoro::QmlTask MediaPlayerManager::stopVideo(bool forceDispose) {
@@ -540,12 +603,12 @@ void MediaPlayerManager::minimizeVideo() {
     if (!m_hasVideo)
         return; // nothing to show in the mini player
     m_isVideoMinimized = true;
-    emit changed();
+    publish();
 }
 
 void MediaPlayerManager::maximizeVideo() {
     m_isVideoMinimized = false;
-    emit changed();
+    publish();
 }
 
 void MediaPlayerManager::dispose() {

@@ -22,26 +22,28 @@
 // (QVariantMap); "none" reads as null in QML.
 class MediaPlayerManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* offlineManager READ offlineManagerObject WRITE setOfflineManager NOTIFY changed)
-    Q_PROPERTY(QVariant currentAudio READ currentAudio NOTIFY changed)
-    Q_PROPERTY(QVariantList audioPlaylist READ audioPlaylist NOTIFY changed)
-    Q_PROPERTY(int currentAudioIndex READ currentAudioIndex NOTIFY changed)
-    Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY changed)
-    Q_PROPERTY(bool isShuffle READ isShuffle NOTIFY changed)
-    Q_PROPERTY(QVariant playlistName READ playlistName NOTIFY changed)
-    Q_PROPERTY(qint64 audioPosition READ audioPosition NOTIFY changed)
-    Q_PROPERTY(qint64 audioDuration READ audioDuration NOTIFY changed)
-    Q_PROPERTY(QVariantList shuffleHistory READ shuffleHistoryList NOTIFY changed)
+    Q_PROPERTY(QObject* offlineManager READ offlineManagerObject WRITE setOfflineManager NOTIFY
+                   offlineManagerChanged)
+    Q_PROPERTY(QVariant currentAudio READ currentAudio NOTIFY currentAudioChanged)
+    Q_PROPERTY(QVariantList audioPlaylist READ audioPlaylist NOTIFY audioPlaylistChanged)
+    Q_PROPERTY(int currentAudioIndex READ currentAudioIndex NOTIFY currentAudioIndexChanged)
+    Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY isAudioPlayingChanged)
+    Q_PROPERTY(bool isShuffle READ isShuffle NOTIFY isShuffleChanged)
+    Q_PROPERTY(QVariant playlistName READ playlistName NOTIFY playlistNameChanged)
+    Q_PROPERTY(qint64 audioPosition READ audioPosition NOTIFY audioPositionChanged)
+    Q_PROPERTY(qint64 audioDuration READ audioDuration NOTIFY audioDurationChanged)
+    Q_PROPERTY(QVariantList shuffleHistory READ shuffleHistoryList NOTIFY shuffleHistoryChanged)
     Q_PROPERTY(int maxShuffleHistory READ maxShuffleHistory CONSTANT)
-    Q_PROPERTY(QDateTime lastPositionNotifyTime READ lastPositionNotifyTime NOTIFY changed)
-    Q_PROPERTY(VideoPlayerController* videoController READ videoController NOTIFY changed)
-    Q_PROPERTY(QVariant currentVideo READ currentVideo NOTIFY changed)
-    Q_PROPERTY(QVariantList videoPlaylist READ videoPlaylist NOTIFY changed)
-    Q_PROPERTY(int currentVideoIndex READ currentVideoIndex NOTIFY changed)
-    Q_PROPERTY(bool isVideoMinimized READ isVideoMinimized NOTIFY changed)
-    Q_PROPERTY(bool isVideoPlaying READ isVideoPlaying NOTIFY changed)
+    Q_PROPERTY(
+        QDateTime lastPositionNotifyTime READ lastPositionNotifyTime NOTIFY lastPositionNotifyTimeChanged)
+    Q_PROPERTY(VideoPlayerController* videoController READ videoController NOTIFY videoControllerChanged)
+    Q_PROPERTY(QVariant currentVideo READ currentVideo NOTIFY currentVideoChanged)
+    Q_PROPERTY(QVariantList videoPlaylist READ videoPlaylist NOTIFY videoPlaylistChanged)
+    Q_PROPERTY(int currentVideoIndex READ currentVideoIndex NOTIFY currentVideoIndexChanged)
+    Q_PROPERTY(bool isVideoMinimized READ isVideoMinimized NOTIFY isVideoMinimizedChanged)
+    Q_PROPERTY(bool isVideoPlaying READ isVideoPlaying NOTIFY isVideoPlayingChanged)
     // True while audio is loaded or a video is in use: the mini players need room.
-    Q_PROPERTY(bool isPlayerActive READ isPlayerActive NOTIFY changed)
+    Q_PROPERTY(bool isPlayerActive READ isPlayerActive NOTIFY isPlayerActiveChanged)
 
 public:
     static constexpr int kMaxShuffleHistory = 5;
@@ -108,8 +110,8 @@ public:
     // Makes a player for a local path or a network address (not yet loaded: call initialize()).
     // The manager owns it; hand it over with playVideo.
     Q_INVOKABLE VideoPlayerController* createVideoController(const QString& source);
-    // The network file of a video: the first "files" entry labelled "720p", else the first entry;
-    // the empty text when there is none.
+    // The network file of a video: the "720p" file (else the first file's label), without burnt-in
+    // subtitles when the label has such a file; the empty text when there is none.
     Q_INVOKABLE static QString videoFileUrl(const QVariantMap& video);
     QCoro::Task<> playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list);
     Q_INVOKABLE QCoro::QmlTask playVideo(const QVariantMap& video, QObject* player,
@@ -126,7 +128,26 @@ public:
     static int chooseShuffleIndex(int length, int current, const QList<int>& history, const RandomDraw& draw);
 
 signals:
+    // Anything but the audio position changed (for callers that follow the whole state).
     void changed();
+    void offlineManagerChanged();
+    void currentAudioChanged();
+    void audioPlaylistChanged();
+    void currentAudioIndexChanged();
+    void isAudioPlayingChanged();
+    void isShuffleChanged();
+    void playlistNameChanged();
+    void audioPositionChanged();
+    void audioDurationChanged();
+    void shuffleHistoryChanged();
+    void lastPositionNotifyTimeChanged();
+    void videoControllerChanged();
+    void currentVideoChanged();
+    void videoPlaylistChanged();
+    void currentVideoIndexChanged();
+    void isVideoMinimizedChanged();
+    void isVideoPlayingChanged();
+    void isPlayerActiveChanged();
 
 private:
     void connectAudioEvents();
@@ -137,6 +158,31 @@ private:
     QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished);
     QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
                                bool minimized);
+    // The values last announced; publish() emits the signal of each one that differs now.
+    struct Published {
+        QObject* offlineManager = nullptr;
+        bool hasAudio = false;
+        QVariantMap currentAudio;
+        QVariantList audioPlaylist;
+        int currentAudioIndex = 0;
+        bool isAudioPlaying = false;
+        bool isShuffle = false;
+        QVariant playlistName;
+        qint64 audioPosition = 0;
+        qint64 audioDuration = 0;
+        QList<int> shuffleHistory;
+        QDateTime lastPositionNotifyTime;
+        VideoPlayerController* videoController = nullptr;
+        bool hasVideo = false;
+        QVariantMap currentVideo;
+        QVariantList videoPlaylist;
+        int currentVideoIndex = 0;
+        bool isVideoMinimized = false;
+        bool isVideoPlaying = false;
+        bool isPlayerActive = false;
+    };
+    Published current() const;
+    void publish();
     void setCurrentAudio(const QVariantMap& item);
     void clearCurrentAudio();
 
@@ -167,4 +213,5 @@ private:
     bool m_isVideoMinimized = false;
     bool m_isVideoPlaying = false;
     bool m_disposed = false;
+    Published m_published;
 };

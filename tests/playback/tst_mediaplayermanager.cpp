@@ -255,13 +255,19 @@ private slots:
 
     void stateAndDurationNotify() {
         QSignalSpy spy(mgr.get(), &MediaPlayerManager::changed);
+        QSignalSpy playing(mgr.get(), &MediaPlayerManager::isAudioPlayingChanged);
+        QSignalSpy duration(mgr.get(), &MediaPlayerManager::audioDurationChanged);
         emit fake->stateChanged(AudioBackend::State::Playing);
         QVERIFY(mgr->isAudioPlaying());
         emit fake->durationChanged(120000);
         QCOMPARE(mgr->audioDuration(), 120000);
+        // The same value again: nothing to announce.
+        emit fake->durationChanged(120000);
         emit fake->stateChanged(AudioBackend::State::Completed);
         QVERIFY(!mgr->isAudioPlaying());
         QCOMPARE(spy.count(), 3);
+        QCOMPARE(playing.count(), 2);
+        QCOMPARE(duration.count(), 1);
         mgr->togglePlayAudio();
         QCOMPARE(fake->resumes, 1);
         emit fake->stateChanged(AudioBackend::State::Playing);
@@ -273,14 +279,19 @@ private slots:
 
     void positionThrottle() {
         Clock::setForTest(QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
-        QSignalSpy spy(mgr.get(), &MediaPlayerManager::changed);
+        QSignalSpy spy(mgr.get(), &MediaPlayerManager::audioPositionChanged);
+        // A position tick touches the position only: bindings on the rest stay still.
+        QSignalSpy state(mgr.get(), &MediaPlayerManager::changed);
+        QSignalSpy playing(mgr.get(), &MediaPlayerManager::isAudioPlayingChanged);
+        QSignalSpy item(mgr.get(), &MediaPlayerManager::currentAudioChanged);
         // 200 ms apart over 3 seconds: the first, then one per full second.
         for (int i = 0; i <= 15; ++i) {
-            emit fake->positionChanged(i * 200);
-            QCOMPARE(mgr->audioPosition(), i * 200);
+            emit fake->positionChanged(i * 200 + 1);
+            QCOMPARE(mgr->audioPosition(), i * 200 + 1);
             Clock::advanceForTest(200);
         }
         QCOMPARE(spy.count(), 4); // at 0, 1000, 2000, 3000 ms
+        QCOMPARE(state.count() + playing.count() + item.count(), 0);
         // 999 ms is not enough; 1000 ms is.
         Clock::setForTest(mgr->lastPositionNotifyTime().addMSecs(999));
         emit fake->positionChanged(5000);
