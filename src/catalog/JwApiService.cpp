@@ -64,11 +64,9 @@ qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
 
 // The rest of a long category: the service hands out "media" a page at a time, "totalCount" in
 // all. Appends the further pages to media; false when a page could not be had.
-QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnswer, QJsonArray* media,
-                                      QString* error) {
-    const qint64 total =
-        qMin(totalCountOf(firstAnswer, firstAnswer.value(QStringLiteral("category")).toObject()),
-             JwApiService::kMaxMediaPerCategory);
+QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnswer, qint64 totalCount,
+                                      QJsonArray* media, QString* error) {
+    const qint64 total = qMin(totalCount, JwApiService::kMaxMediaPerCategory);
     qint64 limit = 0;
     const QJsonValue pagination = firstAnswer.value(QStringLiteral("pagination"));
     if (pagination.isObject())
@@ -115,9 +113,10 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
         if (category.isObject()) {
             QJsonObject cat = category.toObject();
             const QJsonValue mediaValue = cat.value(QStringLiteral("media"));
-            if (mediaValue.isArray() && totalCountOf(*obj, cat) > mediaValue.toArray().size()) {
+            const qint64 total = totalCountOf(*obj, cat);
+            if (mediaValue.isArray() && total > mediaValue.toArray().size()) {
                 QJsonArray media = mediaValue.toArray();
-                *complete = co_await fetchRemainingPages(categoryUrl, *obj, &media, error);
+                *complete = co_await fetchRemainingPages(categoryUrl, *obj, total, &media, error);
                 cat.insert(QStringLiteral("media"), media);
             }
             co_return QJsonObject{{QStringLiteral("category"), cat}};

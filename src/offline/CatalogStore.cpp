@@ -86,12 +86,17 @@ const char* skipValue(const char* p, const char* end) {
 }
 
 QJsonValue decode(const QByteArray& text) {
-    // Wrapped in a list, so that any value decodes, not only objects and lists.
+    // A category is an object, decoded in place; any other value is wrapped in a list first.
+    const bool container = text.startsWith('{') || text.startsWith('[');
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson('[' + text + ']', &err);
-    if (err.error != QJsonParseError::NoError || doc.array().size() != 1)
+    const QJsonDocument doc = QJsonDocument::fromJson(container ? text : '[' + text + ']', &err);
+    if (err.error != QJsonParseError::NoError)
         return QJsonValue(QJsonValue::Undefined);
-    return doc.array().at(0);
+    if (doc.isObject())
+        return doc.object();
+    if (container)
+        return doc.array();
+    return doc.array().size() == 1 ? doc.array().at(0) : QJsonValue(QJsonValue::Undefined);
 }
 
 QByteArray jsonText(const QString& key) {

@@ -9,6 +9,7 @@
 #include <QJSValue>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QRandomGenerator>
 
@@ -70,7 +71,7 @@ MediaPlayerManager::MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer
     // Each choice draws from the system's random source.
     m_randomDraw = [](int bound) { return int(QRandomGenerator::system()->bounded(bound)); };
     connectAudioEvents();
-    m_published = current();
+    m_published = currentValues();
 }
 
 MediaPlayerManager::~MediaPlayerManager() {
@@ -111,63 +112,28 @@ QVariant MediaPlayerManager::currentAudio() const {
     return m_hasAudio ? QVariant(m_currentAudio) : QVariant::fromValue(nullptr);
 }
 
-MediaPlayerManager::Published MediaPlayerManager::current() const {
-    Published p;
-    p.offlineManager = m_offlineManager.data();
-    p.hasAudio = m_hasAudio;
-    p.currentAudio = m_currentAudio;
-    p.audioPlaylist = m_audioPlaylist;
-    p.currentAudioIndex = m_currentAudioIndex;
-    p.isAudioPlaying = m_isAudioPlaying;
-    p.isShuffle = m_isShuffle;
-    p.playlistName = playlistName();
-    p.audioPosition = m_audioPosition;
-    p.audioDuration = m_audioDuration;
-    p.shuffleHistory = m_shuffleHistory;
-    p.lastPositionNotifyTime = m_lastPositionNotifyTime;
-    p.videoController = m_videoController.data();
-    p.hasVideo = m_hasVideo;
-    p.currentVideo = m_currentVideo;
-    p.videoPlaylist = m_videoPlaylist;
-    p.currentVideoIndex = m_currentVideoIndex;
-    p.isVideoMinimized = m_isVideoMinimized;
-    p.isVideoPlaying = m_isVideoPlaying;
-    p.isPlayerActive = isPlayerActive();
-    return p;
+QVariantList MediaPlayerManager::currentValues() const {
+    QVariantList values;
+    const QMetaObject* meta = metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        values.append(meta->property(i).hasNotifySignal() ? meta->property(i).read(this) : QVariant());
+    return values;
 }
 
 // Lists and items compare in constant time while they are the same shared data.
 void MediaPlayerManager::publish() {
-    const Published now = current();
-    Published& was = m_published;
+    const QVariantList now = currentValues();
+    const QMetaObject* meta = metaObject();
     bool state = false;
-    auto check = [&](bool differs, void (MediaPlayerManager::*signal)(), bool isState = true) {
-        if (!differs)
-            return;
-        state |= isState;
-        emit(this->*signal)();
-    };
-    check(now.offlineManager != was.offlineManager, &MediaPlayerManager::offlineManagerChanged);
-    check(now.hasAudio != was.hasAudio || now.currentAudio != was.currentAudio,
-          &MediaPlayerManager::currentAudioChanged);
-    check(now.audioPlaylist != was.audioPlaylist, &MediaPlayerManager::audioPlaylistChanged);
-    check(now.currentAudioIndex != was.currentAudioIndex, &MediaPlayerManager::currentAudioIndexChanged);
-    check(now.isAudioPlaying != was.isAudioPlaying, &MediaPlayerManager::isAudioPlayingChanged);
-    check(now.isShuffle != was.isShuffle, &MediaPlayerManager::isShuffleChanged);
-    check(now.playlistName != was.playlistName, &MediaPlayerManager::playlistNameChanged);
-    check(now.audioPosition != was.audioPosition, &MediaPlayerManager::audioPositionChanged, false);
-    check(now.audioDuration != was.audioDuration, &MediaPlayerManager::audioDurationChanged);
-    check(now.shuffleHistory != was.shuffleHistory, &MediaPlayerManager::shuffleHistoryChanged);
-    check(now.lastPositionNotifyTime != was.lastPositionNotifyTime,
-          &MediaPlayerManager::lastPositionNotifyTimeChanged, false);
-    check(now.videoController != was.videoController, &MediaPlayerManager::videoControllerChanged);
-    check(now.hasVideo != was.hasVideo || now.currentVideo != was.currentVideo,
-          &MediaPlayerManager::currentVideoChanged);
-    check(now.videoPlaylist != was.videoPlaylist, &MediaPlayerManager::videoPlaylistChanged);
-    check(now.currentVideoIndex != was.currentVideoIndex, &MediaPlayerManager::currentVideoIndexChanged);
-    check(now.isVideoMinimized != was.isVideoMinimized, &MediaPlayerManager::isVideoMinimizedChanged);
-    check(now.isVideoPlaying != was.isVideoPlaying, &MediaPlayerManager::isVideoPlayingChanged);
-    check(now.isPlayerActive != was.isPlayerActive, &MediaPlayerManager::isPlayerActiveChanged);
+    for (int i = 0; i < now.size(); ++i) {
+        if (now.at(i) == m_published.value(i))
+            continue;
+        const QMetaProperty property = meta->property(meta->propertyOffset() + i);
+        // The position's tick is not a change of state.
+        const QByteArray name = property.name();
+        state |= name != "audioPosition" && name != "lastPositionNotifyTime";
+        property.notifySignal().invoke(this, Qt::DirectConnection);
+    }
     m_published = now;
     if (state)
         emit changed();

@@ -158,30 +158,9 @@ private:
     QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished);
     QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
                                bool minimized);
-    // The values last announced; publish() emits the signal of each one that differs now.
-    struct Published {
-        QObject* offlineManager = nullptr;
-        bool hasAudio = false;
-        QVariantMap currentAudio;
-        QVariantList audioPlaylist;
-        int currentAudioIndex = 0;
-        bool isAudioPlaying = false;
-        bool isShuffle = false;
-        QVariant playlistName;
-        qint64 audioPosition = 0;
-        qint64 audioDuration = 0;
-        QList<int> shuffleHistory;
-        QDateTime lastPositionNotifyTime;
-        VideoPlayerController* videoController = nullptr;
-        bool hasVideo = false;
-        QVariantMap currentVideo;
-        QVariantList videoPlaylist;
-        int currentVideoIndex = 0;
-        bool isVideoMinimized = false;
-        bool isVideoPlaying = false;
-        bool isPlayerActive = false;
-    };
-    Published current() const;
+    // The values of the notifying properties as last announced, in property order; publish()
+    // emits the signal of each one that differs now.
+    QVariantList currentValues() const;
     void publish();
     void setCurrentAudio(const QVariantMap& item);
     void clearCurrentAudio();
@@ -213,5 +192,5 @@ private:
     bool m_isVideoMinimized = false;
     bool m_isVideoPlaying = false;
     bool m_disposed = false;
-    Published m_published;
+    QVariantList m_published;
 };

@@ -152,6 +152,7 @@ QString DevServer::origin() const {
 void DevServer::loadData() {
     m_answers.clear();
     m_categories.clear();
+    m_mediaCounts.clear();
     m_keyOrder.clear();
     const QDir catalog(m_dataDir +
                        (m_legacy ? QStringLiteral("/legacy/catalog") : QStringLiteral("/catalog")));
@@ -171,6 +172,7 @@ void DevServer::loadData() {
             const QString key = cat.value(QLatin1String("key")).toString(fi.completeBaseName());
             m_answers[lang].insert(key, doc.toJson(QJsonDocument::Compact));
             m_categories[lang].insert(key, QJsonDocument(cat).toJson(QJsonDocument::Compact));
+            m_mediaCounts[lang].insert(key, int(cat.value(QLatin1String("media")).toArray().size()));
             m_keyOrder[lang].append(key);
         }
     }
@@ -372,7 +374,7 @@ DevAnswer DevServer::route(const DevServerRequest& req) const {
         if (seg[2] == QLatin1String("categories") && seg.size() == 5) {
             DevAnswer a = categoryAnswer(seg[3], seg[4]);
             if (a.status == 200 && !m_legacy && !m_synthetic)
-                a.body = pagedAnswer(a.body, req.query);
+                a.body = pagedAnswer(a.body, m_mediaCounts.value(seg[3]).value(seg[4]), req.query);
             return a;
         }
         if (seg[2] == QLatin1String("languages") && seg.size() == 5 && seg[4] == QLatin1String("web")) {
@@ -439,13 +441,15 @@ DevAnswer DevServer::alertsAnswer(const DevServerRequest& req) const {
 
 // One page of an ondemand category: "offset" (default 0) and "limit" (default kPageLimit) of the
 // query pick the media; "pagination" tells the whole count.
-QByteArray DevServer::pagedAnswer(const QByteArray& body, const QString& query) const {
+QByteArray DevServer::pagedAnswer(const QByteArray& body, int mediaCount, const QString& query) const {
     const QUrlQuery q(query);
     bool okOffset = false, okLimit = false;
     int offset = q.queryItemValue(QStringLiteral("offset")).toInt(&okOffset);
     int limit = q.queryItemValue(QStringLiteral("limit")).toInt(&okLimit);
     offset = okOffset ? qMax(0, offset) : 0;
     limit = okLimit && limit > 0 ? qMin(limit, 1000) : kPageLimit;
+    if (offset == 0 && mediaCount <= limit) // the whole list fits: the stored answer as it is
+        return body;
     QJsonObject answer = QJsonDocument::fromJson(body).object();
     QJsonObject category = answer.value(QLatin1String("category")).toObject();
     if (!category.contains(QLatin1String("media")))

@@ -117,7 +117,7 @@ private:
     };
 
     void loadData();
-    QByteArray pagedAnswer(const QByteArray& body, const QString& query) const;
+    QByteArray pagedAnswer(const QByteArray& body, int mediaCount, const QString& query) const;
     DevAnswer alertsAnswer(const DevServerRequest& req) const;
     DevAnswer mediatorNotFound() const;
     void handle(const QHttpServerRequest& request, QTcpSocket* socket);
@@ -141,6 +141,8 @@ private:
     // language -> key -> compact JSON of the category object (with "{{ORIGIN}}" placeholders)
     QHash<QString, QHash<QString, QByteArray>> m_categories;
     QHash<QString, QStringList> m_keyOrder;
+    // language -> key -> number of media items the category holds
+    QHash<QString, QHash<QString, int>> m_mediaCounts;
     // language -> key -> compact JSON of the whole category answer
     QHash<QString, QHash<QString, QByteArray>> m_answers;
     QHash<QString, Fault> m_faults;
