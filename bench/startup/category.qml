@@ -19,6 +19,11 @@ ApplicationWindow {
     property bool ready: false
     signal pageShown()
 
+    Component {
+        id: pageComponent
+        FolderDetailScreen {}
+    }
+
     StackView {
         id: stack
         anchors.fill: parent
@@ -37,7 +42,7 @@ ApplicationWindow {
     }
 
     function openPage() {
-        stack.push("FolderDetailScreen.qml", { categoryKey: categoryKey, name: "Bench", isAudio: categoryIsAudio },
+        stack.push(pageComponent, { categoryKey: categoryKey, name: "Bench", isAudio: categoryIsAudio },
                    StackView.Immediate)
     }
 

@@ -55,6 +55,7 @@ int main(int argc, char* argv[]) {
     ServiceRegistry::instance().setPreferences(PreferencesStore::open());
     registerBreltaTypes();
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // where the program's own module lives
     engine.load(QUrl(QStringLiteral("qrc:/bench/category.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -23,7 +23,7 @@ Popup {
     width: Math.min(480, (parent ? parent.width : 528) - 48)
     height: Math.min(body.item ? body.item.implicitHeight : 0, (parent ? parent.height : 600) - 48)
     background: Item {}
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+    Overlay.modal: Rectangle { color: Theme.black60 }
     // Enter or Space accepts.
     onOpened: if (acceptButton) acceptButton.forceActiveFocus()
 
@@ -43,7 +43,7 @@ Popup {
             blur: 40
             tintOpacity: 0.95
             borderRadius: 24
-            padding: 24
+            padding: Theme.spaceXxl
             implicitHeight: heading.implicitHeight + scroller.contentHeight + buttons.implicitHeight + 2 * 16 + 48
 
             Item {
@@ -54,13 +54,13 @@ Popup {
                     id: heading
                     width: parent.width
                     spacing: 10
-                    MaterialIcon { name: "warning"; size: 28; color: "#FFA726" }
+                    MaterialIcon { name: "warning"; size: 28; color: Theme.warning }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Aviso"
-                        color: "white"
+                        color: Theme.text
                         font.family: Theme.fontFamily
-                        font.pixelSize: 22
+                        font.pixelSize: Theme.fontLarge
                         font.bold: true
                     }
                 }
@@ -68,9 +68,9 @@ Popup {
                 Flickable {
                     id: scroller
                     anchors.top: heading.bottom
-                    anchors.topMargin: 16
+                    anchors.topMargin: Theme.spaceL
                     anchors.bottom: buttons.top
-                    anchors.bottomMargin: 16
+                    anchors.bottomMargin: Theme.spaceL
                     width: parent.width
                     contentWidth: width
                     contentHeight: bodyColumn.implicitHeight
@@ -81,13 +81,13 @@ Popup {
                     Column {
                         id: bodyColumn
                         width: scroller.width
-                        spacing: 12
+                        spacing: Theme.spaceM
                         Text {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            color: "#D0D0D0"
+                            color: Theme.softText
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontItem
                             lineHeight: 1.15
                             text: "Brelta es una aplicación NO OFICIAL que accede al contenido del sitio web jw.org "
                                   + "a través de sus APIs públicas. Al continuar, aceptas lo siguiente:"
@@ -104,15 +104,15 @@ Popup {
                                 text: "• "
                                 color: Theme.accent
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontItem
                                 font.bold: true
                             }
                             Column {
                                 Text {
                                     text: "Nuestros Términos y Política de Privacidad"
-                                    color: "white"
+                                    color: Theme.text
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 15
+                                    font.pixelSize: Theme.fontItem
                                 }
                                 DialogButton {
                                     id: termsButton
@@ -131,7 +131,7 @@ Popup {
                     id: buttons
                     anchors.bottom: parent.bottom
                     anchors.right: parent.right
-                    spacing: 8
+                    spacing: Theme.spaceS
                     DialogButton {
                         id: quitButton
                         text: "Salir"
@@ -156,16 +156,16 @@ Popup {
             text: "• "
             color: Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
             font.bold: true
         }
         Text {
             id: bulletText
             width: parent.width - dot.width
             wrapMode: Text.WordWrap
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
         }
     }
 }

@@ -12,14 +12,14 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     title: "Brelta"
-    color: "#0A0A0A"
+    color: Theme.background
     font.family: "Roboto"
 
     Material.theme: Material.Dark
-    Material.accent: "#4A6DA7"
-    Material.primary: "#4A6DA7"
-    Material.background: "#0A0A0A"
-    Material.foreground: "white"
+    Material.accent: Theme.accent
+    Material.primary: Theme.accent
+    Material.background: Theme.background
+    Material.foreground: Theme.text
 
     function restartInterface() {
         rootLoader.active = false

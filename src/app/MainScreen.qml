@@ -10,6 +10,12 @@ import BreltaCore
 FocusScope {
     id: mainScreen
     objectName: "mainScreen"
+
+    // Console lines of the window's start-up.
+    readonly property LoggingCategory _log: LoggingCategory {
+        name: "brelta.app"
+        defaultLogLevel: LoggingCategory.Debug
+    }
     focus: true
 
     // Selected tab: 0 Home, 1 Audio, 2 Video, 3 Collection.
@@ -224,7 +230,7 @@ FocusScope {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.margins: 12
+            anchors.margins: Theme.spaceM
             active: OfflineManager.isDownloadingCatalog === true
             source: "PrefetchBanner.qml"
             onLoaded: {
@@ -241,9 +247,9 @@ FocusScope {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             blurSource: mainScreen._firstFrameShown ? tabsLayer : null
-            showVideo: UiHelpers._isSet(MediaPlayerManager.currentVideo)
+            showVideo: UiHelpers.isSet(MediaPlayerManager.currentVideo)
                        && MediaPlayerManager.isVideoMinimized === true
-            showAudio: UiHelpers._isSet(MediaPlayerManager.currentAudio)
+            showAudio: UiHelpers.isSet(MediaPlayerManager.currentAudio)
             currentIndex: mainScreen._currentIndex
             labelLanguage: mainScreen._labelLanguage
             onTabTapped: function(index) { mainScreen.selectTab(index) }
@@ -327,7 +333,7 @@ FocusScope {
         if (!legalDialog) {
             const component = Qt.createComponent("LegalDisclaimerDialog.qml")
             if (component.status !== Component.Ready) {
-                console.warn("Cannot build the disclaimer: " + component.errorString())
+                console.warn(_log, "Cannot build the disclaimer: " + component.errorString())
                 return
             }
             const dialog = component.createObject(mainScreen, { objectName: "legalDialog" })
@@ -376,7 +382,7 @@ FocusScope {
                 return
             let page = Qt.createComponent(rootUrl, Component.PreferSynchronous, tabStack)
             if (page.status !== Component.Ready) {
-                console.warn("Cannot build " + rootUrl + ": " + page.errorString())
+                console.warn(UiHelpers.log, "Cannot build " + rootUrl + ": " + page.errorString())
                 page = fallback
             }
             const item = push(page, {}, StackView.Immediate)
@@ -482,7 +488,7 @@ FocusScope {
             height: 40
             radius: 20
             width: navItem.selected ? Math.min(navItem.width - 6, pillRow.implicitWidth + 28) : 48
-            color: navItem.selected ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.22) : "transparent"
+            color: navItem.selected ? Theme.withAlpha(Theme.accent, 0.22) : "transparent"
             clip: true
             Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutQuint } }
             Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutQuint } }
@@ -494,7 +500,7 @@ FocusScope {
                 MaterialIcon {
                     name: navItem.iconName
                     size: 24
-                    color: navItem.selected ? "#7FA3E0" : "#8A8A8A"
+                    color: navItem.selected ? Theme.accentLight : Theme.mutedText
                     anchors.verticalCenter: parent.verticalCenter
                     Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutQuint } }
                 }
@@ -503,9 +509,9 @@ FocusScope {
                     text: navItem.label
                     visible: navItem.selected
                     opacity: navItem.selected ? 1 : 0
-                    color: "#7FA3E0"
+                    color: Theme.accentLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontDetail
                     font.weight: Font.DemiBold
                     Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuint } }
                 }

@@ -1,6 +1,7 @@
 #include "app/PlatformBridge.h"
 
 #include "catalog/Artwork.h"
+#include "catalog/CatalogJson.h"
 #include "catalog/JwApiService.h"
 #include "platform/Origins.h"
 #include "platform/UrlOpener.h"
@@ -8,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QJSValue>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QUrl>
 
@@ -34,6 +36,19 @@ QString PlatformBridge::assistantUrl() const {
 }
 QString PlatformBridge::whatsappUrl() const {
     return Origins::whatsappUrl();
+}
+
+QString PlatformBridge::itemId(const QJSValue& item) const {
+    if (!item.isObject())
+        return {};
+    // Only the two members the rule reads cross over, not the whole item.
+    QJsonObject fields;
+    for (const char* name : {"guid", "title"}) {
+        const QJSValue value = item.property(QLatin1String(name));
+        if (!value.isUndefined())
+            fields.insert(QLatin1String(name), QJsonValue::fromVariant(value.toVariant()));
+    }
+    return ::itemId(fields);
 }
 
 QString PlatformBridge::imageUrl(const QVariant& object) const {

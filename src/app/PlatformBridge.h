@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroQmlTask>
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -20,6 +21,9 @@ public:
     Q_INVOKABLE void copyText(const QString& text) const;
     Q_INVOKABLE bool fileExists(const QString& path) const;
     Q_INVOKABLE QString localFileUrl(const QString& path) const;
+
+    // The identity of a media item for QML: the catalogue's rule, so there is one copy of it.
+    Q_INVOKABLE QString itemId(const QJSValue& item) const;
 
     // The artwork rule for QML: the picture of an item, a downloaded item or a category.
     Q_INVOKABLE QString imageUrl(const QVariant& object) const;

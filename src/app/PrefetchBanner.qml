@@ -22,17 +22,17 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 14
-        spacing: 8
+        spacing: Theme.spaceS
 
         Row {
             width: parent.width
-            spacing: 12
+            spacing: Theme.spaceM
             BusyIndicator {
                 id: ring
                 width: 22
                 height: 22
                 running: bannerBox.visible
-                Material.accent: "white"
+                Material.accent: Theme.text
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
@@ -40,18 +40,18 @@ Rectangle {
                 width: parent.width - ring.width - percentLabel.width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 text: bannerBox.statusMessage
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
             }
             Text {
                 id: percentLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: bannerBox.percentText
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.bold: true
             }
         }
@@ -60,7 +60,7 @@ Rectangle {
             from: 0
             to: 1
             value: Math.max(0, Math.min(1, bannerBox.percentage / 100))
-            Material.accent: "white"
+            Material.accent: Theme.text
         }
     }
 }

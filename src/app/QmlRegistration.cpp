@@ -1,5 +1,6 @@
 #include "app/QmlRegistration.h"
 
+#include "app/ItemState.h"
 #include "app/PlatformBridge.h"
 #include "app/ServiceRegistry.h"
 #include "collection/PlaylistManager.h"
@@ -36,6 +37,7 @@ void registerBreltaTypes() {
     registerService<PlaylistManager, &ServiceRegistry::playlistManager>("PlaylistManager");
     registerService<OfflineManager, &ServiceRegistry::offlineManager>("OfflineManager");
     registerService<MediaPlayerManager, &ServiceRegistry::mediaPlayerManager>("MediaPlayerManager");
+    qmlRegisterType<ItemState>(kUri, 1, 0, "ItemState");
     qmlRegisterUncreatableType<VideoPlayerController>(kUri, 1, 0, "VideoPlayerController",
                                                       "made by MediaPlayerManager.createVideoController");
     qmlRegisterSingletonType<PlatformBridge>(

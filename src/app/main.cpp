@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("brelta"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brelta"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(BRELTA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("brelta"));
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     // The toolkit's own labels stay English whatever the content language is.

@@ -160,7 +160,8 @@ void PlaylistManager::_deferredLoad() {
     _loadPlaylists();
     _loadFavoriteCategories();
     _ensureFavoritesPlaylist();
-    emit changed();
+    emit loadedChanged();
+    announce(true, true);
 }
 
 // A change asked for before the deferred load would otherwise save over the stored collection.
@@ -193,15 +194,24 @@ void PlaylistManager::_ensureFavoritesPlaylist() {
 
 QCoro::Task<void> PlaylistManager::_savePlaylists() {
     m_prefs->setValueNow(playlistsKey, storedList(m_playlists, kPlaylistOrder, m_unreadablePlaylists));
-    emit changed();
+    announce(true, false);
     co_return;
 }
 
 QCoro::Task<void> PlaylistManager::_saveFavoriteCategories() {
     m_prefs->setValueNow(categoriesKey,
                          storedList(m_favoriteCategories, kCategoryOrder, m_unreadableCategories));
-    emit changed();
+    announce(false, true);
     co_return;
+}
+
+void PlaylistManager::announce(bool playlists, bool categories) {
+    if (playlists)
+        emit playlistsChanged();
+    if (categories)
+        emit favoriteCategoriesChanged();
+    emit combinedItemsChanged();
+    emit changed();
 }
 
 // ---- queries ----------------------------------------------------------------------------------
@@ -228,6 +238,15 @@ QVariant PlaylistManager::getPlaylist(const QString& playlistId) const {
 QVariantList PlaylistManager::getPlaylistItems(const QString& playlistId) const {
     const auto p = findPlaylist(playlistId);
     return p ? p->value(kItems).toArray().toVariantList() : QVariantList{};
+}
+
+QSet<QString> PlaylistManager::itemIds(const QString& playlistId) const {
+    QSet<QString> ids;
+    if (const auto p = findPlaylist(playlistId)) {
+        for (const QJsonValue& v : p->value(kItems).toArray())
+            ids.insert(itemId(v.toObject()));
+    }
+    return ids;
 }
 
 bool PlaylistManager::isInPlaylist(const QString& playlistId, const QString& id) const {
@@ -286,6 +305,9 @@ QCoro::Task<void> PlaylistManager::renamePlaylistAsync(QString playlistId, QStri
     record.insert(QStringLiteral("name"), newName);
     m_playlists.replace(i, record);
     co_await _savePlaylists();
+    // Listeners of "anything" hear a move twice (a dragged list rebuilds after the save settles);
+    // the per-property signals already spoke.
+    emit changed();
 }
 
 QCoro::Task<void> PlaylistManager::deletePlaylistAsync(QString playlistId) {
@@ -312,6 +334,9 @@ QCoro::Task<void> PlaylistManager::addToPlaylistAsync(QString playlistId, QJsonO
     record.insert(kItems, items);
     m_playlists.replace(i, record);
     co_await _savePlaylists();
+    // Listeners of "anything" hear a move twice (a dragged list rebuilds after the save settles);
+    // the per-property signals already spoke.
+    emit changed();
 }
 
 QCoro::Task<void> PlaylistManager::removeFromPlaylistAsync(QString playlistId, QString id) {
@@ -324,6 +349,9 @@ QCoro::Task<void> PlaylistManager::removeFromPlaylistAsync(QString playlistId, Q
                                   [&](const QJsonObject& item) { return itemId(item) == id; }));
     m_playlists.replace(i, record);
     co_await _savePlaylists();
+    // Listeners of "anything" hear a move twice (a dragged list rebuilds after the save settles);
+    // the per-property signals already spoke.
+    emit changed();
 }
 
 QCoro::Task<void> PlaylistManager::reorderPlaylistItemsAsync(QString playlistId, int oldIndex, int newIndex) {
@@ -338,6 +366,8 @@ QCoro::Task<void> PlaylistManager::reorderPlaylistItemsAsync(QString playlistId,
     record.insert(kItems, items);
     m_playlists.replace(i, record);
     co_await _savePlaylists();
+    // Listeners of "anything" hear a move twice (a dragged list rebuilds after the save settles);
+    // the per-property signals already spoke.
     emit changed();
 }
 

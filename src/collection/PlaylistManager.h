@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -16,10 +17,10 @@ class PreferencesStore;
 // record, and are handed to the screens as one combined list of playlists followed by categories.
 class PlaylistManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList playlists READ playlists NOTIFY changed)
-    Q_PROPERTY(QVariantList favoriteCategories READ favoriteCategories NOTIFY changed)
-    Q_PROPERTY(QVariantList combinedItems READ getCombinedItems NOTIFY changed)
-    Q_PROPERTY(bool loaded READ isLoaded NOTIFY changed)
+    Q_PROPERTY(QVariantList playlists READ playlists NOTIFY playlistsChanged)
+    Q_PROPERTY(QVariantList favoriteCategories READ favoriteCategories NOTIFY favoriteCategoriesChanged)
+    Q_PROPERTY(QVariantList combinedItems READ getCombinedItems NOTIFY combinedItemsChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 public:
     static inline const QString favoritesId = QStringLiteral("favorites");
     static inline const QString playlistsKey = QStringLiteral("playlists_v2");
@@ -38,6 +39,8 @@ public:
     const QJsonArray& playlistRecords() const { return m_playlists; }
     const QJsonArray& favoriteCategoryRecords() const { return m_favoriteCategories; }
     std::optional<QJsonObject> findPlaylist(const QString& playlistId) const;
+    // The ids of a playlist's items (none for an unknown playlist).
+    QSet<QString> itemIds(const QString& playlistId) const;
     QJsonArray combinedRecords() const;
 
     // Immediate queries.
@@ -75,6 +78,11 @@ public:
     Q_INVOKABLE static QString itemIdOf(const QVariantMap& item);
 
 signals:
+    void playlistsChanged();
+    void favoriteCategoriesChanged();
+    void combinedItemsChanged();
+    void loadedChanged();
+    // Any of the above.
     void changed();
 
 private:
@@ -85,6 +93,7 @@ private:
     void _ensureFavoritesPlaylist();
     QCoro::Task<void> _savePlaylists();
     QCoro::Task<void> _saveFavoriteCategories();
+    void announce(bool playlists, bool categories);
 
     int indexOfPlaylist(const QString& playlistId) const;
     QString newPlaylistId() const;

@@ -49,15 +49,17 @@ QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
 
 void OfflineManager::setProgress(const QString& id, double fraction, bool forceNotify) {
     m_progress.insert(id, fraction);
+    m_unannouncedStates.insert(id);
     if (forceNotify || m_lastProgressNotify.elapsed() >= limits().progressNotifyGapMs) {
         m_lastProgressNotify.restart();
-        emit changed();
+        publish();
     }
 }
 
 void OfflineManager::removeProgress(const QString& id) {
     m_progress.remove(id);
-    emit changed();
+    m_unannouncedStates.insert(id);
+    publish();
 }
 
 QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVideo) {
@@ -146,8 +148,10 @@ QCoro::Task<> OfflineManager::downloadAllAsync(QJsonArray items, bool isVideo, Q
         co_return;
     for (const QJsonValue& v : std::as_const(items)) {
         if (m_cancelRequested) {
+            for (auto it = m_progress.cbegin(); it != m_progress.cend(); ++it)
+                m_unannouncedStates.insert(it.key());
             m_progress.clear();
-            emit changed();
+            publish();
             co_return; // stays requested until the next downloadAll clears it
         }
         const QJsonObject item = v.toObject();
@@ -167,7 +171,7 @@ QCoro::QmlTask OfflineManager::downloadAll(const QJsonArray& items, bool isVideo
 
 void OfflineManager::cancelAllDownloads() {
     m_cancelRequested = true;
-    emit changed();
+    publish();
 }
 
 bool OfflineManager::isMediaDownloaded(const QString& id) const {
@@ -212,6 +216,7 @@ QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
         co_return;
     }
     m_downloads.remove(id);
+    m_unannouncedStates.insert(id);
     const bool written = co_await m_downloads.save();
     if (!self)
         co_return;
@@ -219,7 +224,7 @@ QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
         qCDebug(lcOffline).noquote()
             << QStringLiteral("Error borrando: ") +
                    QStringLiteral("cannot write %1").arg(QLatin1String(OfflineFiles::downloadsIndex));
-    emit changed();
+    publish();
 }
 
 QCoro::QmlTask OfflineManager::deleteMedia(const QString& id) {
@@ -231,7 +236,7 @@ QCoro::Task<> OfflineManager::setCustomAudioPathAsync(QString path) {
     m_customAudioPath = path;
     co_await PreferencesStore::open()->setString(QStringLiteral("custom_audio_path"), path);
     if (self)
-        emit changed();
+        publish();
 }
 
 QCoro::QmlTask OfflineManager::setCustomAudioPath(const QString& path) {
@@ -243,7 +248,7 @@ QCoro::Task<> OfflineManager::setCustomVideoPathAsync(QString path) {
     m_customVideoPath = path;
     co_await PreferencesStore::open()->setString(QStringLiteral("custom_video_path"), path);
     if (self)
-        emit changed();
+        publish();
 }
 
 QCoro::QmlTask OfflineManager::setCustomVideoPath(const QString& path) {

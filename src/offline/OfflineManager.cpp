@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 namespace {
 const OfflineLimits& limits() {
@@ -65,6 +66,14 @@ OfflineManager::OfflineManager(QObject* parent)
         qCDebug(lcOffline).noquote() << QStringLiteral("Error guardando catálogo: ") + error;
     });
     m_lastProgressNotify.start();
+    m_notifier.reset();
+}
+
+void OfflineManager::publish(bool always) {
+    // Items first: a tile follows its own item without waiting for the lists.
+    for (const QString& id : std::exchange(m_unannouncedStates, {}))
+        emit downloadStateChanged(id);
+    m_notifier.publish(always);
 }
 
 OfflineManager::~OfflineManager() {
@@ -109,7 +118,7 @@ QCoro::Task<> OfflineManager::initializeDeferred() {
         m_customVideoPath = video;
         loadCaches();
         loadLastUpdateTime();
-        emit changed();
+        publish(true);
         if (!m_isOfflineMode) {
             co_await QCoro::sleepFor(ms(limits().ageCheckDelayMs));
             if (!self)
@@ -135,15 +144,19 @@ void OfflineManager::loadCaches() {
 QCoro::Task<> OfflineManager::loadCatalogTask() {
     QPointer<OfflineManager> self(this);
     const bool used = co_await m_catalog.load();
-    if (self && used)
-        emit changed();
+    if (self && used) {
+        emit catalogChanged();
+        publish(true);
+    }
 }
 
 QCoro::Task<> OfflineManager::loadDownloadsTask() {
     QPointer<OfflineManager> self(this);
     const bool used = co_await m_downloads.load();
-    if (self && used)
-        emit changed();
+    if (self && used) {
+        emit downloadsReloaded();
+        publish(true);
+    }
 }
 
 void OfflineManager::loadLastUpdateTime() {
@@ -298,13 +311,16 @@ QCoro::Task<> OfflineManager::refreshInBackground(QString key) {
     if (!stored)
         co_return;
     co_await QCoro::sleepFor(ms(limits().backgroundNotifyDelayMs));
-    if (self && m_backgroundUpdates.isEmpty())
-        emit changed();
+    if (self && m_backgroundUpdates.isEmpty()) {
+        emit catalogChanged();
+        publish(true);
+    }
 }
 
 QCoro::Task<> OfflineManager::clearCacheAsync() {
     m_catalog.clear();
-    emit changed();
+    emit catalogChanged();
+    publish(true);
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString old = docs + u'/' + QLatin1String(OfflineFiles::oldCache);
     if (QFile::exists(old) && !QFile::remove(old))
@@ -320,8 +336,10 @@ QCoro::QmlTask OfflineManager::clearCache() {
 QCoro::Task<> OfflineManager::updateFromNetworkAsync() {
     QPointer<OfflineManager> self(this);
     co_await prefetchCatalogAsync();
-    if (self)
-        emit changed();
+    if (self) {
+        emit catalogChanged();
+        publish(true);
+    }
 }
 
 QCoro::QmlTask OfflineManager::updateFromNetwork() {
@@ -365,5 +383,5 @@ QCoro::Task<> OfflineManager::checkInternetAndUpdateMode() {
         co_return;
     if (!online && !m_isOfflineMode)
         qCDebug(lcOffline).noquote() << QStringLiteral("Sin conexión a internet detectada");
-    emit changed();
+    publish(true);
 }

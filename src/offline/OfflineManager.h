@@ -2,6 +2,7 @@
 
 #include "offline/CatalogStore.h"
 #include "offline/DownloadIndex.h"
+#include "platform/PropertyNotifier.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -23,19 +24,20 @@
 // data lives in CatalogStore and DownloadIndex.
 class OfflineManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QJsonArray downloadedItems READ downloadedItems NOTIFY changed)
-    Q_PROPERTY(QStringList downloadedIds READ downloadedIds NOTIFY changed)
-    Q_PROPERTY(QVariantMap downloadProgress READ downloadProgress NOTIFY changed)
-    Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
-    Q_PROPERTY(bool cancelRequested READ cancelRequested NOTIFY changed)
-    Q_PROPERTY(bool isDownloadingCatalog READ isDownloadingCatalog NOTIFY changed)
-    Q_PROPERTY(QString catalogStatusMessage READ catalogStatusMessage NOTIFY changed)
-    Q_PROPERTY(double catalogDownloadPercentage READ catalogDownloadPercentage NOTIFY changed)
-    Q_PROPERTY(QDateTime lastCatalogUpdate READ lastCatalogUpdate NOTIFY changed)
-    Q_PROPERTY(bool isOfflineMode READ isOfflineMode NOTIFY changed)
-    Q_PROPERTY(QString customAudioPath READ customAudioPath NOTIFY changed)
-    Q_PROPERTY(QString customVideoPath READ customVideoPath NOTIFY changed)
-    Q_PROPERTY(QStringList backgroundUpdates READ backgroundUpdates NOTIFY changed)
+    Q_PROPERTY(QJsonArray downloadedItems READ downloadedItems NOTIFY downloadedItemsChanged)
+    Q_PROPERTY(QStringList downloadedIds READ downloadedIds NOTIFY downloadedIdsChanged)
+    Q_PROPERTY(QVariantMap downloadProgress READ downloadProgress NOTIFY downloadProgressChanged)
+    Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)
+    Q_PROPERTY(bool cancelRequested READ cancelRequested NOTIFY cancelRequestedChanged)
+    Q_PROPERTY(bool isDownloadingCatalog READ isDownloadingCatalog NOTIFY isDownloadingCatalogChanged)
+    Q_PROPERTY(QString catalogStatusMessage READ catalogStatusMessage NOTIFY catalogStatusMessageChanged)
+    Q_PROPERTY(double catalogDownloadPercentage READ catalogDownloadPercentage NOTIFY
+                   catalogDownloadPercentageChanged)
+    Q_PROPERTY(QDateTime lastCatalogUpdate READ lastCatalogUpdate NOTIFY lastCatalogUpdateChanged)
+    Q_PROPERTY(bool isOfflineMode READ isOfflineMode NOTIFY isOfflineModeChanged)
+    Q_PROPERTY(QString customAudioPath READ customAudioPath NOTIFY customAudioPathChanged)
+    Q_PROPERTY(QString customVideoPath READ customVideoPath NOTIFY customVideoPathChanged)
+    Q_PROPERTY(QStringList backgroundUpdates READ backgroundUpdates NOTIFY backgroundUpdatesChanged)
 
 public:
     // The main category keys of both prefetches, in order.
@@ -138,6 +140,26 @@ public:
     DownloadIndex& downloadIndex() { return m_downloads; }
 
 signals:
+    void downloadedItemsChanged();
+    void downloadedIdsChanged();
+    void downloadProgressChanged();
+    void initializedChanged();
+    void cancelRequestedChanged();
+    void isDownloadingCatalogChanged();
+    void catalogStatusMessageChanged();
+    void catalogDownloadPercentageChanged();
+    void lastCatalogUpdateChanged();
+    void isOfflineModeChanged();
+    void customAudioPathChanged();
+    void customVideoPathChanged();
+    void backgroundUpdatesChanged();
+    // The download state (progress or downloaded) of one item changed.
+    void downloadStateChanged(const QString& id);
+    // The downloads index was read: any item's download state may have changed.
+    void downloadsReloaded();
+    // The stored catalogue changed as a whole (read, refreshed, cleared).
+    void catalogChanged();
+    // Any of the above.
     void changed();
 
 private:
@@ -156,6 +178,9 @@ private:
 
     void setProgress(const QString& id, double fraction, bool forceNotify);
     void removeProgress(const QString& id);
+    // Announces the changed properties, the download state of the items waiting for it, and
+    // changed() (always, when something without a property changed too).
+    void publish(bool always = false);
 
     QCoro::Task<> downloadCategoryImages(QJsonObject category);
     QCoro::Task<> downloadItemImage(QJsonObject item);
@@ -176,6 +201,8 @@ private:
     QSet<QString> m_backgroundUpdates;
     int m_ageChecks = 0;
     QElapsedTimer m_lastProgressNotify;
+    QSet<QString> m_unannouncedStates;
+    PropertyNotifier m_notifier{this};
     CoalescingFileWriter m_stampWriter;
     QString m_pendingStamp;
 };

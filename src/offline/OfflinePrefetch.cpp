@@ -37,12 +37,12 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
     m_isDownloadingCatalog = true;
     m_catalogDownloadPercentage = 0;
     m_catalogStatusMessage = kFetching;
-    emit changed();
+    publish();
     try {
         for (int k = 1; k <= mainCategoryKeys.size(); ++k) {
             m_catalogDownloadPercentage = double(k) / kSteps * 100.0;
             m_catalogStatusMessage = kFetching;
-            emit changed();
+            publish();
             const QJsonObject response = co_await fetchDataUnifiedAsync(mainCategoryKeys.at(k - 1));
             if (!self)
                 co_return;
@@ -68,13 +68,13 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
             }
         }
         m_catalogDownloadPercentage = 22.0 / kSteps * 100.0;
-        emit changed();
+        publish();
 
         co_await storeMediaList(QStringLiteral("recomendados"), co_await JwApiService::fetchFeaturedVideos());
         if (!self)
             co_return;
         m_catalogDownloadPercentage = 100;
-        emit changed();
+        publish();
         co_await storeMediaList(QStringLiteral("LatestVideos"), co_await JwApiService::fetchLatestVideos());
         if (!self)
             co_return;
@@ -83,7 +83,7 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
         if (!self)
             co_return;
         m_catalogStatusMessage = kDone;
-        emit changed();
+        publish();
         co_await QCoro::sleepFor(std::chrono::milliseconds(limits().prefetchDonePauseMs));
         if (!self)
             co_return;
@@ -93,7 +93,7 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
     m_isDownloadingCatalog = false;
     m_catalogStatusMessage.clear();
     m_catalogDownloadPercentage = 0;
-    emit changed();
+    publish();
 }
 
 QCoro::QmlTask OfflineManager::prefetchCatalog() {
@@ -165,8 +165,10 @@ QCoro::Task<> OfflineManager::prefetchCatalogSilentAsync() {
             co_return;
     }
     co_await saveLastUpdateTime();
-    if (self)
-        emit changed();
+    if (self) {
+        emit catalogChanged();
+        publish(true);
+    }
 }
 
 QCoro::QmlTask OfflineManager::prefetchCatalogSilent() {

@@ -71,7 +71,7 @@ MediaPlayerManager::MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer
     // Each choice draws from the system's random source.
     m_randomDraw = [](int bound) { return int(QRandomGenerator::system()->bounded(bound)); };
     connectAudioEvents();
-    m_published = currentValues();
+    m_notifier.reset();
 }
 
 MediaPlayerManager::~MediaPlayerManager() {
@@ -110,33 +110,6 @@ QObject* MediaPlayerManager::offlineManagerObject() const {
 
 QVariant MediaPlayerManager::currentAudio() const {
     return m_hasAudio ? QVariant(m_currentAudio) : QVariant::fromValue(nullptr);
-}
-
-QVariantList MediaPlayerManager::currentValues() const {
-    QVariantList values;
-    const QMetaObject* meta = metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        values.append(meta->property(i).hasNotifySignal() ? meta->property(i).read(this) : QVariant());
-    return values;
-}
-
-// Lists and items compare in constant time while they are the same shared data.
-void MediaPlayerManager::publish() {
-    const QVariantList now = currentValues();
-    const QMetaObject* meta = metaObject();
-    bool state = false;
-    for (int i = 0; i < now.size(); ++i) {
-        if (now.at(i) == m_published.value(i))
-            continue;
-        const QMetaProperty property = meta->property(meta->propertyOffset() + i);
-        // The position's tick is not a change of state.
-        const QByteArray name = property.name();
-        state |= name != "audioPosition" && name != "lastPositionNotifyTime";
-        property.notifySignal().invoke(this, Qt::DirectConnection);
-    }
-    m_published = now;
-    if (state)
-        emit changed();
 }
 
 QVariant MediaPlayerManager::playlistName() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offline/OfflineManager.h"
+#include "platform/PropertyNotifier.h"
 #include "playback/AudioBackend.h"
 #include "playback/VideoPlayerController.h"
 
@@ -158,10 +159,8 @@ private:
     QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished);
     QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
                                bool minimized);
-    // The values of the notifying properties as last announced, in property order; publish()
-    // emits the signal of each one that differs now.
-    QVariantList currentValues() const;
-    void publish();
+    // The position's tick is not a change of state: it does not wake changed().
+    void publish() { m_notifier.publish(); }
     void setCurrentAudio(const QVariantMap& item);
     void clearCurrentAudio();
 
@@ -192,5 +191,5 @@ private:
     bool m_isVideoMinimized = false;
     bool m_isVideoPlaying = false;
     bool m_disposed = false;
-    QVariantList m_published;
+    PropertyNotifier m_notifier{this, {"audioPosition", "lastPositionNotifyTime"}};
 };

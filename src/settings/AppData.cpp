@@ -1,4 +1,5 @@
 #include "settings/AppData.h"
+#include "settings/SettingsLog.h"
 
 #include "catalog/JwApiService.h"
 #include "platform/HttpClient.h"
@@ -138,6 +139,17 @@ void AppData::load() {
     loadLegalAcceptance();
     loadLanguage();
     m_loaded = true;
+    emit languageCodeChanged();
+    emit legalAcceptedChanged();
+    emit loadedChanged();
+    announceVideoStates(); // emits changed()
+}
+
+void AppData::announceVideoStates() {
+    emit watchedChanged();
+    emit videoProgressChanged();
+    emit videoDurationsChanged();
+    emit videoStatesReloaded();
     emit changed();
 }
 
@@ -156,6 +168,7 @@ void AppData::loadFavorites() {
         favorites.append(doc.object());
     }
     m_legacyFavorites = favorites;
+    emit legacyFavoritesChanged();
     emit changed();
 }
 
@@ -273,12 +286,14 @@ QCoro::Task<void> AppData::setLanguageAsync(QString code) {
     m_languageCode = code;
     co_await m_prefs->setString(kLanguageKey, code);
     JwApiService::setLanguage(code);
+    emit languageCodeChanged();
     emit changed();
 }
 
 QCoro::Task<void> AppData::acceptLegalAsync() {
     m_legalAccepted = true;
     co_await m_prefs->setBool(kLegalKey, true);
+    emit legalAcceptedChanged();
     emit changed();
 }
 
@@ -288,7 +303,7 @@ QCoro::Task<void> AppData::clearHistoryAsync() {
     m_videoDurations.clear();
     co_await m_prefs->setStringList(kWatchedKey, {});
     co_await m_prefs->setStringList(kProgressKey, {});
-    emit changed();
+    announceVideoStates();
 }
 
 int AppData::getVideoProgress(const QString& id) const {
@@ -331,6 +346,9 @@ void AppData::recordVideoProgress(const QString& id, int positionSeconds, int le
         m_videoDurations.insert(id, lengthSeconds);
     else
         m_videoDurations.remove(id);
+    emit videoProgressChanged();
+    emit videoDurationsChanged();
+    emit videoStateChanged(id);
     emit changed();
 }
 
@@ -341,6 +359,8 @@ void AppData::markWatched(const QString& id) {
     stored.append(id);
     m_prefs->setValueNow(kWatchedKey, stored);
     m_watched.insert(id, true);
+    emit watchedChanged();
+    emit videoStateChanged(id);
     emit changed();
 }
 
@@ -368,6 +388,8 @@ QCoro::Task<void> AppData::loadLanguagesFromApiAsync() {
 
 QCoro::Task<void> AppData::loadLanguagesAndNotify() {
     co_await loadLanguagesFromApiAsync();
+    emit allLanguagesChanged();
+    emit languagesLoadedChanged();
     emit changed();
 }
 

@@ -19,15 +19,15 @@ class PreferencesStore;
 // content languages.
 class AppData : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QJsonArray legacyFavorites READ legacyFavorites NOTIFY changed)
-    Q_PROPERTY(QVariantMap watched READ watched NOTIFY changed)
-    Q_PROPERTY(QString languageCode READ languageCode NOTIFY changed)
-    Q_PROPERTY(QVariantMap videoProgress READ videoProgress NOTIFY changed)
-    Q_PROPERTY(QVariantMap videoDurations READ videoDurations NOTIFY changed)
-    Q_PROPERTY(bool legalAccepted READ legalAccepted NOTIFY changed)
-    Q_PROPERTY(QVariantList allLanguages READ allLanguagesForQml NOTIFY changed)
-    Q_PROPERTY(bool languagesLoaded READ languagesLoaded NOTIFY changed)
-    Q_PROPERTY(bool loaded READ isLoaded NOTIFY changed)
+    Q_PROPERTY(QJsonArray legacyFavorites READ legacyFavorites NOTIFY legacyFavoritesChanged)
+    Q_PROPERTY(QVariantMap watched READ watched NOTIFY watchedChanged)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageCodeChanged)
+    Q_PROPERTY(QVariantMap videoProgress READ videoProgress NOTIFY videoProgressChanged)
+    Q_PROPERTY(QVariantMap videoDurations READ videoDurations NOTIFY videoDurationsChanged)
+    Q_PROPERTY(bool legalAccepted READ legalAccepted NOTIFY legalAcceptedChanged)
+    Q_PROPERTY(QVariantList allLanguages READ allLanguagesForQml NOTIFY allLanguagesChanged)
+    Q_PROPERTY(bool languagesLoaded READ languagesLoaded NOTIFY languagesLoadedChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
 public:
     explicit AppData(PreferencesStore* prefs, QObject* parent = nullptr);
@@ -80,6 +80,20 @@ public:
     static void setSystemLocaleForTest(std::optional<QString> localeName);
 
 signals:
+    void legacyFavoritesChanged();
+    void watchedChanged();
+    void languageCodeChanged();
+    void videoProgressChanged();
+    void videoDurationsChanged();
+    void legalAcceptedChanged();
+    void allLanguagesChanged();
+    void languagesLoadedChanged();
+    void loadedChanged();
+    // Watched mark, position or length of one video changed.
+    void videoStateChanged(const QString& id);
+    // Those of any video may have changed (load, history cleared).
+    void videoStatesReloaded();
+    // Any of the above.
     void changed();
 
 private:
@@ -91,6 +105,7 @@ private:
     void loadLanguage();
     static QString detectSystemLanguage();
     QCoro::Task<void> loadLanguagesAndNotify();
+    void announceVideoStates();
 
     PreferencesStore* m_prefs;
     QJsonArray m_legacyFavorites;

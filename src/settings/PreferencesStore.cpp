@@ -1,6 +1,7 @@
 #include "settings/PreferencesStore.h"
 
 #include "platform/AtomicFile.h"
+#include "settings/SettingsLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -74,14 +75,14 @@ void PreferencesStore::keepAside(const QString& error) {
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = stem + u'-' + QString::number(n);
     if (QFile::rename(m_path, aside)) {
-        qWarning().noquote() << "Error reading preferences: " + error + ", kept as " + aside;
+        qCWarning(lcSettings).noquote() << "Error reading preferences: " + error + ", kept as " + aside;
         return;
     }
     m_writable = false;
-    qWarning().noquote() << "Error reading preferences: " + error +
-                                "; it could not be moved aside, so no "
-                                "change is written to " +
-                                m_path;
+    qCWarning(lcSettings).noquote() << "Error reading preferences: " + error +
+                                           "; it could not be moved aside, so no "
+                                           "change is written to " +
+                                           m_path;
 }
 
 bool PreferencesStore::flush() {
@@ -91,7 +92,7 @@ bool PreferencesStore::flush() {
     const bool ok =
         AtomicFile::write(m_path, QJsonDocument(m_values).toJson(QJsonDocument::Indented), &error);
     if (!ok)
-        qWarning().noquote() << "Error writing preferences: " + error;
+        qCWarning(lcSettings).noquote() << "Error writing preferences: " + error;
     return ok;
 }
 

@@ -22,13 +22,6 @@ TestCase {
         compare(CL.cleanName(d.input), d.out)
     }
 
-    function test_menuLift() {
-        compare(CL.menuLift(null, null), 0)
-        compare(CL.menuLift({}, {}), 0)
-        compare(CL.menuLift({ guid: "a" }, null), 85)
-        compare(CL.menuLift(null, { guid: "v" }), 85)
-    }
-
     function test_selectionWording() {
         compare(CL.selectionTitle(0), "0 seleccionados")
         compare(CL.selectionTitle(1), "1 seleccionados")
@@ -47,10 +40,7 @@ TestCase {
         compare(CL.categoryKindText({}), "Categoría Video")
     }
 
-    function test_itemIdAndKind() {
-        compare(CL.itemId({ guid: 5, title: "x" }), "5")
-        compare(CL.itemId({ title: "x" }), "x")
-        compare(CL.itemId({}), "")
+    function test_itemKind() {
         verify(CL.isAudioItem({ type: "audio" }))
         verify(CL.isAudioItem({ files: [{ format: "mp4" }, { format: "mp3" }] }))
         verify(!CL.isAudioItem({ files: [{ format: "mp4" }] }))
@@ -67,7 +57,7 @@ TestCase {
         compare(s.audio.map(function (r) { return r.guid }), ["a", "b"])
         // A record without "type" counts as a video.
         compare(s.video.map(function (r) { return r.guid }), ["v", "w"])
-        compare(CL.allDownloadIds(recs), ["a", "v", "b", "w"])
+        compare(CL.allDownloadIds(recs, function (r) { return r.guid }), ["a", "v", "b", "w"])
         compare(CL.splitDownloads(null).audio.length, 0)
     }
 

@@ -111,7 +111,7 @@ Item {
             page._isSelectionMode = true
             compare(page.titleText, "0 seleccionados")
             verify(!findChild(page.header, "deleteSelectedButton").enabled)
-            page._toggleSelected(UiHelpers.itemId(audioItems[0]))
+            page._toggleSelected(Platform.itemId(audioItems[0]))
             compare(page.titleText, "1 seleccionados")
             verify(findChild(page.header, "deleteSelectedButton").enabled)
 
@@ -130,7 +130,7 @@ Item {
             // Select all while the music page is shown takes the video too, in index order.
             page._downloadsTab = 0
             page._selectAll()
-            compare(page._selectedIds, OfflineManager.downloadedItems.map(function(r) { return UiHelpers.itemId(r) }))
+            compare(page._selectedIds, OfflineManager.downloadedItems.map(function(r) { return Platform.itemId(r) }))
             compare(page.titleText, "3 seleccionados")
 
             // Switching segments keeps the selection title.
@@ -141,7 +141,7 @@ Item {
             page._selectedTab = 1
 
             // Deselect the video, delete the two songs.
-            page._toggleSelected(UiHelpers.itemId(videoItems[0]))
+            page._toggleSelected(Platform.itemId(videoItems[0]))
             result = null
             page._deleteSelected().then(function(r) { result = r })
             dlg = UiHelpers.lastDialog
@@ -257,7 +257,7 @@ Item {
             page._isReordering = true
             compare(page.titleText, "Reordenar items")
             verify(!findChild(page.header, "menuButton").visible)
-            const ids = function() { return PlaylistManager.getPlaylistItems(id).map(function(i) { return UiHelpers.itemId(i) }) }
+            const ids = function() { return PlaylistManager.getPlaylistItems(id).map(function(i) { return Platform.itemId(i) }) }
             const before = ids()
             const firstRow = page.listView.itemAtIndex(0)
             verify(firstRow.dragHandle.enabled)
@@ -272,7 +272,7 @@ Item {
             const played = page._playAll(true)
             compare(played.length, 3)
             compare(ids(), stored)
-            if (UiHelpers.itemId(played[0]) === UiHelpers.itemId(videoItems[0])) {
+            if (Platform.itemId(played[0]) === Platform.itemId(videoItems[0])) {
                 const video = openedPlayer("VideoPlayerScreen.qml")
                 compare(video.videoList.length, 3)
             } else {
@@ -284,7 +284,7 @@ Item {
             // In order: the video comes first, so the video page opens with the whole list.
             page._playAll(false)
             const video = openedPlayer("VideoPlayerScreen.qml")
-            compare(UiHelpers.itemId(video.video), UiHelpers.itemId(videoItems[0]))
+            compare(Platform.itemId(video.video), Platform.itemId(videoItems[0]))
             compare(video.videoList.length, 3)
             compare(stack.depth, 1, "the playlist page stays on its own stack")
         }
@@ -309,7 +309,7 @@ Item {
             const stack = openDetail(id, "Descargar")
             const page = stack.currentItem
             const items = PlaylistManager.getPlaylistItems(id)
-            const idA = UiHelpers.itemId(items[0]), idB = UiHelpers.itemId(items[1])
+            const idA = Platform.itemId(items[0]), idB = Platform.itemId(items[1])
             if (OfflineManager.isMediaDownloaded(idA))
                 settle(OfflineManager.deleteMedia(idA))
             if (OfflineManager.isMediaDownloaded(idB))
@@ -353,7 +353,7 @@ Item {
             const pool = [audioItems[4] || audioItems[0], audioItems[5] || audioItems[1]]
             for (let i = 0; i < pool.length; ++i) {
                 settle(PlaylistManager.addToPlaylist(id, pool[i]))
-                const itemKey = UiHelpers.itemId(pool[i])
+                const itemKey = Platform.itemId(pool[i])
                 if (OfflineManager.isMediaDownloaded(itemKey))
                     settle(OfflineManager.deleteMedia(itemKey))
             }
@@ -373,7 +373,7 @@ Item {
             devServer.clearFaults()
             tryVerify(function() { return done }, 30000)
             for (let i = 0; i < pool.length; ++i)
-                verify(OfflineManager.isMediaDownloaded(UiHelpers.itemId(pool[i])), "item " + i)
+                verify(OfflineManager.isMediaDownloaded(Platform.itemId(pool[i])), "item " + i)
             verify(!CollectionActions.isPlaylistDownloading(id))
             compare(UiHelpers.snackHistory.slice(historyStart).indexOf("Descarga completada"), -1)
         }

@@ -39,7 +39,7 @@ Item {
         property var result: undefined
         function settle(task) {
             result = undefined
-            MediaActions.await_(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
+            UiHelpers.awaitTask(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
             tryVerify(function() { return t.result !== undefined }, 15000)
             return result
         }
@@ -232,7 +232,7 @@ Item {
         }
         function test_downloadOutcomeIsTold(data) {
             settle(AppData.setLanguage(data.lang))
-            const id = UiHelpers.itemId(data.item)
+            const id = Platform.itemId(data.item)
             if (OfflineManager.isMediaDownloaded(id))
                 settle(OfflineManager.deleteMedia(id))
             const before = UiHelpers.snackHistory.length

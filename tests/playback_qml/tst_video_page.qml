@@ -39,7 +39,7 @@ Item {
         property var result: undefined
         function settle(task) {
             result = undefined
-            MediaActions.await_(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
+            UiHelpers.awaitTask(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
             tryVerify(function() { return t.result !== undefined }, 15000)
             return result
         }

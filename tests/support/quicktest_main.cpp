@@ -98,6 +98,7 @@ public slots:
             qputenv("BRELTA_PROBE_HOST", "localhost");
         ServiceRegistry::instance().setPreferences(PreferencesStore::open());
         registerBreltaTypes();
+        QCoreApplication::setApplicationVersion(QStringLiteral(BRELTA_VERSION));
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         installQmlErrorRecorder(engine);

@@ -143,10 +143,14 @@ Item {
         }
 
         function test_itemId() {
-            compare(UiHelpers.itemId({ guid: 12, title: "t" }), "12")
-            compare(UiHelpers.itemId({ title: "t" }), "t")
-            compare(UiHelpers.itemId({}), "")
-            compare(UiHelpers.itemId(null), "")
+            compare(Platform.itemId({ guid: 12, title: "t" }), "12")
+            compare(Platform.itemId({ title: "t" }), "t")
+            compare(Platform.itemId({}), "")
+            compare(Platform.itemId(null), "")
+            // The one rule lives in C++: a null guid falls back to the title, a number is text.
+            compare(Platform.itemId({ guid: null, title: "t" }), "t")
+            compare(Platform.itemId({ guid: 0, title: "t" }), "0")
+            compare(Platform.itemId({ guid: 1.5 }), "1.5")
         }
     }
 

@@ -15,7 +15,7 @@ QtObject {
             return found.stack.push(page, properties || {})
         if (mainScreen)
             return mainScreen.pushInCurrentTab(page, properties)
-        console.warn("No navigation stack for " + page)
+        console.warn(CategoryFetch.log, "No navigation stack for " + page)
         return null
     }
 }

@@ -38,7 +38,7 @@ Item {
 
     Connections {
         target: PlaylistManager
-        function onChanged() { card._collectionRevision++ }
+        function onFavoriteCategoriesChanged() { card._collectionRevision++ }
     }
 
     Component.onCompleted: _loadImage()
@@ -75,7 +75,7 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: labels.top
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Theme.spaceS
             radius: 14
             color: Theme.panel
 
@@ -99,7 +99,7 @@ Item {
                 radius: picture.radius
                 gradient: Gradient {
                     GradientStop { position: 0.5; color: "transparent" }
-                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+                    GradientStop { position: 1.0; color: Theme.black60 }
                 }
             }
             Rectangle {
@@ -107,11 +107,11 @@ Item {
                 visible: card.pinned
                 anchors.top: parent.top
                 anchors.right: parent.right
-                anchors.margins: 8
+                anchors.margins: Theme.spaceS
                 width: 28
                 height: 28
                 radius: 14
-                color: Qt.rgba(0, 0, 0, 0.55)
+                color: Theme.black55
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: "folder_special"
@@ -130,9 +130,9 @@ Item {
             Text {
                 width: parent.width
                 text: card.name
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.bold: true
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -141,7 +141,7 @@ Item {
                 text: card.isAudio ? "Audio" : "Video"
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
             }
         }
 

@@ -31,7 +31,7 @@ Item {
 
     Connections {
         target: PlaylistManager
-        function onChanged() { card._collectionRevision++ }
+        function onFavoriteCategoriesChanged() { card._collectionRevision++ }
     }
 
     Component.onCompleted: {
@@ -89,7 +89,7 @@ Item {
         glowRadius: 8
         spread: 0.15
         cornerRadius: frame.radius + glowRadius
-        color: Qt.rgba(1, 0.6, 0.15, 0.45)
+        color: Theme.withAlpha(Theme.warning, 0.45)
     }
 
     Rectangle {
@@ -98,7 +98,7 @@ Item {
         radius: 14
         color: Theme.panel
         border.width: card.pinned ? 1.5 : 0
-        border.color: "#FFA726"
+        border.color: Theme.warning
         scale: tap.pressed ? 0.97 : 1
         Behavior on scale { NumberAnimation { duration: 120 } }
 
@@ -115,7 +115,7 @@ Item {
             radius: frame.radius
             gradient: Gradient {
                 GradientStop { position: 0.35; color: "transparent" }
-                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.85) }
+                GradientStop { position: 1.0; color: Theme.black85 }
             }
         }
 
@@ -123,17 +123,17 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 12
+            anchors.margins: Theme.spaceM
             text: card.categoryName
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
             font.bold: true
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
             style: Text.Raised
-            styleColor: Qt.rgba(0, 0, 0, 0.4)
+            styleColor: Theme.black40
         }
 
         Rectangle {
@@ -141,16 +141,16 @@ Item {
             visible: card.pinned
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: 8
+            anchors.margins: Theme.spaceS
             width: 30
             height: 30
             radius: 15
-            color: "#FFA726"
+            color: Theme.warning
             MaterialIcon {
                 anchors.centerIn: parent
                 name: "folder_special"
                 size: 18
-                color: "black"
+                color: Theme.picture
             }
         }
     }

@@ -14,7 +14,7 @@ Item {
     // Look each card's artwork up by its key (video subcategories).
     property bool lookupArtwork: false
     property real bottomSpace: 85
-    property real topMargin: 20
+    property real topMargin: Theme.spaceXl
     readonly property alias gridView: grid
     readonly property bool isEmpty: !loading && (!categories || categories.length === 0)
     // The no-connection message offers "Reintentar" (the tabs' grids).
@@ -39,7 +39,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "wifi_off"
             size: 56
-            color: "#777777"
+            color: Theme.dimText
         }
         Text {
             objectName: "noConnectionText"
@@ -48,9 +48,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "Sin conexión. Ve a 'Colección' > 'Descargas'"
-            color: "#8A8A8A"
+            color: Theme.mutedText
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
         }
         Button {
             objectName: "retryButton"
@@ -71,7 +71,7 @@ Item {
         anchors.fill: parent
         visible: !gridRoot.loading && !gridRoot.isEmpty
         model: gridRoot.loading ? [] : (gridRoot.categories || [])
-        leftMargin: 20
+        leftMargin: Theme.spaceXl
         rightMargin: 20 - spacing
         topMargin: gridRoot.topMargin
         bottomMargin: gridRoot.bottomSpace + 20 - spacing

@@ -153,9 +153,9 @@ Item {
         blurSource: grid
         titleItem: Text {
             text: page.title
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitle
             font.bold: true
         }
     }

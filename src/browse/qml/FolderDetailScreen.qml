@@ -40,7 +40,7 @@ Item {
 
     Connections {
         target: PlaylistManager
-        function onChanged() { page._collectionRevision++ }
+        function onFavoriteCategoriesChanged() { page._collectionRevision++ }
     }
 
     Component.onCompleted: _load()
@@ -69,8 +69,8 @@ Item {
             return false
         if (a.length === 0)
             return true
-        return UiHelpers.itemId(a[0]) === UiHelpers.itemId(b[0])
-            && UiHelpers.itemId(a[a.length - 1]) === UiHelpers.itemId(b[b.length - 1])
+        return Platform.itemId(a[0]) === Platform.itemId(b[0])
+            && Platform.itemId(a[a.length - 1]) === Platform.itemId(b[b.length - 1])
             && String(a[0].key) === String(b[0].key)
     }
 
@@ -184,9 +184,9 @@ Item {
         anchors.centerIn: parent
         visible: !page.loading && page.items.length === 0
         text: "Carpeta vacía o sin conexión"
-        color: "#8A8A8A"
+        color: Theme.mutedText
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontItem
     }
 
     ListView {
@@ -197,9 +197,9 @@ Item {
         model: page._showsMedia ? page.items : []
         topMargin: appBar.height + 12
         bottomMargin: page.bottomSpace
-        leftMargin: 20
-        rightMargin: 20
-        spacing: 8
+        leftMargin: Theme.spaceXl
+        rightMargin: Theme.spaceXl
+        spacing: Theme.spaceS
         cacheBuffer: 400
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -227,15 +227,15 @@ Item {
                     Keys.onEnterPressed: page._playAll(false)
                     onClicked: page._playAll(false)
                     contentItem: Row {
-                        spacing: 8
+                        spacing: Theme.spaceS
                         anchors.centerIn: parent
-                        MaterialIcon { name: "play_arrow"; size: 24; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                        MaterialIcon { name: "play_arrow"; size: 24; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Reproducir"
-                            color: "white"
+                            color: Theme.text
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLabel
                             font.bold: true
                         }
                     }
@@ -255,8 +255,8 @@ Item {
                     iconName: page.downloading ? "close" : "download"
                     text: page.downloading ? UiHelpers.localText("Cancelar descargas", "Cancel downloads")
                                            : UiHelpers.localText("Descargar todo", "Download all")
-                    iconColor: page.downloading ? Theme.error : "white"
-                    borderColor: page.downloading ? Theme.error : Qt.rgba(1, 1, 1, 0.12)
+                    iconColor: page.downloading ? Theme.error : Theme.text
+                    borderColor: page.downloading ? Theme.error : Theme.white12
                     onClicked: page._toggleDownloadAll()
                 }
             }
@@ -297,9 +297,9 @@ Item {
         blurSource: page.isMediaList ? mediaList : subcategoryGrid
         titleItem: Text {
             text: page.name
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontHeading
             font.bold: true
             elide: Text.ElideRight
             width: Math.min(implicitWidth, appBar.width - 160)
@@ -309,7 +309,7 @@ Item {
                 objectName: "pinButton"
                 visible: !page.loading && page.items.length > 0
                 icon: "folder_special"
-                iconColor: page.pinned ? Theme.accent : "white"
+                iconColor: page.pinned ? Theme.accent : Theme.text
                 tooltip: page.pinned ? "Quitar de Inicio" : "Agregar a Inicio"
                 onClicked: page._togglePin()
             }
@@ -320,8 +320,8 @@ Item {
         id: square
         Accessible.onPressAction: clicked()
         property string iconName: ""
-        property color iconColor: "white"
-        property color borderColor: Qt.rgba(1, 1, 1, 0.12)
+        property color iconColor: Theme.text
+        property color borderColor: Theme.white12
         width: 48
         height: 48
         Accessible.name: text
@@ -331,7 +331,7 @@ Item {
         contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
         background: Rectangle {
             radius: 14
-            color: square.down ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(1, 1, 1, 0.08)
+            color: square.down ? Theme.white16 : Theme.white08
             border.width: 1
             border.color: square.borderColor
         }

@@ -21,8 +21,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0x0A / 255, 0x0A / 255, 0x0A / 255, 0.15) }
-            GradientStop { position: 0.55; color: Qt.rgba(0x0A / 255, 0x0A / 255, 0x0A / 255, 0.25) }
+            GradientStop { position: 0.0; color: Theme.withAlpha(Theme.background, 0.15) }
+            GradientStop { position: 0.55; color: Theme.withAlpha(Theme.background, 0.25) }
             GradientStop { position: 1.0; color: Theme.background }
         }
     }
@@ -34,8 +34,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 20
-        spacing: 12
+        anchors.margins: Theme.spaceXl
+        spacing: Theme.spaceM
         Rectangle {
             width: badge.implicitWidth + 16
             height: 24
@@ -45,9 +45,9 @@ Item {
                 id: badge
                 anchors.centerIn: parent
                 text: "RECOMENDADO"
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontTiny
                 font.bold: true
                 font.letterSpacing: 1
             }
@@ -55,9 +55,9 @@ Item {
         Label {
             width: parent.width
             text: UiHelpers.safeString(hero.item ? hero.item.title : "")
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 30
+            font.pixelSize: Theme.fontDisplay
             font.bold: true
             wrapMode: Text.Wrap
             maximumLineCount: 3
@@ -79,12 +79,12 @@ Item {
                     id: playRow
                     anchors.centerIn: parent
                     spacing: 6
-                    MaterialIcon { name: "play_arrow"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "play_arrow"; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                     Label {
                         text: AppTranslations.tr("play", hero.lang)
-                        color: "white"
+                        color: Theme.text
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLabel
                         font.bold: true
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -92,9 +92,9 @@ Item {
             }
             background: Rectangle {
                 radius: 23
-                color: parent.down ? Qt.rgba(1, 1, 1, 0.35) : Qt.rgba(1, 1, 1, 0.22)
+                color: parent.down ? Theme.white35 : Theme.white22
                 border.width: 0.5
-                border.color: Qt.rgba(1, 1, 1, 0.4)
+                border.color: Theme.white40
             }
         }
     }

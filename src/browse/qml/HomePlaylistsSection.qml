@@ -41,7 +41,7 @@ Item {
         visible: !section.grid
         anchors.fill: parent
         orientation: ListView.Horizontal
-        leftMargin: 16
+        leftMargin: Theme.spaceL
         rightMargin: 1
         cacheBuffer: 300
         clip: true
@@ -72,7 +72,7 @@ Item {
                     width: 30
                     height: 30
                     radius: 15
-                    color: Qt.rgba(0, 0, 0, 0.6)
+                    color: Theme.black60
                     MaterialIcon { anchors.centerIn: parent; name: "drag_indicator"; size: 18 }
                 }
                 ReorderHandle {

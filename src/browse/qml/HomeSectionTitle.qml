@@ -16,9 +16,9 @@ Item {
         Rectangle { width: 4; height: 20; radius: 2; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
         Label {
             text: title.text
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitle
             font.bold: true
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -43,25 +43,21 @@ Item {
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _await(task) {
-        return new Promise(function(resolve) { task.then(function(v) { resolve(v) }) })
-    }
-
     function _isOfflineModeEnabled() {
         return Platform.storedBool("offline_mode")
     }
 
     function _fetchList(featured) {
         try {
-            return _await(featured ? Platform.fetchFeaturedVideos() : Platform.fetchLatestVideos())
+            return UiHelpers.awaitTask(featured ? Platform.fetchFeaturedVideos() : Platform.fetchLatestVideos())
         } catch (e) {
-            console.log((featured ? "Error fetching featured: " : "Error fetching latest: ") + e)
+            console.log(CategoryFetch.log, (featured ? "Error fetching featured: " : "Error fetching latest: ") + e)
             return Promise.resolve([])
         }
     }
 
     function _store(key, list) {
-        return _await(OfflineManager.saveCatalog(key, HL.asResponse(list))).then(function() { return list })
+        return UiHelpers.awaitTask(OfflineManager.saveCatalog(key, HL.asResponse(list))).then(function() { return list })
     }
 
     function _storedList(key) {
@@ -113,12 +109,12 @@ Item {
             return Promise.resolve()
         }
         _refreshing = true
-        _refreshRun = _await(OfflineManager.hasInternet()).then(function(online) {
+        _refreshRun = UiHelpers.awaitTask(OfflineManager.hasInternet()).then(function(online) {
             if (online !== true) {
                 page._snack("❌ Sin conexión a internet. Verifica tu conexión.", true)
                 return
             }
-            return page._await(OfflineManager.updateFromNetwork()).then(function() {
+            return UiHelpers.awaitTask(OfflineManager.updateFromNetwork()).then(function() {
                 page._loadVideos()
                 page._snack("✓ Contenido actualizado")
             })
@@ -294,10 +290,10 @@ Item {
             GlassIconButton {
                 objectName: "homeEditButton"
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Theme.spaceS
                 anchors.verticalCenter: parent.verticalCenter
                 icon: page.editMode ? "check_circle" : "edit"
-                iconColor: page.editMode ? Theme.accent : "white"
+                iconColor: page.editMode ? Theme.accent : Theme.text
                 tooltip: page.editMode ? "Terminar edición" : "Editar orden"
                 onClicked: page._toggleEditMode()
             }
@@ -312,7 +308,7 @@ Item {
 
     component HomeVideoTiles: Column {
         property var videos: []
-        spacing: 4
+        spacing: Theme.spaceXs
         Repeater {
             model: parent.videos || []
             delegate: CollectionTileLoader {
@@ -327,8 +323,8 @@ Item {
     }
 
     component HomeButtons: Column {
-        topPadding: 24
-        spacing: 12
+        topPadding: Theme.spaceXxl
+        spacing: Theme.spaceM
         AbstractButton {
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
@@ -346,15 +342,15 @@ Item {
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: Theme.spaceS
                     MaterialIcon { name: "description"; color: Theme.accent; size: 20; anchors.verticalCenter: parent.verticalCenter }
                     Label { text: "Términos y Condiciones"; color: Theme.accent; font.family: Theme.fontFamily
-                            font.pixelSize: 15; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                            font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             background: Rectangle {
                 radius: 14
-                color: parent.down ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.2) : "transparent"
+                color: parent.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
                 border.width: 1.5
                 border.color: Theme.accent
             }
@@ -375,17 +371,17 @@ Item {
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
-                    spacing: 8
-                    MaterialIcon { name: "settings"; color: "white"; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: "Configuración"; color: "white"; font.family: Theme.fontFamily
-                            font.pixelSize: 15; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                    spacing: Theme.spaceS
+                    MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: "Configuración"; color: Theme.text; font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             background: Rectangle {
                 radius: 14
-                color: parent.down ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(1, 1, 1, 0.07)
+                color: parent.down ? Theme.white14 : Theme.white07
                 border.width: 0.5
-                border.color: Qt.rgba(1, 1, 1, 0.12)
+                border.color: Theme.white12
             }
         }
     }
@@ -409,10 +405,10 @@ Item {
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
-                    spacing: 8
-                    MaterialIcon { name: "settings"; color: "white"; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: "Ir a Configuración"; color: "white"; font.family: Theme.fontFamily
-                            font.pixelSize: 15; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                    spacing: Theme.spaceS
+                    MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: "Ir a Configuración"; color: Theme.text; font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             background: Rectangle {
@@ -426,13 +422,13 @@ Item {
         height: 64
         Row {
             anchors.centerIn: parent
-            spacing: 8
-            MaterialIcon { name: "wifi_off"; color: "#FF9800"; size: 20; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: "Modo Offline"; color: "#FF9800"; font.family: Theme.fontFamily; font.pixelSize: 15
+            spacing: Theme.spaceS
+            MaterialIcon { name: "wifi_off"; color: Theme.offline; size: 20; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: "Modo Offline"; color: Theme.offline; font.family: Theme.fontFamily; font.pixelSize: Theme.fontItem
                     font.bold: true; anchors.verticalCenter: parent.verticalCenter }
             Label { text: "•"; color: Theme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
             Label { text: "Contenido descargado"; color: Theme.secondaryText; font.family: Theme.fontFamily
-                    font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                    font.pixelSize: Theme.fontBody; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 
@@ -448,12 +444,12 @@ Item {
         Label {
             visible: page.downloads.length === 0
             width: parent.width
-            topPadding: 20
+            topPadding: Theme.spaceXl
             horizontalAlignment: Text.AlignHCenter
             text: "No hay descargas disponibles"
             color: Theme.secondaryText
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
         }
         Item { visible: page.downloads.length === 0; width: 1; height: 30 }
 
@@ -468,7 +464,7 @@ Item {
                 width: parent.width - 32
                 height: 44
                 radius: 22
-                color: Qt.rgba(1, 1, 1, 0.06)
+                color: Theme.white06
                 Rectangle {
                     width: (tabsPill.width - 8) / 2
                     height: tabsPill.height - 8
@@ -492,10 +488,10 @@ Item {
                                 objectName: "downloadsTabLabel" + parent.index
                                 anchors.centerIn: parent
                                 text: parent.modelData
-                                color: parent.index === page._downloadsTab ? "white" : Theme.secondaryText
+                                color: parent.index === page._downloadsTab ? Theme.text : Theme.secondaryText
                                 font.bold: parent.index === page._downloadsTab
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                             }
                             TapArea {
                                 role: Accessible.PageTab
@@ -519,11 +515,11 @@ Item {
                 text: page._downloadsTab === 0 ? "No hay audio descargado" : "No hay videos descargados"
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontItem
             }
             Column {
                 width: parent.width
-                spacing: 4
+                spacing: Theme.spaceXs
                 Repeater {
                     model: page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown
                     delegate: CollectionTileLoader {
@@ -547,20 +543,20 @@ Item {
             visible: page.downloads.length > 0 && dsec.showAllButton
             anchors.horizontalCenter: parent.horizontalCenter
             onClicked: page._navigateToCollectionDownloads()
-            leftPadding: 16
-            rightPadding: 16
+            leftPadding: Theme.spaceL
+            rightPadding: Theme.spaceL
             topPadding: 14
             bottomPadding: 14
             background: Rectangle {
                 radius: 8
-                color: parent.down ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.2) : "transparent"
+                color: parent.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
             }
             contentItem: Label {
                 text: "Ver todas las descargas en Colección"
                 color: Theme.accent
                 font.bold: true
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
         Item { visible: dsec.showSettingsButton && page.downloads.length > 0; width: 1; height: 20 }

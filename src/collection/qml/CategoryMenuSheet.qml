@@ -13,7 +13,7 @@ LiquidGlassBottomSheet {
     readonly property string removeText: inCollection ? "Quitar de Mis Playlists" : "Quitar de Inicio"
 
     destroyOnClose: true
-    bottomGap: CL.menuLift(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo)
+    bottomGap: CL.menuLift(UiHelpers.isPlayerActive())
 
     function chooseRemove() {
         close()
@@ -25,15 +25,15 @@ LiquidGlassBottomSheet {
         height: 64
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: Theme.spaceXl
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Theme.spaceXl
             anchors.verticalCenter: parent.verticalCenter
             spacing: 14
             MaterialIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "folder_special"
-                color: "#FF9800"
+                color: Theme.offline
                 size: 28
             }
             Column {
@@ -42,9 +42,9 @@ LiquidGlassBottomSheet {
                 Label {
                     width: parent.width
                     text: CL.entryName(sheet.entry)
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSheetTitle
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -53,12 +53,12 @@ LiquidGlassBottomSheet {
                     text: "Categoría favorita"
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontDetail
                 }
             }
         }
     }
-    Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+    Rectangle { height: 1; color: Theme.white10 }
     CollectionMenuEntry {
         objectName: "removeEntry"
         text: sheet.removeText

@@ -11,6 +11,12 @@ import "CollectionLogic.js" as CL
 QtObject {
     id: actions
 
+    // Console lines of the collection screens.
+    readonly property LoggingCategory log: LoggingCategory {
+        name: "brelta.collection"
+        defaultLogLevel: LoggingCategory.Debug
+    }
+
     // How long a category row waits for the network before keeping its placeholder.
     property int categoryImageLimitMs: 2000
 
@@ -64,7 +70,7 @@ QtObject {
                     return
                 }
                 const item = list[i]
-                if (actions._isDownloaded(CL.itemId(item))) {
+                if (actions._isDownloaded(Platform.itemId(item))) {
                     step(i + 1)
                     return
                 }
@@ -72,7 +78,7 @@ QtObject {
                 try {
                     task = OfflineManager.downloadMedia(item, !CL.isAudioItem(item))
                 } catch (e) {
-                    console.log("Error downloading " + CL.itemId(item) + ": " + e)
+                    console.log(log, "Error downloading " + Platform.itemId(item) + ": " + e)
                     step(i + 1)
                     return
                 }
@@ -189,6 +195,6 @@ QtObject {
     }
 
     function _logFailure(key, e) {
-        console.log("Error obteniendo imagen de categoría " + key + ": " + e)
+        console.log(log, "Error obteniendo imagen de categoría " + key + ": " + e)
     }
 }

@@ -61,7 +61,7 @@ ItemDelegate {
 
     background: Rectangle {
         radius: 14
-        color: row.down ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.05)
+        color: row.down ? Theme.white10 : Theme.white05
     }
 
     contentItem: Item {
@@ -75,7 +75,7 @@ ItemDelegate {
                 anchors.fill: parent
                 visible: row.imageAddress === ""
                 radius: 10
-                color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.35)
+                color: Theme.withAlpha(Theme.accent, 0.35)
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: row.isAudio ? "music_note" : "videocam"
@@ -101,7 +101,7 @@ ItemDelegate {
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: "folder_special"
-                    color: "white"
+                    color: Theme.text
                     size: 14
                 }
             }
@@ -110,15 +110,15 @@ ItemDelegate {
             anchors.left: thumb.right
             anchors.leftMargin: 14
             anchors.right: chevron.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Label {
                 width: parent.width
                 text: CL.entryName(row.entry)
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLabel
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -127,7 +127,7 @@ ItemDelegate {
                 text: row.kindText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontDetail
             }
         }
         MaterialIcon {

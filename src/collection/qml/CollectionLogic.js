@@ -56,27 +56,8 @@ function cleanName(text) {
 }
 
 // Menus stand clear of the mini players while a player is active.
-function menuLift(currentAudio, currentVideo) {
-    return (isSet(currentAudio) || isSet(currentVideo)) ? 85 : 0
-}
-
-function isSet(v) {
-    if (v === undefined || v === null)
-        return false
-    if (typeof v === "object" && !Array.isArray(v))
-        return Object.keys(v).length > 0
-    return true
-}
-
-// The identity of a media item: its "guid" as text, else its "title" as text, else "".
-function itemId(item) {
-    if (!item)
-        return ""
-    if (item.guid !== undefined && item.guid !== null)
-        return String(item.guid)
-    if (item.title !== undefined && item.title !== null)
-        return String(item.title)
-    return ""
+function menuLift(playerActive) {
+    return playerActive ? 85 : 0
 }
 
 function isAudioItem(item) {
@@ -133,12 +114,12 @@ function splitDownloads(records) {
     return { audio: audio, video: video }
 }
 
-// Every download's id, music and videos alike, in index order, each once.
-function allDownloadIds(records) {
+// Every download's id (idOf(record)), music and videos alike, in index order, each once.
+function allDownloadIds(records, idOf) {
     var ids = []
     var list = toArray(records)
     for (var i = 0; i < list.length; ++i) {
-        var id = itemId(list[i])
+        var id = idOf(list[i])
         if (ids.indexOf(id) < 0)
             ids.push(id)
     }

@@ -8,13 +8,13 @@ ItemDelegate {
     FocusRing { radius: 12 }
     focusPolicy: Qt.StrongFocus
     property string iconName: ""
-    property color tint: Qt.rgba(1, 1, 1, 0.75)
-    property color labelColor: "white"
+    property color tint: Theme.white75
+    property color labelColor: Theme.text
 
     height: 52
-    leftPadding: 20
+    leftPadding: Theme.spaceXl
     contentItem: Row {
-        spacing: 16
+        spacing: Theme.spaceL
         MaterialIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: entry.iconName
@@ -26,7 +26,7 @@ ItemDelegate {
             text: entry.text
             color: entry.labelColor
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLabel
         }
     }
 }

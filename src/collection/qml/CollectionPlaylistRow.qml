@@ -45,7 +45,7 @@ SwipeDelegate {
         const e = entry
         return CollectionActions.confirmDeletePlaylist(row, e, true).then(function(yes) {
             if (yes)
-                return new Promise(function(resolve) { PlaylistManager.deletePlaylist(e.id).then(resolve) })
+                return UiHelpers.awaitTask(PlaylistManager.deletePlaylist(e.id))
         })
     }
     function tap() {
@@ -73,9 +73,9 @@ SwipeDelegate {
 
     background: Rectangle {
         radius: 14
-        color: row.down ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.05)
+        color: row.down ? Theme.white10 : Theme.white05
         border.width: 0.5
-        border.color: Qt.rgba(1, 1, 1, 0.12)
+        border.color: Theme.white12
     }
 
     swipe.left: Rectangle {
@@ -85,7 +85,7 @@ SwipeDelegate {
         color: Theme.accent
         MaterialIcon {
             anchors.left: parent.left
-            anchors.leftMargin: 24
+            anchors.leftMargin: Theme.spaceXxl
             anchors.verticalCenter: parent.verticalCenter
             name: "edit"
         }
@@ -97,7 +97,7 @@ SwipeDelegate {
         color: Theme.error
         MaterialIcon {
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.spaceXxl
             anchors.verticalCenter: parent.verticalCenter
             name: "delete"
         }
@@ -113,9 +113,9 @@ SwipeDelegate {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: Qt.rgba(1, 1, 1, 0.05)
+            color: Theme.white05
             border.width: 0.5
-            border.color: Qt.rgba(1, 1, 1, 0.12)
+            border.color: Theme.white12
             visible: row.swipe.position !== 0
         }
         Item {
@@ -138,7 +138,7 @@ SwipeDelegate {
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: "favorite"
-                    color: "white"
+                    color: Theme.text
                     size: 28
                 }
             }
@@ -147,15 +147,15 @@ SwipeDelegate {
             anchors.left: thumb.right
             anchors.leftMargin: 14
             anchors.right: chevron.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Label {
                 width: parent.width
                 text: CL.entryName(row.entry)
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLabel
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -164,7 +164,7 @@ SwipeDelegate {
                 text: row.countText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontDetail
             }
         }
         MaterialIcon {

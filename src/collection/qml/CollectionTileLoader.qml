@@ -23,10 +23,10 @@ Loader {
             height: 72
             verticalAlignment: Text.AlignVCenter
             text: loader.fallbackTitle
-            color: "white"
+            color: Theme.text
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
         }
     }
 }

@@ -59,7 +59,7 @@ Page {
     }
 
     function _selectAll() {
-        _selectedIds = CL.allDownloadIds(OfflineManager.downloadedItems || [])
+        _selectedIds = CL.allDownloadIds(OfflineManager.downloadedItems || [], function(r) { return Platform.itemId(r) })
     }
 
     function _isSelected(id) {
@@ -89,7 +89,7 @@ Page {
                     try {
                         task = OfflineManager.deleteMedia(ids[i])
                     } catch (e) {
-                        console.log("Error deleting " + ids[i] + ": " + e)
+                        console.log(CollectionActions.log, "Error deleting " + ids[i] + ": " + e)
                         next(i + 1)
                         return
                     }
@@ -110,9 +110,9 @@ Page {
         titleItem: Label {
             objectName: "titleLabel"
             text: page.titleText
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontHeading
             font.bold: true
         }
         leading: page._isSelectionMode ? closeButton : null
@@ -122,7 +122,7 @@ Page {
                 visible: page._selectedTab === 0 && !page._isSelectionMode
                 width: visible ? implicitWidth : 0
                 icon: page._isEditMode ? "check_circle" : "edit"
-                iconColor: page._isEditMode ? Theme.accent : "white"
+                iconColor: page._isEditMode ? Theme.accent : Theme.text
                 tooltip: page._isEditMode ? "Terminar edición" : "Editar orden"
                 onClicked: page._toggleEditMode()
             },
@@ -165,8 +165,8 @@ Page {
             PillSwitch {
                 objectName: "segmentControl"
                 anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: Theme.spaceL
+                anchors.rightMargin: Theme.spaceL
                 anchors.topMargin: 6
                 anchors.bottomMargin: 10
                 labels: ["Playlists", "Descargas"]
@@ -206,14 +206,14 @@ Page {
                     text: "No hay playlists ni categorías"
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSheetTitle
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Toca el + para crear una playlist"
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontDetail
                 }
             }
             ListView {
@@ -221,7 +221,7 @@ Page {
                 objectName: "playlistsList"
                 visible: page.combinedItems.length > 0
                 anchors.fill: parent
-                anchors.topMargin: 12
+                anchors.topMargin: Theme.spaceM
                 clip: true
                 spacing: 10
                 model: page.combinedItems
@@ -248,7 +248,7 @@ Page {
                             id: rowLoader
                             anchors.left: parent.left
                             anchors.right: handleBox.left
-                            anchors.leftMargin: 16
+                            anchors.leftMargin: Theme.spaceL
                             anchors.rightMargin: page._isEditMode ? 4 : 16
                             height: parent.height
                             sourceComponent: wrap.isPlaylist ? playlistRow : categoryRow
@@ -315,7 +315,7 @@ Page {
                     text: "No hay descargas"
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSheetTitle
                 }
             }
             Item {
@@ -384,7 +384,7 @@ Page {
                 text: dl.emptyText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLabel
             }
         }
         ListView {
@@ -392,7 +392,7 @@ Page {
             visible: dl.records.length > 0
             anchors.fill: parent
             clip: true
-            spacing: 8
+            spacing: Theme.spaceS
             model: dl.records
             footer: Item { height: 20 + page.bottomSpace }
             delegate: Item {
@@ -407,7 +407,7 @@ Page {
                     width: parent.width - 32
                     record: cell.modelData
                     isAudio: dl.isAudio
-                    selected: page._selectedIds.indexOf(CL.itemId(cell.modelData)) >= 0
+                    selected: page._selectedIds.indexOf(Platform.itemId(cell.modelData)) >= 0
                     onToggled: function(id) { page._toggleSelected(id) }
                 }
                 CollectionTileLoader {
@@ -430,9 +430,9 @@ Page {
         property int currentIndex: 0
         signal selected(int index)
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.06)
+        color: Theme.white06
         border.width: 0.5
-        border.color: Qt.rgba(1, 1, 1, 0.1)
+        border.color: Theme.white10
 
         Rectangle {
             width: (pill.width - 8) / Math.max(1, pill.labels.length)
@@ -456,9 +456,9 @@ Page {
                     Label {
                         anchors.centerIn: parent
                         text: parent.modelData
-                        color: parent.index === pill.currentIndex ? "white" : Theme.secondaryText
+                        color: parent.index === pill.currentIndex ? Theme.text : Theme.secondaryText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.bold: parent.index === pill.currentIndex
                         Behavior on color { ColorAnimation { duration: 200 } }
                     }

@@ -75,7 +75,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: CL.entryName(holder.entry)
-                    color: "white"
+                    color: Theme.text
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                 }

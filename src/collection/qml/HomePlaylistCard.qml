@@ -38,7 +38,7 @@ Item {
         radius: 14
         color: Theme.surface
         border.width: 0.5
-        border.color: Qt.rgba(1, 1, 1, 0.10)
+        border.color: Theme.white10
         clip: true
 
         Item {
@@ -56,14 +56,14 @@ Item {
                 anchors.fill: parent
                 gradient: Gradient {
                     GradientStop { position: 0.5; color: "transparent" }
-                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+                    GradientStop { position: 1.0; color: Theme.black60 }
                 }
             }
             Rectangle {
                 visible: card.isFavorites
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 8
+                anchors.margins: Theme.spaceS
                 width: 26
                 height: 26
                 radius: 13
@@ -71,7 +71,7 @@ Item {
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: "favorite"
-                    color: "white"
+                    color: Theme.text
                     size: 15
                 }
             }
@@ -86,9 +86,9 @@ Item {
             Label {
                 width: parent.width - 20
                 text: CL.entryName(card.entry)
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -97,7 +97,7 @@ Item {
                 text: card.countText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
             }
         }
     }

@@ -96,9 +96,9 @@ Page {
         id: appBar
         titleItem: Label {
             text: page.titleText
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontHeading
             font.bold: true
             elide: Text.ElideRight
             width: Math.min(implicitWidth, page.width - 200)
@@ -109,7 +109,7 @@ Page {
                 visible: page.hasItems
                 width: visible ? implicitWidth : 0
                 icon: page._isReordering ? "check" : "edit"
-                iconColor: page._isReordering ? Theme.accent : "white"
+                iconColor: page._isReordering ? Theme.accent : Theme.text
                 tooltip: page._isReordering ? "Terminar" : "Reordenar"
                 onClicked: page._isReordering = !page._isReordering
             },
@@ -134,7 +134,7 @@ Page {
                             text: deleteItem.text
                             color: Theme.error
                             font.family: Theme.fontFamily
-                            leftPadding: 16
+                            leftPadding: Theme.spaceL
                             verticalAlignment: Text.AlignVCenter
                         }
                         onTriggered: page._showDeleteDialog()
@@ -167,14 +167,14 @@ Page {
             onClicked: page._playAll(false)
             contentItem: Item {
                 Row {
-                    spacing: 8
+                    spacing: Theme.spaceS
                     anchors.centerIn: parent
                     MaterialIcon { name: "play_arrow"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     Label {
                         text: "Reproducir"
                         color: Theme.accent
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontItem
                         font.bold: true
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -182,7 +182,7 @@ Page {
             }
             background: Rectangle {
                 radius: 12
-                color: parent.down ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.2) : "transparent"
+                color: parent.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
                 border.width: 1.5
                 border.color: Theme.accent
             }
@@ -197,7 +197,7 @@ Page {
         OutlinedSquareButton {
             objectName: "downloadButton"
             iconName: page._isDownloading ? "close" : "download"
-            tint: page._isDownloading ? Theme.error : Qt.rgba(1, 1, 1, 0.7)
+            tint: page._isDownloading ? Theme.error : Theme.white70
             busy: page._isDownloading
             text: page._isDownloading ? UiHelpers.localText("Cancelar descargas", "Cancel downloads")
                                       : UiHelpers.localText("Descargar todo", "Download all")
@@ -210,12 +210,12 @@ Page {
         objectName: "itemsList"
         visible: page.hasItems
         anchors.top: buttons.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: Theme.spaceM
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        spacing: 8
+        spacing: Theme.spaceS
         model: page.items
         footer: Item { height: UiHelpers.getDynamicBottomPadding() + 20 }
 
@@ -226,7 +226,7 @@ Page {
             required property var modelData
             required property int index
             readonly property bool isAudio: CL.isAudioItem(modelData)
-            readonly property string identityKey: (isAudio ? "audio_" : "video_") + CL.itemId(modelData)
+            readonly property string identityKey: (isAudio ? "audio_" : "video_") + Platform.itemId(modelData)
             readonly property alias dragHandle: reorderHandle
             width: ListView.view.width
             height: Math.max(72, tileLoader.implicitHeight) + 4
@@ -276,7 +276,7 @@ Page {
         visible: !page.hasItems
         anchors.centerIn: parent
         width: parent.width - 48
-        spacing: 16
+        spacing: Theme.spaceL
         MaterialIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: page.isFavorites ? "favorite_border" : "playlist_play"
@@ -290,7 +290,7 @@ Page {
             text: page.emptyText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLabel
             wrapMode: Text.Wrap
         }
     }
@@ -325,7 +325,7 @@ Page {
         }
         background: Rectangle {
             radius: 12
-            color: sq.down ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+            color: sq.down ? Theme.white10 : "transparent"
             border.width: 1.5
             border.color: sq.tint
         }

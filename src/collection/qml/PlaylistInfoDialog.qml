@@ -21,9 +21,9 @@ LiquidGlassDialog {
         Label {
             Layout.fillWidth: true
             text: "Información"
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitle
             font.bold: true
         }
     ]

@@ -16,7 +16,7 @@ LiquidGlassBottomSheet {
     readonly property bool isFavorites: CL.isFavorites(entry)
 
     destroyOnClose: true
-    bottomGap: CL.menuLift(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo)
+    bottomGap: CL.menuLift(UiHelpers.isPlayerActive())
 
     function chooseInfo() {
         close()
@@ -41,9 +41,9 @@ LiquidGlassBottomSheet {
         height: 64
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: Theme.spaceXl
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Theme.spaceXl
             anchors.verticalCenter: parent.verticalCenter
             spacing: 14
             MaterialIcon {
@@ -58,9 +58,9 @@ LiquidGlassBottomSheet {
                 Label {
                     width: parent.width
                     text: CL.entryName(sheet.entry)
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontSheetTitle
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -69,12 +69,12 @@ LiquidGlassBottomSheet {
                     text: CL.countText(CL.entryItems(sheet.entry).length)
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontDetail
                 }
             }
         }
     }
-    Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+    Rectangle { height: 1; color: Theme.white10 }
     CollectionMenuEntry {
         objectName: "infoEntry"
         text: "Información"

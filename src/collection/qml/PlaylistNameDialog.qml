@@ -48,7 +48,7 @@ LiquidGlassDialog {
             text: "Nombre"
             color: field.activeFocus ? Theme.accent : Theme.secondaryText
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
         }
         TextField {
             id: field
@@ -59,9 +59,9 @@ LiquidGlassDialog {
             text: dlg.initialName
             placeholderText: dlg.homeForm ? "" : "Nombre de la playlist"
             placeholderTextColor: Theme.secondaryText
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLabel
             selectByMouse: true
             leftPadding: dlg.homeForm ? 12 : 0
             rightPadding: dlg.homeForm ? 12 : 0
@@ -74,7 +74,7 @@ LiquidGlassDialog {
                     radius: 8
                     color: "transparent"
                     border.width: field.activeFocus ? 2 : 1
-                    border.color: field.activeFocus ? Theme.accent : Qt.rgba(1, 1, 1, 0.3)
+                    border.color: field.activeFocus ? Theme.accent : Theme.white30
                 }
                 Rectangle {
                     visible: !dlg.homeForm

@@ -15,7 +15,7 @@ ItemDelegate {
     property var record: ({})
     property bool isAudio: true
     property bool selected: false
-    readonly property string recordId: CL.itemId(record)
+    readonly property string recordId: Platform.itemId(record)
     signal toggled(string id)
 
     height: 76
@@ -32,9 +32,9 @@ ItemDelegate {
 
     background: Rectangle {
         radius: 14
-        color: row.selected ? Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.22) : Qt.rgba(1, 1, 1, 0.05)
+        color: row.selected ? Theme.withAlpha(Theme.accent, 0.22) : Theme.white05
         border.width: row.selected ? 1.5 : 0.5
-        border.color: row.selected ? Theme.accent : Qt.rgba(1, 1, 1, 0.12)
+        border.color: row.selected ? Theme.accent : Theme.white12
     }
 
     contentItem: Item {
@@ -66,17 +66,17 @@ ItemDelegate {
         }
         Column {
             anchors.left: art.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: Theme.spaceM
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(row.record.title)
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontItem
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -85,7 +85,7 @@ ItemDelegate {
                 text: UiHelpers.durationText(row.record)
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
             }
         }
     }

@@ -42,9 +42,9 @@ LiquidGlassDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     width: list.width - 100
                     text: modelData.name
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontItem
                     elide: Text.ElideRight
                 }
                 MaterialIcon {
@@ -56,7 +56,7 @@ LiquidGlassDialog {
             }
             background: Rectangle {
                 radius: 10
-                color: parent.down ? Qt.rgba(1, 1, 1, 0.10) : parent.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+                color: parent.down ? Theme.white10 : parent.hovered ? Theme.white05 : "transparent"
             }
         }
     }

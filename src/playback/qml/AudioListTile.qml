@@ -16,7 +16,7 @@ MediaSwipeTile {
     onClicked: MediaActions.playAudioFrom(tile, media, mediaList, sourceName)
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: Theme.spaceM
         SmartImage {
             Layout.preferredWidth: 56
             Layout.preferredHeight: 56
@@ -27,25 +27,25 @@ MediaSwipeTile {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 4
+            spacing: Theme.spaceXs
             Label {
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(tile.media ? tile.media.title : "")
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontItem
                 font.weight: Font.Medium
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
             Row {
-                spacing: 8
+                spacing: Theme.spaceS
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tile.durationText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontDetail
                 }
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter

@@ -50,9 +50,9 @@ Page {
     background: Rectangle {
         gradient: Gradient {
             orientation: Gradient.Vertical
-            GradientStop { position: 0.0; color: "#1B2A47" }
-            GradientStop { position: 0.55; color: "#0E1526" }
-            GradientStop { position: 1.0; color: "#0A0A0A" }
+            GradientStop { position: 0.0; color: Theme.audioGlowTop }
+            GradientStop { position: 0.55; color: Theme.audioGlowMiddle }
+            GradientStop { position: 1.0; color: Theme.background }
         }
     }
 
@@ -121,7 +121,7 @@ Page {
                 radius: 30
                 color: "transparent"
                 border.width: 10
-                border.color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.25)
+                border.color: Theme.withAlpha(Theme.accent, 0.25)
             }
             SmartImage {
                 anchors.fill: parent
@@ -140,7 +140,7 @@ Page {
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(page.item ? page.item.title : "")
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: page.tall || page.landscape ? 22 : 18
                 font.bold: true
@@ -155,7 +155,7 @@ Page {
                 text: page.queueName
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
             }
@@ -165,7 +165,7 @@ Page {
     Component {
         id: playerControls
         Column {
-            spacing: 4
+            spacing: Theme.spaceXs
             Slider {
                 id: seek
                 objectName: "seekBar"
@@ -195,7 +195,7 @@ Page {
                     width: 14
                     height: 14
                     radius: 7
-                    color: "white"
+                    color: Theme.text
                 }
             }
             Item {
@@ -206,15 +206,15 @@ Page {
                     text: page._formatDuration(page.positionSec)
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                 }
                 Label {
                     anchors.right: parent.right
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Theme.spaceS
                     text: page._formatDuration(page.durationSec)
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                 }
             }
             Row {
@@ -249,10 +249,10 @@ Page {
                     Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()
                     FocusRing { radius: 38 }
                     onClicked: MediaPlayerManager.togglePlayAudio()
-                    background: Rectangle { radius: 36; color: parent.down ? "#DDDDDD" : "white" }
+                    background: Rectangle { radius: 36; color: parent.down ? Theme.pressedLight : Theme.text }
                     contentItem: MaterialIcon {
                         name: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
-                        color: "black"
+                        color: Theme.picture
                         size: 40
                     }
                 }
@@ -287,7 +287,7 @@ Page {
                 width: Math.min(flick.width - 48, 560)
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Math.max(24, (flick.height - implicitHeight) / 2)
-                spacing: 24
+                spacing: Theme.spaceXxl
                 Loader {
                     objectName: "cover"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -319,7 +319,7 @@ Page {
                 Column {
                     width: Math.min(parent.width - 48, 520)
                     anchors.centerIn: parent
-                    spacing: 24
+                    spacing: Theme.spaceXxl
                     Loader {
                         width: parent.width
                         sourceComponent: titleAndQueue

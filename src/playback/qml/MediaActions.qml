@@ -32,22 +32,7 @@ QtObject {
         console.log(_log, text)
     }
 
-    // A QmlTask (or plain value) as a promise; a missing or failing operation answers fallback.
-    function await_(task, fallback) {
-        return new Promise(function(resolve) {
-            if (task && typeof task.then === "function") {
-                try {
-                    task.then(function(v) { resolve(v) })
-                } catch (e) {
-                    resolve(fallback)
-                }
-            } else {
-                resolve(task === undefined ? fallback : task)
-            }
-        })
-    }
-
-    function itemId(item) { return UiHelpers.itemId(item) }
+    function itemId(item) { return Platform.itemId(item) }
 
     // ---- state read by the tiles ------------------------------------------------------------
     function isFavorite(item) {
@@ -72,7 +57,7 @@ QtObject {
     function canPlayMedia(host, item) {
         if (OfflineManager.isMediaDownloaded(itemId(item)))
             return Promise.resolve(true)
-        return await_(OfflineManager.hasInternet(), false).then(function(online) {
+        return UiHelpers.awaitTask(OfflineManager.hasInternet(), false).then(function(online) {
             if (online === true)
                 return true
             if (UiHelpers.isAlive(host))
@@ -107,7 +92,7 @@ QtObject {
             }
             isNavigatingToVideo = true
             const push = _opensByPush(host)
-            const stop = MediaPlayerManager.isVideoPlaying ? await_(MediaPlayerManager.stopVideo(true), null)
+            const stop = MediaPlayerManager.isVideoPlaying ? UiHelpers.awaitTask(MediaPlayerManager.stopVideo(true), null)
                                                            : Promise.resolve(null)
             return stop.then(function() {
                 const props = { video: media, videoList: mediaList ? mediaList : [] }
@@ -182,10 +167,10 @@ QtObject {
             }).then(function(yes) {
                 if (!yes)
                     return false
-                return await_(OfflineManager.deleteMedia(id), false).then(function() { return true })
+                return UiHelpers.awaitTask(OfflineManager.deleteMedia(id), false).then(function() { return true })
             })
         }
-        return await_(OfflineManager.downloadMedia(media, isVideo === true), false).then(function(ok) {
+        return UiHelpers.awaitTask(OfflineManager.downloadMedia(media, isVideo === true), false).then(function(ok) {
             if (ok !== true && UiHelpers.isAlive(host))
                 showDownloadFailed()
             return ok === true
@@ -250,7 +235,7 @@ QtObject {
         const id = itemId(item)
         const op = row.contains ? PlaylistManager.removeFromPlaylist(row.id, id)
                                 : PlaylistManager.addToPlaylist(row.id, item)
-        return await_(op, false).then(function() {
+        return UiHelpers.awaitTask(op, false).then(function() {
             UiHelpers.showCustomSnackBar((row.contains ? "Removido de " : "Agregado a ") + row.name)
         })
     }
@@ -326,11 +311,11 @@ QtObject {
         if (!player)
             return Promise.resolve()
         try { player.pause() } catch (e) {}
-        return await_(player.release(), null).then(function() {
+        return UiHelpers.awaitTask(player.release(), null).then(function() {
             const held = MediaPlayerManager.videoController
             if (held && held !== player)
                 return null
-            return await_(MediaPlayerManager.stopVideo(true), null)
+            return UiHelpers.awaitTask(MediaPlayerManager.stopVideo(true), null)
         })
     }
 }

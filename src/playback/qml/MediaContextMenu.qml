@@ -43,13 +43,13 @@ LiquidGlassBottomSheet {
                 .then(function(yes) {
                     if (!yes)
                         return
-                    MediaActions.await_(OfflineManager.deleteMedia(id), false).then(function() {
+                    UiHelpers.awaitTask(OfflineManager.deleteMedia(id), false).then(function() {
                         if (UiHelpers.isAlive(h))
                             UiHelpers.showCustomSnackBar("Archivo eliminado")
                     })
                 })
         } else {
-            MediaActions.await_(OfflineManager.downloadMedia(it, isVideo), false).then(function(ok) {
+            UiHelpers.awaitTask(OfflineManager.downloadMedia(it, isVideo), false).then(function(ok) {
                 if (!UiHelpers.isAlive(h))
                     return
                 if (ok === true)
@@ -62,8 +62,8 @@ LiquidGlassBottomSheet {
 
     Row {
         height: 80
-        leftPadding: 20
-        rightPadding: 20
+        leftPadding: Theme.spaceXl
+        rightPadding: Theme.spaceXl
         spacing: 14
         SmartImage {
             anchors.verticalCenter: parent.verticalCenter
@@ -76,13 +76,13 @@ LiquidGlassBottomSheet {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: menu.width - 56 - 14 - 40
-            spacing: 4
+            spacing: Theme.spaceXs
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(menu.item.title)
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLabel
                 font.bold: true
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -92,16 +92,16 @@ LiquidGlassBottomSheet {
                 text: menu.isVideo ? "Video" : "Audio"
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontDetail
             }
         }
     }
-    Rectangle { height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+    Rectangle { height: 1; color: Theme.white10 }
     MenuRow { objectName: "infoEntry"; iconName: "info_outline"; text: "Información"; onClicked: menu._info() }
     MenuRow {
         objectName: "favoriteEntry"
         iconName: menu.wasFavorite ? "favorite" : "favorite_border"
-        iconColor: menu.wasFavorite ? Theme.accent : "white"
+        iconColor: menu.wasFavorite ? Theme.accent : Theme.text
         text: menu.wasFavorite ? "Quitar de Favoritos" : "Agregar a Favoritos"
         onClicked: menu._favorite()
     }

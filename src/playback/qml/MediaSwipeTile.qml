@@ -5,7 +5,7 @@ import BreltaCore
 
 // The swipeable row shared by VideoListTile and AudioListTile: a swipe to the right adds to a
 // playlist, a swipe to the left downloads or deletes; the row slides back when the action ends.
-// The state values are read from the services and follow them.
+// The state values follow the services through the tile's ItemState.
 SwipeDelegate {
     id: tile
     Accessible.onPressAction: clicked()
@@ -20,22 +20,16 @@ SwipeDelegate {
     // The action of a completed swipe is running.
     property bool actionRunning: false
 
-    readonly property string itemId: UiHelpers.itemId(media)
-    readonly property bool favorite: {
-        PlaylistManager.playlists
-        return PlaylistManager.isInPlaylist("favorites", itemId)
+    readonly property string itemId: Platform.itemId(media)
+    // Follows this item only: another item's download progress does not wake this tile.
+    readonly property ItemState itemState: ItemState {
+        itemId: tile.itemId
+        duration: Math.floor(Number(tile.media ? tile.media.duration : 0) || 0)
     }
-    readonly property real downloadFraction: {
-        OfflineManager.downloadProgress
-        const f = OfflineManager.getDownloadProgress(itemId)
-        return f > 0 ? f : 0
-    }
+    readonly property bool favorite: itemState.favorite
+    readonly property real downloadFraction: itemState.downloadFraction
     readonly property bool downloading: downloadFraction > 0
-    readonly property bool downloaded: {
-        OfflineManager.downloadedItems
-        OfflineManager.downloadProgress
-        return OfflineManager.isMediaDownloaded(itemId)
-    }
+    readonly property bool downloaded: itemState.downloaded
     readonly property string durationText: UiHelpers.durationText(media)
     readonly property string imageUrl: Platform.imageUrl(media)
 
@@ -81,16 +75,16 @@ SwipeDelegate {
     Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; tile.pressMore() } }
     FocusRing { radius: 14; anchors.margins: 0 }
 
-    padding: 8
+    padding: Theme.spaceS
     swipe.enabled: swipeEnabled
     swipe.onCompleted: completeSwipe(swipe.position > 0 ? "right" : "left")
     onPressAndHold: pressMore()
 
     background: Rectangle {
         radius: 14
-        color: tile.down ? Qt.rgba(0x22 / 255, 0x22 / 255, 0x22 / 255, 0.95) : Qt.rgba(0x16 / 255, 0x16 / 255, 0x16 / 255, 0.85)
+        color: tile.down ? Theme.withAlpha(Theme.panel, 0.95) : Theme.withAlpha(Theme.surface, 0.85)
         border.width: 0.5
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: Theme.white08
     }
 
     // The tile's own background is translucent: what lies behind it shows only while swiping
@@ -105,7 +99,7 @@ SwipeDelegate {
         color: Theme.accent
         MaterialIcon {
             anchors.left: parent.left
-            anchors.leftMargin: 24
+            anchors.leftMargin: Theme.spaceXxl
             anchors.verticalCenter: parent.verticalCenter
             name: "playlist_add"
         }
@@ -119,7 +113,7 @@ SwipeDelegate {
         color: tile.downloaded ? Theme.error : Theme.download
         BusyIndicator {
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Theme.spaceL
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: 32
@@ -128,7 +122,7 @@ SwipeDelegate {
         }
         MaterialIcon {
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.spaceXxl
             anchors.verticalCenter: parent.verticalCenter
             visible: !tile.downloading
             name: tile.downloaded ? "delete" : "download"

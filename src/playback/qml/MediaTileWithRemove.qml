@@ -17,13 +17,13 @@ SwipeDelegate {
     property string playlistId: ""
     property bool isReorderMode: false
     property bool isVideo: false
-    readonly property string rowKey: playlistId + "-" + UiHelpers.itemId(media)
+    readonly property string rowKey: playlistId + "-" + Platform.itemId(media)
     // The handle a reorderable list attaches its drag to (reorder mode only).
     readonly property alias dragHandle: handle
     signal removed()
 
     function completeRemove() {
-        PlaylistManager.removeFromPlaylist(playlistId, UiHelpers.itemId(media))
+        PlaylistManager.removeFromPlaylist(playlistId, Platform.itemId(media))
         UiHelpers.showCustomSnackBar("Removido de la playlist")
         removed()
     }
@@ -39,7 +39,7 @@ SwipeDelegate {
         color: Theme.error
         MaterialIcon {
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.spaceXxl
             anchors.verticalCenter: parent.verticalCenter
             name: "delete"
         }

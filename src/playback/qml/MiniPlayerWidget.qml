@@ -16,7 +16,7 @@ Item {
     visible: active
     // The bar is 75 high; it keeps clear of the window's sides and of the element below it.
     readonly property real barHeight: 75
-    readonly property real sideMargin: 12
+    readonly property real sideMargin: Theme.spaceM
     readonly property real gapBelow: 8
     implicitHeight: barHeight + gapBelow
     implicitWidth: 400
@@ -30,7 +30,7 @@ Item {
         radius: 22
         color: "transparent"
         border.width: 4
-        border.color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.3)
+        border.color: Theme.withAlpha(Theme.accent, 0.3)
     }
     LiquidGlassContainer {
         id: glass
@@ -54,7 +54,7 @@ Item {
         }
         RowLayout {
             anchors.fill: parent
-            spacing: 12
+            spacing: Theme.spaceM
             SmartImage {
                 Layout.preferredWidth: bar.barHeight
                 Layout.preferredHeight: bar.barHeight
@@ -69,9 +69,9 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: bar.active ? UiHelpers.safeString(bar.item.title) : ""
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontItem
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -80,7 +80,7 @@ Item {
                     text: AppTranslations.get("now_playing", AppData.languageCode)
                     color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                 }
             }
             GlassIconButton {

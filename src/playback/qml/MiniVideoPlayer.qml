@@ -20,7 +20,7 @@ Item {
     visible: active
     // The bar is 75 high; it keeps clear of the window's sides and of the element below it.
     readonly property real barHeight: 75
-    readonly property real sideMargin: 12
+    readonly property real sideMargin: Theme.spaceM
     readonly property real gapBelow: 8
     implicitHeight: barHeight + gapBelow
     implicitWidth: 400
@@ -70,7 +70,7 @@ Item {
         radius: 22
         color: "transparent"
         border.width: 4
-        border.color: Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.3)
+        border.color: Theme.withAlpha(Theme.accent, 0.3)
     }
     LiquidGlassContainer {
         id: glass
@@ -94,13 +94,13 @@ Item {
         }
         RowLayout {
             anchors.fill: parent
-            spacing: 12
+            spacing: Theme.spaceM
             Rectangle {
                 id: picture
                 Layout.preferredWidth: bar.barHeight * 16 / 9
                 Layout.preferredHeight: bar.barHeight
                 radius: 18
-                color: "black"
+                color: Theme.picture
                 // Rounded like the bar: the picture is masked, not just clipped to its box.
                 layer.enabled: true
                 layer.effect: OpacityMask {
@@ -119,9 +119,9 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: bar.item ? UiHelpers.safeString(bar.item.title) : ""
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontItem
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -130,7 +130,7 @@ Item {
                     text: AppTranslations.get("video", AppData.languageCode)
                     color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                 }
             }
             GlassIconButton {

@@ -10,9 +10,9 @@ LiquidGlassDialog {
         Label {
             Layout.fillWidth: true
             text: "Sin Conexión"
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitle
             font.bold: true
         }
     ]

@@ -11,7 +11,7 @@ Row {
         objectName: "favoriteButton"
         anchors.verticalCenter: parent.verticalCenter
         iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
-        iconColor: buttons.tile.favorite ? Theme.accent : "white"
+        iconColor: buttons.tile.favorite ? Theme.accent : Theme.text
         tooltip: "Agregar a favoritos"
         accessibleName: buttons.tile.favorite ? UiHelpers.localText("Quitar de favoritos", "Remove from favourites")
                                               : UiHelpers.localText("Agregar a favoritos", "Add to favourites")
@@ -21,7 +21,7 @@ Row {
         objectName: "downloadButton"
         anchors.verticalCenter: parent.verticalCenter
         iconName: buttons.tile.downloaded ? "download_done" : buttons.tile.downloading ? "" : "download"
-        iconColor: buttons.tile.downloaded ? Theme.accent : "white"
+        iconColor: buttons.tile.downloaded ? Theme.accent : Theme.text
         tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
         // While it downloads, the name says how far it is.
         accessibleName: buttons.tile.downloading && !buttons.tile.downloaded

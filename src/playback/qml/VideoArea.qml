@@ -10,7 +10,7 @@ Rectangle {
     property Item slot: null
     readonly property Item controlsItem: controlsLoader.item
 
-    color: "black"
+    color: Theme.picture
     // Both layouts put their slot at the top left corner of the page; full screen, the picture
     // takes the whole page with the controls over it.
     x: 0

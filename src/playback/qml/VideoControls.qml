@@ -53,7 +53,7 @@ Item {
     }
     Component.onDestruction: release()
 
-    Rectangle { anchors.fill: parent; color: "black" }
+    Rectangle { anchors.fill: parent; color: Theme.picture }
     VideoOutput {
         id: output
         anchors.fill: parent
@@ -88,9 +88,9 @@ Item {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.35) }
-                GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.1) }
-                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.6) }
+                GradientStop { position: 0.0; color: Theme.black35 }
+                GradientStop { position: 0.5; color: Theme.black10 }
+                GradientStop { position: 1.0; color: Theme.black60 }
             }
         }
         Row {
@@ -134,7 +134,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 8
+            anchors.margins: Theme.spaceS
             spacing: 0
             Slider {
                 id: progress
@@ -153,7 +153,7 @@ Item {
                     y: progress.topPadding + progress.availableHeight / 2 - 2
                     width: progress.availableWidth
                     height: 4
-                    Rectangle { anchors.fill: parent; radius: 2; color: Qt.rgba(1, 1, 1, 0.25) }
+                    Rectangle { anchors.fill: parent; radius: 2; color: Theme.white25 }
                     Rectangle {
                         width: progress.visualPosition * parent.width
                         height: parent.height
@@ -175,10 +175,10 @@ Item {
                 Label {
                     text: controls._fmt(controls.player ? controls.player.position : 0) + " / "
                           + controls._fmt(controls.player ? controls.player.duration : 0)
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                    Layout.leftMargin: 8
+                    font.pixelSize: Theme.fontSmall
+                    Layout.leftMargin: Theme.spaceS
                 }
                 Item { Layout.fillWidth: true }
                 GlassIconButton {

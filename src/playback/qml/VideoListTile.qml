@@ -10,29 +10,20 @@ MediaSwipeTile {
     id: tile
     isVideo: true
 
-    readonly property bool watched: {
-        AppData.watched
-        return AppData.isWatched(itemId)
-    }
-    readonly property real viewedFraction: {
-        AppData.videoProgress
-        AppData.videoDurations
-        const d = Math.floor(Number(media ? media.duration : 0) || 0)
-        const f = AppData.getProgressPercentage(itemId, d)
-        return f > 0 ? f : 0
-    }
+    readonly property bool watched: itemState.watched
+    readonly property real viewedFraction: itemState.viewedFraction
 
     onClicked: MediaActions.openVideo(tile, media, mediaList)
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: Theme.spaceM
 
         Rectangle {
             // 160 x 90; smaller in narrow columns so the title keeps its room.
             Layout.preferredWidth: tile.width < 480 ? 112 : 160
             Layout.preferredHeight: Layout.preferredWidth * 9 / 16
             radius: 10
-            color: "black"
+            color: Theme.picture
             clip: true
             SmartImage {
                 anchors.fill: parent
@@ -45,16 +36,16 @@ MediaSwipeTile {
                 width: 36
                 height: 36
                 radius: 18
-                color: Qt.rgba(0, 0, 0, 0.55)
+                color: Theme.black55
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.6)
+                border.color: Theme.white60
                 MaterialIcon { anchors.centerIn: parent; name: "play_arrow"; size: 24 }
             }
             MaterialIcon {
                 objectName: "watchedMark"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.margins: 4
+                anchors.margins: Theme.spaceXs
                 visible: tile.watched
                 name: "check_circle"
                 color: Theme.accent
@@ -64,7 +55,7 @@ MediaSwipeTile {
                 anchors.fill: parent
                 radius: 10
                 visible: tile.downloading
-                color: Qt.rgba(0, 0, 0, 0.6)
+                color: Theme.black60
                 ProgressRing {
                     anchors.centerIn: parent
                     size: 36
@@ -81,9 +72,9 @@ MediaSwipeTile {
             Label {
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(tile.media ? tile.media.title : "")
-                color: tile.watched ? Theme.secondaryText : "white"
+                color: tile.watched ? Theme.secondaryText : Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontItem
                 font.weight: Font.Medium
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -95,7 +86,7 @@ MediaSwipeTile {
                 Layout.preferredHeight: 3
                 visible: tile.viewedFraction > 0
                 radius: 1.5
-                color: Qt.rgba(1, 1, 1, 0.15)
+                color: Theme.white15
                 Rectangle {
                     width: parent.width * Math.max(0, Math.min(1, tile.viewedFraction))
                     height: parent.height
@@ -109,7 +100,7 @@ MediaSwipeTile {
                     text: tile.durationText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontDetail
                 }
                 Item { Layout.fillWidth: true }
                 MaterialIcon {

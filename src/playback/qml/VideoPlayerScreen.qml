@@ -27,7 +27,7 @@ Page {
     property bool _closed: false
     property real _lastSavedMs: 0
     property int _storedPosition: 0
-    readonly property string _itemId: UiHelpers.itemId(video)
+    readonly property string _itemId: Platform.itemId(video)
     readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
 
@@ -38,7 +38,7 @@ Page {
 
     signal routeEnded()
 
-    background: Rectangle { color: page._hasError ? Theme.background : "black" }
+    background: Rectangle { color: page._hasError ? Theme.background : Theme.picture }
 
     Component.onCompleted: {
         _init()
@@ -54,7 +54,7 @@ Page {
 
     // The same video: the same item id (its "guid", else its "title").
     function _sameGuid(a, b) {
-        return !!a && !!b && UiHelpers.itemId(a) !== "" && UiHelpers.itemId(a) === UiHelpers.itemId(b)
+        return !!a && !!b && Platform.itemId(a) !== "" && Platform.itemId(a) === Platform.itemId(b)
     }
 
     function _init() {
@@ -67,7 +67,7 @@ Page {
         }
         const v = video
         const list = videoList
-        MediaActions.await_(OfflineManager.getLocalMediaPath(_itemId, true), "").then(function(path) {
+        UiHelpers.awaitTask(OfflineManager.getLocalMediaPath(_itemId, true), "").then(function(path) {
             if (!UiHelpers.isAlive(page) || page._closed)
                 return
             let source = ""
@@ -90,7 +90,7 @@ Page {
                 return
             }
             page._videoController = player
-            MediaActions.await_(player.initialize(), false).then(function(ok) {
+            UiHelpers.awaitTask(player.initialize(), false).then(function(ok) {
                 if (!UiHelpers.isAlive(page) || page._closed) {
                     player.release()
                     return
@@ -316,23 +316,23 @@ Page {
         anchors.centerIn: parent
         visible: page._hasError
         text: "No se pudo reproducir el video"
-        color: "white"
+        color: Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLabel
     }
 
 
     Component {
         id: titleBlock
         ColumnLayout {
-            spacing: 8
+            spacing: Theme.spaceS
             Label {
                 objectName: "videoTitle"
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(page.video ? page.video.title : "")
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontHeading
                 font.bold: true
                 wrapMode: Text.Wrap
                 maximumLineCount: page.landscape ? 2 : 4
@@ -344,7 +344,7 @@ Page {
                     text: UiHelpers.durationText(page.video)
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 Item { Layout.fillWidth: true }
                 GlassIconButton {
@@ -362,9 +362,9 @@ Page {
         id: followingHeading
         Label {
             text: "Siguientes Videos"
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLabel
             font.bold: true
         }
     }
@@ -385,14 +385,14 @@ Page {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                spacing: 8
+                spacing: Theme.spaceS
                 model: page.followingVideos
                 header: Column {
                     width: portraitList.width
-                    padding: 16
-                    spacing: 12
+                    padding: Theme.spaceL
+                    spacing: Theme.spaceM
                     Loader { width: parent.width - 32; sourceComponent: titleBlock }
-                    Rectangle { width: parent.width - 32; height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
+                    Rectangle { width: parent.width - 32; height: 1; color: Theme.white10 }
                     Loader { sourceComponent: followingHeading }
                 }
                 delegate: VideoListTile {
@@ -410,7 +410,7 @@ Page {
     Component {
         id: landscapeLayout
         RowLayout {
-            spacing: 16
+            spacing: Theme.spaceL
             ColumnLayout {
                 Layout.preferredWidth: page.width * 3 / 5
                 Layout.maximumWidth: page.width * 3 / 5
@@ -424,16 +424,16 @@ Page {
                 }
                 Loader {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 8
-                    Layout.bottomMargin: 8
+                    Layout.leftMargin: Theme.spaceL
+                    Layout.rightMargin: Theme.spaceS
+                    Layout.bottomMargin: Theme.spaceS
                     sourceComponent: titleBlock
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.topMargin: 16
+                Layout.topMargin: Theme.spaceL
                 Loader { sourceComponent: followingHeading }
                 ListView {
                     id: landscapeList
@@ -441,7 +441,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
-                    spacing: 8
+                    spacing: Theme.spaceS
                     model: page.followingVideos
                     delegate: VideoListTile {
                         required property var modelData

@@ -45,7 +45,7 @@ Popup {
     y: parent ? parent.height - height : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.55) }
+    Overlay.modal: Rectangle { color: Theme.black55 }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.fadeMs } }
 
@@ -69,7 +69,7 @@ Popup {
             width: 40
             height: 4
             radius: 2
-            color: Qt.rgba(1, 1, 1, 0.3)
+            color: Theme.white30
         }
         Label {
             id: title
@@ -77,9 +77,9 @@ Popup {
             x: 20
             y: handle.y + 20
             text: sheet.texts.title
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitle
             font.bold: true
         }
         TextField {
@@ -93,9 +93,9 @@ Popup {
             height: 48
             placeholderText: sheet.texts.hint
             placeholderTextColor: Theme.secondaryText
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
             leftPadding: 44
             rightPadding: 44
             selectByMouse: true
@@ -103,7 +103,7 @@ Popup {
             onTextChanged: sheet._searchQuery = text
             background: Rectangle {
                 radius: 14
-                color: Qt.rgba(1, 1, 1, 0.08)
+                color: Theme.white08
             }
             MaterialIcon {
                 x: 12
@@ -132,13 +132,13 @@ Popup {
             text: sheet.filtered.length + " " + sheet.texts.countWord
             color: Theme.secondaryText
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontDetail
         }
         ListView {
             id: list
             objectName: "languageList"
             anchors.top: countLine.bottom
-            anchors.topMargin: 8
+            anchors.topMargin: Theme.spaceS
             anchors.bottom: parent.bottom
             width: parent.width
             clip: true
@@ -153,8 +153,8 @@ Popup {
                 readonly property bool isCurrent: modelData.code === sheet.currentLanguage
                 width: ListView.view.width
                 height: 60
-                leftPadding: 20
-                rightPadding: 20
+                leftPadding: Theme.spaceXl
+                rightPadding: Theme.spaceXl
                 onClicked: sheet.choose(modelData)
                 text: UiHelpers.safeString(modelData.vernacular)
                 Accessible.name: text
@@ -177,16 +177,16 @@ Popup {
                     Column {
                         anchors.left: signIcon.right
                         anchors.right: check.left
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: Theme.spaceS
                         anchors.verticalCenter: parent.verticalCenter
                         Label {
                             width: parent.width
                             text: UiHelpers.safeString(langRow.modelData.vernacular)
                             horizontalAlignment: Text.AlignLeft
-                            color: langRow.isCurrent ? Theme.accent : "white"
+                            color: langRow.isCurrent ? Theme.accent : Theme.text
                             font.bold: langRow.isCurrent
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLabel
                             elide: Text.ElideRight
                         }
                         Label {
@@ -195,7 +195,7 @@ Popup {
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.secondaryText
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontDetail
                             elide: Text.ElideRight
                         }
                     }
@@ -217,7 +217,7 @@ Popup {
             text: sheet.texts.empty
             color: Theme.secondaryText
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
         }
     }
 }

@@ -11,13 +11,19 @@ import "SettingsLogic.js" as SL
 Page {
     id: page
 
+    // Console lines of the settings page.
+    readonly property LoggingCategory _log: LoggingCategory {
+        name: "brelta.settings"
+        defaultLogLevel: LoggingCategory.Debug
+    }
+
     property bool _offlineMode: false
     readonly property string lang: AppData.languageCode || "S"
     // 105 with a player, else 20, but never less than the bottom bar and a mini player cover:
     // the page runs under them, and the last rows of the about card must stay reachable.
     readonly property real bottomSpace: Math.max(UiHelpers.isPlayerActive() ? 105 : 20,
                                                  UiHelpers.getDynamicBottomPadding() + 20)
-    readonly property string version: "2.0.0"
+    readonly property string version: Qt.application.version
     readonly property string termsUrl: Platform.productUrl + "#Transparencia"
     readonly property alias flick: flick
 
@@ -35,7 +41,7 @@ Page {
         if (w && typeof w.restartInterface === "function")
             w.restartInterface()
         else
-            console.warn("No window to restart")
+            console.warn(_log, "No window to restart")
     }
     // The sheet opened last (tests reach it here).
     property var languageSheet: null
@@ -50,10 +56,6 @@ Page {
         return UiHelpers.isAlive(page)
     }
 
-    // A service task as a promise (its own then() does not chain).
-    function _await(task) {
-        return new Promise(function(resolve) { task.then(function(v) { resolve(v) }) })
-    }
 
     Component.onCompleted: {
         _offlineMode = Platform.storedBool("offline_mode")
@@ -73,7 +75,7 @@ Page {
 
     function _toggleOfflineMode(value) {
         _offlineMode = value
-        return _await(Platform.storeBool("offline_mode", value)).then(function() {
+        return UiHelpers.awaitTask(Platform.storeBool("offline_mode", value)).then(function() {
             if (page._alive())
                 UiHelpers.showCustomSnackBar(SL.offlineSnackText(value))
         })
@@ -87,7 +89,7 @@ Page {
         }).then(function(yes) {
             if (!yes)
                 return false
-            return page._await(AppData.clearHistory()).then(function() {
+            return UiHelpers.awaitTask(AppData.clearHistory()).then(function() {
                 if (page._alive())
                     UiHelpers.showCustomSnackBar("Historial borrado exitosamente")
                 return true
@@ -97,7 +99,7 @@ Page {
 
     function _selectFolder(isVideo) {
         const fail = function(e) {
-            console.log("Error seleccionando carpeta: " + e)
+            console.log(_log, "Error seleccionando carpeta: " + e)
             if (page._alive())
                 UiHelpers.showCustomSnackBar("Error al seleccionar carpeta", true)
         }
@@ -112,7 +114,7 @@ Page {
             if (!path)
                 return
             const task = isVideo ? OfflineManager.setCustomVideoPath(path) : OfflineManager.setCustomAudioPath(path)
-            return page._await(task).then(function() {
+            return UiHelpers.awaitTask(task).then(function() {
                 if (!page._alive())
                     return
                 return UiHelpers.confirm(page, { title: "Carpeta actualizada", text: SL.folderUpdatedText(isVideo),
@@ -131,7 +133,7 @@ Page {
             return Promise.resolve(_openSheet(code))
         }
         return new Promise(function(resolve) {
-            page._await(AppData.loadLanguagesFromApi()).then(function() {
+            UiHelpers.awaitTask(AppData.loadLanguagesFromApi()).then(function() {
                 resolve(page._alive() ? page._openSheet(code) : null)
             })
         })
@@ -147,10 +149,10 @@ Page {
     }
 
     function _languageChosen(sheet, code) {
-        return _await(AppData.setLanguage(code)).then(function() {
+        return UiHelpers.awaitTask(AppData.setLanguage(code)).then(function() {
             if (!UiHelpers.isAlive(sheet) || !sheet.visible)
                 return
-            return page._await(OfflineManager.clearCache()).then(function() {
+            return UiHelpers.awaitTask(OfflineManager.clearCache()).then(function() {
                 if (UiHelpers.isAlive(sheet))
                     sheet.close()
                 page.restartHandler()
@@ -193,7 +195,7 @@ Page {
             id: column
             width: Math.min(flick.width - 32, 760)
             x: (flick.width - width) / 2
-            topPadding: 16
+            topPadding: Theme.spaceL
             spacing: 10
 
             // Disclaimer box
@@ -201,9 +203,9 @@ Page {
                 width: parent.width
                 height: disclaimer.implicitHeight + 28
                 radius: 16
-                color: Qt.rgba(1, 0.6, 0, 0.08)
+                color: Theme.withAlpha(Theme.offline, 0.08)
                 border.width: 0.5
-                border.color: Qt.rgba(1, 0.6, 0, 0.35)
+                border.color: Theme.withAlpha(Theme.offline, 0.35)
                 Column {
                     id: disclaimer
                     x: 14
@@ -211,13 +213,13 @@ Page {
                     width: parent.width - 28
                     spacing: 6
                     Row {
-                        spacing: 8
-                        MaterialIcon { name: "warning"; color: "#FF9800"; size: 20 }
+                        spacing: Theme.spaceS
+                        MaterialIcon { name: "warning"; color: Theme.offline; size: 20 }
                         Label {
                             text: page.t("unofficial_app")
-                            color: "#FF9800"
+                            color: Theme.offline
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontItem
                             font.bold: true
                         }
                     }
@@ -226,7 +228,7 @@ Page {
                         text: page.t("unofficial_disclaimer")
                         color: Theme.secondaryText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontDetail
                         wrapMode: Text.Wrap
                     }
                 }
@@ -262,7 +264,7 @@ Page {
                 SettingsRow {
                     objectName: "audioFolderRow"
                     iconName: "music_note"
-                    tint: "#42A5F5"
+                    tint: Theme.tintBlue
                     title: page.t("audio_folder")
                     subtitle: OfflineManager.customAudioPath ? OfflineManager.customAudioPath : page.t("default_location")
                     subtitleLines: 2
@@ -318,7 +320,7 @@ Page {
                 SettingsRow {
                     objectName: "assistantRow"
                     iconName: "auto_awesome"
-                    tint: "#AB47BC"
+                    tint: Theme.tintPurple
                     title: "IA Tobrin"
                     subtitle: page.t("ai_assistant")
                     trailingIcon: "open_in_new"
@@ -345,7 +347,7 @@ Page {
                 SettingsRow {
                     objectName: "whatsappRow"
                     iconName: "campaign"
-                    tint: "#4CAF50"
+                    tint: Theme.download
                     title: "Actualizaciones y Novedades"
                     subtitle: "Canal de WhatsApp"
                     trailingIcon: "open_in_new"
@@ -358,10 +360,10 @@ Page {
     component SectionTitle: Label {
         property string label: ""
         topPadding: 14
-        leftPadding: 4
+        leftPadding: Theme.spaceXs
         color: Theme.accent
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontDetail
         font.bold: true
         font.letterSpacing: 1
         text: SL.sectionTitle(label)
@@ -372,9 +374,9 @@ Page {
         width: parent ? parent.width : 300
         height: cardColumn.height
         radius: 16
-        color: Qt.rgba(1, 1, 1, 0.05)
+        color: Theme.white05
         border.width: 0.5
-        border.color: Qt.rgba(1, 1, 1, 0.10)
+        border.color: Theme.white10
         clip: true
         Column {
             id: cardColumn
@@ -388,7 +390,7 @@ Page {
 
     component Divider: Rectangle {
         height: 1
-        color: Qt.rgba(1, 1, 1, 0.08)
+        color: Theme.white08
     }
 
     component SettingsRow: ItemDelegate {
@@ -418,8 +420,8 @@ Page {
         Keys.onEnterPressed: if (interactive) srow.clicked()
         down: interactive && pressed
         background: Rectangle {
-            color: srow.interactive && srow.down ? Qt.rgba(1, 1, 1, 0.08)
-                 : srow.interactive && srow.hovered ? Qt.rgba(1, 1, 1, 0.04) : "transparent"
+            color: srow.interactive && srow.down ? Theme.white08
+                 : srow.interactive && srow.hovered ? Theme.white04 : "transparent"
         }
         contentItem: Item {}
         Rectangle {
@@ -429,7 +431,7 @@ Page {
             width: 38
             height: 38
             radius: 10
-            color: Qt.rgba(srow.tint.r, srow.tint.g, srow.tint.b, 0.16)
+            color: Theme.withAlpha(srow.tint, 0.16)
             MaterialIcon {
                 anchors.centerIn: parent
                 name: srow.iconName
@@ -448,9 +450,9 @@ Page {
             Label {
                 width: parent.width
                 text: srow.title
-                color: "white"
+                color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontItem
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
@@ -460,7 +462,7 @@ Page {
                 text: srow.subtitle
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontDetail
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: srow.subtitleLines
                 elide: Text.ElideRight

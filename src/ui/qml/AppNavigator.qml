@@ -21,13 +21,13 @@ QtObject {
             return page
         const c = Qt.createComponent(page)
         if (c.status === Component.Error)
-            console.warn("Page failed to load: " + c.errorString())
+            console.warn(UiHelpers.log, "Page failed to load: " + c.errorString())
         return c
     }
 
     function pushRoot(page, properties) {
         if (!rootStack) {
-            console.warn("No root navigation stack")
+            console.warn(UiHelpers.log, "No root navigation stack")
             return null
         }
         return rootStack.push(_component(page), properties || {})

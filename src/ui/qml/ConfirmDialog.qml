@@ -35,7 +35,7 @@ LiquidGlassDialog {
             text: dlg.yesText
             filled: dlg.yesFilled
             fillColor: dlg.yesColor
-            textColor: dlg.yesFilled ? "white" : dlg.yesColor
+            textColor: dlg.yesFilled ? Theme.text : dlg.yesColor
             onClicked: dlg.answer(true)
         }
     ]

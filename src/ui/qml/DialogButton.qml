@@ -11,12 +11,12 @@ AbstractButton {
     FocusRing { radius: 12 }
     property bool filled: false
     property color fillColor: Theme.accent
-    property color textColor: filled ? "white" : Theme.secondaryText
+    property color textColor: filled ? Theme.text : Theme.secondaryText
 
     implicitHeight: 40
     implicitWidth: Math.max(64, label.implicitWidth + 32)
     font.family: Theme.fontFamily
-    font.pixelSize: 15
+    font.pixelSize: Theme.fontItem
     font.weight: Font.Medium
     hoverEnabled: true
 
@@ -31,7 +31,7 @@ AbstractButton {
     background: Rectangle {
         radius: 20
         color: control.filled ? (control.down ? Qt.darker(control.fillColor, 1.2) : control.fillColor)
-                              : (control.down ? Qt.rgba(1, 1, 1, 0.12)
-                                              : control.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent")
+                              : (control.down ? Theme.white12
+                                              : control.hovered ? Theme.white06 : "transparent")
     }
 }

@@ -13,7 +13,7 @@ Item {
     id: control
     property string icon: ""
     property alias iconName: control.icon
-    property color iconColor: "white"
+    property color iconColor: Theme.text
     property real iconSize: 24
     property string tooltip: ""
     property bool backdrop: false
@@ -49,9 +49,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: control.down ? Qt.rgba(1, 1, 1, 0.16)
-                            : control.backdrop ? Qt.rgba(0, 0, 0, 0.5)
-                                               : control.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+        color: control.down ? Theme.white16
+                            : control.backdrop ? Theme.black50
+                                               : control.hovered ? Theme.white08 : "transparent"
     }
     FocusRing {
         anchors.margins: 0

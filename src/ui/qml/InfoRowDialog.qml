@@ -6,20 +6,20 @@ import QtQuick.Controls
 Column {
     property string label: ""
     property string value: ""
-    spacing: 4
+    spacing: Theme.spaceXs
     Label {
         width: parent.width
         text: parent.label
         color: Theme.secondaryText
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSmall
     }
     Label {
         width: parent.width
         text: parent.value
-        color: "white"
+        color: Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontItem
         wrapMode: Text.Wrap
     }
 }

@@ -96,12 +96,12 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0x0A / 255, 0x0A / 255, 0x0A / 255, 0.7)
+        color: Theme.withAlpha(Theme.background, 0.7)
     }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.05) }
+            GradientStop { position: 0.0; color: Theme.white05 }
             GradientStop { position: 1.0; color: "transparent" }
         }
     }
@@ -114,7 +114,7 @@ Item {
         Item {
             id: leadingHolder
             anchors.left: parent.left
-            anchors.leftMargin: 4
+            anchors.leftMargin: Theme.spaceXs
             anchors.verticalCenter: parent.verticalCenter
             width: bar.leading ? bar.leading.width : (bar.impliesBack ? 48 : 0)
             height: 48
@@ -130,9 +130,9 @@ Item {
             width: Math.max(0, parent.width - 2 * Math.max(leadingHolder.width, actionsRow.width) - 32)
             visible: !bar.titleItem
             text: bar.title
-            color: "white"
+            color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontHeading
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -146,7 +146,7 @@ Item {
         Row {
             id: actionsRow
             anchors.right: parent.right
-            anchors.rightMargin: 4
+            anchors.rightMargin: Theme.spaceXs
             anchors.verticalCenter: parent.verticalCenter
         }
     }

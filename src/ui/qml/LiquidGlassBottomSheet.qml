@@ -31,7 +31,7 @@ Popup {
     y: parent ? parent.height - height - bottomGap : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+    Overlay.modal: Rectangle { color: Theme.black50 }
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs }
@@ -56,7 +56,7 @@ Popup {
             width: 40
             height: 4
             radius: 2
-            color: Qt.rgba(1, 1, 1, 0.3)
+            color: Theme.white30
         }
         // Stacks its children top to bottom at the sheet's width.
         Item {

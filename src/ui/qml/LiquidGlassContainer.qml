@@ -4,7 +4,7 @@ import QtQuick
 // fine white border, clipped to its rounded corners.
 //
 //   LiquidGlassContainer {
-//       blur: 80; borderRadius: 24; padding: 20; tintOpacity: 0.85
+//       blur: 80; borderRadius: 24; padding: Theme.spaceXl; tintOpacity: 0.85
 //       blurSource: someItemBehind      // optional; inside a popup the window's content is used
 //       roundBottom: false              // square bottom corners (bottom sheets)
 //       Column { ... }                  // the child
@@ -113,7 +113,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: root.borderRadius
-                color: Qt.rgba(0x22 / 255, 0x22 / 255, 0x22 / 255, root.tintOpacity)
+                color: Theme.withAlpha(Theme.panel, root.tintOpacity)
             }
             // The sheen: a faint light-to-dark fall from top to bottom, drawn by the rectangle
             // itself (no extra layer per panel).
@@ -121,9 +121,9 @@ Item {
                 anchors.fill: parent
                 radius: root.borderRadius
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.05) }
+                    GradientStop { position: 0.0; color: Theme.white05 }
                     GradientStop { position: 0.5; color: "transparent" }
-                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.05) }
+                    GradientStop { position: 1.0; color: Theme.black05 }
                 }
             }
             Rectangle {
@@ -131,7 +131,7 @@ Item {
                 radius: root.borderRadius
                 color: "transparent"
                 border.width: 0.5
-                border.color: Qt.rgba(1, 1, 1, 0.10)
+                border.color: Theme.white10
                 antialiasing: true
             }
         }

@@ -39,7 +39,7 @@ Popup {
     width: Math.min(maxWidth, (parent ? parent.width : maxWidth + 48) - 48)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+    Overlay.modal: Rectangle { color: Theme.black60 }
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs }
@@ -55,13 +55,13 @@ Popup {
         blur: 80
         borderRadius: 24
         tintOpacity: 0.85
-        padding: 24
+        padding: Theme.spaceXxl
         implicitHeight: column.implicitHeight + 2 * padding
 
         ColumnLayout {
             id: column
             width: parent.width
-            spacing: 16
+            spacing: Theme.spaceL
 
             Item {
                 Layout.fillWidth: true
@@ -76,9 +76,9 @@ Popup {
                     width: parent.width
                     visible: titleRow.children.length === 0
                     text: dialog.title
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontTitle
                     font.bold: true
                     wrapMode: Text.Wrap
                 }
@@ -89,7 +89,7 @@ Popup {
                 text: dialog.text
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontItem
                 wrapMode: Text.Wrap
                 lineHeight: 1.15
             }
@@ -108,7 +108,7 @@ Popup {
                 id: actionsRow
                 Layout.alignment: Qt.AlignRight
                 visible: children.length > 0
-                spacing: 8
+                spacing: Theme.spaceS
             }
         }
     }

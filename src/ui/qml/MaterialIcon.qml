@@ -12,7 +12,7 @@ Text {
     height: size
     Layout.preferredWidth: size
     Layout.preferredHeight: size
-    color: "white"
+    color: Theme.text
     font.family: Theme.iconFont
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter

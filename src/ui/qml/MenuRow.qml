@@ -9,11 +9,11 @@ ItemDelegate {
     FocusRing { radius: 12 }
     focusPolicy: Qt.StrongFocus
     property string iconName: ""
-    property color iconColor: "white"
-    property color textColor: "white"
+    property color iconColor: Theme.text
+    property color textColor: Theme.text
     height: 52
-    leftPadding: 20
-    rightPadding: 20
+    leftPadding: Theme.spaceXl
+    rightPadding: Theme.spaceXl
     contentItem: Row {
         spacing: 18
         MaterialIcon {
@@ -26,10 +26,10 @@ ItemDelegate {
             text: row.text
             color: row.textColor
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontItem
         }
     }
     background: Rectangle {
-        color: row.down ? Qt.rgba(1, 1, 1, 0.10) : row.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+        color: row.down ? Theme.white10 : row.hovered ? Theme.white05 : "transparent"
     }
 }

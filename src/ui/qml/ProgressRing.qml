@@ -8,7 +8,7 @@ Canvas {
     property real value: 0
     property real lineWidth: 2.5
     property color color: Theme.accent
-    property color trackColor: Qt.rgba(1, 1, 1, 0.15)
+    property color trackColor: Theme.white15
     width: size
     height: size
     onValueChanged: requestPaint()

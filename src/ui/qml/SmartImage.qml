@@ -77,7 +77,7 @@ Item {
                 size: Math.max(16, Math.min(48, Math.min(parent.width, parent.height) * 0.4))
                 name: root.look === "offline" ? "cloud_off"
                     : root.look === "broken" ? "broken_image" : "image"
-                color: Qt.rgba(1, 1, 1, root.look === "placeholder" ? 0.10 : 0.25)
+                color: root.look === "placeholder" ? Theme.white10 : Theme.white25
                 visible: root.look !== "loading"
             }
             // Only for a slow load: most artwork comes from the disk cache at once, and a spinner

@@ -44,9 +44,9 @@ Item {
             opacity: shown ? 1 : 0
             visible: opacity > 0
             color: !shownSnack ? "transparent"
-                 : shownSnack.plain ? "#323232"
-                 : shownSnack.isError ? Qt.rgba(0xCF / 255, 0x66 / 255, 0x79 / 255, 0.95)
-                                      : Qt.rgba(0x4A / 255, 0x6D / 255, 0xA7 / 255, 0.95)
+                 : shownSnack.plain ? Theme.snackPlain
+                 : shownSnack.isError ? Theme.withAlpha(Theme.error, 0.95)
+                                      : Theme.withAlpha(Theme.accent, 0.95)
 
             Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
             Behavior on y { NumberAnimation { duration: Theme.fadeMs; easing.type: Easing.OutCubic } }
@@ -73,18 +73,18 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 16
-                anchors.rightMargin: 8
-                spacing: 8
+                anchors.leftMargin: Theme.spaceL
+                anchors.rightMargin: Theme.spaceS
+                spacing: Theme.spaceS
 
                 Label {
                     id: message
                     width: parent.width - (action.visible ? action.width + parent.spacing : 8)
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.shownSnack ? bar.shownSnack.text : ""
-                    color: "white"
+                    color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.Wrap
                 }
                 DialogButton {
@@ -92,7 +92,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: bar.shownSnack !== null && bar.shownSnack.actionText !== ""
                     text: bar.shownSnack ? bar.shownSnack.actionText : ""
-                    textColor: "#8EB1EA"
+                    textColor: Theme.accentPale
                     onClicked: UiHelpers.triggerSnackAction()
                 }
             }

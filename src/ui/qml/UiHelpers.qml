@@ -22,6 +22,12 @@ import BreltaCore
 QtObject {
     id: helpers
 
+    // Console lines of the shared elements and the navigation.
+    readonly property LoggingCategory log: LoggingCategory {
+        name: "brelta.ui"
+        defaultLogLevel: LoggingCategory.Debug
+    }
+
     // The interface language of the labels that follow the user's language ("S" Spanish, else
     // English).
     readonly property string languageCode: AppData.languageCode || "S"
@@ -69,7 +75,7 @@ QtObject {
         const s = currentSnack
         dismissCurrentSnack()
         if (s && s.action) {
-            try { s.action() } catch (e) { console.warn("Snack action failed: " + e) }
+            try { s.action() } catch (e) { console.warn(log, "Snack action failed: " + e) }
         }
     }
 
@@ -130,22 +136,39 @@ QtObject {
     }
 
     function bottomPaddingFor(currentAudio, currentVideo, isVideoMinimized) {
-        if (_isSet(currentAudio) || (_isSet(currentVideo) && isVideoMinimized === true))
+        if (isSet(currentAudio) || (isSet(currentVideo) && isVideoMinimized === true))
             return 190
         return 85
     }
 
     // True when the manager has audio loaded or a video (minimised or not).
     function isPlayerActive() {
-        return _isSet(MediaPlayerManager.currentAudio) || _isSet(MediaPlayerManager.currentVideo)
+        return isSet(MediaPlayerManager.currentAudio) || isSet(MediaPlayerManager.currentVideo)
     }
 
-    function _isSet(v) {
+    // A value worth showing: not null or undefined, and an object only with members.
+    function isSet(v) {
         if (v === null || v === undefined)
             return false
         if (typeof v === "object")
             return Object.keys(v).length > 0
         return true
+    }
+
+    // A service task (or a plain value) as a promise that never rejects: a missing or failing
+    // operation answers fallback. The tasks' own then() does not chain.
+    function awaitTask(task, fallback) {
+        return new Promise(function(resolve) {
+            if (task && typeof task.then === "function") {
+                try {
+                    task.then(function(v) { resolve(v) })
+                } catch (e) {
+                    resolve(fallback)
+                }
+            } else {
+                resolve(task === undefined ? fallback : task)
+            }
+        })
     }
 
     // ---- pages ------------------------------------------------------------------------------
@@ -191,7 +214,7 @@ QtObject {
         if (typeof component === "string")
             comp = Qt.createComponent(component)
         if (comp.status === Component.Error) {
-            console.warn("Dialog failed to load: " + comp.errorString())
+            console.warn(log, "Dialog failed to load: " + comp.errorString())
             return null
         }
         const props = properties || {}
@@ -228,17 +251,6 @@ QtObject {
     }
 
     // ---- text -------------------------------------------------------------------------------
-    // Item id: "guid" as text, else "title" as text, else "".
-    function itemId(item) {
-        if (!item)
-            return ""
-        if (item.guid !== undefined && item.guid !== null)
-            return String(item.guid)
-        if (item.title !== undefined && item.title !== null)
-            return String(item.title)
-        return ""
-    }
-
     function safeString(v) {
         return v === undefined || v === null ? "" : String(v)
     }

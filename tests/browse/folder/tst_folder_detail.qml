@@ -227,7 +227,7 @@ TestCase {
         // Not every item was fetched.
         let downloaded = 0
         for (let i = 0; i < media.length; ++i)
-            if (OfflineManager.isMediaDownloaded(UiHelpers.itemId(media[i])))
+            if (OfflineManager.isMediaDownloaded(Platform.itemId(media[i])))
                 downloaded++
         verify(downloaded < media.length)
     }

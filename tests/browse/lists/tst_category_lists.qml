@@ -24,7 +24,7 @@ TestCase {
 
     function settle(task, ms) {
         let done = false, result
-        MediaActions.await_(task, null).then(function(r) { done = true; result = r })
+        UiHelpers.awaitTask(task, null).then(function(r) { done = true; result = r })
         tryVerify(function() { return done }, ms || 15000)
         return result
     }
@@ -52,7 +52,7 @@ TestCase {
     // for the same keys once more and waiting for those answers (they queue behind the others).
     function drain(screen) {
         const keys = [screen.rootKey].concat(screen.fallbackKeys)
-        const answers = keys.map(function(k) { return MediaActions.await_(OfflineManager.fetchDataUnified(k), null) })
+        const answers = keys.map(function(k) { return UiHelpers.awaitTask(OfflineManager.fetchDataUnified(k), null) })
         settle(Promise.all(answers), 60000)
     }
 

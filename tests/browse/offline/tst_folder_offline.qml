@@ -68,7 +68,7 @@ TestCase {
         verify(cached && cached.category, "the category is stored")
         compare(cached.category.media.length, answer.category.media.length)
         for (let i = 0; i < answer.category.media.length; ++i)
-            verify(!OfflineManager.isMediaDownloaded(UiHelpers.itemId(answer.category.media[i])))
+            verify(!OfflineManager.isMediaDownloaded(Platform.itemId(answer.category.media[i])))
 
         // Opened again offline, it shows at once from the store.
         const again = createTemporaryObject(folderPage, root, { categoryKey: key, name: "Instrumental", isAudio: true })
