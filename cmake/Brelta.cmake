@@ -7,6 +7,8 @@ function(brelta_library name)
     add_library(${name} STATIC ${_src})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    # Its types' descriptions, for the QML module that declares them to QML (src/app/QmlTypes.h).
+    qt_extract_metatypes(${name})
 endfunction()
 
 # brelta_qtest(NAME SOURCES src... LIBS lib... [DBUS]) - one QtTest executable registered with CTest.
@@ -33,7 +35,7 @@ function(brelta_quicktest name)
     cmake_parse_arguments(ARG "XVFB" "DIR" "" ${ARGN})
     add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/quicktest_main.cpp)
     target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_DIR}")
-    target_link_libraries(${name} PRIVATE Qt6::QuickTest brelta_testsupport brelta_appcore brelta_qmlplugin)
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest brelta_testsupport brelta_qml_modules)
     set(_flags "")
     if(ARG_XVFB)
         list(APPEND _flags --xvfb)

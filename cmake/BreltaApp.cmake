@@ -1,43 +1,67 @@
-# The QML module "Brelta" (every *.qml under src/, flattened into one folder of the module so that
-# pages reach each other by name) and the program itself. Included from the top-level folder so
-# that the module may take files from every subsystem's qml/ folder.
+# The program's QML: one module per feature folder, each a static library with its own plugin, and
+# the program itself. Included from the top-level folder. A module imports only the modules below
+# it (tests/qml_layers checks every file):
+#   Brelta.Ui  <-  Brelta.Playback  <-  Brelta.Settings
+#                                   <-  Brelta.Browse  <-  Brelta.Collection  <-  Brelta (app)
 
-file(GLOB_RECURSE BRELTA_QML_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src/*.qml)
-file(GLOB_RECURSE BRELTA_QML_JS CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src/*.js)
-foreach(f IN LISTS BRELTA_QML_FILES BRELTA_QML_JS)
-    get_filename_component(_name ${f} NAME)
-    set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${_name})
-    file(READ ${PROJECT_SOURCE_DIR}/${f} _text)
-    if(_text MATCHES "pragma Singleton")
-        set_source_files_properties(${f} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+# Compiling the QML ahead costs a minute of build per few edited files; a working build may turn
+# it off (-DBRELTA_QML_CACHEGEN=OFF) and let the engine compile at start-up instead.
+option(BRELTA_QML_CACHEGEN "Compile the QML ahead of time" ON)
+
+# brelta_qml_module(TARGET URI DIR [DEPENDS uri...] [RESOURCES file...])
+# Every *.qml and *.js directly in DIR, flattened into the module so that its files reach each other
+# by name; a file starting with "pragma Singleton" is a singleton. Links the C++ module BreltaCore.
+function(brelta_qml_module target uri dir)
+    cmake_parse_arguments(ARG "" "" "DEPENDS;RESOURCES" ${ARGN})
+    file(GLOB _files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+         ${PROJECT_SOURCE_DIR}/${dir}/*.qml ${PROJECT_SOURCE_DIR}/${dir}/*.js)
+    foreach(f IN LISTS _files)
+        get_filename_component(_name ${f} NAME)
+        set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${_name})
+        file(READ ${PROJECT_SOURCE_DIR}/${f} _text)
+        if(_text MATCHES "pragma Singleton")
+            set_source_files_properties(${f} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+    set(_cachegen "")
+    if(NOT BRELTA_QML_CACHEGEN)
+        set(_cachegen NO_CACHEGEN)
     endif()
-endforeach()
+    string(REPLACE "." "" _class ${uri})
+    qt_add_library(${target} STATIC)
+    qt_add_qml_module(${target}
+        URI ${uri}
+        VERSION 1.0
+        CLASS_NAME ${_class}Plugin
+        QML_FILES ${_files}
+        RESOURCES ${ARG_RESOURCES}
+        DEPENDENCIES BreltaCore QtQuick ${ARG_DEPENDS}
+        ${_cachegen}
+    )
+    target_link_libraries(${target} PRIVATE Qt6::Quick Qt6::QuickControls2)
+    target_link_libraries(brelta_qml_modules INTERFACE ${target}plugin)
+endfunction()
+
+# Every executable that loads the program's QML links this and includes app/QmlModules.h.
+add_library(brelta_qml_modules INTERFACE)
+target_link_libraries(brelta_qml_modules INTERFACE brelta_appcore brelta_appcoreplugin)
+
+brelta_qml_module(brelta_ui_qml Brelta.Ui src/ui/qml)
+brelta_qml_module(brelta_playback_qml Brelta.Playback src/playback/qml DEPENDS Brelta.Ui)
+brelta_qml_module(brelta_settings_qml Brelta.Settings src/settings/qml DEPENDS Brelta.Ui Brelta.Playback)
+brelta_qml_module(brelta_browse_qml Brelta.Browse src/browse/qml DEPENDS Brelta.Ui Brelta.Playback)
+brelta_qml_module(brelta_collection_qml Brelta.Collection src/collection/qml
+    DEPENDS Brelta.Ui Brelta.Playback Brelta.Browse)
 file(GLOB BRELTA_ASSETS CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/assets/*)
 foreach(f IN LISTS BRELTA_ASSETS)
     get_filename_component(_name ${f} NAME)
     set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS assets/${_name})
 endforeach()
-
-# Compiling the QML ahead costs a minute of build per few edited files; a working build may turn
-# it off (-DBRELTA_QML_CACHEGEN=OFF) and let the engine compile at start-up instead.
-option(BRELTA_QML_CACHEGEN "Compile the QML ahead of time" ON)
-set(_cachegen "")
-if(NOT BRELTA_QML_CACHEGEN)
-    set(_cachegen NO_CACHEGEN)
-endif()
-qt_add_library(brelta_qml STATIC)
-qt_add_qml_module(brelta_qml
-    URI Brelta
-    VERSION 1.0
-    QML_FILES ${BRELTA_QML_FILES} ${BRELTA_QML_JS}
-    RESOURCES ${BRELTA_ASSETS}
-    NO_LINT
-    ${_cachegen}
-)
-target_link_libraries(brelta_qml PRIVATE Qt6::Quick Qt6::QuickControls2)
+set(_features Brelta.Ui Brelta.Playback Brelta.Settings Brelta.Browse Brelta.Collection)
+brelta_qml_module(brelta_qml Brelta src/app DEPENDS ${_features} RESOURCES ${BRELTA_ASSETS})
 
 qt_add_executable(brelta src/app/main.cpp)
-target_link_libraries(brelta PRIVATE brelta_appcore brelta_qmlplugin Qt6::QuickControls2)
+target_link_libraries(brelta PRIVATE brelta_qml_modules Qt6::QuickControls2)
 install(TARGETS brelta RUNTIME DESTINATION bin)
 
 # Desktop integration: the application menu entry and its icon.

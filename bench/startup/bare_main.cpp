@@ -4,18 +4,17 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "app/FirstFrameReport.h"
+#include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
-
-Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerBreltaTypes();
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // where the program's own modules live
     engine.load(QUrl(QStringLiteral("qrc:/bench/bare.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -1,6 +1,7 @@
 // Time from opening a stored category of 2000 items to the first frame that shows its page.
 // Serves a generated catalogue in-process, stores the category through the offline store, then
 // opens its page RUNS times and prints each time and the median.
+#include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "devserver/DevServer.h"
@@ -13,15 +14,12 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <utility>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 namespace {
 constexpr int kItems = 2000;

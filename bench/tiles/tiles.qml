@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // One stored category page; the C++ side starts a download of one of its items and watches the

@@ -3,6 +3,7 @@
 // binding evaluated) every progress notification causes. Runs audio and video pages at two window
 // heights, so the second figure shows whether it grows with the number of tiles on screen.
 #include "app/ItemState.h"
+#include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "catalog/CatalogJson.h"
@@ -21,14 +22,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 namespace {
 constexpr int kItems = 2000;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // What a tile shows about one media item: its download progress and whether it is downloaded,
 // favourite, watched, and how far it was viewed. Each state follows the services for its own
@@ -10,6 +11,7 @@
 //   ItemState { itemId: tile.itemId; duration: media.duration }
 class ItemState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged)
     // The catalogue's length in seconds; the length stored with a viewing position wins.
     Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brelta.Ui
 
 // The first-start disclaimer. A tap outside does not close it. Built only when it is to be shown.
 Popup {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brelta.Ui
 
 // The application window. The whole interface below it is one Loader so that a restart can build
 // a fresh main screen over the same services.
@@ -33,7 +34,7 @@ ApplicationWindow {
         id: rootLoader
         anchors.fill: parent
         focus: true
-        source: "MainScreen.qml"
+        sourceComponent: MainScreen {}
     }
 
     // Snack bars float over every page, the player pages included.

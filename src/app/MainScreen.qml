@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Browse
+import Brelta.Collection
 
 // The home page of the window: four tabs, each with its own navigation stack that stays alive,
 // the prefetch banner, the mini players and the floating bottom bar. The player pages open on
@@ -29,7 +33,7 @@ FocusScope {
     readonly property alias bottomDock: bottomDock
 
     // Space the tab pages keep free under their content for the bars.
-    readonly property real bottomSpace: UiHelpers.getDynamicBottomPadding()
+    readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
 
     // Start-up work after the first frame; tests build the screen without it.
     property bool runStartUp: true
@@ -79,6 +83,10 @@ FocusScope {
             AppNavigation.mainScreen = null
         if (AppNavigator.rootStack === rootStack)
             AppNavigator.rootStack = null
+        // The pages come from the features' components, so they live outside this screen: they
+        // go now, while the stacks they sit in are still whole.
+        for (const stack of _navigatorKeys.concat([rootStack]))
+            stack.clear(StackView.Immediate)
     }
 
     // ---- navigation -------------------------------------------------------------------------
@@ -190,8 +198,7 @@ FocusScope {
                 windowShown: mainScreen._firstFrameShown
                 objectName: "homeStack"
                 active: mainScreen._currentIndex === 0
-                rootUrl: "HomeTab.qml"
-                fallback: placeholderPage
+                rootPage: homePage
                 bottomSpace: mainScreen.bottomSpace
             }
             TabStack {
@@ -199,8 +206,7 @@ FocusScope {
                 windowShown: mainScreen._firstFrameShown
                 objectName: "audioStack"
                 active: mainScreen._currentIndex === 1
-                rootUrl: "AudioCategoryListScreen.qml"
-                fallback: placeholderPage
+                rootPage: audioPage
                 bottomSpace: mainScreen.bottomSpace
             }
             TabStack {
@@ -208,8 +214,7 @@ FocusScope {
                 windowShown: mainScreen._firstFrameShown
                 objectName: "videoStack"
                 active: mainScreen._currentIndex === 2
-                rootUrl: "VideoCategoryListScreen.qml"
-                fallback: placeholderPage
+                rootPage: videoPage
                 bottomSpace: mainScreen.bottomSpace
             }
             TabStack {
@@ -217,13 +222,12 @@ FocusScope {
                 windowShown: mainScreen._firstFrameShown
                 objectName: "collectionStack"
                 active: mainScreen._currentIndex === 3
-                rootUrl: "FavoritesScreen.qml"
-                fallback: placeholderPage
+                rootPage: collectionPage
                 bottomSpace: mainScreen.bottomSpace
             }
         }
 
-        // Built only while a prefetch runs (its type is not even loaded before).
+        // Built only while a prefetch runs.
         Loader {
             id: bannerSlot
             objectName: "prefetchBannerSlot"
@@ -232,7 +236,7 @@ FocusScope {
             anchors.right: parent.right
             anchors.margins: Theme.spaceM
             active: OfflineManager.isDownloadingCatalog === true
-            source: "PrefetchBanner.qml"
+            sourceComponent: PrefetchBanner {}
             onLoaded: {
                 item.objectName = "prefetchBanner"
                 item.statusMessage = Qt.binding(function() { return OfflineManager.catalogStatusMessage || "" })
@@ -256,15 +260,26 @@ FocusScope {
         }
     }
 
+    // The tabs' root pages.
     Component {
-        id: placeholderPage
-        Item {
-            property real bottomSpace: 0
-            BusyIndicator {
-                anchors.centerIn: parent
-                Material.accent: Theme.accent
-            }
-        }
+        id: homePage
+        HomeTab {}
+    }
+    Component {
+        id: audioPage
+        AudioCategoryListScreen {}
+    }
+    Component {
+        id: videoPage
+        VideoCategoryListScreen {}
+    }
+    Component {
+        id: collectionPage
+        FavoritesScreen {}
+    }
+    Component {
+        id: legalDialogComponent
+        LegalDisclaimerDialog {}
     }
 
     // The mouse's Back button.
@@ -331,12 +346,11 @@ FocusScope {
 
     function _showLegalDialog() {
         if (!legalDialog) {
-            const component = Qt.createComponent("LegalDisclaimerDialog.qml")
-            if (component.status !== Component.Ready) {
-                console.warn(_log, "Cannot build the disclaimer: " + component.errorString())
+            const dialog = legalDialogComponent.createObject(mainScreen, { objectName: "legalDialog" })
+            if (!dialog) {
+                console.warn(_log, "Cannot build the disclaimer")
                 return
             }
-            const dialog = component.createObject(mainScreen, { objectName: "legalDialog" })
             dialog.acceptRequested.connect(function() {
                 AppData.acceptLegal().then(function() {
                     if (UiHelpers.isAlive(dialog) && dialog.opened)
@@ -359,11 +373,10 @@ FocusScope {
     // ---- pieces of the screen -----------------------------------------------------------------
 
     // One tab: a navigation stack whose first page is the tab's root page, kept alive while
-    // hidden. A root page that cannot be built yet is replaced by a neutral page.
+    // hidden.
     component TabStack: StackView {
         id: tabStack
-        property url rootUrl
-        property Component fallback
+        property Component rootPage
         property real bottomSpace: 0
         property bool active: false
         anchors.fill: parent
@@ -380,12 +393,7 @@ FocusScope {
         function _buildRoot() {
             if (depth > 0)
                 return
-            let page = Qt.createComponent(rootUrl, Component.PreferSynchronous, tabStack)
-            if (page.status !== Component.Ready) {
-                console.warn(UiHelpers.log, "Cannot build " + rootUrl + ": " + page.errorString())
-                page = fallback
-            }
-            const item = push(page, {}, StackView.Immediate)
+            const item = push(rootPage, {}, StackView.Immediate)
             if (item && item.bottomSpace !== undefined)
                 item.bottomSpace = Qt.binding(function() { return tabStack.bottomSpace })
         }
@@ -410,7 +418,7 @@ FocusScope {
             width: parent.width
             active: dock.showVideo
             visible: active
-            source: "MiniVideoPlayer.qml"
+            sourceComponent: MiniVideoPlayer {}
         }
         Loader {
             id: audioSlot
@@ -418,7 +426,7 @@ FocusScope {
             width: parent.width
             active: dock.showAudio
             visible: active
-            source: "MiniPlayerWidget.qml"
+            sourceComponent: MiniPlayerWidget {}
         }
         // Keeps the bar clear of the window's bottom and side edges.
         Item {

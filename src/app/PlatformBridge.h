@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 // What QML needs from the platform layer: outside links, the clipboard and the service origins.
 class PlatformBridge : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Platform)
+    QML_SINGLETON
     Q_PROPERTY(QString productUrl READ productUrl CONSTANT)
     Q_PROPERTY(QString siteOrigin READ siteOrigin CONSTANT)
     Q_PROPERTY(QString assistantUrl READ assistantUrl CONSTANT)

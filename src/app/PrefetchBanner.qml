@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brelta.Ui
 
 // The progress of a running catalogue prefetch, across the top of the main screen. Loaded only
 // while a prefetch runs.

@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the services reachable from QML as singletons of the module "BreltaCore". Each singleton
-// asks the ServiceRegistry, so QML and C++ share one object per service.
+// Registers the library types QML needs before any QML loads: QCoro's task type, which the
+// services' QML methods answer. The program's own types come with the module "BreltaCore".
 void registerBreltaTypes();

@@ -1,4 +1,5 @@
 #include "app/FirstFrameReport.h"
+#include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "notifications/NotificationService.h"
@@ -16,11 +17,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 namespace {
 // The start-up benchmark (bench/startup) asks for a line on stdout when the first frame is shown.
@@ -70,6 +68,8 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     ServiceRegistry::instance().setPreferences(prefs);
     registerBreltaTypes();
     installImageCache(&engine);
+    // The program's QML modules lie under qrc:/Brelta/.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Brelta/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         QCoreApplication::exit(1);

@@ -8,8 +8,12 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <memory>
+
+// The services' QML module, as the program loads it.
+Q_IMPORT_QML_PLUGIN(BreltaCorePlugin)
 
 class TestServiceRegistry : public QObject {
     Q_OBJECT
@@ -43,6 +47,7 @@ private slots:
         shared.setPreferences(m_prefs.get());
         registerBreltaTypes();
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData(
             "import QtQml\nimport BreltaCore\nQtObject { property var a: AppData; property var b: AppData }",

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The main screen: tab stacks, the bottom bar, the back action, the banner, the mini players'
@@ -66,6 +71,32 @@ TestCase {
         const item = findChild(screen, "navItem_" + label)
         verify(item, "bottom-bar item " + label)
         return item
+    }
+
+    // The pages come from the features' components, outside the screen: closing the screen with a
+    // category page open takes the page down cleanly (a binding left running on a half-gone page
+    // prints TypeErrors, which fail this test).
+    function test_closing_with_a_category_page_open() {
+        OfflineManager.initialize()
+        tryVerify(function() { return OfflineManager.initialized === true }, 10000)
+        const screen = mainComponent.createObject(host)
+        mouseClick(navItem(screen, "Audio"))
+        const stack = screen.currentStack()
+        const open = function() {
+            return AppNavigation.pushInTab(stack.currentItem, BrowseNavigation.categoryPage,
+                                           { categoryKey: "KingdomMelodies", name: "Melodías", isAudio: true })
+        }
+        // Back takes a page down.
+        const first = open()
+        verify(first)
+        stack.pop()
+        tryVerify(function() { return !UiHelpers.isAlive(first) }, 5000)
+        const page = open()
+        verify(page)
+        tryVerify(function() { return page.items.length > 0 }, 10000)
+        waitForRendering(page)
+        screen.destroy()
+        tryVerify(function() { return !UiHelpers.isAlive(page) }, 2000)
     }
 
     function test_tab_stacks_survive_switching() {

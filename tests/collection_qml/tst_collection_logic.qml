@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/Brelta/CollectionLogic.js" as CL
+import "qrc:/Brelta/Collection/CollectionLogic.js" as CL
 
 TestCase {
     name: "CollectionLogic"

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The collection tab and the playlist page over the real services: playlists in the test's
@@ -16,6 +21,7 @@ Item {
         StackView { width: 800; height: 900 }
     }
     Component { id: favoritesComp; FavoritesScreen { width: 800; height: 900 } }
+    Component { id: favoritesPage; FavoritesScreen {} }
 
     // The window's root stack: the player pages open on it, over whatever the test shows.
     StackView {
@@ -216,7 +222,7 @@ Item {
 
         function openDetail(id, name) {
             const stack = createTemporaryObject(stackComp, root)
-            stack.push(Qt.createComponent("qrc:/Brelta/PlaylistDetailScreen.qml"), { playlistId: id, openingName: name },
+            stack.push(CollectionActions.playlistPage, { playlistId: id, openingName: name },
                        StackView.Immediate)
             return stack
         }
@@ -382,8 +388,8 @@ Item {
             settle(PlaylistManager.createPlaylist("Adiós"))
             const id = playlistNamed("Adiós").id
             const stack = createTemporaryObject(stackComp, root)
-            stack.push(Qt.createComponent("qrc:/Brelta/FavoritesScreen.qml"), {}, StackView.Immediate)
-            stack.push(Qt.createComponent("qrc:/Brelta/PlaylistDetailScreen.qml"), { playlistId: id, openingName: "Adiós" },
+            stack.push(favoritesPage, {}, StackView.Immediate)
+            stack.push(CollectionActions.playlistPage, { playlistId: id, openingName: "Adiós" },
                        StackView.Immediate)
             compare(stack.depth, 2)
             const page = stack.currentItem

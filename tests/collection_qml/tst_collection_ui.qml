@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The collection's cards, rows, menus and dialogs over the real PlaylistManager (its store lives
@@ -190,7 +195,7 @@ Item {
             settle(MediaPlayerManager.playAudio({ guid: "tone", title: "Tono", type: "audio",
                                                   files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3",
                                                             format: "mp3" }] }))
-            tryVerify(function() { return UiHelpers.isPlayerActive() }, 5000)
+            tryVerify(function() { return PlayerSpace.isPlayerActive() }, 5000)
             menu = CollectionActions.showPlaylistContextMenu(root, entry, false)
             compare(menu.bottomGap, 85)
             menu.close()

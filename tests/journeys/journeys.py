@@ -263,6 +263,8 @@ def pin_category_to_home(s):
     s.press(home_card)
     tile(s, AUDIO_TITLES[0])
     s.key("Escape")
+    # As a person would, wait for the page to leave before holding the card it uncovers.
+    s.absent(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
     s.long_press(s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON))
     s.press("Quitar de Inicio")
     wait_until(lambda: "KingdomMelodies" not in json.dumps(s.preferences().get("favorite_categories", [])),

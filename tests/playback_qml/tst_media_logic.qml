@@ -1,6 +1,11 @@
 import QtQuick
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 
 // Rules of the tiles, menus and player pages that need no service.
 TestCase {

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // Tiles, menus and pages over the real services (temp folders, the in-process sample server).
@@ -164,7 +169,7 @@ Item {
         }
 
         function test_audioPageDragThreshold() {
-            const page = AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+            const page = AppNavigator.pushRoot(MediaActions.audioPage, {})
             compare(stack.depth, 2)
             page._handleVerticalDragUpdate(100)
             page._handleVerticalDragEnd()

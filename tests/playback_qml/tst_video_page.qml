@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The video page with a real short video from the in-process sample server: following the
@@ -46,7 +51,7 @@ Item {
 
         // Opens the page the way the mini player and the page's replacement do (no tile guard).
         function openPage(video, list) {
-            const page = AppNavigator.pushRoot("VideoPlayerScreen.qml", { video: video, videoList: list || [] })
+            const page = AppNavigator.pushRoot(MediaActions.videoPage, { video: video, videoList: list || [] })
             verify(page !== null)
             tryVerify(function() { return page._playerControls && page._videoController !== null
                                           && page._videoController.isInitialized }, 20000, "player ready")

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // With no connection (the probe's host does not resolve) a tap on a tile whose item is not

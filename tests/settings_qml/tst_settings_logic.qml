@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/Brelta/SettingsLogic.js" as SL
+import "qrc:/Brelta/Settings/SettingsLogic.js" as SL
 
 TestCase {
     name: "SettingsLogic"

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The settings page and the language selector over the real AppData (languages from the in-process
@@ -185,12 +190,12 @@ Item {
             compare(findChild(page, "whatsappRow").subtitle, "Canal de WhatsApp")
             compare(findChild(page, "assistantRow").title, "IA Tobrin")
             // The page runs under the bottom bar (85): scrolled to its end, the last row is above it.
-            verify(!UiHelpers.isPlayerActive())
+            verify(!PlayerSpace.isPlayerActive())
             const flick = page.flick
             flick.contentY = Math.max(0, flick.contentHeight - flick.height)
             const last = findChild(page, "whatsappRow")
             const bottom = last.mapToItem(page, 0, last.height).y
-            verify(bottom <= page.height - UiHelpers.getDynamicBottomPadding(),
+            verify(bottom <= page.height - PlayerSpace.getDynamicBottomPadding(),
                    "last row ends at " + bottom)
         }
     }

@@ -3,6 +3,7 @@
 // every service origin points at it. A QML runtime error (a TypeError, a missing function, a
 // binding loop...) fails the run even when no assertion noticed it: the lines are printed again
 // at the end, with the test that was running, and the program exits non-zero.
+#include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "devserver/DevServer.h"
@@ -14,12 +15,9 @@
 #include <QQmlError>
 #include <QSet>
 #include <QStringList>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(BreltaPlugin)
 
 namespace {
 

@@ -2,6 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 Item {
@@ -23,7 +28,7 @@ Item {
     }
     Component {
         id: paddingHolder
-        Item { property real padding: UiHelpers.getDynamicBottomPadding() }
+        Item { property real padding: PlayerSpace.getDynamicBottomPadding() }
     }
     Component {
         id: snackHost
@@ -85,7 +90,7 @@ Item {
             ]
         }
         function test_bottomPadding(data) {
-            compare(UiHelpers.bottomPaddingFor(data.a, data.v, data.min), data.p)
+            compare(PlayerSpace.bottomPaddingFor(data.a, data.v, data.min), data.p)
         }
 
         // A binding on the padding follows the manager: audio loaded makes room for the mini

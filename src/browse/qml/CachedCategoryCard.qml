@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
 
 // The compact card of a pinned category (Home and the collection): artwork looked up by key,
 // then the name and "Audio" or "Video". The owner gives the tap and long-press actions.

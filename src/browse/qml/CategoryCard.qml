@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import BreltaCore
+import Brelta.Ui
 
 // One category of a grid: its artwork with the name over a dark gradient. A tap opens the
 // category page in the current tab; a long press pins it to Home or unpins it. A pinned category
@@ -61,7 +62,7 @@ Item {
     }
 
     function open() {
-        AppNavigation.pushInTab(card, "FolderDetailScreen.qml",
+        AppNavigation.pushInTab(card, BrowseNavigation.categoryPage,
                                 { categoryKey: categoryKey, name: categoryName, isAudio: isAudio })
         opened()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brelta.Ui
 
 // The grid of category cards of the Audio and Video tabs and of a category page with
 // subcategories: a spinner while loading, the no-connection message when there is nothing,

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
 
 // The top level of one catalogue section as a grid of categories (the Audio and Video tabs).
 // The list comes from the section's root category, or, when that has no subcategories, from a

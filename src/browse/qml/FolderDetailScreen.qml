@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
 
 // The page of one catalogue category: its subcategories as a grid of cards, or its media as a
 // list of tiles with play all, shuffle and download all. A stored category shows at once.
@@ -27,7 +29,7 @@ Item {
     // is not selected, keeps its list (and where the user scrolled to).
     readonly property bool _showsMedia: !loading && isMediaList
     readonly property bool _showsGrid: !loading && items.length > 0 && !isMediaList
-    readonly property real bottomSpace: UiHelpers.getDynamicBottomPadding()
+    readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
     readonly property alias mediaList: mediaList
     readonly property alias subcategoryGrid: subcategoryGrid
     property int _collectionRevision: 0
@@ -125,7 +127,7 @@ Item {
         if (isAudio) {
             MediaActions.playAudioQueue(list, name, shuffle)
         } else {
-            AppNavigator.pushRoot("VideoPlayerScreen.qml", { video: list[0], videoList: list })
+            AppNavigator.pushRoot(MediaActions.videoPage, { video: list[0], videoList: list })
         }
     }
 
@@ -262,17 +264,26 @@ Item {
             }
         }
 
-        delegate: Loader {
-            id: tileLoader
+        delegate: page.isAudio ? audioTile : videoTile
+    }
+
+    Component {
+        id: audioTile
+        AudioListTile {
             required property var modelData
-            required property int index
-            width: mediaList.width - 40
-            Component.onCompleted: {
-                if (page.isAudio)
-                    setSource("AudioListTile.qml", { media: modelData, mediaList: page.items, sourceName: page.name })
-                else
-                    setSource("VideoListTile.qml", { media: modelData, mediaList: page.items })
-            }
+            width: ListView.view ? ListView.view.width - 40 : 0
+            media: modelData
+            mediaList: page.items
+            sourceName: page.name
+        }
+    }
+    Component {
+        id: videoTile
+        VideoListTile {
+            required property var modelData
+            width: ListView.view ? ListView.view.width - 40 : 0
+            media: modelData
+            mediaList: page.items
         }
     }
 

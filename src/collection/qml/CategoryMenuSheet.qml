@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
 import "CollectionLogic.js" as CL
 
 // The long-press menu of a pinned category: one entry that unpins it.
@@ -13,7 +15,7 @@ LiquidGlassBottomSheet {
     readonly property string removeText: inCollection ? "Quitar de Mis Playlists" : "Quitar de Inicio"
 
     destroyOnClose: true
-    bottomGap: CL.menuLift(UiHelpers.isPlayerActive())
+    bottomGap: CL.menuLift(PlayerSpace.isPlayerActive())
 
     function chooseRemove() {
         close()

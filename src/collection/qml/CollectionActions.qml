@@ -1,6 +1,8 @@
 pragma Singleton
 import QtQuick
 import BreltaCore
+import Brelta.Ui
+import Brelta.Browse
 import "CollectionLogic.js" as CL
 
 // The actions hanging off the collection's cards and rows: menus, dialogs, navigation and the
@@ -16,6 +18,12 @@ QtObject {
         name: "brelta.collection"
         defaultLogLevel: LoggingCategory.Debug
     }
+
+    readonly property Component playlistPage: Component { PlaylistDetailScreen {} }
+    readonly property Component _playlistMenu: Component { PlaylistMenuSheet {} }
+    readonly property Component _categoryMenu: Component { CategoryMenuSheet {} }
+    readonly property Component _nameDialog: Component { PlaylistNameDialog {} }
+    readonly property Component _infoDialog: Component { PlaylistInfoDialog {} }
 
     // How long a category row waits for the network before keeping its placeholder.
     property int categoryImageLimitMs: 2000
@@ -110,27 +118,27 @@ QtObject {
     }
 
     function showPlaylistContextMenu(host, entry, inCollection) {
-        return UiHelpers.openDialog(host, "PlaylistMenuSheet.qml",
+        return UiHelpers.openDialog(host, _playlistMenu,
                                     { entry: entry, inCollection: inCollection === true, host: host })
     }
 
     function showCategoryContextMenu(host, entry, inCollection) {
-        return UiHelpers.openDialog(host, "CategoryMenuSheet.qml",
+        return UiHelpers.openDialog(host, _categoryMenu,
                                     { entry: entry, inCollection: inCollection === true })
     }
 
     function showRenamePlaylistDialog(host, playlistId, currentName, homeForm) {
-        return UiHelpers.openDialog(host, "PlaylistNameDialog.qml",
+        return UiHelpers.openDialog(host, _nameDialog,
                                     { mode: "rename", playlistId: String(playlistId),
                                       initialName: currentName, homeForm: homeForm === true })
     }
 
     function showCreatePlaylistDialog(host) {
-        return UiHelpers.openDialog(host, "PlaylistNameDialog.qml", { mode: "create", initialName: "" })
+        return UiHelpers.openDialog(host, _nameDialog, { mode: "create", initialName: "" })
     }
 
     function showPlaylistInfo(host, entry) {
-        return UiHelpers.openDialog(host, "PlaylistInfoDialog.qml", { entry: entry })
+        return UiHelpers.openDialog(host, _infoDialog, { entry: entry })
     }
 
     // Resolves true only for "Eliminar". swipeForm: the collection row's left swipe.
@@ -147,12 +155,12 @@ QtObject {
 
     // Pages open on the current tab's stack so the bottom bar stays.
     function openPlaylist(host, entry) {
-        return AppNavigation.pushInTab(host, "PlaylistDetailScreen.qml",
+        return AppNavigation.pushInTab(host, playlistPage,
                                        { playlistId: String(entry.id), openingName: CL.entryName(entry) })
     }
 
     function openCategory(host, entry) {
-        return AppNavigation.pushInTab(host, "FolderDetailScreen.qml",
+        return AppNavigation.pushInTab(host, BrowseNavigation.categoryPage,
                                        { categoryKey: CL.entryKey(entry), categoryName: CL.entryName(entry),
                                          isAudio: CL.isAudioCategory(entry) })
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // A pinned category row of the collection tab: artwork looked up from the stored catalogue first,

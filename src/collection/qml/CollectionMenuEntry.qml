@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brelta.Ui
 
 // One entry of a collection menu: icon and label.
 ItemDelegate {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // A playlist row of the collection tab. Custom playlists swipe: right to rename, left to delete;

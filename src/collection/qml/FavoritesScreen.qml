@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
 import "CollectionLogic.js" as CL
 
 // The collection tab: "Playlists" (playlists and pinned categories, reorderable in edit-order
@@ -410,14 +412,20 @@ Page {
                     selected: page._selectedIds.indexOf(Platform.itemId(cell.modelData)) >= 0
                     onToggled: function(id) { page._toggleSelected(id) }
                 }
-                CollectionTileLoader {
+                Loader {
                     id: tile
                     visible: !page._isSelectionMode
                     x: 12
                     width: parent.width - 24
-                    file: dl.isAudio ? "AudioListTile.qml" : "VideoListTile.qml"
-                    properties: ({ media: cell.modelData })
-                    fallbackTitle: UiHelpers.safeString(cell.modelData.title)
+                    sourceComponent: dl.isAudio ? audioTile : videoTile
+                    Component {
+                        id: audioTile
+                        AudioListTile { media: cell.modelData }
+                    }
+                    Component {
+                        id: videoTile
+                        VideoListTile { media: cell.modelData }
+                    }
                 }
             }
         }

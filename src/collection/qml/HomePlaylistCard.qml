@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // A playlist card of the Home tab: artwork on top, name and item count below. In the strip it is

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
 import "CollectionLogic.js" as CL
 
 // The page of one playlist: play all (in order or shuffled), download all (with cancel),
@@ -217,7 +219,7 @@ Page {
         clip: true
         spacing: Theme.spaceS
         model: page.items
-        footer: Item { height: UiHelpers.getDynamicBottomPadding() + 20 }
+        footer: Item { height: PlayerSpace.getDynamicBottomPadding() + 20 }
 
         readonly property real rowPitch: (count > 0 && itemAtIndex(0) ? itemAtIndex(0).height : 88) + spacing
 
@@ -235,21 +237,28 @@ Page {
                 id: body
                 width: parent.width
                 height: parent.height
-                CollectionTileLoader {
+                Loader {
                     id: tileLoader
                     x: 12
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
-                    file: wrap.isAudio ? "AudioListTileWithRemove.qml" : "VideoListTileWithRemove.qml"
-                    properties: ({ media: wrap.modelData, playlistId: page.playlistId,
-                                   isReorderMode: page._isReordering })
-                    fallbackTitle: UiHelpers.safeString(wrap.modelData.title)
-                }
-                Binding {
-                    target: tileLoader.item
-                    property: "isReorderMode"
-                    value: page._isReordering
-                    when: tileLoader.item !== null && tileLoader.item.isReorderMode !== undefined
+                    sourceComponent: wrap.isAudio ? audioTile : videoTile
+                    Component {
+                        id: audioTile
+                        AudioListTileWithRemove {
+                            media: wrap.modelData
+                            playlistId: page.playlistId
+                            isReorderMode: page._isReordering
+                        }
+                    }
+                    Component {
+                        id: videoTile
+                        VideoListTileWithRemove {
+                            media: wrap.modelData
+                            playlistId: page.playlistId
+                            isReorderMode: page._isReordering
+                        }
+                    }
                 }
                 // Drags start on the tile's own handle; it exists only in reorder mode.
                 ReorderHandle {

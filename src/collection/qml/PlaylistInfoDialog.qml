@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // Name, number of items and kind of one playlist entry.

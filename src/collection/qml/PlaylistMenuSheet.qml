@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
 import "CollectionLogic.js" as CL
 
 // The long-press menu of a playlist card or row. The favourites playlist offers only
@@ -16,7 +18,7 @@ LiquidGlassBottomSheet {
     readonly property bool isFavorites: CL.isFavorites(entry)
 
     destroyOnClose: true
-    bottomGap: CL.menuLift(UiHelpers.isPlayerActive())
+    bottomGap: CL.menuLift(PlayerSpace.isPlayerActive())
 
     function chooseInfo() {
         close()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // The rename and create dialogs of a playlist. A blank name is refused (the dialog stays open);

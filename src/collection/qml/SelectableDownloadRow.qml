@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // A download row in selection mode: check box, artwork (square for music, wide for video),

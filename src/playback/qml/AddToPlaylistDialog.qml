@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brelta.Ui
 
 // "Agregar a Playlist": one row per playlist; a tap adds the item or removes it, then closes.
 // rows: [{id, name, isDefault, contains}] captured when the dialog opened.

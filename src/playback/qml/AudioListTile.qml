@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // An audio row: cover, title, length with download state, and the three buttons. Tap plays the
 // item (with its list as the queue) and opens the audio page.

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // The full-screen audio page, opened on the root stack:
-//   AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+//   AppNavigator.pushRoot(MediaActions.audioPage, {})
 // Shows whatever MediaPlayerManager plays; closing it (button or a drag down of more than 100)
 // leaves the audio playing.
 Page {

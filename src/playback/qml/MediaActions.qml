@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import BreltaCore
+import Brelta.Ui
 
 // What the media tiles, item menus and player pages do, kept apart from their looks so that it can
 // be tested without pixels. "host" is the element that asks (a tile or page): dialogs open in its
@@ -21,6 +22,14 @@ QtObject {
     property bool isNavigatingToVideo: false
     // Console lines written here, in order (tests read them).
     property var logLines: []
+
+    // The player pages, opened on the root stack (AppNavigator.pushRoot(MediaActions.videoPage, ...)).
+    readonly property Component videoPage: Component { VideoPlayerScreen {} }
+    readonly property Component audioPage: Component { FullScreenAudioPlayer {} }
+    readonly property Component _noInternetDialog: Component { NoInternetDialog {} }
+    readonly property Component _contextMenu: Component { MediaContextMenu {} }
+    readonly property Component _infoDialog: Component { MediaInfoDialog {} }
+    readonly property Component _addToPlaylistDialog: Component { AddToPlaylistDialog {} }
 
     property LoggingCategory _log: LoggingCategory {
         name: "brelta.playback"
@@ -67,7 +76,7 @@ QtObject {
     }
 
     function showNoInternetDialog(host) {
-        return UiHelpers.openDialog(host, "NoInternetDialog.qml", {})
+        return UiHelpers.openDialog(host, _noInternetDialog, {})
     }
 
     // The tile's own page decides between push and replacement; the main screen is never replaced.
@@ -96,8 +105,8 @@ QtObject {
                                                            : Promise.resolve(null)
             return stop.then(function() {
                 const props = { video: media, videoList: mediaList ? mediaList : [] }
-                const page = push ? AppNavigator.pushRoot("VideoPlayerScreen.qml", props)
-                                  : AppNavigator.replaceRootTop("VideoPlayerScreen.qml", props)
+                const page = push ? AppNavigator.pushRoot(videoPage, props)
+                                  : AppNavigator.replaceRootTop(videoPage, props)
                 if (!page) {
                     isNavigatingToVideo = false
                     return null
@@ -128,7 +137,7 @@ QtObject {
                 MediaPlayerManager.playAudioPlaylist(mediaList, startIndexOf(media, mediaList), name)
             else
                 MediaPlayerManager.playAudio(media, name)
-            return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+            return AppNavigator.pushRoot(audioPage, {})
         })
     }
 
@@ -140,7 +149,7 @@ QtObject {
         if (MediaPlayerManager.isShuffle !== (shuffle === true))
             MediaPlayerManager.toggleShuffle()
         MediaPlayerManager.playAudioPlaylist(list, 0, name)
-        return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
+        return AppNavigator.pushRoot(audioPage, {})
     }
 
     function followingVideos(video, videoList) {
@@ -184,16 +193,16 @@ QtObject {
 
     // ---- menus and dialogs ------------------------------------------------------------------
     function showMediaContextMenu(host, item, isVideo) {
-        return UiHelpers.openDialog(host, "MediaContextMenu.qml", {
+        return UiHelpers.openDialog(host, _contextMenu, {
             item: item, isVideo: isVideo === true, host: host,
             wasDownloaded: OfflineManager.isMediaDownloaded(itemId(item)),
             wasFavorite: isFavorite(item),
-            bottomGap: UiHelpers.isPlayerActive() ? 85 : 0
+            bottomGap: PlayerSpace.isPlayerActive() ? 85 : 0
         })
     }
 
     function showMediaInfo(host, item, isVideo) {
-        return UiHelpers.openDialog(host, "MediaInfoDialog.qml", { item: item, isVideo: isVideo === true })
+        return UiHelpers.openDialog(host, _infoDialog, { item: item, isVideo: isVideo === true })
     }
 
     // The values of the information dialog.
@@ -227,7 +236,7 @@ QtObject {
             return { id: String(p.id), name: UiHelpers.safeString(p.name), isDefault: p.isDefault === true,
                      contains: PlaylistManager.isInPlaylist(String(p.id), id) }
         })
-        return UiHelpers.openDialog(host, "AddToPlaylistDialog.qml", { item: item, rows: rows, host: host })
+        return UiHelpers.openDialog(host, _addToPlaylistDialog, { item: item, rows: rows, host: host })
     }
 
     // A row of the playlist dialog was tapped: add or remove, then tell.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
 
 // The item menu of a media item (a bottom sheet). Its state is captured when it opens.
 // Opened by MediaActions.showMediaContextMenu(host, item, isVideo).

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // "Información" of one media item: artwork, title, length, kind and description.
 LiquidGlassDialog {

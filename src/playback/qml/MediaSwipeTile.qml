@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // The swipeable row shared by VideoListTile and AudioListTile: a swipe to the right adds to a
 // playlist, a swipe to the left downloads or deletes; the row slides back when the action ends.

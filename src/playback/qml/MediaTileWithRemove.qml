@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // A playlist row around a plain tile: in reorder mode framed in the accent colour with a drag
 // handle; otherwise a swipe to the left removes the item from the playlist. The row takes the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // The mini audio bar, 75 high, shown while audio is loaded (visible follows the manager).
 // The main screen places it above the bottom bar:
@@ -21,7 +22,7 @@ Item {
     implicitHeight: barHeight + gapBelow
     implicitWidth: 400
 
-    function openPlayer() { return AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {}) }
+    function openPlayer() { return AppNavigator.pushRoot(MediaActions.audioPage, {}) }
 
     // The accent glow.
     Rectangle {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtMultimedia
 import Qt5Compat.GraphicalEffects
 import BreltaCore
+import Brelta.Ui
 
 // The floating mini video bar, 75 high, shown while a video is minimised (visible follows the
 // manager). It shows the live picture of the manager's player. A tap reopens VideoPlayerScreen,
@@ -55,7 +56,7 @@ Item {
         const list = MediaPlayerManager.videoPlaylist
         _detach()
         MediaPlayerManager.maximizeVideo()
-        const page = AppNavigator.pushRoot("VideoPlayerScreen.qml", { video: video, videoList: list })
+        const page = AppNavigator.pushRoot(MediaActions.videoPage, { video: video, videoList: list })
         if (!page) {
             MediaActions.isNavigatingToVideo = false
             return null

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brelta.Ui
 
 // "Sin Conexión": the item is not downloaded and there is no connection.
 LiquidGlassDialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brelta.Ui
 
 // The favourite, download and "Más opciones" buttons of a media tile.
 Row {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Brelta.Ui
 
 // The black video area of VideoPlayerScreen: the picture with its controls once the player is
 // initialised (else a busy indicator), the minimise button, and the vertical drags of the page.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import Brelta.Ui
 
 // The picture of a video player with on-screen controls: central play/pause, seek back and
 // forward by 10 s, a progress bar with position and length, mute, a speed menu and a full-screen

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // A video row: thumbnail with watched mark and download veil, title, viewing bar, length, and
 // the favourite / download / "Más opciones" buttons. Tap opens the video page.

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import BreltaCore
+import Brelta.Ui
 
 // The video page, opened on the root stack:
-//   AppNavigator.pushRoot("VideoPlayerScreen.qml", {video: item, videoList: items})
+//   AppNavigator.pushRoot(MediaActions.videoPage, {video: item, videoList: items})
 // (tiles go through MediaActions.openVideo). It takes over the manager's player when the manager
 // already plays this video, else creates one (downloaded file, else the "720p" file, else the
 // first file) and hands it to the manager. Back, the minimise button or a drag down of more than

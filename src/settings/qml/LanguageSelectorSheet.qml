@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
 import "SettingsLogic.js" as SL
 
 // The language selector: 85 % of the window high, a search over the vernacular name, the English

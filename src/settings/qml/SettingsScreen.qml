@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
 import "SettingsLogic.js" as SL
 
 // The settings page, opened on the Home tab's stack: language, history, download folders,
@@ -21,8 +23,8 @@ Page {
     readonly property string lang: AppData.languageCode || "S"
     // 105 with a player, else 20, but never less than the bottom bar and a mini player cover:
     // the page runs under them, and the last rows of the about card must stay reachable.
-    readonly property real bottomSpace: Math.max(UiHelpers.isPlayerActive() ? 105 : 20,
-                                                 UiHelpers.getDynamicBottomPadding() + 20)
+    readonly property real bottomSpace: Math.max(PlayerSpace.isPlayerActive() ? 105 : 20,
+                                                 PlayerSpace.getDynamicBottomPadding() + 20)
     readonly property string version: Qt.application.version
     readonly property string termsUrl: Platform.productUrl + "#Transparencia"
     readonly property alias flick: flick
@@ -139,9 +141,13 @@ Page {
         })
     }
 
+    Component {
+        id: languageSheetComponent
+        LanguageSelectorSheet {}
+    }
+
     function _openSheet(code) {
-        const comp = Qt.createComponent("LanguageSelectorSheet.qml")
-        const sheet = UiHelpers.openDialog(page, comp, { currentLanguage: code })
+        const sheet = UiHelpers.openDialog(page, languageSheetComponent, { currentLanguage: code })
         if (sheet)
             sheet.languageSelected.connect(function(c, vernacular) { page._languageChosen(sheet, c) })
         languageSheet = sheet

@@ -4,9 +4,9 @@ import QtQuick
 // The root navigation stack: full-screen pages (video and audio players) open on it, above the
 // tabs and the bottom bar. The window sets it once:
 //   StackView { id: rootStack; initialItem: mainScreen; Component.onCompleted: AppNavigator.rootStack = rootStack }
-// Pages:
-//   AppNavigator.pushRoot("FullScreenAudioPlayer.qml", {})
-//   AppNavigator.replaceRootTop("VideoPlayerScreen.qml", {video: v, videoList: l})
+// Pages are components of their types:
+//   AppNavigator.pushRoot(MediaActions.audioPage, {})
+//   AppNavigator.replaceRootTop(MediaActions.videoPage, {video: v, videoList: l})
 QtObject {
     id: nav
     property var rootStack: null
@@ -16,28 +16,19 @@ QtObject {
         return !rootStack || rootStack.depth <= 1
     }
 
-    function _component(page) {
-        if (typeof page !== "string")
-            return page
-        const c = Qt.createComponent(page)
-        if (c.status === Component.Error)
-            console.warn(UiHelpers.log, "Page failed to load: " + c.errorString())
-        return c
-    }
-
-    function pushRoot(page, properties) {
+    function pushRoot(page: Component, properties) {
         if (!rootStack) {
             console.warn(UiHelpers.log, "No root navigation stack")
             return null
         }
-        return rootStack.push(_component(page), properties || {})
+        return rootStack.push(page, properties || {})
     }
 
     // Replaces the page on top of the root stack; the main screen itself is never replaced.
-    function replaceRootTop(page, properties) {
+    function replaceRootTop(page: Component, properties) {
         if (mainScreenOnTop())
             return pushRoot(page, properties)
-        return rootStack.replace(rootStack.currentItem, _component(page), properties || {})
+        return rootStack.replace(rootStack.currentItem, page, properties || {})
     }
 
     function popRoot(page) {

@@ -5,7 +5,7 @@ import QtQuick.Controls
 // starting with a grab handle. Its children are stacked in a column at the sheet's width.
 //
 //   LiquidGlassBottomSheet {
-//       bottomGap: UiHelpers.isPlayerActive() ? 85 : 0     // lifts it above the mini players
+//       bottomGap: 85                                  // lifts it above the mini players
 //       destroyOnClose: true
 //       ItemDelegate { text: "Información"; onClicked: ... }
 //   }

@@ -98,7 +98,7 @@ Item {
 
             // The blur exists only while there is something to blur: a panel without a source
             // (the bottom bar before the window's first frame) costs no effect passes at all.
-            // Its types load with it, not with the panel.
+            // Loaded by its file so that its effects module loads with it, not at start-up.
             Loader {
                 anchors.fill: parent
                 active: root._source !== null

@@ -14,7 +14,6 @@ import BreltaCore
 // Layout:
 //   UiHelpers.isLandscapeOrTablet(width, height)   -> width > height
 //   UiHelpers.getGridColumnCount(width, height)    -> 6, 4 or 2
-//   UiHelpers.getDynamicBottomPadding()            -> 190 with a mini player, else 85
 //
 // Texts: UiHelpers.localText("Reintentar", "Retry")   -> by AppData.languageCode
 //
@@ -128,24 +127,6 @@ QtObject {
         return 2
     }
 
-    // The bottom space pages add under their scrolling content. Reads the player manager; used in
-    // a binding it follows the manager (a mini player appearing grows the space).
-    function getDynamicBottomPadding() {
-        return bottomPaddingFor(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo,
-                                MediaPlayerManager.isVideoMinimized)
-    }
-
-    function bottomPaddingFor(currentAudio, currentVideo, isVideoMinimized) {
-        if (isSet(currentAudio) || (isSet(currentVideo) && isVideoMinimized === true))
-            return 190
-        return 85
-    }
-
-    // True when the manager has audio loaded or a video (minimised or not).
-    function isPlayerActive() {
-        return isSet(MediaPlayerManager.currentAudio) || isSet(MediaPlayerManager.currentVideo)
-    }
-
     // A value worth showing: not null or undefined, and an object only with members.
     function isSet(v) {
         if (v === null || v === undefined)
@@ -207,14 +188,13 @@ QtObject {
     // The dialog or sheet opened last through openDialog / confirm (tests reach it here).
     property var lastDialog: null
 
-    // Creates a dialog, sheet or popup from a component or file name and opens it. It lives in
-    // the window (not inside host), so it survives the element that opened it.
-    function openDialog(host, component, properties) {
-        let comp = component
-        if (typeof component === "string")
-            comp = Qt.createComponent(component)
-        if (comp.status === Component.Error) {
-            console.warn(log, "Dialog failed to load: " + comp.errorString())
+    readonly property Component _confirmDialog: Component { ConfirmDialog {} }
+
+    // Creates a dialog, sheet or popup from its component and opens it. It lives in the window
+    // (not inside host), so it survives the element that opened it.
+    function openDialog(host, comp: Component, properties) {
+        if (!comp || comp.status === Component.Error) {
+            console.warn(log, "Dialog failed to load: " + (comp ? comp.errorString() : "no component"))
             return null
         }
         const props = properties || {}
@@ -234,7 +214,7 @@ QtObject {
     //       .then(function(yes) { ... })
     function confirm(host, options) {
         return new Promise(function(resolve) {
-            const dlg = openDialog(host, "ConfirmDialog.qml", options)
+            const dlg = openDialog(host, _confirmDialog, options)
             if (!dlg) {
                 resolve(false)
                 return

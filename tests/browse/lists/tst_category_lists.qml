@@ -1,6 +1,11 @@
 import QtQuick
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The Audio and Video tabs when the root category does not help: nothing answering at all, then

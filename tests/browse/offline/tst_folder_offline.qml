@@ -1,6 +1,11 @@
 import QtQuick
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // Download all with offline mode on: nothing is downloaded, the category is stored so that it

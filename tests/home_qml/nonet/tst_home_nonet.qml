@@ -1,6 +1,11 @@
 import QtQuick
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The connectivity probe fails (its host does not resolve) while offline mode is off: a pull

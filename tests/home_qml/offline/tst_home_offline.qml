@@ -1,6 +1,11 @@
 import QtQuick
 import QtTest
 import Brelta
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import BreltaCore
 
 // The offline store started with offline mode stored: a pull refreshes nothing.

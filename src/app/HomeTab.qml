@@ -2,8 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import BreltaCore
+import Brelta.Ui
+import Brelta.Playback
+import Brelta.Settings
+import Brelta.Browse
+import Brelta.Collection
 import "HomeLogic.js" as HL
-import "CollectionLogic.js" as CL
 
 // The Home tab. Online: the recommended video, "Mis Playlists", "Lo nuevo" and two buttons.
 // Offline (stored or active offline mode, or no video list): the offline header, the playlists
@@ -32,7 +36,7 @@ Item {
     readonly property var combinedItems: PlaylistManager.combinedItems || []
     // The downloads index (a list given here replaces it, as tests do with records of their own).
     property var downloads: OfflineManager.downloadedItems || []
-    readonly property var _split: CL.splitDownloads(downloads)
+    readonly property var _split: CollectionLogic.splitDownloads(downloads)
     readonly property string lang: AppData.languageCode || "S"
 
     Rectangle { anchors.fill: parent; color: Theme.background }
@@ -141,7 +145,12 @@ Item {
     }
 
     function _openSettings() {
-        return AppNavigation.pushInTab(page, "SettingsScreen.qml", {})
+        return AppNavigation.pushInTab(page, settingsPage, {})
+    }
+
+    Component {
+        id: settingsPage
+        SettingsScreen {}
     }
 
     function _openTerms() {
@@ -311,13 +320,12 @@ Item {
         spacing: Theme.spaceXs
         Repeater {
             model: parent.videos || []
-            delegate: CollectionTileLoader {
+            delegate: VideoListTile {
                 required property var modelData
                 x: 12
                 width: parent ? parent.width - 24 : 0
-                file: "VideoListTile.qml"
-                properties: ({ media: modelData, mediaList: page.videos })
-                fallbackTitle: UiHelpers.safeString(modelData.title)
+                media: modelData
+                mediaList: page.videos
             }
         }
     }
@@ -522,13 +530,24 @@ Item {
                 spacing: Theme.spaceXs
                 Repeater {
                     model: page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown
-                    delegate: CollectionTileLoader {
+                    delegate: page._downloadsTab === 0 ? audioDownloadTile : videoDownloadTile
+                }
+                Component {
+                    id: audioDownloadTile
+                    AudioListTile {
                         required property var modelData
                         x: 12
                         width: parent ? parent.width - 24 : 0
-                        file: page._downloadsTab === 0 ? "AudioListTile.qml" : "VideoListTile.qml"
-                        properties: ({ media: modelData })
-                        fallbackTitle: UiHelpers.safeString(modelData.title)
+                        media: modelData
+                    }
+                }
+                Component {
+                    id: videoDownloadTile
+                    VideoListTile {
+                        required property var modelData
+                        x: 12
+                        width: parent ? parent.width - 24 : 0
+                        media: modelData
                     }
                 }
             }

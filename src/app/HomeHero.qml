@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import BreltaCore
+import Brelta.Ui
 
 // The recommendation header: the first video's artwork 500 high, fading into the page, with the
 // "RECOMENDADO" badge, the title and a frosted play button. A tap anywhere opens the video.

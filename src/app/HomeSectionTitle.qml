@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brelta.Ui
 
 // A Home section title: bold, after a short accent bar.
 Item {

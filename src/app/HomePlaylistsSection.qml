@@ -1,5 +1,7 @@
 import QtQuick
 import BreltaCore
+import Brelta.Ui
+import Brelta.Collection
 import "HomeLogic.js" as HL
 
 // The pinned playlists and categories of Home: a grid in a wide window (does not scroll by

@@ -1,0 +1,86 @@
+#pragma once
+
+// The services and types of the C++ QML module "BreltaCore". The services are declared here, not
+// in their own classes, so that they stay free of QML; each singleton asks the ServiceRegistry, so
+// QML and C++ share one object per service.
+
+#include "app/ServiceRegistry.h"
+#include "collection/PlaylistManager.h"
+#include "offline/OfflineManager.h"
+#include "playback/MediaPlayerManager.h"
+#include "playback/VideoPlayerController.h"
+#include "settings/AppData.h"
+#include "ui/AppTranslations.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace QmlTypes {
+// The registry owns the service; the engine must never delete it.
+template <typename T> T* shared(T* service) {
+    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+    return service;
+}
+} // namespace QmlTypes
+
+struct AppDataForeign {
+    Q_GADGET
+    QML_FOREIGN(AppData)
+    QML_NAMED_ELEMENT(AppData)
+    QML_SINGLETON
+public:
+    static AppData* create(QQmlEngine*, QJSEngine*) {
+        return QmlTypes::shared(ServiceRegistry::instance().appData());
+    }
+};
+
+struct PlaylistManagerForeign {
+    Q_GADGET
+    QML_FOREIGN(PlaylistManager)
+    QML_NAMED_ELEMENT(PlaylistManager)
+    QML_SINGLETON
+public:
+    static PlaylistManager* create(QQmlEngine*, QJSEngine*) {
+        return QmlTypes::shared(ServiceRegistry::instance().playlistManager());
+    }
+};
+
+struct OfflineManagerForeign {
+    Q_GADGET
+    QML_FOREIGN(OfflineManager)
+    QML_NAMED_ELEMENT(OfflineManager)
+    QML_SINGLETON
+public:
+    static OfflineManager* create(QQmlEngine*, QJSEngine*) {
+        return QmlTypes::shared(ServiceRegistry::instance().offlineManager());
+    }
+};
+
+struct MediaPlayerManagerForeign {
+    Q_GADGET
+    QML_FOREIGN(MediaPlayerManager)
+    QML_NAMED_ELEMENT(MediaPlayerManager)
+    QML_SINGLETON
+public:
+    static MediaPlayerManager* create(QQmlEngine*, QJSEngine*) {
+        return QmlTypes::shared(ServiceRegistry::instance().mediaPlayerManager());
+    }
+};
+
+struct VideoPlayerControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(VideoPlayerController)
+    QML_NAMED_ELEMENT(VideoPlayerController)
+    QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
+};
+
+// The interface texts: one object per engine, owned by it.
+struct AppTranslationsForeign {
+    Q_GADGET
+    QML_FOREIGN(AppTranslations)
+    QML_NAMED_ELEMENT(AppTranslations)
+    QML_SINGLETON
+public:
+    static AppTranslations* create(QQmlEngine*, QJSEngine*) { return new AppTranslations(); }
+};

@@ -1,0 +1,27 @@
+pragma Singleton
+import QtQuick
+import BreltaCore
+import Brelta.Ui
+
+// The room the mini players take at the bottom of the window, for the pages and menus that must
+// stay clear of them. Used in a binding it follows the player manager (a mini player appearing
+// grows the space).
+//   footer: Item { height: PlayerSpace.getDynamicBottomPadding() + 20 }
+QtObject {
+    // The bottom space pages add under their scrolling content.
+    function getDynamicBottomPadding() {
+        return bottomPaddingFor(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo,
+                                MediaPlayerManager.isVideoMinimized)
+    }
+
+    function bottomPaddingFor(currentAudio, currentVideo, isVideoMinimized) {
+        if (UiHelpers.isSet(currentAudio) || (UiHelpers.isSet(currentVideo) && isVideoMinimized === true))
+            return 190
+        return 85
+    }
+
+    // True when the manager has audio loaded or a video (minimised or not).
+    function isPlayerActive() {
+        return UiHelpers.isSet(MediaPlayerManager.currentAudio) || UiHelpers.isSet(MediaPlayerManager.currentVideo)
+    }
+}
