@@ -65,6 +65,7 @@ Item {
             elide: Text.ElideRight
         }
         AbstractButton {
+            id: heroPlayButton
             Accessible.onPressAction: clicked()
             objectName: "heroPlayButton"
             width: playRow.implicitWidth + 40
@@ -93,7 +94,7 @@ Item {
             }
             background: Rectangle {
                 radius: 23
-                color: parent.down ? Theme.white35 : Theme.white22
+                color: heroPlayButton.down ? Theme.white35 : Theme.white22
                 border.width: 0.5
                 border.color: Theme.white40
             }

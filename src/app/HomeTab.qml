@@ -200,7 +200,7 @@ Item {
         sourceComponent: page.offlineLayout ? (page.wide ? offlineWide : offlineUpright)
                                             : (page.wide ? onlineWide : onlineUpright)
     }
-    readonly property Item layoutItem: layoutLoader.item
+    readonly property Item layoutItem: layoutLoader.item as Item
 
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -334,6 +334,7 @@ Item {
         topPadding: Theme.spaceXxl
         spacing: Theme.spaceM
         AbstractButton {
+            id: termsButton
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "termsButton"
@@ -358,12 +359,13 @@ Item {
             }
             background: Rectangle {
                 radius: 14
-                color: parent.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
+                color: termsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
                 border.width: 1.5
                 border.color: Theme.accent
             }
         }
         AbstractButton {
+            id: settingsButton
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "settingsButton"
@@ -387,7 +389,7 @@ Item {
             }
             background: Rectangle {
                 radius: 14
-                color: parent.down ? Theme.white14 : Theme.white07
+                color: settingsButton.down ? Theme.white14 : Theme.white07
                 border.width: 0.5
                 border.color: Theme.white12
             }
@@ -397,6 +399,7 @@ Item {
     component HomeSettingsButton: Item {
         height: 74
         AbstractButton {
+            id: offlineSettingsButton
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "offlineSettingsButton"
@@ -421,7 +424,7 @@ Item {
             }
             background: Rectangle {
                 radius: 14
-                color: parent.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                color: offlineSettingsButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
             }
         }
     }
@@ -553,6 +556,7 @@ Item {
             }
         }
         AbstractButton {
+            id: allDownloadsButton
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "allDownloadsButton"
@@ -568,7 +572,7 @@ Item {
             bottomPadding: 14
             background: Rectangle {
                 radius: 8
-                color: parent.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
+                color: allDownloadsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
             }
             contentItem: Label {
                 text: "Ver todas las descargas en Colección"

@@ -28,7 +28,7 @@ ApplicationWindow {
     }
 
     // The main screen currently shown (null while it is being rebuilt).
-    readonly property Item mainScreen: rootLoader.item
+    readonly property Item mainScreen: rootLoader.item as Item
 
     Loader {
         id: rootLoader

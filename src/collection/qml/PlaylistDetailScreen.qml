@@ -157,6 +157,7 @@ Page {
         spacing: 10
 
         Button {
+            id: playButton
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "playButton"
@@ -184,7 +185,7 @@ Page {
             }
             background: Rectangle {
                 radius: 12
-                color: parent.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
+                color: playButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
                 border.width: 1.5
                 border.color: Theme.accent
             }

@@ -19,6 +19,7 @@ LiquidGlassDialog {
         clip: true
         interactive: contentHeight > height
         delegate: ItemDelegate {
+            id: playlistRow
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             focusPolicy: Qt.StrongFocus
@@ -36,13 +37,13 @@ LiquidGlassDialog {
                 spacing: 14
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: modelData.isDefault ? "favorite" : "playlist_play"
+                    name: playlistRow.modelData.isDefault ? "favorite" : "playlist_play"
                     color: Theme.accent
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     width: list.width - 100
-                    text: modelData.name
+                    text: playlistRow.modelData.name
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontItem
@@ -50,14 +51,14 @@ LiquidGlassDialog {
                 }
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: modelData.contains
+                    visible: playlistRow.modelData.contains
                     name: "check_circle"
                     color: Theme.accent
                 }
             }
             background: Rectangle {
                 radius: 10
-                color: parent.down ? Theme.white10 : parent.hovered ? Theme.white05 : "transparent"
+                color: playlistRow.down ? Theme.white10 : playlistRow.hovered ? Theme.white05 : "transparent"
             }
         }
     }

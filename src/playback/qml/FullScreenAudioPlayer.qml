@@ -239,6 +239,7 @@ Page {
                     onClicked: MediaPlayerManager.playPreviousAudio()
                 }
                 AbstractButton {
+                    id: playPauseButton
                     Accessible.onPressAction: clicked()
                     objectName: "playPauseButton"
                     width: 72
@@ -250,7 +251,7 @@ Page {
                     Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()
                     FocusRing { radius: 38 }
                     onClicked: MediaPlayerManager.togglePlayAudio()
-                    background: Rectangle { radius: 36; color: parent.down ? Theme.pressedLight : Theme.text }
+                    background: Rectangle { radius: 36; color: playPauseButton.down ? Theme.pressedLight : Theme.text }
                     contentItem: MaterialIcon {
                         name: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
                         color: Theme.picture

@@ -65,12 +65,12 @@ SwipeDelegate {
         Loader {
             id: inner
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
             sourceComponent: row.isVideo ? videoTile : audioTile
         }
     }
 
-    implicitHeight: inner.item ? inner.item.implicitHeight : 80
+    implicitHeight: inner.item ? (inner.item as Item).implicitHeight : 80
 
     Component {
         id: videoTile

@@ -9,7 +9,7 @@ Rectangle {
     id: area
     required property var page
     property Item slot: null
-    readonly property Item controlsItem: controlsLoader.item
+    readonly property Item controlsItem: controlsLoader.item as Item
 
     color: Theme.picture
     // Both layouts put their slot at the top left corner of the page; full screen, the picture

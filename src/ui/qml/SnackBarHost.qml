@@ -10,7 +10,7 @@ Item {
     readonly property var snack: UiHelpers.currentSnack
     // The bar is built with the first snack bar: most starts show none, and the window comes up
     // sooner without it.
-    readonly property Item bar: barSlot.item
+    readonly property Item bar: barSlot.item as Item
 
     Loader {
         id: barSlot
