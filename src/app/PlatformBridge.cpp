@@ -11,7 +11,12 @@
 #include <QJSValue>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 bool PlatformBridge::openUrl(const QString& url) const {
     return UrlOpener::open(QUrl(url));
@@ -36,6 +41,28 @@ QString PlatformBridge::assistantUrl() const {
 }
 QString PlatformBridge::whatsappUrl() const {
     return Origins::whatsappUrl();
+}
+
+void PlatformBridge::afterNextFrame(QObject* item, const QJSValue& callback, int fallbackMs) const {
+    if (!callback.isCallable())
+        return;
+    // One guard for both ways in; it lives on the GUI thread, so the callback always runs there
+    // (the swap is announced on the render thread).
+    auto* guard = new QObject(item ? item : const_cast<PlatformBridge*>(this));
+    auto fired = std::make_shared<bool>(false);
+    auto fire = [guard, callback, fired]() mutable {
+        if (*fired)
+            return;
+        *fired = true;
+        guard->deleteLater();
+        callback.call();
+    };
+    auto* quickItem = qobject_cast<QQuickItem*>(item);
+    if (QQuickWindow* window = quickItem ? quickItem->window() : nullptr) {
+        connect(window, &QQuickWindow::frameSwapped, guard, fire, Qt::QueuedConnection);
+        window->update();
+    }
+    QTimer::singleShot(std::max(0, fallbackMs), guard, fire);
 }
 
 QString PlatformBridge::itemId(const QJSValue& item) const {

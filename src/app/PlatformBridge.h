@@ -25,6 +25,10 @@ public:
     Q_INVOKABLE bool fileExists(const QString& path) const;
     Q_INVOKABLE QString localFileUrl(const QString& path) const;
 
+    // Calls callback on the GUI thread once item's window has shown its next frame, or after
+    // fallbackMs when no frame comes (a hidden tab, a minimised window); at most once.
+    Q_INVOKABLE void afterNextFrame(QObject* item, const QJSValue& callback, int fallbackMs = 250) const;
+
     // The identity of a media item for QML: the catalogue's rule, so there is one copy of it.
     Q_INVOKABLE QString itemId(const QJSValue& item) const;
 

@@ -77,16 +77,27 @@ Item {
     }
 
     function _load() {
+        let shown = false
         try {
             const stored = OfflineManager.getCachedCategory(categoryKey)
             if (CategoryFetch.categoryOf(stored)) {
                 categoryData = stored
                 _chooseItems(stored)
                 loaded()
+                shown = true
             }
         } catch (e) {
             console.log(CategoryFetch.log, "Error loading folder: " + e)
         }
+        // A stored copy goes on screen first: the fresh copy (as large, and as slow to take in)
+        // is asked for once that frame is out.
+        if (shown)
+            Platform.afterNextFrame(page, function() { page._refresh() })
+        else
+            _refresh()
+    }
+
+    function _refresh() {
         CategoryFetch.fetchWithLimit(categoryKey, BrowseLimits.folderFetchMs).then(function(response) {
             if (!UiHelpers.isAlive(page))
                 return

@@ -17,9 +17,8 @@ Popup {
     property real bottomGap: 0
     property bool destroyOnClose: false
     property real maxWidth: 640
-    // What screen readers announce when the sheet opens.
+    // What screen readers announce when the sheet opens (a popup is not an item: its panel says it).
     property string accessibleName: ""
-    Accessible.name: accessibleName
 
     parent: Overlay.overlay
     modal: true
@@ -43,6 +42,8 @@ Popup {
     onClosed: if (destroyOnClose) sheet.destroy()
 
     contentItem: LiquidGlassContainer {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.accessibleName
         blur: 40
         borderRadius: 20
         roundBottom: false

@@ -34,6 +34,7 @@ TestCase {
         StackView { width: 800; height: 600 }
     }
     Component { id: emptyPage; Item {} }
+    Component { id: loadedSpy; SignalSpy { signalName: "loaded" } }
 
     property var rootStack: null
 
@@ -83,6 +84,10 @@ TestCase {
         compare(page.items.length, stored.category.media.length)
         verify(!findChild(page, "folderSpinner").visible)
         verify(page.isMediaList)
+        // The fresh copy is still asked for, once the stored one is on screen.
+        const refreshed = createTemporaryObject(loadedSpy, root, { target: page })
+        tryVerify(function() { return refreshed.count === 1 }, 10000)
+        compare(page.items.length, stored.category.media.length)
     }
 
     function test_media_list_or_grid_data() {
