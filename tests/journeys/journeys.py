@@ -166,6 +166,7 @@ def play_all_and_shuffle(s):
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", playing=True, shuffle=True)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("REPRODUCIENDO")
     # Two favourites make the favourites playlist, whose page plays the same way.
     for title in AUDIO_TITLES[:2]:
         s.press(tile_button(s, title, "Agregar a favoritos"))
@@ -177,6 +178,8 @@ def play_all_and_shuffle(s):
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", title=AUDIO_TITLES[0], playing=True, shuffle=False)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    # As a person would, the next button is pressed once the player page has gone.
+    s.absent("REPRODUCIENDO")
     s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", playing=True, shuffle=True)
@@ -648,6 +651,8 @@ def video_without_guid_resumes_from_mini_player(s):
     assert before > 0, before
     fetched = s.server.count("/media/")
     s.key("Escape")
+    # The mini player opens the page again once the page has left (not while it slides away).
+    s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     s.press("Abrir video: " + title, role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     time.sleep(1)
