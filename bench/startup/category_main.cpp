@@ -1,6 +1,7 @@
 // Time from opening a stored category of 2000 items to the first frame that shows its page.
 // Serves a generated catalogue in-process, stores the category through the offline store, then
 // opens its page RUNS times and prints each time and the median.
+#include "../support/BenchSupport.h"
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
@@ -23,14 +24,6 @@
 
 namespace {
 constexpr int kItems = 2000;
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,19 +38,14 @@ int main(int argc, char* argv[]) {
         out << "The sample server did not start" << Qt::endl;
         return 1;
     }
-    const QByteArray origin = server.origin().toUtf8();
-    for (const char* name : {"BRELTA_CATALOG_ORIGIN", "BRELTA_ALERTS_ORIGIN", "BRELTA_ARTWORK_ORIGIN"})
-        qputenv(name, origin);
-    qputenv("BRELTA_PROBE_HOST", "localhost");
+    bench::pointAt(server);
 
     ServiceRegistry::instance().setPreferences(PreferencesStore::open());
     registerBreltaTypes();
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/")); // where the program's own module lives
-    engine.load(QUrl(QStringLiteral("qrc:/bench/category.qml")));
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow* window = bench::loadWindow(engine, "qrc:/bench/category.qml");
+    if (!window)
         return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 
     // One audio and one video category: their pages build different tiles.
     for (const auto& [key, audio] : {std::pair{QStringLiteral("AudioSub01"), true},
@@ -68,11 +56,11 @@ int main(int argc, char* argv[]) {
         }
         window->setProperty("ready", false);
         QMetaObject::invokeMethod(window, "prepare", Q_ARG(QVariant, key), Q_ARG(QVariant, audio));
-        if (!waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
+        if (!bench::waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
             out << "The category " << key << " could not be stored" << Qt::endl;
             return 1;
         }
-        waitFor([] { return false; }, 500);
+        bench::waitFor([] { return false; }, 500);
 
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
@@ -89,10 +77,10 @@ int main(int argc, char* argv[]) {
             timer.start();
             QMetaObject::invokeMethod(window, "openPage");
             window->requestUpdate();
-            waitFor([&] { return shown.load(); }, 10000);
+            bench::waitFor([&] { return shown.load(); }, 10000);
             QObject::disconnect(c);
             QMetaObject::invokeMethod(window, "closePage");
-            waitFor([] { return false; }, 200);
+            bench::waitFor([] { return false; }, 200);
         }
         std::vector<double> sorted = times;
         std::sort(sorted.begin(), sorted.end());

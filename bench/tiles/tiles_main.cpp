@@ -2,6 +2,7 @@
 // index): the worst lateness of a 5 ms GUI timer, and how many tile state reads (each one a tile
 // binding evaluated) every progress notification causes. Runs audio and video pages at two window
 // heights, so the second figure shows whether it grows with the number of tiles on screen.
+#include "../support/BenchSupport.h"
 #include "app/ItemState.h"
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
@@ -69,14 +70,6 @@ QString worstAndP99(std::vector<double> late) {
     return QStringLiteral("worst %1 ms, p99 %2 ms").arg(worst, 0, 'f', 1).arg(p99, 0, 'f', 1);
 }
 
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 int countTiles(QQuickItem* root, const char* type) {
     int n = QByteArray(root->metaObject()->className()).startsWith(type) && root->isVisible();
     for (QQuickItem* child : root->childItems())
@@ -100,23 +93,18 @@ int main(int argc, char* argv[]) {
         out << "The sample server did not start" << Qt::endl;
         return 1;
     }
-    const QByteArray origin = server.origin().toUtf8();
-    for (const char* name : {"BRELTA_CATALOG_ORIGIN", "BRELTA_ALERTS_ORIGIN", "BRELTA_ARTWORK_ORIGIN"})
-        qputenv(name, origin);
-    qputenv("BRELTA_PROBE_HOST", "localhost");
+    bench::pointAt(server);
 
     ServiceRegistry::instance().setPreferences(PreferencesStore::open());
     registerBreltaTypes();
     OfflineManager* offline = ServiceRegistry::instance().offlineManager();
     offline->initialize();
-    waitFor([&] { return offline->initialized(); }, 10000);
+    bench::waitFor([&] { return offline->initialized(); }, 10000);
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/")); // where the program's own module lives
-    engine.load(QUrl(QStringLiteral("qrc:/bench/tiles.qml")));
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow* window = bench::loadWindow(engine, "qrc:/bench/tiles.qml");
+    if (!window)
         return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 
     struct Run {
         QString key;
@@ -129,7 +117,7 @@ int main(int argc, char* argv[]) {
     for (const Run& run : kinds) {
         window->setProperty("ready", false);
         QMetaObject::invokeMethod(window, "prepare", Q_ARG(QVariant, run.key));
-        if (!waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
+        if (!bench::waitFor([&] { return window->property("ready").toBool(); }, 60000)) {
             out << "The category " << run.key << " could not be stored" << Qt::endl;
             return 1;
         }
@@ -154,7 +142,7 @@ int main(int argc, char* argv[]) {
             window->resize(1200, height);
             QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, run.key),
                                       Q_ARG(QVariant, run.audio));
-            waitFor([] { return false; }, 1500);
+            bench::waitFor([] { return false; }, 1500);
             const int tiles = countTiles(window->contentItem(), run.tileType);
             if (!shown)
                 window->hide();
@@ -194,7 +182,7 @@ int main(int argc, char* argv[]) {
                 << worstAndP99(late) << " (goal: worst at most 20); the same page idle: "
                 << worstAndP99(beatLateness([] {}, [] { return false; }, 3000)) << Qt::endl;
             QMetaObject::invokeMethod(window, "closePage");
-            waitFor([] { return false; }, 300);
+            bench::waitFor([] { return false; }, 300);
         }
     }
     ServiceRegistry::instance().dispose();

@@ -144,10 +144,8 @@ void OfflineManager::loadCaches() {
 QCoro::Task<> OfflineManager::loadCatalogTask() {
     QPointer<OfflineManager> self(this);
     const bool used = co_await m_catalog.load();
-    if (self && used) {
-        emit catalogChanged();
+    if (self && used)
         publish(true);
-    }
 }
 
 QCoro::Task<> OfflineManager::loadDownloadsTask() {
@@ -311,15 +309,12 @@ QCoro::Task<> OfflineManager::refreshInBackground(QString key) {
     if (!stored)
         co_return;
     co_await QCoro::sleepFor(ms(limits().backgroundNotifyDelayMs));
-    if (self && m_backgroundUpdates.isEmpty()) {
-        emit catalogChanged();
+    if (self && m_backgroundUpdates.isEmpty())
         publish(true);
-    }
 }
 
 QCoro::Task<> OfflineManager::clearCacheAsync() {
     m_catalog.clear();
-    emit catalogChanged();
     publish(true);
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString old = docs + u'/' + QLatin1String(OfflineFiles::oldCache);
@@ -336,10 +331,8 @@ QCoro::QmlTask OfflineManager::clearCache() {
 QCoro::Task<> OfflineManager::updateFromNetworkAsync() {
     QPointer<OfflineManager> self(this);
     co_await prefetchCatalogAsync();
-    if (self) {
-        emit catalogChanged();
+    if (self)
         publish(true);
-    }
 }
 
 QCoro::QmlTask OfflineManager::updateFromNetwork() {

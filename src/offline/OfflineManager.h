@@ -157,9 +157,7 @@ signals:
     void downloadStateChanged(const QString& id);
     // The downloads index was read: any item's download state may have changed.
     void downloadsReloaded();
-    // The stored catalogue changed as a whole (read, refreshed, cleared).
-    void catalogChanged();
-    // Any of the above.
+    // Any of the above, or the stored catalogue (read, refreshed, cleared).
     void changed();
 
 private:

@@ -165,10 +165,8 @@ QCoro::Task<> OfflineManager::prefetchCatalogSilentAsync() {
             co_return;
     }
     co_await saveLastUpdateTime();
-    if (self) {
-        emit catalogChanged();
+    if (self)
         publish(true);
-    }
 }
 
 QCoro::QmlTask OfflineManager::prefetchCatalogSilent() {

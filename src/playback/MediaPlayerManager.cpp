@@ -9,7 +9,6 @@
 #include <QJSValue>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QRandomGenerator>
 
