@@ -170,6 +170,17 @@ FocusScope {
         onActivated: mainScreen.handleBackAction()
     }
 
+    // Keys no page took: "?" shows the player keys; play/pause, next and previous reach whatever
+    // plays, from any screen.
+    Keys.onPressed: function(event) {
+        if (PlaybackKeys.isHelpKey(event)) {
+            event.accepted = true
+            MediaActions.showShortcuts(mainScreen)
+            return
+        }
+        PlaybackKeys.handleAnywhere(event)
+    }
+
     // ---- layers -------------------------------------------------------------------------------
 
     StackView {

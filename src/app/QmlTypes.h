@@ -8,6 +8,7 @@
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
 #include "playback/MediaPlayerManager.h"
+#include "playback/SubtitleTrack.h"
 #include "playback/VideoPlayerController.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
@@ -73,6 +74,12 @@ struct VideoPlayerControllerForeign {
     QML_FOREIGN(VideoPlayerController)
     QML_NAMED_ELEMENT(VideoPlayerController)
     QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
+};
+
+struct SubtitleTrackForeign {
+    Q_GADGET
+    QML_FOREIGN(SubtitleTrack)
+    QML_NAMED_ELEMENT(SubtitleTrack)
 };
 
 // The interface texts: one object per engine, owned by it.

@@ -30,8 +30,15 @@ PlaylistManager* ServiceRegistry::playlistManager() {
 }
 
 OfflineManager* ServiceRegistry::offlineManager() {
-    if (!m_offline)
+    if (!m_offline) {
         m_offline = std::make_unique<OfflineManager>();
+        // Downloads choose their file by the user's quality setting.
+        AppData* app = appData();
+        OfflineManager* offline = m_offline.get();
+        offline->setVideoQuality(app->videoQuality());
+        QObject::connect(app, &AppData::videoQualityChanged, offline,
+                         [app, offline] { offline->setVideoQuality(app->videoQuality()); });
+    }
     return m_offline.get();
 }
 
@@ -39,8 +46,22 @@ MediaPlayerManager* ServiceRegistry::mediaPlayerManager() {
     if (!m_player) {
         m_player = std::make_unique<MediaPlayerManager>();
         installPlayerStateLog(m_player.get());
+        linkPlaybackChoices(appData(), m_player.get());
     }
     return m_player.get();
+}
+
+void ServiceRegistry::linkPlaybackChoices(AppData* app, MediaPlayerManager* player) {
+    // The stored choices start the player; what the user changes on a player page is stored.
+    player->setVideoQuality(app->videoQuality());
+    player->setVolume(app->volume());
+    player->setMuted(app->muted());
+    QObject::connect(app, &AppData::videoQualityChanged, player,
+                     [app, player] { player->setVideoQuality(app->videoQuality()); });
+    QObject::connect(player, &MediaPlayerManager::volumeChanged, app,
+                     [app, player] { app->setVolume(player->volume()); });
+    QObject::connect(player, &MediaPlayerManager::mutedChanged, app,
+                     [app, player] { app->setMuted(player->muted()); });
 }
 
 void ServiceRegistry::dispose() {

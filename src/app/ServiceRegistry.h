@@ -35,6 +35,8 @@ public:
     void dispose();
 
 private:
+    static void linkPlaybackChoices(AppData* app, MediaPlayerManager* player);
+
     PreferencesStore* m_prefs = nullptr;
     std::unique_ptr<AppData> m_appData;
     std::unique_ptr<PlaylistManager> m_playlists;

@@ -1,8 +1,10 @@
 #include "app/FirstFrameReport.h"
+#include "app/PlayerMediaControls.h"
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "notifications/NotificationService.h"
+#include "platform/MprisService.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
 #include "ui/ImageCache.h"
@@ -59,6 +61,34 @@ void setWindowIconAfterFirstFrame(QQmlApplicationEngine& engine) {
         Qt::QueuedConnection);
 }
 
+// The desktop's player controls and media keys (MPRIS on the session bus), published once the
+// first frame is on screen so the bus costs the start nothing. Without a bus there are none.
+void publishMediaControlsAfterFirstFrame(QQmlApplicationEngine& engine) {
+    QPointer<QQuickWindow> window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return;
+    auto publish = [window, engine = &engine] {
+        auto* controls = new PlayerMediaControls(
+            ServiceRegistry::instance().mediaPlayerManager(),
+            [window] {
+                if (!window)
+                    return;
+                if (window->visibility() == QWindow::Minimized || window->visibility() == QWindow::Hidden)
+                    window->showNormal();
+                window->raise();
+                window->requestActivate();
+            },
+            engine); // gone with the pages, before the services
+        auto* mpris = new MprisService(controls, controls);
+        mpris->start();
+    };
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection, publish] {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, publish);
+    });
+}
+
 QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     // The content language is settled before the first request of any kind (the news check, Home's
     // first lists): the stored one, or on a first start the system's.
@@ -77,6 +107,7 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     }
     reportFirstFrame(engine);
     setWindowIconAfterFirstFrame(engine);
+    publishMediaControlsAfterFirstFrame(engine);
 }
 } // namespace
 

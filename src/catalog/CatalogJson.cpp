@@ -102,9 +102,35 @@ int firstIndexWhere(const QJsonArray& files, const std::function<bool(const QJso
             return int(i);
     return -1;
 }
+// The file whose label is the preferred one, else the one of the nearest lower height, else the
+// nearest higher; the first file when no label has a height.
+int chooseLabelled(const QJsonArray& files, const QString& preferredLabel) {
+    const auto labelOf = [](const QJsonValue& f) {
+        return f.toObject().value(QLatin1String("label")).toString();
+    };
+    const int exact = firstIndexWhere(files, [&](const QJsonObject& f) {
+        return f.value(QLatin1String("label")).toString() == preferredLabel;
+    });
+    if (exact >= 0)
+        return exact;
+    const int wanted = videoLabelHeight(preferredLabel);
+    int lower = -1, higher = -1;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const int h = videoLabelHeight(labelOf(files.at(i)));
+        if (h <= 0)
+            continue;
+        if (h <= wanted && (lower < 0 || h > videoLabelHeight(labelOf(files.at(lower)))))
+            lower = int(i);
+        if (h > wanted && (higher < 0 || h < videoLabelHeight(labelOf(files.at(higher)))))
+            higher = int(i);
+    }
+    if (lower >= 0)
+        return lower;
+    return higher >= 0 ? higher : 0;
+}
 } // namespace
 
-int chooseFileIndex(const QJsonArray& files, bool isVideo) {
+int chooseFileIndex(const QJsonArray& files, bool isVideo, const QString& preferredLabel) {
     if (files.isEmpty())
         return -1;
     const auto text = [](const QJsonObject& f, const char* name) {
@@ -120,14 +146,32 @@ int chooseFileIndex(const QJsonArray& files, bool isVideo) {
         }
         return 0;
     }
-    int labelled = firstIndexWhere(
-        files, [&](const QJsonObject& f) { return text(f, "label") == QLatin1String("720p"); });
-    if (labelled < 0)
-        labelled = 0;
+    const int labelled = chooseLabelled(files, preferredLabel);
     const QJsonValue label = files.at(labelled).toObject().value(QLatin1String("label"));
     const int clean = firstIndexWhere(files, [&](const QJsonObject& f) {
         return f.value(QLatin1String("label")) == label &&
                f.value(QLatin1String("subtitled")) != QJsonValue(true);
     });
     return clean >= 0 ? clean : labelled;
+}
+
+int videoLabelHeight(const QString& label) {
+    // "720p", "360p"...: the lines of the picture; anything else has no height.
+    if (!label.endsWith(QLatin1Char('p')))
+        return 0;
+    bool ok = false;
+    const int height = QStringView(label).chopped(1).toInt(&ok);
+    return ok && height > 0 ? height : 0;
+}
+
+QString preferredVideoLabel(const QString& qualitySetting) {
+    return videoLabelHeight(qualitySetting) > 0 ? qualitySetting : kDefaultVideoLabel;
+}
+
+QString subtitlesAddress(const QJsonObject& file) {
+    // The service sends {"url": ...}; a plain address is taken too.
+    const QJsonValue subtitles = file.value(QLatin1String("subtitles"));
+    if (subtitles.isObject())
+        return safeString(subtitles.toObject().value(QLatin1String("url")));
+    return subtitles.isString() ? subtitles.toString() : QString();
 }

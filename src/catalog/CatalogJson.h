@@ -25,8 +25,20 @@ QString itemId(const QJsonObject& item);
 QString itemId(const QVariantMap& item);
 
 // The file of a media item to play or download, as an index into "files" (-1 when the list is
-// empty). Video: the "720p" label, else the first file's label; within that label a file without
+// empty). Video: the file labelled preferredLabel, else the nearest lower label ("480p" for
+// "720p"), else the nearest higher, else the first file's label; within that label a file without
 // burnt-in subtitles ("subtitled" true) when there is one. Audio: the first file whose "format" is
 // "mp3", else (the real service sends no "format") the first whose "mimetype" is "audio/mpeg",
 // else the first file.
-int chooseFileIndex(const QJsonArray& files, bool isVideo);
+inline const QString kDefaultVideoLabel = QStringLiteral("720p");
+int chooseFileIndex(const QJsonArray& files, bool isVideo,
+                    const QString& preferredLabel = kDefaultVideoLabel);
+
+// The label a video quality setting asks for: "auto" (and anything unknown) gives the default.
+QString preferredVideoLabel(const QString& qualitySetting);
+
+// The picture height a video label names ("360p" gives 360), 0 when it names none.
+int videoLabelHeight(const QString& label);
+
+// The WebVTT address of a file's "subtitles", the empty text when it has none.
+QString subtitlesAddress(const QJsonObject& file);

@@ -32,19 +32,31 @@ bool isWebAddress(const QUrl& url) {
            !url.host().isEmpty();
 }
 
-QString chooseAddress(const QJsonObject& item, bool isVideo) {
+QJsonObject chooseFile(const QJsonObject& item, bool isVideo, const QString& quality) {
     const QJsonArray files = item.value(QLatin1String("files")).toArray();
-    const int chosen = chooseFileIndex(files, isVideo);
-    if (chosen < 0)
-        return {};
-    return safeString(files.at(chosen).toObject().value(QLatin1String("progressiveDownloadURL")));
+    const int chosen = chooseFileIndex(files, isVideo, preferredVideoLabel(quality));
+    return chosen < 0 ? QJsonObject() : files.at(chosen).toObject();
 }
+
+const QString kLocalSubtitles = QStringLiteral("localSubtitles");
 } // namespace
 
 QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
     if (isVideo)
         return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".mp4");
     return getLocalPath(false) + QStringLiteral("/Audio/") + id + QStringLiteral(".mp3");
+}
+
+QString OfflineManager::subtitlesFilePath(const QString& id) {
+    return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".vtt");
+}
+
+QString OfflineManager::localSubtitlesPath(const QString& id) {
+    const QString path = safeString(m_downloads.find(id).value(kLocalSubtitles));
+    // The index is outside input: only a file inside the video folder is read.
+    if (path.isEmpty() || !OfflineFiles::isInside(path, getLocalPath(true)))
+        return {};
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 void OfflineManager::setProgress(const QString& id, double fraction, bool forceNotify) {
@@ -71,7 +83,8 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
     // refuses is not downloaded at all.
     if (!OfflineFiles::isSafeFileName(id))
         co_return false;
-    const QUrl url(chooseAddress(item, isVideo));
+    const QJsonObject file = chooseFile(item, isVideo, m_videoQuality);
+    const QUrl url(safeString(file.value(QLatin1String("progressiveDownloadURL"))));
     if (url.isEmpty() || !isWebAddress(url))
         co_return false;
 
@@ -101,9 +114,24 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
     if (!self)
         co_return false;
 
+    // The video's subtitles go beside it so they work offline; without them the video still counts.
+    QString localSubtitles;
+    const QUrl subtitles(isVideo ? subtitlesAddress(file) : QString());
+    if (isWebAddress(subtitles)) {
+        const QString path = subtitlesFilePath(id);
+        const FileDownloadResult got =
+            co_await FileDownload::toFile(HttpClient::request(subtitles), path, limits().imageTimeoutMs);
+        if (!self)
+            co_return false;
+        if (got.ok)
+            localSubtitles = path;
+    }
+
     QJsonObject record = item;
     if (!localImage.isEmpty())
         record.insert(QStringLiteral("localImage"), localImage);
+    if (!localSubtitles.isEmpty())
+        record.insert(kLocalSubtitles, localSubtitles);
     record.insert(QStringLiteral("type"), isVideo ? QStringLiteral("video") : QStringLiteral("audio"));
     record.insert(QStringLiteral("downloadDate"), OfflineFiles::formatTimeStamp(Clock::now()));
     m_downloads.put(record);
@@ -202,6 +230,10 @@ QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
         const QString media = mediaFilePath(id, isVideo);
         if (QFileInfo::exists(media) && !QFile::remove(media))
             error = QStringLiteral("cannot delete %1").arg(media);
+        const QString subtitles = safeString(entry.value(kLocalSubtitles));
+        if (error.isEmpty() && !subtitles.isEmpty() && QFileInfo::exists(subtitles) &&
+            OfflineFiles::isInside(subtitles, getLocalPath(true)) && !QFile::remove(subtitles))
+            error = QStringLiteral("cannot delete %1").arg(subtitles);
         const QString image = safeString(entry.value(QLatin1String("localImage")));
         // The index is outside input: only artwork inside the media folders is ever deleted.
         if (error.isEmpty() && !image.isEmpty() && QFileInfo::exists(image) &&

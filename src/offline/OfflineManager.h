@@ -114,6 +114,12 @@ public:
     Q_INVOKABLE bool isMediaDownloaded(const QString& id) const;
     Q_INVOKABLE double getDownloadProgress(const QString& id) const;
 
+    // The quality setting video downloads choose their file by ("auto", "720p", ... "240p").
+    void setVideoQuality(const QString& quality) { m_videoQuality = quality; }
+    QString videoQuality() const { return m_videoQuality; }
+    // The subtitle file stored with a downloaded video, or an empty text.
+    Q_INVOKABLE QString localSubtitlesPath(const QString& id);
+
     // The existing downloaded file of the item, or an empty text.
     QCoro::Task<QString> getLocalMediaPathAsync(QString id, bool isVideo);
     Q_INVOKABLE QCoro::QmlTask getLocalMediaPath(const QString& id, bool isVideo);
@@ -173,6 +179,7 @@ private:
     QCoro::Task<> refreshInBackground(QString key);
     QCoro::Task<bool> probe(int timeoutMs);
     QString mediaFilePath(const QString& id, bool isVideo);
+    QString subtitlesFilePath(const QString& id);
 
     void setProgress(const QString& id, double fraction, bool forceNotify);
     void removeProgress(const QString& id);
@@ -196,6 +203,7 @@ private:
     bool m_isOfflineMode = false;
     QString m_customAudioPath;
     QString m_customVideoPath;
+    QString m_videoQuality = QStringLiteral("auto");
     QSet<QString> m_backgroundUpdates;
     int m_ageChecks = 0;
     QElapsedTimer m_lastProgressNotify;

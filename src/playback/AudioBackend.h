@@ -24,6 +24,8 @@ public:
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual void seek(qint64 positionMs) = 0;
+    // The output's linear gain (0..1) and mute, kept for every later source.
+    virtual void setVolume(double gain, bool muted) = 0;
     // Frees the player; every later call does nothing. A second release does nothing.
     virtual void release() = 0;
 

@@ -5,12 +5,15 @@
 #include "platform/Clock.h"
 #include "playback/QtAudioBackend.h"
 
+#include <QAudio>
 #include <QFileInfo>
 #include <QJSValue>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcPlayback, "brelta.playback")
 
@@ -371,15 +374,105 @@ void MediaPlayerManager::toggleShuffle() {
 VideoPlayerController* MediaPlayerManager::createVideoController(const QString& source) {
     auto* controller = new VideoPlayerController(VideoPlayerController::sourceUrl(source), this);
     QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    applyVolume(controller);
     return controller;
 }
 
-QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) {
-    const QVariantList files = toItem(video).value(QStringLiteral("files")).toList();
-    const int chosen = chooseFileIndex(QJsonArray::fromVariantList(files), true);
-    if (chosen < 0)
-        return {};
-    return safeString(toItem(files.at(chosen)).value(QStringLiteral("progressiveDownloadURL")));
+namespace {
+QJsonObject chosenVideoFile(const QVariantMap& video, const QString& preferredLabel) {
+    const QJsonArray files =
+        QJsonArray::fromVariantList(toItem(video).value(QStringLiteral("files")).toList());
+    const int chosen = chooseFileIndex(files, true, preferredLabel);
+    return chosen < 0 ? QJsonObject() : files.at(chosen).toObject();
+}
+} // namespace
+
+QString MediaPlayerManager::videoFileUrl(const QVariantMap& video, const QString& preferredLabel) {
+    return safeString(chosenVideoFile(video, preferredLabel).value(QLatin1String("progressiveDownloadURL")));
+}
+
+QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) const {
+    return videoFileUrl(video, preferredVideoLabel(m_videoQuality));
+}
+
+QString MediaPlayerManager::subtitlesUrl(const QVariantMap& video) const {
+    return subtitlesAddress(chosenVideoFile(video, preferredVideoLabel(m_videoQuality)));
+}
+
+void MediaPlayerManager::setVideoQuality(const QString& quality) {
+    if (quality == m_videoQuality)
+        return;
+    m_videoQuality = quality; // the playing video keeps its file; the next one follows
+    publish();
+}
+
+double MediaPlayerManager::outputGain(double volume) {
+    return QAudio::convertVolume(std::clamp(volume, 0.0, 1.0), QAudio::LogarithmicVolumeScale,
+                                 QAudio::LinearVolumeScale);
+}
+
+void MediaPlayerManager::applyVolume(VideoPlayerController* player) const {
+    if (!player)
+        return;
+    player->setVolume(outputGain(m_volume));
+    player->setMuted(m_muted);
+}
+
+void MediaPlayerManager::setVolume(double volume) {
+    if (!std::isfinite(volume))
+        return;
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    if (m_audioPlayer)
+        m_audioPlayer->setVolume(outputGain(m_volume), m_muted);
+    applyVolume(m_videoController);
+    publish();
+}
+
+void MediaPlayerManager::setMuted(bool muted) {
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    if (m_audioPlayer)
+        m_audioPlayer->setVolume(outputGain(m_volume), m_muted);
+    applyVolume(m_videoController);
+    publish();
+}
+
+int MediaPlayerManager::currentVideoListIndex() const {
+    if (!m_hasVideo)
+        return -1;
+    const QString guid = guidText(m_currentVideo);
+    for (int i = 0; i < m_videoPlaylist.size(); ++i)
+        if (guidText(m_videoPlaylist.at(i).toMap()) == guid)
+            return i;
+    return -1;
+}
+
+bool MediaPlayerManager::hasNextVideo() const {
+    const int index = currentVideoListIndex();
+    return index >= 0 && index + 1 < m_videoPlaylist.size();
+}
+
+bool MediaPlayerManager::hasPreviousVideo() const {
+    return currentVideoListIndex() > 0;
+}
+
+void MediaPlayerManager::playNextVideo() {
+    if (!m_disposed && m_videoController && hasNextVideo())
+        _playFollowingVideo(m_videoController, 1);
+}
+
+void MediaPlayerManager::playPreviousVideo() {
+    if (m_disposed || !m_videoController)
+        return;
+    if (m_videoController->position() > 3000 || !hasPreviousVideo()) {
+        m_videoController->seek(0);
+        return;
+    }
+    _playFollowingVideo(m_videoController, -1);
 }
 
 QCoro::Task<> MediaPlayerManager::playVideoAsync(QVariantMap video, VideoPlayerController* player,
@@ -450,19 +543,13 @@ void MediaPlayerManager::onVideoFinished() {
         _playFollowingVideo(finished);
 }
 
-QCoro::Task<> MediaPlayerManager::_playFollowingVideo(QPointer<VideoPlayerController> finished) {
-    // The item after the current one in the list it was opened from, if there is one.
+QCoro::Task<> MediaPlayerManager::_playFollowingVideo(QPointer<VideoPlayerController> finished, int step) {
+    // The item step places from the current one in the list it was opened from, if there is one.
     const QString guid = guidText(m_currentVideo);
-    int index = -1;
-    for (int i = 0; i < m_videoPlaylist.size(); ++i) {
-        if (guidText(m_videoPlaylist.at(i).toMap()) == guid) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0 || index + 1 >= m_videoPlaylist.size())
+    const int index = currentVideoListIndex();
+    if (index < 0 || index + step < 0 || index + step >= m_videoPlaylist.size())
         co_return;
-    const QVariantMap next = m_videoPlaylist.at(index + 1).toMap();
+    const QVariantMap next = m_videoPlaylist.at(index + step).toMap();
     const QVariantList list = m_videoPlaylist;
     QPointer<MediaPlayerManager> self(this);
 

@@ -45,6 +45,13 @@ class MediaPlayerManager : public QObject {
     Q_PROPERTY(bool isVideoPlaying READ isVideoPlaying NOTIFY isVideoPlayingChanged)
     // True while audio is loaded or a video is in use: the mini players need room.
     Q_PROPERTY(bool isPlayerActive READ isPlayerActive NOTIFY isPlayerActiveChanged)
+    Q_PROPERTY(bool hasNextVideo READ hasNextVideo NOTIFY hasNextVideoChanged)
+    Q_PROPERTY(bool hasPreviousVideo READ hasPreviousVideo NOTIFY hasPreviousVideoChanged)
+    // The quality setting the next video is chosen by ("auto", "720p", "480p", "360p", "240p").
+    Q_PROPERTY(QString videoQuality READ videoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
+    // The loudness chosen by the user (0..1, as a slider shows it) for audio and video alike.
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
 
 public:
     static constexpr int kMaxShuffleHistory = 5;
@@ -86,6 +93,16 @@ public:
     QVariantMap currentAudioItem() const { return m_currentAudio; }
     QVariantMap currentVideoItem() const { return m_currentVideo; }
     AudioBackend* audioPlayer() const { return m_audioPlayer.get(); }
+    bool hasNextVideo() const;
+    bool hasPreviousVideo() const;
+    QString videoQuality() const { return m_videoQuality; }
+    void setVideoQuality(const QString& quality);
+    double volume() const { return m_volume; }
+    void setVolume(double volume);
+    bool muted() const { return m_muted; }
+    void setMuted(bool muted);
+    // The player's gain for a slider's volume: sliders are perceptual, outputs linear.
+    static double outputGain(double volume);
 
     // Linked by the main screen once the offline store is ready; until then (and with none)
     // audio plays from its network address.
@@ -111,15 +128,22 @@ public:
     // Makes a player for a local path or a network address (not yet loaded: call initialize()).
     // The manager owns it; hand it over with playVideo.
     Q_INVOKABLE VideoPlayerController* createVideoController(const QString& source);
-    // The network file of a video: the "720p" file (else the first file's label), without burnt-in
+    // The network file of a video at the chosen quality (see chooseFileIndex), without burnt-in
     // subtitles when the label has such a file; the empty text when there is none.
-    Q_INVOKABLE static QString videoFileUrl(const QVariantMap& video);
+    Q_INVOKABLE QString videoFileUrl(const QVariantMap& video) const;
+    static QString videoFileUrl(const QVariantMap& video, const QString& preferredLabel);
+    // The WebVTT address of that same file's subtitles, the empty text when it has none.
+    Q_INVOKABLE QString subtitlesUrl(const QVariantMap& video) const;
     QCoro::Task<> playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list);
     Q_INVOKABLE QCoro::QmlTask playVideo(const QVariantMap& video, QObject* player,
                                          const QVariantList& list = {});
     QCoro::Task<> stopVideoAsync(bool forceDispose = false);
     Q_INVOKABLE QCoro::QmlTask stopVideo(bool forceDispose = false);
     Q_INVOKABLE void togglePlayVideo();
+    // The next or previous video of the list the current one was opened from. Previous first
+    // goes back to the start when the video has played more than 3 s.
+    Q_INVOKABLE void playNextVideo();
+    Q_INVOKABLE void playPreviousVideo();
     Q_INVOKABLE void minimizeVideo();
     Q_INVOKABLE void maximizeVideo();
 
@@ -149,6 +173,11 @@ signals:
     void isVideoMinimizedChanged();
     void isVideoPlayingChanged();
     void isPlayerActiveChanged();
+    void hasNextVideoChanged();
+    void hasPreviousVideoChanged();
+    void videoQualityChanged();
+    void volumeChanged();
+    void mutedChanged();
 
 private:
     void connectAudioEvents();
@@ -156,7 +185,9 @@ private:
     void _playNextAudio();
     void _onVideoStateChange();
     void onVideoFinished();
-    QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished);
+    QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished, int step = 1);
+    int currentVideoListIndex() const;
+    void applyVolume(VideoPlayerController* player) const;
     QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
                                bool minimized);
     // The position's tick is not a change of state: it does not wake changed().
@@ -191,5 +222,8 @@ private:
     bool m_isVideoMinimized = false;
     bool m_isVideoPlaying = false;
     bool m_disposed = false;
+    QString m_videoQuality = QStringLiteral("auto");
+    double m_volume = 1.0;
+    bool m_muted = false;
     PropertyNotifier m_notifier{this, {"audioPosition", "lastPositionNotifyTime"}};
 };

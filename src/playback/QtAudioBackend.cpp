@@ -26,6 +26,8 @@ bool QtAudioBackend::ensurePlayer() {
         return false;
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
+    m_output->setVolume(float(m_gain));
+    m_output->setMuted(m_muted);
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &QtAudioBackend::onPlaybackState);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtAudioBackend::onStatus);
@@ -161,4 +163,13 @@ void QtAudioBackend::release() {
     player->deleteLater();
     if (m_output)
         m_output->deleteLater();
+}
+
+void QtAudioBackend::setVolume(double gain, bool muted) {
+    m_gain = gain;
+    m_muted = muted;
+    if (m_output) {
+        m_output->setVolume(float(gain));
+        m_output->setMuted(muted);
+    }
 }

@@ -22,6 +22,7 @@ public:
     void resume() override;
     void seek(qint64 positionMs) override;
     void release() override;
+    void setVolume(double gain, bool muted) override;
 
     // How long play() waits for the source to load before it counts as started anyway.
     static void setStartLimitMs(int ms);
@@ -39,4 +40,6 @@ private:
     quint64 m_generation = 0;
     bool m_ended = false;
     bool m_released = false;
+    double m_gain = 1.0;
+    bool m_muted = false;
 };

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcSettings, "brelta.settings")
 
@@ -23,6 +24,10 @@ const QString kLegalKey = QStringLiteral("legal_accept_v1");
 const QString kProgressKey = QStringLiteral("video_progress");
 const QString kWatchedKey = QStringLiteral("watched");
 const QString kFavoritesKey = QStringLiteral("favorites_v3");
+const QString kVideoQualityKey = QStringLiteral("video_quality");
+const QString kVolumeKey = QStringLiteral("player_volume");
+const QString kMutedKey = QStringLiteral("player_muted");
+const QString kSubtitlesKey = QStringLiteral("subtitles_enabled");
 
 QList<QJsonObject> g_allLanguages;
 bool g_languagesLoaded = false;
@@ -105,8 +110,74 @@ std::optional<QList<QJsonObject>> parseLanguages(const QByteArray& body, QString
 } // namespace
 
 AppData::AppData(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {
+    // The players need these before their first sound: read from the store's memory now.
+    loadPlaybackChoices();
+    m_volumeWrite = new QTimer(this);
+    m_volumeWrite->setSingleShot(true);
+    m_volumeWrite->setInterval(400);
+    connect(m_volumeWrite, &QTimer::timeout, this,
+            [this] { m_prefs->setValueNow(kVolumeKey, QString::number(m_volume, 'g', 4)); });
     // After the current work on the interface thread, not inside the constructor.
     QTimer::singleShot(0, this, &AppData::load);
+}
+
+AppData::~AppData() {
+    // A volume still waiting for its write is not lost on quit.
+    if (m_volumeWrite && m_volumeWrite->isActive())
+        m_prefs->setValueNow(kVolumeKey, QString::number(m_volume, 'g', 4));
+}
+
+const QStringList& AppData::videoQualities() {
+    static const QStringList all{QStringLiteral("auto"), QStringLiteral("720p"), QStringLiteral("480p"),
+                                 QStringLiteral("360p"), QStringLiteral("240p")};
+    return all;
+}
+
+void AppData::loadPlaybackChoices() {
+    const QString quality = m_prefs->getString(kVideoQualityKey);
+    if (videoQualities().contains(quality))
+        m_videoQuality = quality;
+    bool ok = false;
+    const double volume = m_prefs->getString(kVolumeKey).toDouble(&ok);
+    if (ok && std::isfinite(volume))
+        m_volume = std::clamp(volume, 0.0, 1.0);
+    m_muted = m_prefs->getBool(kMutedKey, false);
+    m_subtitlesEnabled = m_prefs->getBool(kSubtitlesKey, false);
+}
+
+void AppData::setVideoQuality(const QString& quality) {
+    if (quality == m_videoQuality || !videoQualities().contains(quality))
+        return;
+    m_videoQuality = quality;
+    m_prefs->setValueNow(kVideoQualityKey, quality);
+    emit videoQualityChanged();
+}
+
+void AppData::setVolume(double volume) {
+    if (!std::isfinite(volume))
+        return;
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (qFuzzyCompare(volume + 1.0, m_volume + 1.0))
+        return;
+    m_volume = volume;
+    m_volumeWrite->start();
+    emit volumeChanged();
+}
+
+void AppData::setMuted(bool muted) {
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    m_prefs->setValueNow(kMutedKey, muted);
+    emit mutedChanged();
+}
+
+void AppData::setSubtitlesEnabled(bool enabled) {
+    if (enabled == m_subtitlesEnabled)
+        return;
+    m_subtitlesEnabled = enabled;
+    m_prefs->setValueNow(kSubtitlesKey, enabled);
+    emit subtitlesEnabledChanged();
 }
 
 QVariantMap AppData::watched() const {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class PreferencesStore;
+class QTimer;
 
 // The user state kept in the preferences store: language, disclaimer acceptance, playback
 // positions and lengths, watched items and the old favourites list. Loads right after
@@ -28,9 +29,16 @@ class AppData : public QObject {
     Q_PROPERTY(QVariantList allLanguages READ allLanguagesForQml NOTIFY allLanguagesChanged)
     Q_PROPERTY(bool languagesLoaded READ languagesLoaded NOTIFY languagesLoadedChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
+    // Playback choices, read when the object is made: "auto", "720p", "480p", "360p" or "240p".
+    Q_PROPERTY(QString videoQuality READ videoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
+    Q_PROPERTY(
+        bool subtitlesEnabled READ subtitlesEnabled WRITE setSubtitlesEnabled NOTIFY subtitlesEnabledChanged)
 
 public:
     explicit AppData(PreferencesStore* prefs, QObject* parent = nullptr);
+    ~AppData() override;
 
     QJsonArray legacyFavorites() const { return m_legacyFavorites; }
     QVariantMap watched() const;
@@ -40,6 +48,18 @@ public:
     bool legalAccepted() const { return m_legalAccepted; }
     // The deferred load has run.
     bool isLoaded() const { return m_loaded; }
+
+    static const QStringList& videoQualities();
+    QString videoQuality() const { return m_videoQuality; }
+    // An unknown value is refused (kept as it was).
+    void setVideoQuality(const QString& quality);
+    double volume() const { return m_volume; }
+    // Clamped to 0..1; the store is written once the value has rested for a moment.
+    void setVolume(double volume);
+    bool muted() const { return m_muted; }
+    void setMuted(bool muted);
+    bool subtitlesEnabled() const { return m_subtitlesEnabled; }
+    void setSubtitlesEnabled(bool enabled);
 
     // Operations that wait for the store.
     QCoro::Task<void> setLanguageAsync(QString code);
@@ -89,6 +109,10 @@ signals:
     void allLanguagesChanged();
     void languagesLoadedChanged();
     void loadedChanged();
+    void videoQualityChanged();
+    void volumeChanged();
+    void mutedChanged();
+    void subtitlesEnabledChanged();
     // Watched mark, position or length of one video changed.
     void videoStateChanged(const QString& id);
     // Those of any video may have changed (load, history cleared).
@@ -106,6 +130,7 @@ private:
     static QString detectSystemLanguage();
     QCoro::Task<void> loadLanguagesAndNotify();
     void announceVideoStates();
+    void loadPlaybackChoices();
 
     PreferencesStore* m_prefs;
     QJsonArray m_legacyFavorites;
@@ -115,4 +140,9 @@ private:
     QHash<QString, int> m_videoDurations;
     bool m_legalAccepted = false;
     bool m_loaded = false;
+    QString m_videoQuality = QStringLiteral("auto");
+    double m_volume = 1.0;
+    bool m_muted = false;
+    bool m_subtitlesEnabled = false;
+    QTimer* m_volumeWrite = nullptr;
 };

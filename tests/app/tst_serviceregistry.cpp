@@ -1,5 +1,7 @@
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
+#include "offline/OfflineManager.h"
+#include "playback/MediaPlayerManager.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
 
@@ -70,6 +72,32 @@ private slots:
         QCOMPARE(gone.count(), 0);
         QVERIFY(!service.isNull());
         QCOMPARE(shared.appData(), service.data());
+    }
+
+    void playbackChoicesFlowBetweenSettingsAndPlayers() {
+        QTemporaryDir dir;
+        PreferencesStore prefs(dir.filePath("preferences.json"));
+        prefs.setValueNow("video_quality", "360p");
+        prefs.setValueNow("player_volume", "0.4");
+        ServiceRegistry registry;
+        registry.setPreferences(&prefs);
+        MediaPlayerManager* player = registry.mediaPlayerManager();
+        OfflineManager* offline = registry.offlineManager();
+        // Stored choices start the player and the downloads.
+        QCOMPARE(player->videoQuality(), QString("360p"));
+        QCOMPARE(offline->videoQuality(), QString("360p"));
+        QCOMPARE(player->volume(), 0.4);
+        // The settings page's choice reaches both; the player page's volume reaches the store.
+        registry.appData()->setVideoQuality("240p");
+        QCOMPARE(player->videoQuality(), QString("240p"));
+        QCOMPARE(offline->videoQuality(), QString("240p"));
+        player->setVolume(0.7);
+        player->setMuted(true);
+        QCOMPARE(registry.appData()->volume(), 0.7);
+        QVERIFY(registry.appData()->muted());
+        QCOMPARE(prefs.getBool("player_muted"), true);
+        QTRY_COMPARE(prefs.getString("player_volume"), QString("0.7"));
+        registry.dispose();
     }
 };
 

@@ -83,6 +83,48 @@ private slots:
         QCOMPARE(itemId(o), expected);
         QCOMPARE(itemId(o.toVariantMap()), expected);
     }
+
+    // Files are written "label" or "label+s" (burnt-in subtitles); the answer is the index.
+    void videoFileByQuality_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<int>("expected");
+        const QStringList all{"240p", "360p+s", "360p", "480p", "720p+s", "720p"};
+        QTest::newRow("auto takes 720p without subtitles") << all << "auto" << 5;
+        QTest::newRow("exact label") << all << "360p" << 2;
+        QTest::newRow("exact label, only subtitled") << QStringList{"480p+s", "720p"} << "480p" << 0;
+        QTest::newRow("nearest lower") << QStringList{"240p", "360p", "720p"} << "480p" << 1;
+        QTest::newRow("nearest higher when none lower") << QStringList{"720p", "480p"} << "240p" << 1;
+        QTest::newRow("auto falls to nearest lower") << QStringList{"1080p", "480p", "360p"} << "auto" << 1;
+        QTest::newRow("unknown labels: first file") << QStringList{"hd", "sd"} << "360p" << 0;
+        QTest::newRow("unknown setting reads as auto") << all << "9999x" << 5;
+        QTest::newRow("single file") << QStringList{"1080p"} << "240p" << 0;
+    }
+    void videoFileByQuality() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, quality);
+        QFETCH(int, expected);
+        QJsonArray list;
+        for (const QString& f : files)
+            list.append(QJsonObject{{"label", f.section('+', 0, 0)}, {"subtitled", f.endsWith("+s")}});
+        QCOMPARE(chooseFileIndex(list, true, preferredVideoLabel(quality)), expected);
+    }
+
+    void subtitlesAddressShapes_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("object") << QByteArray("{\"subtitles\":{\"url\":\"http://h/a.vtt\"}}")
+                                << "http://h/a.vtt";
+        QTest::newRow("plain text") << QByteArray("{\"subtitles\":\"http://h/b.vtt\"}") << "http://h/b.vtt";
+        QTest::newRow("absent") << QByteArray(R"({})") << "";
+        QTest::newRow("null url") << QByteArray(R"({"subtitles":{"url":null}})") << "";
+        QTest::newRow("a number") << QByteArray(R"({"subtitles":3})") << "";
+    }
+    void subtitlesAddressShapes() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        QCOMPARE(subtitlesAddress(QJsonDocument::fromJson(file).object()), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogJson)

@@ -45,6 +45,8 @@ private slots:
     void cancelEmptiesProgressAndKeepsDone();
     void customVideoFolder();
     void deleteOnlyTouchesMediaFolders();
+    void videoTakesTheChosenQualityAndItsSubtitles();
+    void subtitlesOutsideTheVideoFolderAreIgnored();
     void downloadBeforeIndexLoadedKeepsStoredEntries();
     void damagedIndexEntriesAreKept();
     void unreadableIndexIsKeptAside_data();
@@ -106,7 +108,7 @@ void TestOfflineDownloads::choosesFile_data() {
     const QJsonArray noMatch{file(url("/media/sample-360p.mp4"), "360p", "aac"),
                              file(url("/media/tone-c.mp3"), "480p", "aac")};
     QTest::newRow("audio falls back to first") << false << noMatch << "/media/sample-360p.mp4";
-    QTest::newRow("video falls back to first") << true << noMatch << "/media/sample-360p.mp4";
+    QTest::newRow("video: no 720p, the nearest lower label") << true << noMatch << "/media/tone-c.mp3";
 
     // As the service answers today: no "format", and labels listed twice, burnt-in subtitles first.
     const auto real = [this](const QString& path, const QString& label, const QString& mimetype,
@@ -347,6 +349,54 @@ void TestOfflineDownloads::deleteOnlyTouchesMediaFolders() {
     QVERIFY(!QFile::exists(fx.media() + "/images/a1.jpg"));
     QVERIFY(!QFile::exists(fx.media() + "/Audio/a1.mp3"));
     QCOMPARE(QCoro::waitFor(m.getLocalMediaPathAsync("a1", false)), QString());
+}
+
+void TestOfflineDownloads::videoTakesTheChosenQualityAndItsSubtitles() {
+    const auto video = [this](const QString& guid, const QString& vtt) {
+        const QJsonObject subtitles{{"url", url(vtt)}};
+        return QJsonObject{
+            {"guid", guid},
+            {"files", QJsonArray{QJsonObject{{"progressiveDownloadURL", url("/media/sample-360p.mp4")},
+                                             {"label", "360p"},
+                                             {"subtitles", subtitles}},
+                                 QJsonObject{{"progressiveDownloadURL", url("/media/sample-720p.mp4")},
+                                             {"label", "720p"},
+                                             {"subtitles", subtitles}}}}};
+    };
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    m.setVideoQuality("360p");
+    QVERIFY(QCoro::waitFor(m.downloadMediaAsync(video("v1", "/media/sample.vtt"), true)));
+    QCOMPARE(fx.server->requestCount("/media/sample-360p.mp4"), 1);
+    QCOMPARE(fx.server->requestCount("/media/sample-720p.mp4"), 0);
+    const QString vtt = fx.media() + "/Movies/v1.vtt";
+    QVERIFY(QFile::exists(vtt));
+    QCOMPARE(m.downloadedItems().last().toObject().value("localSubtitles").toString(), vtt);
+    QCOMPARE(m.localSubtitlesPath("v1"), vtt);
+
+    // Subtitles that cannot be fetched do not cost the video.
+    QVERIFY(QCoro::waitFor(m.downloadMediaAsync(video("v2", "/media/missing.vtt"), true)));
+    QVERIFY(m.isMediaDownloaded("v2"));
+    QVERIFY(!m.downloadedItems().last().toObject().contains("localSubtitles"));
+    QCOMPARE(m.localSubtitlesPath("v2"), QString());
+
+    QCoro::waitFor(m.deleteMediaAsync("v1"));
+    QVERIFY(!QFile::exists(vtt));
+    QVERIFY(!QFile::exists(fx.media() + "/Movies/v1.mp4"));
+    QCOMPARE(m.localSubtitlesPath("v1"), QString());
+}
+
+void TestOfflineDownloads::subtitlesOutsideTheVideoFolderAreIgnored() {
+    const QString outside = fx.dir->path() + "/notes.vtt";
+    OfflineFixture::writeFile(outside, "WEBVTT\n");
+    const QJsonArray index{QJsonObject{{"guid", "crafted"}, {"type", "video"}, {"localSubtitles", outside}}};
+    OfflineFixture::writeFile(fx.media() + "/downloaded_items.json", QJsonDocument(index).toJson());
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QCOMPARE(m.localSubtitlesPath("crafted"), QString());
+    QCoro::waitFor(m.deleteMediaAsync("crafted"));
+    QVERIFY(QFile::exists(outside));
+    QVERIFY(!m.isMediaDownloaded("crafted"));
 }
 
 void TestOfflineDownloads::downloadBeforeIndexLoadedKeepsStoredEntries() {

@@ -23,6 +23,10 @@ public:
     void resume() override { ++resumes; }
     void seek(qint64 positionMs) override { seeks.append(positionMs); }
     void release() override { ++releases; }
+    void setVolume(double g, bool m) override {
+        gain = g;
+        muted = m;
+    }
 
     QStringList played;
     QList<qint64> seeks;
@@ -31,4 +35,6 @@ public:
     int pauses = 0;
     int resumes = 0;
     int releases = 0;
+    double gain = 1.0;
+    bool muted = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 namespace {
 QVariantMap audioItem(const QString& guid, const QVariantList& files) {
@@ -370,7 +371,58 @@ private slots:
     void videoFileChoice() {
         QFETCH(QVariantList, files);
         QFETCH(QString, expected);
-        QCOMPARE(MediaPlayerManager::videoFileUrl(QVariantMap{{"files", files}}), expected);
+        QCOMPARE(mgr->videoFileUrl(QVariantMap{{"files", files}}), expected);
+    }
+
+    void qualityChoiceFollowsTheSetting() {
+        const QVariantMap sub{{"url", "http://h/360.vtt"}};
+        const QVariantList files{
+            QVariantMap{
+                {"label", "360p"}, {"progressiveDownloadURL", "http://h/360.mp4"}, {"subtitles", sub}},
+            QVariantMap{{"label", "720p"}, {"progressiveDownloadURL", "http://h/720.mp4"}}};
+        const QVariantMap video{{"files", files}};
+        QSignalSpy changed(mgr.get(), &MediaPlayerManager::videoQualityChanged);
+        QCOMPARE(mgr->videoFileUrl(video), QString("http://h/720.mp4"));
+        QCOMPARE(mgr->subtitlesUrl(video), QString());
+        mgr->setVideoQuality("480p"); // none: the nearest lower
+        QCOMPARE(mgr->videoFileUrl(video), QString("http://h/360.mp4"));
+        QCOMPARE(mgr->subtitlesUrl(video), QString("http://h/360.vtt"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void volumeReachesAudioAndVideo() {
+        auto* v = mgr->createVideoController("/nonexistent/v.mp4");
+        QCoro::waitFor(mgr->playVideoAsync(QVariantMap{{"guid", "v"}}, v, {}));
+        QSignalSpy volume(mgr.get(), &MediaPlayerManager::volumeChanged);
+        mgr->setVolume(0.5);
+        mgr->setVolume(std::nan("")); // ignored
+        QCOMPARE(volume.count(), 1);
+        const double gain = MediaPlayerManager::outputGain(0.5);
+        QVERIFY(gain > 0.05 && gain < 0.5); // perceptual: half the slider is well under half the gain
+        QCOMPARE(fake->gain, gain);
+        QCOMPARE(v->volume(), gain);
+        mgr->setMuted(true);
+        QVERIFY(fake->muted);
+        QVERIFY(v->isMuted());
+        // A player made later starts at the same loudness.
+        auto* w = mgr->createVideoController("/nonexistent/w.mp4");
+        QCOMPARE(w->volume(), gain);
+        QVERIFY(w->isMuted());
+        mgr->setVolume(4); // clamped
+        QCOMPARE(mgr->volume(), 1.0);
+        delete w;
+    }
+
+    void nextAndPreviousVideoOfTheList() {
+        const QVariantList list{QVariantMap{{"guid", "v0"}}, QVariantMap{{"guid", "v1"}}};
+        auto* v = mgr->createVideoController("/nonexistent/v1.mp4");
+        QCoro::waitFor(mgr->playVideoAsync(list.at(1).toMap(), v, list));
+        QVERIFY(!mgr->hasNextVideo());
+        QVERIFY(mgr->hasPreviousVideo());
+        mgr->playNextVideo(); // none after the last: nothing changes
+        QCOMPARE(mgr->currentVideoIndex(), 1);
+        QCoro::waitFor(mgr->stopVideoAsync(true));
+        QVERIFY(!mgr->hasPreviousVideo());
     }
 
     void disposeReleasesEverything() {

@@ -258,6 +258,62 @@ private slots:
         QCOMPARE(reread.getBool("legal_accept_v1"), true);
     }
 
+    void playbackChoicesReadBack_data() {
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<bool>("subtitles");
+        QTest::newRow("first start") << QJsonObject{} << "auto" << 1.0 << false << false;
+        QTest::newRow("stored") << QJsonObject{{"video_quality", "360p"},
+                                               {"player_volume", "0.25"},
+                                               {"player_muted", true},
+                                               {"subtitles_enabled", true}}
+                                << "360p" << 0.25 << true << true;
+        QTest::newRow("damaged values") << QJsonObject{{"video_quality", "4k"},
+                                                       {"player_volume", "loud"},
+                                                       {"player_muted", "yes"},
+                                                       {"subtitles_enabled", 3}}
+                                        << "auto" << 1.0 << false << false;
+        QTest::newRow("volume out of range")
+            << QJsonObject{{"player_volume", "7"}} << "auto" << 1.0 << false << false;
+        QTest::newRow("volume not a number")
+            << QJsonObject{{"player_volume", "nan"}} << "auto" << 1.0 << false << false;
+    }
+    void playbackChoicesReadBack() {
+        QFETCH(QJsonObject, stored);
+        QFETCH(QString, quality);
+        QFETCH(double, volume);
+        QFETCH(bool, muted);
+        QFETCH(bool, subtitles);
+        AppData app(store(stored)); // known before the deferred load
+        QCOMPARE(app.videoQuality(), quality);
+        QCOMPARE(app.volume(), volume);
+        QCOMPARE(app.muted(), muted);
+        QCOMPARE(app.subtitlesEnabled(), subtitles);
+    }
+
+    void playbackChoicesAreKept() {
+        {
+            AppData app(store());
+            QSignalSpy quality(&app, &AppData::videoQualityChanged);
+            app.setVideoQuality("480p");
+            app.setVideoQuality("1080i"); // not a choice: refused
+            QCOMPARE(app.videoQuality(), QString("480p"));
+            QCOMPARE(quality.count(), 1);
+            app.setVolume(0.3);
+            app.setVolume(-2); // clamped
+            app.setMuted(true);
+            app.setSubtitlesEnabled(true);
+            QCOMPARE(app.volume(), 0.0);
+        } // the volume's delayed write happens on the way out
+        AppData again(store());
+        QCOMPARE(again.videoQuality(), QString("480p"));
+        QCOMPARE(again.volume(), 0.0);
+        QVERIFY(again.muted());
+        QVERIFY(again.subtitlesEnabled());
+    }
+
     void clearHistoryEmptiesOnlyHistory() {
         auto app = loaded(store({{"watched", list({"a", "b"})},
                                  {"video_progress", list({"a:10:100", "junk"})},

@@ -8,7 +8,7 @@ class TestAppTranslations : public QObject {
 private slots:
     void tableHoldsEveryKeyOnceInOrder() {
         const auto& entries = AppTranslations::entries();
-        QCOMPARE(entries.size(), 45);
+        QCOMPARE(entries.size(), 50);
         QCOMPARE(QString::fromUtf8(entries.first().key), QStringLiteral("settings"));
         QCOMPARE(QString::fromUtf8(entries.last().key), QStringLiteral("the_new"));
         QSet<QString> keys;
@@ -17,7 +17,7 @@ private slots:
             QVERIFY(QByteArray(e.spanish).size() > 0);
             QVERIFY(QByteArray(e.english).size() > 0);
         }
-        QCOMPARE(keys.size(), 45);
+        QCOMPARE(keys.size(), 50);
     }
 
     void lookup_data() {

@@ -46,6 +46,7 @@ Page {
 
     StackView.onRemoved: routeEnded()
     Keys.onEscapePressed: function(event) { event.accepted = true; page.close() }
+    Keys.onPressed: function(event) { PlaybackKeys.handleAudio(event) }
     focus: true
 
     background: Rectangle {
@@ -273,6 +274,12 @@ Page {
                     iconColor: Theme.accent
                     onClicked: page._handleFavoriteAction(page, page.item)
                 }
+            }
+            VolumeControl {
+                anchors.horizontalCenter: parent.horizontalCenter
+                sliderWidth: Math.min(220, parent.width - 80)
+                iconSize: 22
+                accent: Theme.text
             }
         }
     }

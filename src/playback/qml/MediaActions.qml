@@ -30,6 +30,12 @@ QtObject {
     readonly property Component _contextMenu: Component { MediaContextMenu {} }
     readonly property Component _infoDialog: Component { MediaInfoDialog {} }
     readonly property Component _addToPlaylistDialog: Component { AddToPlaylistDialog {} }
+    readonly property Component shortcutsDialog: Component { KeyboardShortcutsDialog {} }
+
+    // The sheet of player keys ("?" anywhere, and the settings page).
+    function showShortcuts(host) {
+        return UiHelpers.openDialog(host, shortcutsDialog, {})
+    }
 
     property LoggingCategory _log: LoggingCategory {
         name: "brelta.playback"

@@ -27,6 +27,7 @@ Rectangle {
         sourceComponent: VideoControls {
             player: area.page._videoController
             fullScreen: area.page.fullScreen
+            subtitlesSource: area.page.subtitlesSource
             onFullScreenToggled: area.page.toggleFullScreen()
         }
     }

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import BreltaCore
 import Brelta.Ui
 
 // The picture of a video player with on-screen controls: central play/pause, seek back and
-// forward by 10 s, a progress bar with position and length, mute, a speed menu and a full-screen
-// switch. The controls hide 3 s after the last touch.
-//   VideoControls { player: someVideoPlayerController }
+// forward by 10 s, a progress bar with position and length, volume, subtitles (when the video has
+// them), a speed menu and a full-screen switch. The controls hide 3 s after the last touch; the
+// subtitles stay, lifted above the controls while those show.
+//   VideoControls { player: someVideoPlayerController; subtitlesSource: "https://.../x.vtt" }
 Item {
     id: controls
 
@@ -15,6 +17,10 @@ Item {
     // Whether the page shows the picture full screen; the switch asks the page to change it.
     property bool fullScreen: false
     signal fullScreenToggled()
+    // The video's WebVTT file (a web address or a downloaded path); empty when it has none.
+    property string subtitlesSource: ""
+    readonly property bool subtitlesOn: subtitlesSource !== "" && AppData.subtitlesEnabled
+    readonly property alias subtitleText: track.text
     property bool shown: true
     readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     readonly property int hideAfterMs: 3000
@@ -60,6 +66,11 @@ Item {
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectFit
     }
+    SubtitleTrack {
+        id: track
+        source: controls.subtitlesOn ? controls.subtitlesSource : ""
+        position: controls.player ? controls.player.position : 0
+    }
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -77,6 +88,36 @@ Item {
         id: hideTimer
         interval: controls.hideAfterMs
         onTriggered: if (controls.player && controls.player.isPlaying) controls.shown = false
+    }
+
+    // The cue, on a dark band so it reads over any picture; its size follows the picture's.
+    Rectangle {
+        id: subtitleBand
+        objectName: "subtitleBand"
+        readonly property rect picture: output.contentRect
+        readonly property real lift: controls.shown ? bottomBar.height + Theme.spaceS : Theme.spaceM
+        visible: controls.subtitlesOn && subtitleLabel.text !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(picture.y + picture.height, controls.height - lift) - height - Theme.spaceS
+        width: Math.min(subtitleLabel.implicitWidth, picture.width * 0.9) + 2 * Theme.spaceS
+        height: subtitleLabel.implicitHeight + Theme.spaceXs * 2
+        radius: 4
+        color: Theme.black60
+        Behavior on y { NumberAnimation { duration: Theme.fadeMs } }
+        Label {
+            id: subtitleLabel
+            objectName: "subtitleText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, subtitleBand.picture.width * 0.9)
+            text: track.text
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(12, Math.round(subtitleBand.picture.height * 0.055))
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
     Item {
@@ -132,6 +173,7 @@ Item {
             }
         }
         ColumnLayout {
+            id: bottomBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -182,12 +224,22 @@ Item {
                     Layout.leftMargin: Theme.spaceS
                 }
                 Item { Layout.fillWidth: true }
+                VolumeControl {
+                    sliderWidth: controls.width < 420 ? 56 : 96
+                    onUsed: controls.touch()
+                }
                 GlassIconButton {
-                    iconName: controls.player && controls.player.muted ? "volume_off" : "volume_up"
+                    objectName: "subtitlesButton"
+                    visible: controls.subtitlesSource !== ""
+                    iconName: controls.subtitlesOn ? "subtitles" : "subtitles_off"
+                    iconColor: controls.subtitlesOn ? Theme.accent : Theme.text
                     iconSize: 20
+                    toggle: true
+                    on: controls.subtitlesOn
+                    accessibleName: UiHelpers.localText("Subtítulos", "Subtitles")
                     onClicked: {
                         controls.touch()
-                        if (controls.player) controls.player.muted = !controls.player.muted
+                        AppData.subtitlesEnabled = !AppData.subtitlesEnabled
                     }
                 }
                 GlassIconButton {

@@ -31,6 +31,11 @@ Page {
     readonly property string _itemId: Platform.itemId(video)
     readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
+    // The subtitles stored with a download (they work offline), else those of the file that plays.
+    readonly property string subtitlesSource: {
+        const stored = OfflineManager.localSubtitlesPath(_itemId)
+        return stored !== "" ? stored : MediaPlayerManager.subtitlesUrl(video)
+    }
 
     // The picture fills the window, the title and the list hidden behind it.
     property bool fullScreen: false
@@ -281,6 +286,11 @@ Page {
     // The window's back action minimises instead of stopping.
     Keys.onBackPressed: function(event) { event.accepted = true; page.handleBackAction() }
     Keys.onEscapePressed: function(event) { event.accepted = true; page.handleBackAction() }
+    // The player keys; the controls show while they are used.
+    Keys.onPressed: function(event) {
+        if (PlaybackKeys.handleVideo(event, page._videoController, page) && videoArea.controlsItem)
+            videoArea.controlsItem.touch()
+    }
     focus: true
 
     Item {

@@ -54,6 +54,11 @@ Page {
         return AppTranslations.tr(key, lang)
     }
 
+    readonly property var videoQualities: ["auto", "720p", "480p", "360p", "240p"]
+    function qualityName(quality) {
+        return quality === "auto" ? page.t("quality_auto") : quality
+    }
+
     function _alive() {
         return UiHelpers.isAlive(page)
     }
@@ -310,6 +315,45 @@ Page {
                         onToggled: page._toggleOfflineMode(checked)
                     }
                     onClicked: page._toggleOfflineMode(!page._offlineMode)
+                }
+            }
+
+            SectionTitle { label: page.t("playback") }
+            SettingsCard {
+                SettingsRow {
+                    id: qualityRow
+                    objectName: "videoQualityRow"
+                    iconName: "high_quality"
+                    tint: Theme.tintBlue
+                    title: page.t("video_quality")
+                    subtitle: page.qualityName(AppData.videoQuality)
+                    chevron: true
+                    onClicked: qualityMenu.popup(qualityRow, qualityRow.width - qualityMenu.width - 14, qualityRow.height)
+                    Menu {
+                        id: qualityMenu
+                        objectName: "videoQualityMenu"
+                        Repeater {
+                            model: page.videoQualities
+                            MenuItem {
+                                required property string modelData
+                                objectName: "quality_" + modelData
+                                text: page.qualityName(modelData)
+                                checkable: true
+                                checked: AppData.videoQuality === modelData
+                                Accessible.name: text
+                                onTriggered: AppData.videoQuality = modelData
+                            }
+                        }
+                    }
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "shortcutsRow"
+                    iconName: "keyboard"
+                    title: page.t("keyboard_shortcuts")
+                    subtitle: page.t("keyboard_shortcuts_desc")
+                    chevron: true
+                    onClicked: MediaActions.showShortcuts(page)
                 }
             }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/MediaControls.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+
+class MediaPlayerManager;
+class VideoPlayerController;
+
+// The program's playback as the desktop's player controls see it: the open video when there is
+// one, else the audio. Raising the window is left to whoever owns it.
+class PlayerMediaControls : public MediaControlTarget {
+    Q_OBJECT
+public:
+    explicit PlayerMediaControls(MediaPlayerManager* player, std::function<void()> raiseWindow = {},
+                                 QObject* parent = nullptr);
+
+    Status status() const override;
+    Track track() const override;
+    qint64 positionUs() const override;
+    double volume() const override;
+    bool canGoNext() const override;
+    bool canGoPrevious() const override;
+    bool canSeek() const override;
+
+    void playPause() override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void next() override;
+    void previous() override;
+    void setPositionUs(qint64 positionUs) override;
+    void setVolume(double volume) override;
+    void raise() override;
+
+private:
+    VideoPlayerController* video() const;
+    bool hasAudio() const;
+    qint64 positionMs() const;
+    qint64 durationMs() const;
+    void followVideoController();
+    void onPosition();
+
+    QPointer<MediaPlayerManager> m_player;
+    std::function<void()> m_raise;
+    QPointer<VideoPlayerController> m_followed;
+    // A position that moves by more than the time that passed was a seek (slider, keys, a new track).
+    qint64 m_lastPositionMs = 0;
+    QElapsedTimer m_sinceLastPosition;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One caption and when it is on screen: from startMs (included) to endMs (excluded).
+struct SubtitleCue {
+    qint64 startMs = 0;
+    qint64 endMs = 0;
+    QString text;
+    bool operator==(const SubtitleCue&) const = default;
+};
+
+// Reads WebVTT subtitles (UTF-8, optional BOM) into cues sorted by start. Markup tags are dropped and
+// the usual character references decoded. A cue that cannot be read, or whose text ends up empty, is
+// left out on its own; input without the WEBVTT header gives no cues. Any input is safe to pass.
+QList<SubtitleCue> readWebVtt(const QByteArray& data);
+
+// The text on screen at positionMs, from cues sorted by start as readWebVtt returns them. Cues that
+// overlap are joined with "\n" in start order; empty when none shows.
+QString subtitleTextAt(const QList<SubtitleCue>& cues, qint64 positionMs);

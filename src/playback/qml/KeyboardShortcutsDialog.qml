@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brelta.Ui
+
+// "Atajos de teclado": every player key, opened with "?" and from the settings page.
+//   UiHelpers.openDialog(host, MediaActions.shortcutsDialog, {})
+LiquidGlassDialog {
+    id: dlg
+    objectName: "shortcutsDialog"
+
+    titleContent: [
+        MaterialIcon { name: "keyboard"; color: Theme.accent; size: 26 },
+        Label {
+            Layout.fillWidth: true
+            text: UiHelpers.localText("Atajos de teclado", "Keyboard shortcuts")
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+    ]
+
+    Flickable {
+        id: scroller
+        height: Math.min(contentHeight, (dlg.parent ? dlg.parent.height : 600) - 220)
+        contentHeight: table.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: table
+            width: scroller.width
+            spacing: Theme.spaceS
+            Repeater {
+                model: PlaybackKeys.rows
+                delegate: RowLayout {
+                    required property var modelData
+                    width: table.width
+                    spacing: Theme.spaceM
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData[0] + ": " + modelData[1]
+                    Rectangle {
+                        Layout.preferredWidth: 112
+                        Layout.preferredHeight: keyText.implicitHeight + Theme.spaceS
+                        radius: 6
+                        color: Theme.white10
+                        border.color: Theme.white22
+                        Label {
+                            id: keyText
+                            anchors.centerIn: parent
+                            text: modelData[0]
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                            font.bold: true
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: modelData[1]
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+
+    actions: [
+        DialogButton {
+            objectName: "shortcutsCloseButton"
+            text: UiHelpers.localText("Cerrar", "Close")
+            textColor: Theme.accent
+            onClicked: dlg.close()
+        }
+    ]
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import BreltaCore
+import Brelta.Ui
+
+// Mute and a volume slider, for audio and video alike (the manager keeps and stores the choice).
+//   VolumeControl { sliderWidth: 96; onUsed: controls.touch() }
+Row {
+    id: volume
+    property real sliderWidth: 96
+    property real iconSize: 20
+    property color accent: Theme.accent
+    // Any change by the user (the video controls stay up meanwhile).
+    signal used()
+    spacing: 0
+
+    GlassIconButton {
+        objectName: "muteButton"
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: MediaPlayerManager.muted || MediaPlayerManager.volume === 0 ? "volume_off"
+                  : MediaPlayerManager.volume < 0.5 ? "volume_down" : "volume_up"
+        iconSize: volume.iconSize
+        toggle: true
+        on: MediaPlayerManager.muted
+        accessibleName: UiHelpers.localText("Silenciar", "Mute")
+        onClicked: {
+            volume.used()
+            MediaPlayerManager.muted = !MediaPlayerManager.muted
+        }
+    }
+    Slider {
+        id: slider
+        objectName: "volumeSlider"
+        anchors.verticalCenter: parent.verticalCenter
+        width: volume.sliderWidth
+        from: 0
+        to: 1
+        stepSize: 0.05
+        value: MediaPlayerManager.muted ? 0 : MediaPlayerManager.volume
+        Accessible.name: UiHelpers.localText("Volumen", "Volume")
+        onMoved: {
+            volume.used()
+            MediaPlayerManager.volume = value
+            if (value > 0)
+                MediaPlayerManager.muted = false
+        }
+        background: Item {
+            x: slider.leftPadding
+            y: slider.topPadding + slider.availableHeight / 2 - 2
+            width: slider.availableWidth
+            height: 4
+            Rectangle { anchors.fill: parent; radius: 2; color: Theme.white25 }
+            Rectangle {
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                radius: 2
+                color: volume.accent
+            }
+        }
+        handle: Rectangle {
+            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+            width: 12
+            height: 12
+            radius: 6
+            color: volume.accent
+            border.width: slider.visualFocus ? 2 : 0
+            border.color: Theme.text
+        }
+    }
+}
