@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,6 +30,22 @@ void reportFirstFrame(QQmlApplicationEngine& engine) {
         return;
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
         reportFirstFrameOnStdout(window);
+}
+
+// Runs work once on the interface thread after the window's first frame. frameSwapped comes from
+// the render thread, so several may be queued before the first of them runs.
+void runOnceAfterFirstFrame(QQuickWindow* window, std::function<void()> work) {
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection, work = std::move(work)] {
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = {};
+            work();
+        },
+        Qt::QueuedConnection);
 }
 
 // The window's icon, drawn ahead (from the SVG) at the sizes window systems ask for. It is handed
@@ -48,17 +65,7 @@ void setWindowIconAfterFirstFrame(QQmlApplicationEngine& engine) {
         setIcon();
         return;
     }
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [connection, setIcon] {
-            if (!*connection)
-                return;
-            QObject::disconnect(*connection);
-            *connection = {};
-            setIcon();
-        },
-        Qt::QueuedConnection);
+    runOnceAfterFirstFrame(window, setIcon);
 }
 
 // The desktop's player controls and media keys (MPRIS on the session bus), published once the
@@ -67,7 +74,7 @@ void publishMediaControlsAfterFirstFrame(QQmlApplicationEngine& engine) {
     QPointer<QQuickWindow> window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return;
-    auto publish = [window, engine = &engine] {
+    runOnceAfterFirstFrame(window, [window, engine = &engine] {
         auto* controls = new PlayerMediaControls(
             ServiceRegistry::instance().mediaPlayerManager(),
             [window] {
@@ -81,11 +88,6 @@ void publishMediaControlsAfterFirstFrame(QQmlApplicationEngine& engine) {
             engine); // gone with the pages, before the services
         auto* mpris = new MprisService(controls, controls);
         mpris->start();
-    };
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection, publish] {
-        QObject::disconnect(*connection);
-        QTimer::singleShot(0, publish);
     });
 }
 

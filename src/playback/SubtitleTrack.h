@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <algorithm>
+#include <climits>
 
 // The subtitles of the playing video: reads a WebVTT file (a local path or a web address) and
 // gives the text showing at the player's position.
@@ -13,8 +15,8 @@
 class SubtitleTrack : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
-    // Milliseconds.
-    Q_PROPERTY(qint64 position READ position WRITE setPosition NOTIFY positionChanged)
+    // Milliseconds (an int: QML tools know it, and 24 days of video is plenty).
+    Q_PROPERTY(int position READ positionForQml WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(int cueCount READ cueCount NOTIFY statusChanged)
@@ -31,6 +33,7 @@ public:
     QString source() const { return m_source; }
     void setSource(const QString& source);
     qint64 position() const { return m_position; }
+    int positionForQml() const { return int(std::min<qint64>(m_position, INT_MAX)); }
     void setPosition(qint64 positionMs);
     QString text() const { return m_text; }
     Status status() const { return m_status; }

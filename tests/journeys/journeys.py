@@ -664,6 +664,120 @@ def video_without_guid_resumes_from_mini_player(s):
     assert s.server.count("/media/") == fetched, "the video was opened anew"
 
 
+def open_paused_video(s, title):
+    """Opens a video from its category and pauses it at its start."""
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, title))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.wait_player("video", title=title, playing=True)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("video", title=title, playing=False)
+    s.key("Home")
+    wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the video back at its start")
+
+
+@journey
+def player_keys(s):
+    start_accepted(s)
+    open_paused_video(s, VIDEO_TITLES[0])
+    # Space resumes and pauses the video page's player.
+    s.key("space")
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    s.key("space")
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
+    s.key("Home")
+    wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the start")
+    # Right seeks 10 s ahead: in this 4-second sample, to its end (where the list may move on).
+    s.key("Right")
+    wait_until(lambda: s.value(s.find("Posición del video")) >= 3000 or s.player("video")["title"] != VIDEO_TITLES[0],
+               10, what="the position to jump forward")
+    # Down and M change the loudness, remembered for the next start.
+    s.key("Down")
+    s.key("m")
+    wait_until(lambda: s.preferences().get("player_muted") is True, what="mute stored")
+    wait_until(lambda: float(s.preferences().get("player_volume", "1")) < 1.0, what="the volume stored")
+    # "?" lists the keys.
+    s.key("question")
+    s.find("Atajos de teclado", role=pyatspi.ROLE_LABEL)
+    s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Atajos de teclado", role=pyatspi.ROLE_LABEL)
+
+
+def mpris_call(method, interface="org.mpris.MediaPlayer2.Player", args=None):
+    from gi.repository import Gio
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return bus.call_sync("org.mpris.MediaPlayer2.brelta", "/org/mpris/MediaPlayer2", interface, method, args,
+                         None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def mpris_property(name):
+    from gi.repository import GLib
+    reply = mpris_call("Get", "org.freedesktop.DBus.Properties",
+                       GLib.Variant("(ss)", ("org.mpris.MediaPlayer2.Player", name)))
+    return reply.unpack()[0]
+
+
+@journey
+def desktop_player_controls(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile(s, AUDIO_TITLES[1]))
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    wait_until(lambda: mpris_property("PlaybackStatus") == "Playing", 10, what="MPRIS to say Playing")
+    assert mpris_property("Metadata")["xesam:title"] == AUDIO_TITLES[1]
+    # The shell's applet (or a media key) pauses and resumes the program.
+    mpris_call("PlayPause")
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
+    s.find("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: mpris_property("PlaybackStatus") == "Paused", 10, what="MPRIS to say Paused")
+    mpris_call("PlayPause")
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    mpris_call("Next")
+    s.wait_player("audio", title=AUDIO_TITLES[2])
+
+
+@journey
+def video_subtitles(s):
+    start_accepted(s)
+    open_paused_video(s, VIDEO_TITLES[0])
+    assert not s.shown("Brelta sample subtitle")
+    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: s.preferences().get("subtitles_enabled") is True, what="the choice stored")
+    # The cue runs from 0.5 s to 3.5 s: at 0 nothing, at 20 % (0.8 s) it shows.
+    time.sleep(0.5)
+    assert not s.shown("Brelta sample subtitle")
+    s.key("2")
+    s.find("Brelta sample subtitle", timeout=10)
+    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Brelta sample subtitle")
+
+
+@journey
+def video_quality_choice(s):
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    s.press(s.scroll_to("Configuración", role=pyatspi.ROLE_PUSH_BUTTON))
+    s.press(s.scroll_to("Calidad de video"))
+    s.press(s.find("360p", role=pyatspi.ROLE_MENU_ITEM))
+    wait_until(lambda: s.preferences().get("video_quality") == "360p", what="the quality stored")
+    s.key("Escape")
+    s.server.control("clearlog")
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    assert s.server.count("/media/sample-360p.mp4") >= 1
+    assert s.server.count("/media/sample-720p") == 0 and s.server.count("/media/sample-360p-subtitled") == 0
+    s.key("Escape")
+    s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+    # A download takes the same file, with its subtitles beside it.
+    s.server.control("clearlog")
+    s.press(tile_button(s, VIDEO_TITLES[0], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, VIDEO_TITLES[0]), timeout=30)
+    assert s.server.count("/media/sample-360p.mp4") == 1 and s.server.count("/media/sample-720p") == 0
+    record = [r for r in s.downloads_index() if r.get("title") == VIDEO_TITLES[0]][0]
+    assert record.get("localSubtitles", "").endswith(".vtt") and os.path.exists(record["localSubtitles"]), record
+
+
 # ---- runner -----------------------------------------------------------------------------------
 
 def main(argv):

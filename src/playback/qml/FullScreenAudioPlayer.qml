@@ -45,6 +45,8 @@ Page {
     }
 
     StackView.onRemoved: routeEnded()
+    // The player keys reach the page, not the tile that opened it.
+    Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: function(event) { event.accepted = true; page.close() }
     Keys.onPressed: function(event) { PlaybackKeys.handleAudio(event) }
     focus: true

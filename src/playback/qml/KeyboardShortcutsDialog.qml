@@ -36,11 +36,12 @@ LiquidGlassDialog {
             Repeater {
                 model: PlaybackKeys.rows
                 delegate: RowLayout {
+                    id: shortcutRow
                     required property var modelData
-                    width: table.width
+                    width: parent ? parent.width : 0
                     spacing: Theme.spaceM
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData[0] + ": " + modelData[1]
+                    Accessible.name: shortcutRow.modelData[0] + ": " + shortcutRow.modelData[1]
                     Rectangle {
                         Layout.preferredWidth: 112
                         Layout.preferredHeight: keyText.implicitHeight + Theme.spaceS
@@ -50,7 +51,7 @@ LiquidGlassDialog {
                         Label {
                             id: keyText
                             anchors.centerIn: parent
-                            text: modelData[0]
+                            text: shortcutRow.modelData[0]
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSmall
@@ -59,7 +60,7 @@ LiquidGlassDialog {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: modelData[1]
+                        text: shortcutRow.modelData[1]
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody

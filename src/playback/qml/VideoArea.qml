@@ -27,9 +27,15 @@ Rectangle {
         sourceComponent: VideoControls {
             player: area.page._videoController
             fullScreen: area.page.fullScreen
-            subtitlesSource: area.page.subtitlesSource
             onFullScreenToggled: area.page.toggleFullScreen()
         }
+    }
+    // Set from here: the page is not in scope inside the loaded component.
+    Binding {
+        target: controlsLoader.item
+        property: "subtitlesSource"
+        value: area.page.subtitlesSource
+        when: controlsLoader.item !== null
     }
     BusyIndicator {
         anchors.centerIn: parent

@@ -90,36 +90,6 @@ Item {
         onTriggered: if (controls.player && controls.player.isPlaying) controls.shown = false
     }
 
-    // The cue, on a dark band so it reads over any picture; its size follows the picture's.
-    Rectangle {
-        id: subtitleBand
-        objectName: "subtitleBand"
-        readonly property rect picture: output.contentRect
-        readonly property real lift: controls.shown ? bottomBar.height + Theme.spaceS : Theme.spaceM
-        visible: controls.subtitlesOn && subtitleLabel.text !== ""
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.min(picture.y + picture.height, controls.height - lift) - height - Theme.spaceS
-        width: Math.min(subtitleLabel.implicitWidth, picture.width * 0.9) + 2 * Theme.spaceS
-        height: subtitleLabel.implicitHeight + Theme.spaceXs * 2
-        radius: 4
-        color: Theme.black60
-        Behavior on y { NumberAnimation { duration: Theme.fadeMs } }
-        Label {
-            id: subtitleLabel
-            objectName: "subtitleText"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, subtitleBand.picture.width * 0.9)
-            text: track.text
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(12, Math.round(subtitleBand.picture.height * 0.055))
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-    }
-
     Item {
         id: overlay
         anchors.fill: parent
@@ -275,4 +245,36 @@ Item {
             }
         }
     }
+
+    // The cue, over the controls' shade on a dark band so it reads over any picture; its size
+    // follows the picture's.
+    Rectangle {
+        id: subtitleBand
+        objectName: "subtitleBand"
+        readonly property rect picture: output.contentRect
+        readonly property real lift: controls.shown ? bottomBar.height + Theme.spaceS : Theme.spaceM
+        visible: controls.subtitlesOn && subtitleLabel.text !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(picture.y + picture.height, controls.height - lift) - height - Theme.spaceS
+        width: Math.min(subtitleLabel.implicitWidth, picture.width * 0.9) + 2 * Theme.spaceS
+        height: subtitleLabel.implicitHeight + Theme.spaceXs * 2
+        radius: 4
+        color: Theme.black60
+        Behavior on y { NumberAnimation { duration: Theme.fadeMs } }
+        Label {
+            id: subtitleLabel
+            objectName: "subtitleText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, subtitleBand.picture.width * 0.9)
+            text: track.text
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(12, Math.round(subtitleBand.picture.height * 0.055))
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
 }

@@ -47,6 +47,8 @@ Page {
     background: Rectangle { color: page._hasError ? Theme.background : Theme.picture }
 
     Component.onCompleted: {
+        // The player keys reach the page, not the tile that opened it.
+        forceActiveFocus()
         _init()
         _setupAutoplayListener()
     }

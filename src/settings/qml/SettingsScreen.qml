@@ -333,15 +333,16 @@ Page {
                         id: qualityMenu
                         objectName: "videoQualityMenu"
                         Repeater {
-                            model: page.videoQualities
+                            model: page.videoQualities.map(function(q) { return { key: q, name: page.qualityName(q) } })
                             MenuItem {
-                                required property string modelData
-                                objectName: "quality_" + modelData
-                                text: page.qualityName(modelData)
+                                id: qualityItem
+                                required property var modelData
+                                objectName: "quality_" + qualityItem.modelData.key
+                                text: qualityItem.modelData.name
                                 checkable: true
-                                checked: AppData.videoQuality === modelData
+                                checked: AppData.videoQuality === qualityItem.modelData.key
                                 Accessible.name: text
-                                onTriggered: AppData.videoQuality = modelData
+                                onTriggered: AppData.videoQuality = qualityItem.modelData.key
                             }
                         }
                     }
