@@ -678,8 +678,11 @@ def open_paused_video(s, title):
 
 @journey
 def player_keys(s):
+    # The lowest quality's sample runs 40 s, long enough for a 10-second step.
+    s.seed_preferences(video_quality="240p")
     start_accepted(s)
     open_paused_video(s, VIDEO_TITLES[0])
+    assert s.server.count("/media/sample-240p.mp4") >= 1
     # Space resumes and pauses the video page's player.
     s.key("space")
     s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
@@ -687,10 +690,13 @@ def player_keys(s):
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.key("Home")
     wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the start")
-    # Right seeks 10 s ahead: in this 4-second sample, to its end (where the list may move on).
+    # Right seeks 10 s ahead, Left back again; 5 goes to half the length.
     s.key("Right")
-    wait_until(lambda: s.value(s.find("Posición del video")) >= 3000 or s.player("video")["title"] != VIDEO_TITLES[0],
-               10, what="the position to jump forward")
+    wait_until(lambda: 9500 <= s.value(s.find("Posición del video")) <= 11000, 10, what="10 s ahead")
+    s.key("Left")
+    wait_until(lambda: s.value(s.find("Posición del video")) < 1000, 10, what="back at the start")
+    s.key("5")
+    wait_until(lambda: 19500 <= s.value(s.find("Posición del video")) <= 21000, 10, what="half way")
     # Down and M change the loudness, remembered for the next start.
     s.key("Down")
     s.key("m")
@@ -760,6 +766,10 @@ def video_quality_choice(s):
     s.press(s.scroll_to("Calidad de video"))
     s.press(s.find("360p", role=pyatspi.ROLE_MENU_ITEM))
     wait_until(lambda: s.preferences().get("video_quality") == "360p", what="the quality stored")
+    # The keys' sheet is reachable from here too.
+    s.press(s.scroll_to("Atajos de teclado"))
+    s.find("Atajos de teclado", role=pyatspi.ROLE_LABEL)
+    s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.key("Escape")
     s.server.control("clearlog")
     open_category(s, "Video", VIDEO_CATEGORY)
@@ -776,6 +786,15 @@ def video_quality_choice(s):
     assert s.server.count("/media/sample-360p.mp4") == 1 and s.server.count("/media/sample-720p") == 0
     record = [r for r in s.downloads_index() if r.get("title") == VIDEO_TITLES[0]][0]
     assert record.get("localSubtitles", "").endswith(".vtt") and os.path.exists(record["localSubtitles"]), record
+    # The stored subtitles show while the service's copy cannot be had.
+    s.server.control("status", path="/media/sample.vtt", code=404)
+    s.press("Abrir video: " + VIDEO_TITLES[0], role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.key("2")
+    s.find("Brelta sample subtitle", timeout=10)
+    assert s.server.count("/media/sample.vtt") == 1, "the web copy was asked for: %d" % s.server.count("/media/sample.vtt")
 
 
 # ---- runner -----------------------------------------------------------------------------------

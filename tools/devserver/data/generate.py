@@ -206,6 +206,11 @@ def media_item(lang, key, idx, kind, theme, real):
             files.append(group)
         # Every third video item has only its smaller file, so the "first file" choice is exercised.
         item["files"] = [f for g in (files[:1] if idx % 3 == 2 else files) for f in g]
+        # The real service lists more qualities than two; one lower label (a longer file) is listed
+        # last, so the quality setting has a third file to choose.
+        if real and idx % 3 != 2:
+            item["files"].append(media_file("sample-240p.mp4", "2024-05-02T08:15:31.000Z", 40.0, 40.0,
+                                            "video/mp4", 160, 90, "240p", False))
     # Items without some members, as the real service sometimes sends them.
     if idx == 2:
         del item["guid"]

@@ -19,6 +19,10 @@ ff -f lavfi -i "testsrc2=size=320x180:rate=24:duration=4" -f lavfi -i "sine=freq
 ff -f lavfi -i "smptebars=size=256x144:rate=24:duration=4" -f lavfi -i "sine=frequency=392:duration=4" \
    -c:v libx264 -profile:v baseline -pix_fmt yuv420p -crf 34 -c:a aac -b:a 48k -ac 1 \
    -movflags +faststart -shortest media/sample-360p.mp4
+# The lowest quality runs 40 s: long enough for the player keys' 10-second seeks.
+ff -f lavfi -i "testsrc=size=160x90:rate=12:duration=40" -f lavfi -i "sine=frequency=294:duration=40" \
+   -c:v libx264 -profile:v baseline -pix_fmt yuv420p -crf 40 -c:a aac -b:a 24k -ac 1 \
+   -movflags +faststart -shortest media/sample-240p.mp4
 
 # Artwork: one square and one 16:9 picture per colour theme.
 im=convert
