@@ -2,6 +2,7 @@
 
 #include "catalog/Artwork.h"
 #include "catalog/CatalogJson.h"
+#include "platform/Clock.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/VideoPlayerController.h"
 
@@ -21,7 +22,7 @@ PlayerMediaControls::PlayerMediaControls(MediaPlayerManager* player, std::functi
     connect(player, &MediaPlayerManager::videoControllerChanged, this,
             &PlayerMediaControls::followVideoController);
     followVideoController();
-    m_sinceLastPosition.start();
+    m_lastPositionAt = Clock::nowMs();
 }
 
 VideoPlayerController* PlayerMediaControls::video() const {
@@ -52,11 +53,13 @@ void PlayerMediaControls::followVideoController() {
 }
 
 void PlayerMediaControls::onPosition() {
-    const qint64 now = positionMs();
-    const qint64 expected = m_lastPositionMs + m_sinceLastPosition.restart();
-    m_lastPositionMs = now;
-    if (std::llabs(now - expected) > kSeekToleranceMs)
-        emit seeked(now * 1000);
+    const qint64 position = positionMs();
+    const qint64 at = Clock::nowMs();
+    const qint64 expected = m_lastPositionMs + (status() == Status::Playing ? at - m_lastPositionAt : 0);
+    m_lastPositionMs = position;
+    m_lastPositionAt = at;
+    if (std::llabs(position - expected) > kSeekToleranceMs)
+        emit seeked(position * 1000);
 }
 
 MediaControlTarget::Status PlayerMediaControls::status() const {

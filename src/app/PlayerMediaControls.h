@@ -2,7 +2,6 @@
 
 #include "platform/MediaControls.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 
@@ -48,5 +47,5 @@ private:
     QPointer<VideoPlayerController> m_followed;
     // A position that moves by more than the time that passed was a seek (slider, keys, a new track).
     qint64 m_lastPositionMs = 0;
-    QElapsedTimer m_sinceLastPosition;
+    qint64 m_lastPositionAt = 0; // Clock::nowMs() of that position
 };

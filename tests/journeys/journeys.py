@@ -740,6 +740,15 @@ def desktop_player_controls(s):
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
     mpris_call("Next")
     s.wait_player("audio", title=AUDIO_TITLES[2])
+    # A video takes over the controls.
+    s.key("Escape")
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    wait_until(lambda: mpris_property("Metadata").get("xesam:title") == VIDEO_TITLES[0], 10,
+               what="MPRIS to show the video")
+    mpris_call("Pause")
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
 
 
 @journey
