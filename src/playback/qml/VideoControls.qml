@@ -20,7 +20,6 @@ Item {
     // The video's WebVTT file (a web address or a downloaded path); empty when it has none.
     property string subtitlesSource: ""
     readonly property bool subtitlesOn: subtitlesSource !== "" && AppData.subtitlesEnabled
-    readonly property alias subtitleText: track.text
     property bool shown: true
     readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     readonly property int hideAfterMs: 3000
@@ -276,5 +275,4 @@ Item {
             Accessible.name: text
         }
     }
-
 }
