@@ -45,7 +45,7 @@ Item {
             Label {
                 id: badge
                 anchors.centerIn: parent
-                text: "RECOMENDADO"
+                text: qsTr("RECOMENDADO")
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTiny

@@ -109,18 +109,18 @@ Item {
         if (_refreshRun)
             return _refreshRun
         if (OfflineManager.isOfflineMode === true) {
-            _snack("Modo offline activado. Desactívalo en Configuración para actualizar.")
+            _snack(qsTr("Modo offline activado. Desactívalo en Configuración para actualizar."))
             return Promise.resolve()
         }
         _refreshing = true
         _refreshRun = UiHelpers.awaitTask(OfflineManager.hasInternet()).then(function(online) {
             if (online !== true) {
-                page._snack("❌ Sin conexión a internet. Verifica tu conexión.", true)
+                page._snack(qsTr("❌ Sin conexión a internet. Verifica tu conexión."), true)
                 return
             }
             return UiHelpers.awaitTask(OfflineManager.updateFromNetwork()).then(function() {
                 page._loadVideos()
-                page._snack("✓ Contenido actualizado")
+                page._snack(qsTr("✓ Contenido actualizado"))
             })
         }).then(function() {
             if (UiHelpers.isAlive(page)) {
@@ -220,9 +220,9 @@ Item {
             onPulled: page._refresh()
             HomeHero { objectName: "homeHero"; width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
                        onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
-            HomeSectionTitle { text: "Mis Playlists" }
+            HomeSectionTitle { text: qsTr("Mis Playlists") }
             HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: false }
-            HomeSectionTitle { text: "Lo nuevo" }
+            HomeSectionTitle { text: qsTr("Lo nuevo") }
             HomeVideoTiles { width: parent.width; videos: page.videos }
             HomeButtons { width: parent.width }
             Item { width: 1; height: page.bottomSpace + 20 }
@@ -237,7 +237,7 @@ Item {
                 onPulled: page._refresh()
                 HomeHero { objectName: "homeHero"; width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
                            onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
-                HomeSectionTitle { text: "Mis Playlists" }
+                HomeSectionTitle { text: qsTr("Mis Playlists") }
                 HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: true }
                 HomeButtons { width: parent.width }
                 Item { width: 1; height: page.bottomSpace + 40 }
@@ -246,7 +246,7 @@ Item {
                 width: parent.width * 2 / 5
                 height: parent.height
                 onPulled: page._refresh()
-                HomeSectionTitle { text: "Lo nuevo" }
+                HomeSectionTitle { text: qsTr("Lo nuevo") }
                 HomeVideoTiles { width: parent.width; videos: page.videos }
                 Item { width: 1; height: page.bottomSpace }
             }
@@ -258,7 +258,7 @@ Item {
             onPulled: page._refresh()
             HomeOfflineHeader { width: parent.width }
             HomePlaylistsSliver { width: parent.width }
-            HomeSectionTitle { text: "Descargas" }
+            HomeSectionTitle { text: qsTr("Descargas") }
             HomeDownloadsSection { width: parent.width }
             Item { width: 1; height: page.bottomSpace }
         }
@@ -279,7 +279,7 @@ Item {
                 width: parent.width / 3
                 height: parent.height
                 onPulled: page._refresh()
-                HomeSectionTitle { text: "Descargas" }
+                HomeSectionTitle { text: qsTr("Descargas") }
                 HomeDownloadsSection { width: parent.width }
                 Item { width: 1; height: page.bottomSpace }
             }
@@ -294,7 +294,7 @@ Item {
             height: 52
             HomeSectionTitle {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Mis Playlists"
+                text: qsTr("Mis Playlists")
             }
             GlassIconButton {
                 objectName: "homeEditButton"
@@ -303,7 +303,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: page.editMode ? "check_circle" : "edit"
                 iconColor: page.editMode ? Theme.accent : Theme.text
-                tooltip: page.editMode ? "Terminar edición" : "Editar orden"
+                tooltip: page.editMode ? qsTr("Terminar edición") : qsTr("Editar orden")
                 onClicked: page._toggleEditMode()
             }
         }
@@ -338,7 +338,7 @@ Item {
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "termsButton"
-            text: "Términos y Condiciones"
+            text: qsTr("Términos y Condiciones")
             Keys.onReturnPressed: page._openTerms()
             Keys.onEnterPressed: page._openTerms()
             // The background sits 6 above and below, as on the toolkit's own buttons.
@@ -353,7 +353,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: Theme.spaceS
                     MaterialIcon { name: "description"; color: Theme.accent; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: "Términos y Condiciones"; color: Theme.accent; font.family: Theme.fontFamily
+                    Label { text: qsTr("Términos y Condiciones"); color: Theme.accent; font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -369,7 +369,7 @@ Item {
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "settingsButton"
-            text: "Configuración"
+            text: qsTr("Configuración")
             Keys.onReturnPressed: page._openSettings()
             Keys.onEnterPressed: page._openSettings()
             topInset: 6
@@ -383,7 +383,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: Theme.spaceS
                     MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: "Configuración"; color: Theme.text; font.family: Theme.fontFamily
+                    Label { text: qsTr("Configuración"); color: Theme.text; font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -403,7 +403,7 @@ Item {
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "offlineSettingsButton"
-            text: "Ir a Configuración"
+            text: qsTr("Ir a Configuración")
             Keys.onReturnPressed: page._openSettings()
             Keys.onEnterPressed: page._openSettings()
             topInset: 6
@@ -418,7 +418,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: Theme.spaceS
                     MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: "Ir a Configuración"; color: Theme.text; font.family: Theme.fontFamily
+                    Label { text: qsTr("Ir a Configuración"); color: Theme.text; font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -435,10 +435,10 @@ Item {
             anchors.centerIn: parent
             spacing: Theme.spaceS
             MaterialIcon { name: "wifi_off"; color: Theme.offline; size: 20; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: "Modo Offline"; color: Theme.offline; font.family: Theme.fontFamily; font.pixelSize: Theme.fontItem
+            Label { text: qsTr("Modo Offline"); color: Theme.offline; font.family: Theme.fontFamily; font.pixelSize: Theme.fontItem
                     font.bold: true; anchors.verticalCenter: parent.verticalCenter }
             Label { text: "•"; color: Theme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: "Contenido descargado"; color: Theme.secondaryText; font.family: Theme.fontFamily
+            Label { text: qsTr("Contenido descargado"); color: Theme.secondaryText; font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody; anchors.verticalCenter: parent.verticalCenter }
         }
     }
@@ -457,7 +457,7 @@ Item {
             width: parent.width
             topPadding: Theme.spaceXl
             horizontalAlignment: Text.AlignHCenter
-            text: "No hay descargas disponibles"
+            text: qsTr("No hay descargas disponibles")
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
@@ -489,7 +489,7 @@ Item {
                     x: 4
                     y: 4
                     Repeater {
-                        model: ["Audio (" + page._split.audio.length + ")", "Video (" + page._split.video.length + ")"]
+                        model: [qsTr("Audio (%1)").arg(page._split.audio.length), qsTr("Video (%1)").arg(page._split.video.length)]
                         delegate: Item {
                             required property string modelData
                             required property int index
@@ -523,7 +523,7 @@ Item {
             Label {
                 anchors.centerIn: parent
                 visible: (page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown).length === 0
-                text: page._downloadsTab === 0 ? "No hay audio descargado" : "No hay videos descargados"
+                text: page._downloadsTab === 0 ? qsTr("No hay audio descargado") : qsTr("No hay videos descargados")
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -560,7 +560,7 @@ Item {
             Accessible.onPressAction: clicked()
             FocusRing { radius: 12 }
             objectName: "allDownloadsButton"
-            text: "Ver todas las descargas en Colección"
+            text: qsTr("Ver todas las descargas en Colección")
             Keys.onReturnPressed: page._navigateToCollectionDownloads()
             Keys.onEnterPressed: page._navigateToCollectionDownloads()
             visible: page.downloads.length > 0 && dsec.showAllButton
@@ -575,7 +575,7 @@ Item {
                 color: allDownloadsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
             }
             contentItem: Label {
-                text: "Ver todas las descargas en Colección"
+                text: qsTr("Ver todas las descargas en Colección")
                 color: Theme.accent
                 font.bold: true
                 font.family: Theme.fontFamily

@@ -58,7 +58,7 @@ Popup {
                     MaterialIcon { name: "warning"; size: 28; color: Theme.warning }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Aviso"
+                        text: qsTr("Aviso")
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontLarge
@@ -90,13 +90,13 @@ Popup {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem
                             lineHeight: 1.15
-                            text: "Brelta es una aplicación NO OFICIAL que accede al contenido del sitio web jw.org "
-                                  + "a través de sus APIs públicas. Al continuar, aceptas lo siguiente:"
+                            text: qsTr("Brelta es una aplicación NO OFICIAL que accede al contenido del sitio web jw.org "
+                                       + "a través de sus APIs públicas. Al continuar, aceptas lo siguiente:")
                         }
                         Repeater {
-                            model: ["Que Brelta no está afiliada a Watchtower",
-                                    "Que usarás la app solo para fines personales",
-                                    "Que comprendes los riesgos de interrupción"]
+                            model: [qsTr("Que Brelta no está afiliada a Watchtower"),
+                                    qsTr("Que usarás la app solo para fines personales"),
+                                    qsTr("Que comprendes los riesgos de interrupción")]
                             delegate: Bullet { width: bodyColumn.width; text: modelData }
                         }
                         Row {
@@ -110,14 +110,14 @@ Popup {
                             }
                             Column {
                                 Text {
-                                    text: "Nuestros Términos y Política de Privacidad"
+                                    text: qsTr("Nuestros Términos y Política de Privacidad")
                                     color: Theme.text
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontItem
                                 }
                                 DialogButton {
                                     id: termsButton
-                                    text: "Ver términos"
+                                    text: qsTr("Ver términos")
                                     textColor: Theme.accent
                                     implicitHeight: 32
                                     leftPadding: 0
@@ -135,12 +135,12 @@ Popup {
                     spacing: Theme.spaceS
                     DialogButton {
                         id: quitButton
-                        text: "Salir"
+                        text: qsTr("Salir")
                         onClicked: legal.quitRequested()
                     }
                     DialogButton {
                         id: acceptButton
-                        text: "Aceptar y continuar"
+                        text: qsTr("Aceptar y continuar")
                         filled: true
                         focus: true
                         onClicked: legal.acceptRequested()

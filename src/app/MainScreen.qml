@@ -172,7 +172,26 @@ FocusScope {
 
     // Keys no page took: "?" shows the player keys; play/pause, next and previous reach whatever
     // plays, from any screen.
+    // Search from anywhere but over a player page.
+    Shortcut {
+        sequences: ["Ctrl+F"]
+        enabled: mainScreen.visible && rootStack.depth === 1
+        onActivated: mainScreen.openSearch()
+    }
+    function openSearch() {
+        const top = _navigatorKeys[_currentIndex].currentItem
+        if (top && top.objectName === "searchPage")
+            top.focusField()
+        else
+            BrowseNavigation.openSearch(null)
+    }
+
     Keys.onPressed: function(event) {
+        if (event.text === "/" && rootStack.depth === 1) {
+            event.accepted = true
+            mainScreen.openSearch()
+            return
+        }
         if (PlaybackKeys.isHelpKey(event)) {
             event.accepted = true
             MediaActions.showShortcuts(mainScreen)

@@ -10,6 +10,7 @@
 #include "playback/MediaPlayerManager.h"
 #include "playback/SubtitleTrack.h"
 #include "playback/VideoPlayerController.h"
+#include "search/SearchService.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
 
@@ -74,6 +75,17 @@ struct VideoPlayerControllerForeign {
     QML_FOREIGN(VideoPlayerController)
     QML_NAMED_ELEMENT(VideoPlayerController)
     QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
+};
+
+struct SearchServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchService)
+    QML_NAMED_ELEMENT(SearchService)
+    QML_SINGLETON
+public:
+    static SearchService* create(QQmlEngine*, QJSEngine*) {
+        return QmlTypes::shared(ServiceRegistry::instance().searchService());
+    }
 };
 
 struct SubtitleTrackForeign {

@@ -4,8 +4,10 @@
 #include "offline/OfflineManager.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/PlayerStateLog.h"
+#include "search/SearchService.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
+#include "ui/InterfaceLanguage.h"
 
 ServiceRegistry& ServiceRegistry::instance() {
     static ServiceRegistry registry;
@@ -51,6 +53,25 @@ MediaPlayerManager* ServiceRegistry::mediaPlayerManager() {
     return m_player.get();
 }
 
+SearchService* ServiceRegistry::searchService() {
+    if (!m_search)
+        m_search = std::make_unique<SearchService>(offlineManager(), playlistManager());
+    return m_search.get();
+}
+
+InterfaceLanguage* ServiceRegistry::interfaceLanguage() {
+    if (!m_language) {
+        m_language = std::make_unique<InterfaceLanguage>();
+        AppData* app = appData();
+        InterfaceLanguage* language = m_language.get();
+        // Before AppData has read the store its code is the default; the load announces the stored one.
+        language->apply(app->languageCode());
+        QObject::connect(app, &AppData::languageCodeChanged, language,
+                         [app, language] { language->apply(app->languageCode()); });
+    }
+    return m_language.get();
+}
+
 void ServiceRegistry::linkPlaybackChoices(AppData* app, MediaPlayerManager* player) {
     // The stored choices start the player; what the user changes on a player page is stored.
     player->setVideoQuality(app->videoQuality());
@@ -65,9 +86,12 @@ void ServiceRegistry::linkPlaybackChoices(AppData* app, MediaPlayerManager* play
 }
 
 void ServiceRegistry::dispose() {
-    // The player may hold a link to the offline store: drop it first.
+    // The search and the player hold links to the offline store: they go first.
+    m_search.reset();
     m_player.reset();
     m_offline.reset();
     m_playlists.reset();
     m_appData.reset();
+    // The texts show in Spanish again until a language is applied.
+    m_language.reset();
 }

@@ -3,12 +3,14 @@
 #include <memory>
 
 class AppData;
+class InterfaceLanguage;
 class MediaPlayerManager;
 class OfflineManager;
 class PlaylistManager;
 class PreferencesStore;
+class SearchService;
 
-// Holds the four long-lived services. Each is constructed the first time someone asks for it and
+// Holds the long-lived services. Each is constructed the first time someone asks for it and
 // is the same object for every later request until the registry is disposed.
 class ServiceRegistry {
 public:
@@ -25,11 +27,17 @@ public:
     PlaylistManager* playlistManager();
     OfflineManager* offlineManager();
     MediaPlayerManager* mediaPlayerManager();
+    // The language of the program's texts, following AppData's content language from its first
+    // request on (which asks for AppData).
+    InterfaceLanguage* interfaceLanguage();
+    // Made on first request from the offline store and the playlists (which it then asks for).
+    SearchService* searchService();
 
     bool hasAppData() const { return m_appData != nullptr; }
     bool hasPlaylistManager() const { return m_playlists != nullptr; }
     bool hasOfflineManager() const { return m_offline != nullptr; }
     bool hasMediaPlayerManager() const { return m_player != nullptr; }
+    bool hasSearchService() const { return m_search != nullptr; }
 
     // Drops every service (end of the program, or between tests).
     void dispose();
@@ -42,4 +50,6 @@ private:
     std::unique_ptr<PlaylistManager> m_playlists;
     std::unique_ptr<OfflineManager> m_offline;
     std::unique_ptr<MediaPlayerManager> m_player;
+    std::unique_ptr<InterfaceLanguage> m_language;
+    std::unique_ptr<SearchService> m_search;
 };

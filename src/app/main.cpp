@@ -8,6 +8,7 @@
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
 #include "ui/ImageCache.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QCoroTask>
 #include <QFont>
@@ -95,9 +96,14 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     // The content language is settled before the first request of any kind (the news check, Home's
     // first lists): the stored one, or on a first start the system's.
     PreferencesStore* prefs = PreferencesStore::open();
-    AppData::applyStartLanguage(prefs);
+    const QString language = AppData::applyStartLanguage(prefs);
     co_await NotificationService::initialize();
     ServiceRegistry::instance().setPreferences(prefs);
+    // The texts take that language before the first frame (AppData reads the store only once the
+    // event loop runs), and follow AppData's from then on.
+    InterfaceLanguage* texts = ServiceRegistry::instance().interfaceLanguage();
+    texts->apply(language);
+    texts->addEngine(&engine);
     registerBreltaTypes();
     installImageCache(&engine);
     // The program's QML modules lie under qrc:/Brelta/.

@@ -174,7 +174,7 @@ QString NotificationService::plainTextFromHtml(const QString& html) {
 }
 
 QString NotificationService::fallbackTitle() {
-    return QStringLiteral("Nueva notificación de jw.org");
+    return QCoreApplication::translate("NotificationService", "Nueva notificación de jw.org");
 }
 
 bool NotificationService::isSiteAddress(const QUrl& url) {

@@ -38,6 +38,9 @@ public:
     QJsonValue value(const QString& key) const;
     // The stored category answer; nullopt when absent or not a readable object.
     std::optional<QJsonObject> entry(const QString& key) const;
+    // Every stored category answer as its JSON text, by key. A copy is cheap (implicitly shared) and
+    // may be read on another thread while this one goes on storing.
+    const QHash<QString, QByteArray>& texts() const { return m_catalog; }
 
     // The members of a JSON text holding one object, each value as its own text, without decoding
     // the values; nullopt when the text is not one object. Public for tests.

@@ -17,8 +17,9 @@ namespace {
 const OfflineLimits& limits() {
     return OfflineLimits::current();
 }
-const QString kFetching = QStringLiteral("Obteniendo el catálogo de JW");
-const QString kDone = QStringLiteral("¡Catálogo actualizado! ✓");
+// Shown on Home's banner, in the interface language of the moment they are set.
+const char* const kFetching = QT_TRANSLATE_NOOP("OfflineManager", "Obteniendo el catálogo de JW");
+const char* const kDone = QT_TRANSLATE_NOOP("OfflineManager", "¡Catálogo actualizado! ✓");
 constexpr int kSteps = 23;
 constexpr int kArtworkItems = 10;
 
@@ -36,12 +37,12 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
         co_return;
     m_isDownloadingCatalog = true;
     m_catalogDownloadPercentage = 0;
-    m_catalogStatusMessage = kFetching;
+    m_catalogStatusMessage = tr(kFetching);
     publish();
     try {
         for (int k = 1; k <= mainCategoryKeys.size(); ++k) {
             m_catalogDownloadPercentage = double(k) / kSteps * 100.0;
-            m_catalogStatusMessage = kFetching;
+            m_catalogStatusMessage = tr(kFetching);
             publish();
             const QJsonObject response = co_await fetchDataUnifiedAsync(mainCategoryKeys.at(k - 1));
             if (!self)
@@ -82,7 +83,7 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
         co_await saveLastUpdateTime();
         if (!self)
             co_return;
-        m_catalogStatusMessage = kDone;
+        m_catalogStatusMessage = tr(kDone);
         publish();
         co_await QCoro::sleepFor(std::chrono::milliseconds(limits().prefetchDonePauseMs));
         if (!self)

@@ -1,69 +1,72 @@
 #include "ui/AppTranslations.h"
 
+#include "ui/InterfaceLanguage.h"
+
+#include <QCoreApplication>
 #include <QHash>
+#include <QTranslator>
 
 namespace {
 const QList<AppTranslations::Entry> kEntries = {
-    {"settings", "Configuración", "Settings"},
-    {"language", "Idioma / Language", "Language"},
-    {"content_language", "Idioma de contenido", "Content language"},
-    {"privacy_data", "Privacidad y Datos", "Privacy & Data"},
-    {"clear_history", "Borrar historial", "Clear history"},
-    {"clear_history_desc", "Elimina todo el historial de reproducción y progreso",
-     "Delete all playback history and progress"},
-    {"storage", "Almacenamiento", "Storage"},
-    {"audio_folder", "Carpeta de audios", "Audio folder"},
-    {"video_folder", "Carpeta de videos", "Video folder"},
-    {"default_location", "Ubicación predeterminada", "Default location"},
-    {"usage_mode", "Modo de Uso", "Usage Mode"},
-    {"offline_mode", "Modo Offline", "Offline Mode"},
-    {"offline_mode_desc", "Solo muestra contenido descargado", "Only shows downloaded content"},
-    {"playback", "Reproducción", "Playback"},
-    {"video_quality", "Calidad de video", "Video quality"},
-    {"quality_auto", "Automática", "Automatic"},
-    {"keyboard_shortcuts", "Atajos de teclado", "Keyboard shortcuts"},
-    {"keyboard_shortcuts_desc", "Teclas del reproductor (pulsa ?)", "Player keys (press ?)"},
-    {"about", "Acerca de", "About"},
-    {"version", "Versión", "Version"},
-    {"website", "Sitio Web", "Website"},
-    {"terms_conditions", "Términos y Condiciones", "Terms & Conditions"},
-    {"updates_news", "Actualizaciones y Novedades", "Updates & News"},
-    {"whatsapp_channel", "Canal de WhatsApp", "WhatsApp Channel"},
-    {"unofficial_app", "Aplicación No Oficial", "Unofficial App"},
+    {"settings", QT_TRANSLATE_NOOP("AppTranslations", "Configuración")},
+    {"language", QT_TRANSLATE_NOOP("AppTranslations", "Idioma / Language")},
+    {"content_language", QT_TRANSLATE_NOOP("AppTranslations", "Idioma de contenido")},
+    {"privacy_data", QT_TRANSLATE_NOOP("AppTranslations", "Privacidad y Datos")},
+    {"clear_history", QT_TRANSLATE_NOOP("AppTranslations", "Borrar historial")},
+    {"clear_history_desc",
+     QT_TRANSLATE_NOOP("AppTranslations", "Elimina todo el historial de reproducción y progreso")},
+    {"storage", QT_TRANSLATE_NOOP("AppTranslations", "Almacenamiento")},
+    {"audio_folder", QT_TRANSLATE_NOOP("AppTranslations", "Carpeta de audios")},
+    {"video_folder", QT_TRANSLATE_NOOP("AppTranslations", "Carpeta de videos")},
+    {"default_location", QT_TRANSLATE_NOOP("AppTranslations", "Ubicación predeterminada")},
+    {"usage_mode", QT_TRANSLATE_NOOP("AppTranslations", "Modo de Uso")},
+    {"offline_mode", QT_TRANSLATE_NOOP("AppTranslations", "Modo Offline")},
+    {"offline_mode_desc", QT_TRANSLATE_NOOP("AppTranslations", "Solo muestra contenido descargado")},
+    {"playback", QT_TRANSLATE_NOOP("AppTranslations", "Reproducción")},
+    {"video_quality", QT_TRANSLATE_NOOP("AppTranslations", "Calidad de video")},
+    {"quality_auto", QT_TRANSLATE_NOOP("AppTranslations", "Automática")},
+    {"keyboard_shortcuts", QT_TRANSLATE_NOOP("AppTranslations", "Atajos de teclado")},
+    {"keyboard_shortcuts_desc", QT_TRANSLATE_NOOP("AppTranslations", "Teclas del reproductor (pulsa ?)")},
+    {"about", QT_TRANSLATE_NOOP("AppTranslations", "Acerca de")},
+    {"version", QT_TRANSLATE_NOOP("AppTranslations", "Versión")},
+    {"website", QT_TRANSLATE_NOOP("AppTranslations", "Sitio Web")},
+    {"terms_conditions", QT_TRANSLATE_NOOP("AppTranslations", "Términos y Condiciones")},
+    {"updates_news", QT_TRANSLATE_NOOP("AppTranslations", "Actualizaciones y Novedades")},
+    {"whatsapp_channel", QT_TRANSLATE_NOOP("AppTranslations", "Canal de WhatsApp")},
+    {"unofficial_app", QT_TRANSLATE_NOOP("AppTranslations", "Aplicación No Oficial")},
     {"unofficial_disclaimer",
-     "Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. "
-     "Todo el contenido multimedia pertenece a sus respectivos propietarios.",
-     "This app is not affiliated with or endorsed by Watchtower Bible and Tract Society of Pennsylvania. "
-     "All media content belongs to its respective owners."},
-    {"select_language", "Seleccionar idioma", "Select language"},
-    {"cancel", "Cancelar", "Cancel"},
-    {"delete", "Borrar", "Delete"},
+     QT_TRANSLATE_NOOP("AppTranslations",
+                       "Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract "
+                       "Society of Pennsylvania. "
+                       "Todo el contenido multimedia pertenece a sus respectivos propietarios.")},
+    {"select_language", QT_TRANSLATE_NOOP("AppTranslations", "Seleccionar idioma")},
+    {"cancel", QT_TRANSLATE_NOOP("AppTranslations", "Cancelar")},
+    {"delete", QT_TRANSLATE_NOOP("AppTranslations", "Borrar")},
     {"confirm_clear_history",
-     "¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?\n\n"
-     "Nota: Esto no borrará tus playlists creadas.",
-     "Are you sure you want to clear all playback history and progress?\n\n"
-     "Note: This will not delete your created playlists."},
-    {"history_cleared", "Historial borrado exitosamente", "History cleared successfully"},
-    {"offline_activated", "Modo offline activado", "Offline mode activated"},
-    {"online_activated", "Modo online activado", "Online mode activated"},
-    {"language_changed", "Idioma cambiado a", "Language changed to"},
-    {"folder_updated", "Carpeta actualizada", "Folder updated"},
-    {"restart_app", "¿Deseas reiniciar la aplicación para aplicar los cambios?",
-     "Do you want to restart the app to apply changes?"},
-    {"later", "Más tarde", "Later"},
-    {"restart", "Reiniciar", "Restart"},
-    {"ai_assistant", "Inteligencia Artificial", "Artificial Intelligence"},
-    {"home", "Inicio", "Home"},
-    {"audio", "Audio", "Audio"},
-    {"video", "Video", "Video"},
-    {"collection", "Colección", "Collection"},
-    {"now_playing", "Reproduciendo ahora", "Now playing"},
-    {"play", "Reproducir", "Play"},
-    {"shuffle", "Aleatorio", "Shuffle"},
-    {"my_playlists", "Mis Playlists", "My Playlists"},
-    {"favorites", "Favoritos", "Favorites"},
-    {"downloads", "Descargas", "Downloads"},
-    {"the_new", "Lo nuevo", "What's New"},
+     QT_TRANSLATE_NOOP("AppTranslations",
+                       "¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?\n\n"
+                       "Nota: Esto no borrará tus playlists creadas.")},
+    {"history_cleared", QT_TRANSLATE_NOOP("AppTranslations", "Historial borrado exitosamente")},
+    {"offline_activated", QT_TRANSLATE_NOOP("AppTranslations", "Modo offline activado")},
+    {"online_activated", QT_TRANSLATE_NOOP("AppTranslations", "Modo online activado")},
+    {"language_changed", QT_TRANSLATE_NOOP("AppTranslations", "Idioma cambiado a")},
+    {"folder_updated", QT_TRANSLATE_NOOP("AppTranslations", "Carpeta actualizada")},
+    {"restart_app",
+     QT_TRANSLATE_NOOP("AppTranslations", "¿Deseas reiniciar la aplicación para aplicar los cambios?")},
+    {"later", QT_TRANSLATE_NOOP("AppTranslations", "Más tarde")},
+    {"restart", QT_TRANSLATE_NOOP("AppTranslations", "Reiniciar")},
+    {"ai_assistant", QT_TRANSLATE_NOOP("AppTranslations", "Inteligencia Artificial")},
+    {"home", QT_TRANSLATE_NOOP("AppTranslations", "Inicio")},
+    {"audio", QT_TRANSLATE_NOOP("AppTranslations", "Audio")},
+    {"video", QT_TRANSLATE_NOOP("AppTranslations", "Video")},
+    {"collection", QT_TRANSLATE_NOOP("AppTranslations", "Colección")},
+    {"now_playing", QT_TRANSLATE_NOOP("AppTranslations", "Reproduciendo ahora")},
+    {"play", QT_TRANSLATE_NOOP("AppTranslations", "Reproducir")},
+    {"shuffle", QT_TRANSLATE_NOOP("AppTranslations", "Aleatorio")},
+    {"my_playlists", QT_TRANSLATE_NOOP("AppTranslations", "Mis Playlists")},
+    {"favorites", QT_TRANSLATE_NOOP("AppTranslations", "Favoritos")},
+    {"downloads", QT_TRANSLATE_NOOP("AppTranslations", "Descargas")},
+    {"the_new", QT_TRANSLATE_NOOP("AppTranslations", "Lo nuevo")},
 };
 
 const QHash<QString, const AppTranslations::Entry*>& index() {
@@ -81,12 +84,20 @@ const QList<AppTranslations::Entry>& AppTranslations::entries() {
     return kEntries;
 }
 
+QString AppTranslations::text(const QString& key) {
+    const auto* entry = index().value(key, nullptr);
+    if (!entry)
+        return key;
+    return QCoreApplication::translate("AppTranslations", entry->spanish);
+}
+
 QString AppTranslations::get(const QString& key, const QString& languageCode) {
     const auto* entry = index().value(key, nullptr);
     if (!entry)
         return key;
-    // Every entry holds exactly "S" and "E"; any other code reads the English text.
-    if (languageCode == QLatin1String("S"))
-        return QString::fromUtf8(entry->spanish);
-    return QString::fromUtf8(entry->english);
+    // Spanish is the table's own language; the others read their catalogue.
+    const QTranslator* catalogue = InterfaceLanguage::catalogueOf(languageCode);
+    const QString translated =
+        catalogue ? catalogue->translate("AppTranslations", entry->spanish) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(entry->spanish) : translated;
 }

@@ -4,22 +4,26 @@
 #include <QObject>
 #include <QString>
 
-// The table of interface labels that follow the user's language: Spanish under "S", English
-// under "E" and for every other language code.
+// The table of interface labels that follow the user's language, by key. It holds the Spanish
+// texts, the program's own; their translations are in the catalogues of i18n/ (context
+// "AppTranslations"), like every other text the program shows.
 class AppTranslations : public QObject {
     Q_OBJECT
 public:
     struct Entry {
         const char* key;
         const char* spanish;
-        const char* english;
     };
 
     using QObject::QObject;
 
-    // The text of key in languageCode; English when the language has none; the key itself when
-    // the table does not hold it.
+    // The text of key in the interface language now installed; the key itself when the table does
+    // not hold it.
+    static QString text(const QString& key);
+    // The text of key in the language of a content language code (Spanish for "S", English for a
+    // language without a catalogue); the key itself when the table does not hold it.
     Q_INVOKABLE static QString get(const QString& key, const QString& languageCode);
+    Q_INVOKABLE QString tr(const QString& key) const { return text(key); }
     Q_INVOKABLE QString tr(const QString& key, const QString& languageCode) const {
         return get(key, languageCode);
     }

@@ -4,7 +4,9 @@
 #include "playback/MediaPlayerManager.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
+#include "ui/InterfaceLanguage.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -98,6 +100,30 @@ private slots:
         QCOMPARE(prefs.getBool("player_muted"), true);
         QTRY_COMPARE(prefs.getString("player_volume"), QString("0.7"));
         registry.dispose();
+    }
+
+    // The interface texts take AppData's language once it has read the store, follow every change
+    // of it, and show in Spanish again once the services are gone.
+    void interfaceLanguageFollowsAppData() {
+        const auto settings = [] { return QCoreApplication::translate("AppTranslations", "Configuración"); };
+        QTemporaryDir dir;
+        PreferencesStore prefs(dir.filePath("preferences.json"));
+        prefs.setValueNow("app_language", "F");
+        ServiceRegistry registry;
+        registry.setPreferences(&prefs);
+        InterfaceLanguage* language = registry.interfaceLanguage();
+        QCOMPARE(registry.interfaceLanguage(), language);
+        QVERIFY(registry.hasAppData());
+        QTRY_COMPARE(settings(), QStringLiteral("Paramètres"));
+        QCOMPARE(language->catalogue(), QStringLiteral("fr"));
+        QCoro::waitFor(registry.appData()->setLanguageAsync("X"));
+        QCOMPARE(settings(), QStringLiteral("Einstellungen"));
+        QCoro::waitFor(registry.appData()->setLanguageAsync("S"));
+        QCOMPARE(settings(), QStringLiteral("Configuración"));
+        QCoro::waitFor(registry.appData()->setLanguageAsync("CHS"));
+        QCOMPARE(settings(), QStringLiteral("Settings"));
+        registry.dispose();
+        QCOMPARE(settings(), QStringLiteral("Configuración"));
     }
 };
 

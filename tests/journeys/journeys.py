@@ -19,11 +19,11 @@ def journey(fn):
     return fn
 
 
-def accept_disclaimer(s):
-    s.find("Aceptar y continuar", timeout=20)
+def accept_disclaimer(s, accept="Aceptar y continuar"):
+    s.find(accept, timeout=20)
     time.sleep(0.5)  # as a reader would: after the dialog has come in
-    s.press("Aceptar y continuar")
-    s.absent("Aceptar y continuar")
+    s.press(accept)
+    s.absent(accept)
 
 
 # ---- journeys ---------------------------------------------------------------------------------
@@ -325,6 +325,78 @@ def change_content_language(s):
     s.find("Golden Harbor", role=pyatspi.ROLE_LABEL, timeout=20)
 
 
+def choose_content_language(s, words, name, vernacular, code):
+    """On the settings page, whose words are those of the language in use: the content language
+    row, then a language found by its English name and picked by its own."""
+    s.press(words["content_language"])
+    s.click(s.find(words["search_hint"], role=pyatspi.ROLE_TEXT))
+    s.type_text(name)
+    s.press(vernacular, role=pyatspi.ROLE_LIST_ITEM)
+    wait_until(lambda: s.preferences().get("app_language") == code, what="the language stored")
+
+
+# What the interface says in each language, where the journey below reads it.
+INTERFACE = {
+    "E": dict(tabs=["Home", "Audio", "Video", "Collection"], featured="RECOMMENDED", open_player="Open player: ",
+              now_playing="NOW PLAYING", position="Audio position", minimise="Minimise",
+              category="Melodies of Hope", category_buttons=["Shuffle play", "Download all"],
+              new_playlist="New Playlist", settings="Settings", content_language="Content language",
+              search_hint="Search language..."),
+    "S": dict(tabs=["Inicio", "Audio", "Video", "Colección"], featured="RECOMENDADO", open_player="Abrir reproductor: ",
+              now_playing="REPRODUCIENDO", position="Posición del audio", minimise="Minimizar",
+              category=AUDIO_CATEGORY, category_buttons=["Reproducir en aleatorio", "Descargar todo"],
+              new_playlist="Nueva Playlist", settings="Configuración", content_language="Idioma de contenido",
+              search_hint="Buscar idioma..."),
+}
+
+
+def interface_speaks(s, words):
+    """The tab bar, Home, the audio page, a category page, the collection tab and the settings
+    page say their labels in that language; it ends on the settings page."""
+    for name in words["tabs"]:
+        s.find(name, role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+    tab(s, words["tabs"][0])
+    s.find(words["featured"], role=pyatspi.ROLE_LABEL, timeout=20)
+    s.press(re.compile("^" + re.escape(words["open_player"] + AUDIO_TITLES[1]) + "$"))
+    s.find(words["now_playing"], role=pyatspi.ROLE_LABEL)
+    s.find(words["position"])
+    s.press(words["minimise"], role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent(words["now_playing"])
+    open_category(s, words["tabs"][1], words["category"])
+    for name in words["category_buttons"]:
+        s.find(name, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    tab(s, words["tabs"][3])
+    s.find(words["new_playlist"], role=pyatspi.ROLE_PUSH_BUTTON)
+    tab(s, words["tabs"][0])
+    s.press(s.scroll_to(words["settings"], role=pyatspi.ROLE_PUSH_BUTTON))
+    s.find(words["content_language"])
+
+
+@journey
+def interface_follows_the_language(s):
+    start_accepted(s)
+    # Something in the player, for its page and the mini player.
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile(s, AUDIO_TITLES[1]))
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("REPRODUCIENDO")
+    s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
+    interface_speaks(s, INTERFACE["S"])
+    pid = s.app.pid
+    # English, then Spanish again: the same running program changes its words each time.
+    choose_content_language(s, INTERFACE["S"], "English", "English", "E")
+    interface_speaks(s, INTERFACE["E"])
+    assert not s.shown("Inicio", role=pyatspi.ROLE_PAGE_TAB)
+    choose_content_language(s, INTERFACE["E"], "Spanish", "español", "S")
+    interface_speaks(s, INTERFACE["S"])
+    assert not s.shown("Home", role=pyatspi.ROLE_PAGE_TAB)
+    assert s.app.pid == pid and s.app.proc.poll() is None, "the program was restarted"
+
+
 @journey
 def offline_mode_plays_downloads(s):
     start_accepted(s)
@@ -489,7 +561,9 @@ def service_requests(s):
 def first_start_speaks_the_system_language(s):
     # An English desktop: every request, the first one too, asks for English content.
     s.start(LANG="en_US.UTF-8", LANGUAGE="en", LC_ALL="en_US.UTF-8")
-    accept_disclaimer(s)
+    # The interface speaks it from the first frame too.
+    accept_disclaimer(s, "Accept and continue")
+    s.find("Home", role=pyatspi.ROLE_PAGE_TAB)
     s.find("Golden Harbor", role=pyatspi.ROLE_LABEL, timeout=20)
     wait_until(lambda: any(p.startswith("/apis/alerts") for p, _ in service_requests(s)), what="the news check")
     catalogue = [p for p, _ in service_requests(s) if p.startswith("/mediator/v1/categories/")]
@@ -804,6 +878,37 @@ def video_quality_choice(s):
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
     assert s.server.count("/media/sample.vtt") == 1, "the web copy was asked for: %d" % s.server.count("/media/sample.vtt")
+
+
+@journey
+def search_finds_and_plays(s):
+    start_accepted(s)
+    # A category seen once is stored, so search finds its items from then on.
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    tile(s, "Canción suave")
+    s.key("Escape")
+    s.press("Buscar", role=pyatspi.ROLE_PUSH_BUTTON)
+    field = s.find("Buscar", role=pyatspi.ROLE_TEXT)
+    s.click(field)
+    s.type_text("cancion sua")  # no accent, a prefix, as people type
+    found = tile(s, "Canción suave")
+    assert s.find(re.compile("^Audio \\(\\d+\\)$"), role=pyatspi.ROLE_LABEL)
+    s.press(found)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.wait_player("audio", title="Canción suave", playing=True)
+    s.key("Escape")
+    s.absent("REPRODUCIENDO")
+    # Ctrl+F from anywhere; Enter plays the first result; Escape closes the page.
+    tab(s, "Inicio")
+    s.key("ctrl+f")
+    s.type_text("brillante semi")  # words in any order, typed at once
+    tile(s, "Semillas brillante")
+    s.key("Return")
+    s.wait_player("audio", title="Semillas brillante", playing=True)
+    s.key("Escape")
+    s.absent("REPRODUCIENDO")
+    s.key("Escape")
+    s.absent("Buscar", role=pyatspi.ROLE_TEXT)
 
 
 # ---- runner -----------------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 #include "settings/PreferencesStore.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -28,10 +28,14 @@ struct Title {
     bool rightToLeft;
 };
 const Title kTitles[] = {
-    {"Japanese", "夕べの光と静かな歌", false},   {"Korean", "저녁의 빛과 조용한 노래", false},
-    {"Chinese", "晚上的光和安静的歌", false},     {"Arabic", "نور المساء وأغنية هادئة", true},
-    {"Hebrew", "אור הערב ושיר שקט", true},       {"Hindi", "शाम की रोशनी और शांत गीत", false},
-    {"Thai", "แสงยามเย็นและเพลงเงียบ", false},     {"Russian", "Вечерний свет и тихая песня", false},
+    {"Japanese", "夕べの光と静かな歌", false},
+    {"Korean", "저녁의 빛과 조용한 노래", false},
+    {"Chinese", "晚上的光和安静的歌", false},
+    {"Arabic", "نور المساء وأغنية هادئة", true},
+    {"Hebrew", "אור הערב ושיר שקט", true},
+    {"Hindi", "शाम की रोशनी और शांत गीत", false},
+    {"Thai", "แสงยามเย็นและเพลงเงียบ", false},
+    {"Russian", "Вечерний свет и тихая песня", false},
     {"Greek", "Βραδινό φως και ήσυχο τραγούδι", false},
 };
 
@@ -128,7 +132,8 @@ private:
     void checkLabel(QQuickItem* label, const QString& title, bool rightToLeft) {
         QVERIFY(label->width() > 0 && label->height() > 0);
         const QRectF inScene = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
-        QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(inScene), "the title is off screen");
+        QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(inScene),
+                 "the title is off screen");
 
         // Each character has a real glyph in the font the label uses or in a fallback font.
         QTextLayout layout(title, label->property("font").value<QFont>());
@@ -147,14 +152,16 @@ private:
 
         // Right-to-left titles start at the right edge of their row.
         const int alignment = label->property("effectiveHorizontalAlignment").toInt();
-        QCOMPARE(alignment & Qt::AlignHorizontal_Mask, rightToLeft ? int(Qt::AlignRight) : int(Qt::AlignLeft));
+        QCOMPARE(alignment & Qt::AlignHorizontal_Mask,
+                 rightToLeft ? int(Qt::AlignRight) : int(Qt::AlignLeft));
 
         // Something is drawn where the label is: ink differs from the row's background.
         const QImage shot = m_window->grabWindow();
         const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
         const qreal dpr = shot.devicePixelRatio();
-        const QRect area = QRect(int(box.x() * dpr), int(box.y() * dpr), int(box.width() * dpr),
-                                 int(box.height() * dpr)) & shot.rect();
+        const QRect area =
+            QRect(int(box.x() * dpr), int(box.y() * dpr), int(box.width() * dpr), int(box.height() * dpr)) &
+            shot.rect();
         int bright = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)

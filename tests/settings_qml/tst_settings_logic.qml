@@ -35,11 +35,12 @@ TestCase {
         compare(codes(SL.filterLanguages([{ code: "Q" }, { name: "x" }], "q", "S")), ["Q"])
     }
 
+    // In the interface language: the runner starts in Spanish, the texts' own.
     function test_sheetTexts() {
-        compare(SL.sheetTexts("S").title, "Seleccionar idioma")
-        compare(SL.sheetTexts("T").hint, "Buscar idioma...")
-        compare(SL.sheetTexts("E").countWord, "languages available")
-        compare(SL.sheetTexts("F").empty, "No languages found")
+        compare(SL.sheetTexts().title, "Seleccionar idioma")
+        compare(SL.sheetTexts().hint, "Buscar idioma...")
+        compare(SL.sheetTexts().empty, "No se encontraron idiomas")
+        compare(SL.languageCountText(3), "3 idiomas disponibles")
     }
 
     function test_texts() {

@@ -60,7 +60,7 @@ Item {
             fuzzyCompare(sheet.height, root.height * 0.85, 1)
             compare(codes(sheet.filtered).slice(0, 3), ["S", "E", "F"])
             compare(findChild(sheet.contentItem, "countLine").text,
-                    sheet.filtered.length + " languages available")
+                    sheet.filtered.length + " idiomas disponibles")
             sheet.setSearch("ESP")
             verify(sheet.filtered.length >= 1)
             verify(codes(sheet.filtered).indexOf("S") >= 0)
@@ -68,25 +68,51 @@ Item {
             sheet.setSearch("zzzz-none")
             compare(sheet.filtered.length, 0)
             verify(findChild(sheet.contentItem, "emptyLabel").visible)
-            compare(findChild(sheet.contentItem, "emptyLabel").text, "No languages found")
-            compare(findChild(sheet.contentItem, "countLine").text, "0 languages available")
+            compare(findChild(sheet.contentItem, "emptyLabel").text, "No se encontraron idiomas")
+            compare(findChild(sheet.contentItem, "countLine").text, "0 idiomas disponibles")
             sheet.close()
         }
 
-        function test_c_spanishSheetForT() {
-            const sheet = createTemporaryObject(sheetComp, root, { currentLanguage: "T" })
+        // The sheet speaks the interface language, and changes with it while it is open.
+        function test_c_sheetFollowsTheInterfaceLanguage_data() {
+            return [
+                { tag: "Spanish", code: "S", title: "Seleccionar idioma", empty: "No se encontraron idiomas",
+                  count: "0 idiomas disponibles" },
+                { tag: "English", code: "E", title: "Select language", empty: "No languages found",
+                  count: "0 languages available" },
+                { tag: "Portuguese", code: "T", title: "Selecionar idioma", empty: "Nenhum idioma encontrado",
+                  count: "0 idiomas disponíveis" },
+                { tag: "French", code: "F", title: "Choisir la langue", empty: "Aucune langue trouvée",
+                  count: "0 langues disponibles" },
+                { tag: "Italian", code: "I", title: "Seleziona lingua", empty: "Nessuna lingua trovata",
+                  count: "0 lingue disponibili" },
+                { tag: "German", code: "X", title: "Sprache auswählen", empty: "Keine Sprachen gefunden",
+                  count: "0 Sprachen verfügbar" },
+                { tag: "Korean reads English", code: "KO", title: "Select language", empty: "No languages found",
+                  count: "0 languages available" }
+            ]
+        }
+        function test_c_sheetFollowsTheInterfaceLanguage(d) {
+            const sheet = createTemporaryObject(sheetComp, root, { currentLanguage: "S" })
+            sheet.setSearch("zzzz-none")
+            settle(AppData.setLanguage(d.code))
+            compare(sheet.texts.title, d.title)
+            compare(sheet.Accessible.name, d.title)
+            compare(findChild(sheet.contentItem, "emptyLabel").text, d.empty)
+            compare(findChild(sheet.contentItem, "countLine").text, d.count)
+            settle(AppData.setLanguage("S"))
             compare(sheet.texts.title, "Seleccionar idioma")
-            compare(sheet.texts.empty, "No se encontraron idiomas")
-            compare(codes(sheet.filtered).slice(0, 3), ["S", "E", "T"])
         }
 
         function test_d_sectionTitlesEnglish() {
             settle(AppData.setLanguage("E"))
             const page = createTemporaryObject(settingsComp, root)
             compare(page.t("storage").toUpperCase(), "STORAGE")
-            compare(findChild(page, "siteRow").title, "Sitio Web")
+            compare(findChild(page, "siteRow").title, "Website")
+            compare(findChild(page, "whatsappRow").subtitle, "WhatsApp Channel")
             compare(findChild(page, "versionRow").subtitle, "2.0.0")
             settle(AppData.setLanguage("S"))
+            compare(findChild(page, "siteRow").title, "Sitio Web")
         }
 
         function test_e_clearHistory() {

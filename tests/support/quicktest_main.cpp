@@ -8,6 +8,7 @@
 #include "app/ServiceRegistry.h"
 #include "devserver/DevServer.h"
 #include "settings/PreferencesStore.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QMutex>
 #include <QQmlContext>
@@ -100,6 +101,8 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         installQmlErrorRecorder(engine);
+        // The texts follow AppData's language, as in the program.
+        ServiceRegistry::instance().interfaceLanguage()->addEngine(engine);
         // The module's qmldir lies at qrc:/Brelta; without this "import Brelta" finds only its C++ part.
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("serverUrl"), m_server->origin());

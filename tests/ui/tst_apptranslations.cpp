@@ -1,8 +1,11 @@
 #include "ui/AppTranslations.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 
+// The table holds the Spanish texts; the catalogues of i18n/ hold their translations.
 class TestAppTranslations : public QObject {
     Q_OBJECT
 private slots:
@@ -15,9 +18,22 @@ private slots:
         for (const auto& e : entries) {
             keys.insert(QString::fromUtf8(e.key));
             QVERIFY(QByteArray(e.spanish).size() > 0);
-            QVERIFY(QByteArray(e.english).size() > 0);
         }
         QCOMPARE(keys.size(), 50);
+    }
+
+    // Every entry has its translation in every catalogue.
+    void everyEntryIsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"E", "T", "F", "I", "X"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void everyEntryIsTranslated() {
+        QFETCH(QString, language);
+        const QTranslator* catalogue = InterfaceLanguage::catalogueOf(language);
+        QVERIFY(catalogue);
+        for (const auto& e : AppTranslations::entries())
+            QVERIFY2(!catalogue->translate("AppTranslations", e.spanish).isEmpty(), e.key);
     }
 
     void lookup_data() {
@@ -29,9 +45,16 @@ private slots:
         QTest::newRow("settings E") << "settings"
                                     << "E"
                                     << "Settings";
-        QTest::newRow("home T gets English") << "home"
-                                             << "T"
-                                             << "Home";
+        QTest::newRow("home T") << "home"
+                                << "T" << QStringLiteral("Início");
+        QTest::newRow("settings F") << "settings"
+                                    << "F" << QStringLiteral("Paramètres");
+        QTest::newRow("collection I") << "collection"
+                                      << "I"
+                                      << "Raccolta";
+        QTest::newRow("downloads X") << "downloads"
+                                     << "X"
+                                     << "Downloads";
         QTest::newRow("home KO gets English") << "home"
                                               << "KO"
                                               << "Home";
@@ -81,6 +104,19 @@ private slots:
         QCOMPARE(AppTranslations::get(key, language), expected);
         AppTranslations instance;
         QCOMPARE(instance.tr(key, language), expected);
+    }
+
+    // Without a language the installed catalogue decides: none gives the Spanish texts.
+    void textFollowsTheInstalledCatalogue() {
+        QCOMPARE(AppTranslations::text(QStringLiteral("settings")), QStringLiteral("Configuración"));
+        QTranslator english;
+        QVERIFY(english.load(InterfaceLanguage::cataloguePath(QStringLiteral("en"))));
+        QCoreApplication::installTranslator(&english);
+        QCOMPARE(AppTranslations::text(QStringLiteral("settings")), QStringLiteral("Settings"));
+        QCOMPARE(AppTranslations().tr(QStringLiteral("now_playing")), QStringLiteral("Now playing"));
+        QCOMPARE(AppTranslations::text(QStringLiteral("no_such_key")), QStringLiteral("no_such_key"));
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(AppTranslations::text(QStringLiteral("settings")), QStringLiteral("Configuración"));
     }
 
     void clearHistoryConfirmationHasTwoLineBreaks() {

@@ -3,7 +3,7 @@ import QtQuick
 // The Audio tab: the catalogue's audio section.
 CategoryListPage {
     objectName: "audioCategoryListScreen"
-    title: "Audio"
+    title: qsTr("Audio")
     isAudio: true
     rootKey: "Audio"
     fallbackKeys: ["OriginalSongs", "AudioOriginalSongs", "KingdomMelodies", "SJJMeetings", "SJJChorus",

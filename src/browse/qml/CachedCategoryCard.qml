@@ -139,7 +139,7 @@ Item {
                 maximumLineCount: 1
             }
             Text {
-                text: card.isAudio ? "Audio" : "Video"
+                text: card.isAudio ? qsTr("Audio") : qsTr("Video")
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
@@ -149,7 +149,7 @@ Item {
         TapArea {
             enabled: !card.isEditMode
             name: card.name
-            description: card.isAudio ? "Audio" : "Video"
+            description: card.isAudio ? qsTr("Audio") : qsTr("Video")
             onTapped: {
                 card.open()
                 if (typeof card.tapAction === "function")

@@ -74,12 +74,12 @@ Item {
         if (PlaylistManager.isCategoryFavorite(key)) {
             PlaylistManager.removeFavoriteCategory(key).then(function() {
                 if (UiHelpers.isAlive(card) && card.visible)
-                    UiHelpers.showCustomSnackBar("✓ Categoría removida de Inicio")
+                    UiHelpers.showCustomSnackBar(qsTr("✓ Categoría removida de Inicio"))
             })
         } else {
             PlaylistManager.addFavoriteCategory(key, categoryName, isAudio).then(function() {
                 if (UiHelpers.isAlive(card) && card.visible)
-                    UiHelpers.showCustomSnackBar("✓ Categoría agregada a Inicio")
+                    UiHelpers.showCustomSnackBar(qsTr("✓ Categoría agregada a Inicio"))
             })
         }
     }
@@ -160,7 +160,7 @@ Item {
         id: tap
         objectName: "categoryCardTap"
         name: card.categoryName
-        description: card.pinned ? "Fijada en Inicio" : ""
+        description: card.pinned ? qsTr("Fijada en Inicio") : ""
         pressAndHoldInterval: 500
         onTapped: card.open()
         onHeld: card.togglePin()

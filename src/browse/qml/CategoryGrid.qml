@@ -48,7 +48,7 @@ Item {
             width: Math.min(implicitWidth, gridRoot.width - 40)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Sin conexión. Ve a 'Colección' > 'Descargas'"
+            text: qsTr("Sin conexión. Ve a 'Colección' > 'Descargas'")
             color: Theme.mutedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
@@ -58,7 +58,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: gridRoot.retryable
             flat: true
-            text: UiHelpers.localText("Reintentar", "Retry")
+            text: qsTr("Reintentar")
             Material.foreground: Theme.accent
             font.family: Theme.fontFamily
             font.bold: true

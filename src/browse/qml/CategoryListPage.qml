@@ -152,6 +152,15 @@ Item {
         anchors.right: parent.right
         automaticallyImplyLeading: false
         blurSource: grid
+        actions: [
+            GlassIconButton {
+                objectName: "searchButton"
+                iconName: "search"
+                accessibleName: qsTr("Buscar")
+                tooltip: qsTr("Buscar (Ctrl+F)")
+                onClicked: BrowseNavigation.openSearch(page)
+            }
+        ]
         titleItem: Text {
             text: page.title
             color: Theme.text

@@ -147,7 +147,7 @@ Item {
             OfflineManager.cancelAllDownloads()
             downloading = false
             _downloadRun++
-            UiHelpers.showPlainSnackBar("Descarga cancelada", 4000)
+            UiHelpers.showPlainSnackBar(qsTr("Descarga cancelada"), 4000)
             return
         }
         const run = ++_downloadRun
@@ -159,7 +159,7 @@ Item {
             if (run === page._downloadRun)
                 page.downloading = false
             if (page.visible)
-                UiHelpers.showPlainSnackBar("Proceso finalizado", 4000)
+                UiHelpers.showPlainSnackBar(qsTr("Proceso finalizado"), 4000)
         })
     }
 
@@ -167,12 +167,12 @@ Item {
         if (PlaylistManager.isCategoryFavorite(categoryKey)) {
             PlaylistManager.removeFavoriteCategory(categoryKey).then(function() {
                 if (UiHelpers.isAlive(page) && page.visible)
-                    UiHelpers.showCustomSnackBar("Categoría removida de Inicio")
+                    UiHelpers.showCustomSnackBar(qsTr("Categoría removida de Inicio"))
             })
         } else {
             PlaylistManager.addFavoriteCategory(categoryKey, name, isAudio).then(function() {
                 if (UiHelpers.isAlive(page) && page.visible)
-                    UiHelpers.showCustomSnackBar("✓ Categoría agregada a Inicio")
+                    UiHelpers.showCustomSnackBar(qsTr("✓ Categoría agregada a Inicio"))
             })
         }
     }
@@ -196,7 +196,7 @@ Item {
         objectName: "emptyText"
         anchors.centerIn: parent
         visible: !page.loading && page.items.length === 0
-        text: "Carpeta vacía o sin conexión"
+        text: qsTr("Carpeta vacía o sin conexión")
         color: Theme.mutedText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontItem
@@ -235,7 +235,7 @@ Item {
                     // The style's insets would make it shorter than the square buttons beside it.
                     topInset: 0
                     bottomInset: 0
-                    text: "Reproducir"
+                    text: qsTr("Reproducir")
                     Keys.onReturnPressed: page._playAll(false)
                     Keys.onEnterPressed: page._playAll(false)
                     onClicked: page._playAll(false)
@@ -245,7 +245,7 @@ Item {
                         MaterialIcon { name: "play_arrow"; size: 24; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Reproducir"
+                            text: qsTr("Reproducir")
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontLabel
@@ -260,14 +260,14 @@ Item {
                 SquareButton {
                     objectName: "shuffleButton"
                     iconName: "shuffle"
-                    text: UiHelpers.localText("Reproducir en aleatorio", "Shuffle play")
+                    text: qsTr("Reproducir en aleatorio")
                     onClicked: page._playAll(true)
                 }
                 SquareButton {
                     objectName: "downloadAllButton"
                     iconName: page.downloading ? "close" : "download"
-                    text: page.downloading ? UiHelpers.localText("Cancelar descargas", "Cancel downloads")
-                                           : UiHelpers.localText("Descargar todo", "Download all")
+                    text: page.downloading ? qsTr("Cancelar descargas")
+                                           : qsTr("Descargar todo")
                     iconColor: page.downloading ? Theme.error : Theme.text
                     borderColor: page.downloading ? Theme.error : Theme.white12
                     onClicked: page._toggleDownloadAll()
@@ -332,7 +332,7 @@ Item {
                 visible: !page.loading && page.items.length > 0
                 icon: "folder_special"
                 iconColor: page.pinned ? Theme.accent : Theme.text
-                tooltip: page.pinned ? "Quitar de Inicio" : "Agregar a Inicio"
+                tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")
                 onClicked: page._togglePin()
             }
         ]

@@ -3,7 +3,7 @@ import QtQuick
 // The Video tab: the catalogue's video section.
 CategoryListPage {
     objectName: "videoCategoryListScreen"
-    title: "Videos"
+    title: qsTr("Videos")
     isAudio: false
     rootKey: "VideoOnDemand"
     fallbackKeys: ["VODStudio", "VODProgramsEvents", "VODMovies", "VODMusicVideos", "VODActivities", "StudioTalks",

@@ -12,7 +12,7 @@ LiquidGlassBottomSheet {
 
     property var entry: ({})
     property bool inCollection: false
-    readonly property string removeText: inCollection ? "Quitar de Mis Playlists" : "Quitar de Inicio"
+    readonly property string removeText: inCollection ? qsTr("Quitar de Mis Playlists") : qsTr("Quitar de Inicio")
 
     destroyOnClose: true
     bottomGap: CL.menuLift(PlayerSpace.isPlayerActive())
@@ -20,7 +20,7 @@ LiquidGlassBottomSheet {
     function chooseRemove() {
         close()
         PlaylistManager.removeFavoriteCategory(CL.entryKey(entry))
-        UiHelpers.showCustomSnackBar(inCollection ? "Categoría removida" : "Categoría removida de Inicio")
+        UiHelpers.showCustomSnackBar(inCollection ? qsTr("Categoría removida") : qsTr("Categoría removida de Inicio"))
     }
 
     Item {
@@ -52,7 +52,7 @@ LiquidGlassBottomSheet {
                     maximumLineCount: 1
                 }
                 Label {
-                    text: "Categoría favorita"
+                    text: qsTr("Categoría favorita")
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail

@@ -145,11 +145,11 @@ QtObject {
     function confirmDeletePlaylist(host, entry, swipeForm) {
         const name = CL.entryName(entry)
         if (swipeForm)
-            return UiHelpers.confirm(host, { title: "¿Eliminar Playlist?", text: CL.swipeDeleteText(name),
-                                             noText: "Cancelar", yesText: "Eliminar", yesFilled: false,
+            return UiHelpers.confirm(host, { title: qsTr("¿Eliminar Playlist?"), text: CL.swipeDeleteText(name),
+                                             noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: false,
                                              yesColor: Theme.error })
-        return UiHelpers.confirm(host, { title: "Eliminar Playlist", text: CL.menuDeleteText(name),
-                                         noText: "Cancelar", yesText: "Eliminar", yesFilled: true,
+        return UiHelpers.confirm(host, { title: qsTr("Eliminar Playlist"), text: CL.menuDeleteText(name),
+                                         noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: true,
                                          yesColor: Theme.error })
     }
 

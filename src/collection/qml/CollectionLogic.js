@@ -4,7 +4,7 @@
 
 function entryName(entry) {
     if (!entry || entry.name === undefined || entry.name === null)
-        return "Sin nombre"
+        return qsTr("Sin nombre")
     return String(entry.name)
 }
 
@@ -43,7 +43,7 @@ function isAudioCategory(entry) {
 }
 
 function countText(n) {
-    return n + " " + (n === 1 ? "ítem" : "ítems")
+    return n === 1 ? qsTr("%1 ítem").arg(n) : qsTr("%1 ítems").arg(n)
 }
 
 function identityKey(entry) {
@@ -77,27 +77,27 @@ function isAudioItem(item) {
 }
 
 function selectionTitle(n) {
-    return n + " seleccionados"
+    return qsTr("%1 seleccionados").arg(n)
 }
 
 function deleteDownloadsText(n) {
-    return "¿Deseas eliminar " + n + " " + (n === 1 ? "descarga" : "descargas") + "?"
+    return n === 1 ? qsTr("¿Deseas eliminar %1 descarga?").arg(n) : qsTr("¿Deseas eliminar %1 descargas?").arg(n)
 }
 
 function menuDeleteText(name) {
-    return "¿Estás seguro de eliminar \"" + name + "\"?"
+    return qsTr("¿Estás seguro de eliminar \"%1\"?").arg(name)
 }
 
 function swipeDeleteText(name) {
-    return "¿Deseas eliminar \"" + name + "\"?\nEsta acción no se puede deshacer."
+    return qsTr("¿Deseas eliminar \"%1\"?\nEsta acción no se puede deshacer.").arg(name)
 }
 
 function playlistType(entry) {
-    return isFavorites(entry) ? "Favoritos (sistema)" : "Personalizada"
+    return isFavorites(entry) ? qsTr("Favoritos (sistema)") : qsTr("Personalizada")
 }
 
 function categoryKindText(entry) {
-    return "Categoría " + (isAudioCategory(entry) ? "Audio" : "Video")
+    return isAudioCategory(entry) ? qsTr("Categoría Audio") : qsTr("Categoría Video")
 }
 
 // Downloads split in index order: records whose "type" is "audio" are music, all others video.

@@ -27,7 +27,7 @@ Page {
     readonly property var combinedItems: PlaylistManager.combinedItems || []
     readonly property var downloadedItems: OfflineManager.downloadedItems || []
     readonly property var _split: CL.splitDownloads(downloadedItems)
-    readonly property string titleText: _isSelectionMode ? CL.selectionTitle(_selectedIds.length) : "Colección"
+    readonly property string titleText: _isSelectionMode ? CL.selectionTitle(_selectedIds.length) : qsTr("Colección")
     readonly property alias playlistsList: playlistsList
     readonly property alias musicList: musicList
     readonly property alias videoList: videoList
@@ -71,8 +71,8 @@ Page {
     // Asks, then deletes the selected downloads one after the other. Resolves whether it deleted.
     function _deleteSelected() {
         const n = _selectedIds.length
-        return UiHelpers.confirm(page, { title: "¿Eliminar descargas?", text: CL.deleteDownloadsText(n),
-                                         noText: "Cancelar", yesText: "Eliminar", yesFilled: true,
+        return UiHelpers.confirm(page, { title: qsTr("¿Eliminar descargas?"), text: CL.deleteDownloadsText(n),
+                                         noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: true,
                                          yesColor: Theme.error }).then(function(yes) {
             if (!yes)
                 return false
@@ -82,7 +82,7 @@ Page {
                     if (i >= ids.length) {
                         if (UiHelpers.isAlive(page)) {
                             page._leaveSelection()
-                            UiHelpers.showPlainSnackBar("Descargas eliminadas", 4000)
+                            UiHelpers.showPlainSnackBar(qsTr("Descargas eliminadas"), 4000)
                         }
                         resolve(true)
                         return
@@ -125,7 +125,7 @@ Page {
                 width: visible ? implicitWidth : 0
                 icon: page._isEditMode ? "check_circle" : "edit"
                 iconColor: page._isEditMode ? Theme.accent : Theme.text
-                tooltip: page._isEditMode ? "Terminar edición" : "Editar orden"
+                tooltip: page._isEditMode ? qsTr("Terminar edición") : qsTr("Editar orden")
                 onClicked: page._toggleEditMode()
             },
             GlassIconButton {
@@ -133,7 +133,7 @@ Page {
                 visible: page._selectedTab === 0 && !page._isSelectionMode
                 width: visible ? implicitWidth : 0
                 icon: "add"
-                accessibleName: "Nueva Playlist"
+                accessibleName: qsTr("Nueva Playlist")
                 onClicked: CollectionActions.showCreatePlaylistDialog(page)
             },
             GlassIconButton {
@@ -141,7 +141,7 @@ Page {
                 visible: page._selectedTab === 1 && !page._isSelectionMode
                 width: visible ? implicitWidth : 0
                 icon: "delete_outline"
-                accessibleName: "Seleccionar descargas"
+                accessibleName: qsTr("Seleccionar descargas")
                 onClicked: page._isSelectionMode = true
             },
             GlassIconButton {
@@ -157,7 +157,7 @@ Page {
                 width: visible ? implicitWidth : 0
                 enabled: page._selectedIds.length > 0
                 icon: "delete"
-                accessibleName: "Eliminar seleccionadas"
+                accessibleName: qsTr("Eliminar seleccionadas")
                 iconColor: Theme.error
                 onClicked: page._deleteSelected()
             }
@@ -171,7 +171,7 @@ Page {
                 anchors.rightMargin: Theme.spaceL
                 anchors.topMargin: 6
                 anchors.bottomMargin: 10
-                labels: ["Playlists", "Descargas"]
+                labels: [qsTr("Playlists"), qsTr("Descargas")]
                 currentIndex: page._selectedTab
                 onSelected: function(i) { page._selectedTab = i }
             }
@@ -205,14 +205,14 @@ Page {
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "No hay playlists ni categorías"
+                    text: qsTr("No hay playlists ni categorías")
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSheetTitle
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Toca el + para crear una playlist"
+                    text: qsTr("Toca el + para crear una playlist")
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail
@@ -314,7 +314,7 @@ Page {
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "No hay descargas"
+                    text: qsTr("No hay descargas")
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSheetTitle
@@ -331,7 +331,7 @@ Page {
                     y: 12
                     width: parent.width - 32
                     height: 44
-                    labels: ["Música (" + page._split.audio.length + ")", "Videos (" + page._split.video.length + ")"]
+                    labels: [qsTr("Música (%1)").arg(page._split.audio.length), qsTr("Videos (%1)").arg(page._split.video.length)]
                     currentIndex: page._downloadsTab
                     onSelected: function(i) { page._downloadsTab = i }
                 }
@@ -348,14 +348,14 @@ Page {
                         records: page._split.audio
                         isAudio: true
                         emptyIcon: "headset"
-                        emptyText: "No hay música descargada"
+                        emptyText: qsTr("No hay música descargada")
                     }
                     DownloadsPage {
                         id: videoList
                         records: page._split.video
                         isAudio: false
                         emptyIcon: "play_circle_outline"
-                        emptyText: "No hay videos descargados"
+                        emptyText: qsTr("No hay videos descargados")
                     }
                 }
             }

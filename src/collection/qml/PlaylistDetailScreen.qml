@@ -24,10 +24,10 @@ Page {
     }
     readonly property bool isFavorites: playlistId === "favorites"
     readonly property bool hasItems: items.length > 0
-    readonly property string titleText: _isReordering ? "Reordenar items" : openingName
+    readonly property string titleText: _isReordering ? qsTr("Reordenar items") : openingName
     readonly property string emptyText: isFavorites
-            ? "No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo"
-            : "Playlist vacía\nAgrega ítems desde cualquier lista"
+            ? qsTr("No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo")
+            : qsTr("Playlist vacía\nAgrega ítems desde cualquier lista")
     readonly property alias listView: list
 
     background: Rectangle { color: Theme.background }
@@ -57,7 +57,7 @@ Page {
 
     function _cancelDownload() {
         CollectionActions.cancelPlaylistDownload(playlistId)
-        UiHelpers.showPlainSnackBar("Descarga cancelada", 4000)
+        UiHelpers.showPlainSnackBar(qsTr("Descarga cancelada"), 4000)
     }
 
     Connections {
@@ -65,7 +65,7 @@ Page {
         function onPlaylistDownloadFinished(id) {
             // Told only while the page is on screen.
             if (id === page.playlistId && page.visible)
-                UiHelpers.showPlainSnackBar("Descarga completada", 4000)
+                UiHelpers.showPlainSnackBar(qsTr("Descarga completada"), 4000)
         }
     }
 
@@ -74,8 +74,8 @@ Page {
     }
 
     function _showDeleteDialog() {
-        return UiHelpers.confirm(page, { title: "¿Eliminar Playlist?", text: "Esta acción no se puede deshacer.",
-                                         noText: "Cancelar", yesText: "Eliminar", yesFilled: false,
+        return UiHelpers.confirm(page, { title: qsTr("¿Eliminar Playlist?"), text: qsTr("Esta acción no se puede deshacer."),
+                                         noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: false,
                                          yesColor: Theme.error }).then(function(yes) {
             if (!yes)
                 return
@@ -112,7 +112,7 @@ Page {
                 width: visible ? implicitWidth : 0
                 icon: page._isReordering ? "check" : "edit"
                 iconColor: page._isReordering ? Theme.accent : Theme.text
-                tooltip: page._isReordering ? "Terminar" : "Reordenar"
+                tooltip: page._isReordering ? qsTr("Terminar") : qsTr("Reordenar")
                 onClicked: page._isReordering = !page._isReordering
             },
             GlassIconButton {
@@ -126,12 +126,12 @@ Page {
                     id: pageMenu
                     y: menuButton.height
                     MenuItem {
-                        text: "Renombrar"
+                        text: qsTr("Renombrar")
                         onTriggered: page._showRenameDialog()
                     }
                     MenuItem {
                         id: deleteItem
-                        text: "Eliminar"
+                        text: qsTr("Eliminar")
                         contentItem: Label {
                             text: deleteItem.text
                             color: Theme.error
@@ -164,7 +164,7 @@ Page {
             width: parent.width - 2 * (48 + parent.spacing)
             height: 48
             flat: true
-            text: "Reproducir"
+            text: qsTr("Reproducir")
             Keys.onReturnPressed: page._playAll(false)
             Keys.onEnterPressed: page._playAll(false)
             onClicked: page._playAll(false)
@@ -174,7 +174,7 @@ Page {
                     anchors.centerIn: parent
                     MaterialIcon { name: "play_arrow"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     Label {
-                        text: "Reproducir"
+                        text: qsTr("Reproducir")
                         color: Theme.accent
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontItem
@@ -193,7 +193,7 @@ Page {
         OutlinedSquareButton {
             objectName: "shuffleButton"
             iconName: "shuffle"
-            text: UiHelpers.localText("Reproducir en aleatorio", "Shuffle play")
+            text: qsTr("Reproducir en aleatorio")
             tint: Theme.accent
             onClicked: page._playAll(true)
         }
@@ -202,8 +202,8 @@ Page {
             iconName: page._isDownloading ? "close" : "download"
             tint: page._isDownloading ? Theme.error : Theme.white70
             busy: page._isDownloading
-            text: page._isDownloading ? UiHelpers.localText("Cancelar descargas", "Cancel downloads")
-                                      : UiHelpers.localText("Descargar todo", "Download all")
+            text: page._isDownloading ? qsTr("Cancelar descargas")
+                                      : qsTr("Descargar todo")
             onClicked: page._isDownloading ? page._cancelDownload() : page._downloadAll()
         }
     }

@@ -21,7 +21,7 @@ LiquidGlassDialog {
         },
         Label {
             Layout.fillWidth: true
-            text: "Información"
+            text: qsTr("Información")
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -31,15 +31,15 @@ LiquidGlassDialog {
 
     Column {
         spacing: 14
-        InfoRowDialog { width: parent.width; label: "Nombre"; value: CL.entryName(dlg.entry) }
-        InfoRowDialog { width: parent.width; label: "Cantidad de ítems"; value: String(CL.entryItems(dlg.entry).length) }
-        InfoRowDialog { width: parent.width; label: "Tipo"; value: dlg.typeText }
+        InfoRowDialog { width: parent.width; label: qsTr("Nombre"); value: CL.entryName(dlg.entry) }
+        InfoRowDialog { width: parent.width; label: qsTr("Cantidad de ítems"); value: String(CL.entryItems(dlg.entry).length) }
+        InfoRowDialog { width: parent.width; label: qsTr("Tipo"); value: dlg.typeText }
     }
 
     actions: [
         DialogButton {
             objectName: "closeButton"
-            text: "Cerrar"
+            text: qsTr("Cerrar")
             textColor: Theme.accent
             onClicked: dlg.close()
         }

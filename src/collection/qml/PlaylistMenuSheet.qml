@@ -79,7 +79,7 @@ LiquidGlassBottomSheet {
     Rectangle { height: 1; color: Theme.white10 }
     CollectionMenuEntry {
         objectName: "infoEntry"
-        text: "Información"
+        text: qsTr("Información")
         iconName: "info_outline"
         onClicked: sheet.chooseInfo()
     }
@@ -87,7 +87,7 @@ LiquidGlassBottomSheet {
         objectName: "renameEntry"
         visible: !sheet.isFavorites
         height: visible ? 52 : 0
-        text: "Renombrar"
+        text: qsTr("Renombrar")
         iconName: "edit"
         onClicked: sheet.chooseRename()
     }
@@ -95,7 +95,7 @@ LiquidGlassBottomSheet {
         objectName: "deleteEntry"
         visible: !sheet.isFavorites
         height: visible ? 52 : 0
-        text: "Eliminar"
+        text: qsTr("Eliminar")
         iconName: "delete"
         tint: Theme.error
         labelColor: Theme.error

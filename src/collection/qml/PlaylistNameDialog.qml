@@ -20,7 +20,7 @@ LiquidGlassDialog {
     property bool homeForm: false
     readonly property alias nameField: field
 
-    title: mode === "create" ? "Nueva Playlist" : "Renombrar Playlist"
+    title: mode === "create" ? qsTr("Nueva Playlist") : qsTr("Renombrar Playlist")
     destroyOnClose: true
 
     // Returns true when the name was taken and the dialog closed.
@@ -46,7 +46,7 @@ LiquidGlassDialog {
             visible: dlg.homeForm
             x: 12
             y: 0
-            text: "Nombre"
+            text: qsTr("Nombre")
             color: field.activeFocus ? Theme.accent : Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -54,11 +54,11 @@ LiquidGlassDialog {
         TextField {
             id: field
             objectName: "nameField"
-            Accessible.name: "Nombre de la playlist"
+            Accessible.name: qsTr("Nombre de la playlist")
             y: dlg.homeForm ? floatingLabel.height + 4 : 0
             width: parent.width
             text: dlg.initialName
-            placeholderText: dlg.homeForm ? "" : "Nombre de la playlist"
+            placeholderText: dlg.homeForm ? "" : qsTr("Nombre de la playlist")
             placeholderTextColor: Theme.secondaryText
             color: Theme.text
             font.family: Theme.fontFamily
@@ -92,12 +92,12 @@ LiquidGlassDialog {
     actions: [
         DialogButton {
             objectName: "cancelButton"
-            text: "Cancelar"
+            text: qsTr("Cancelar")
             onClicked: dlg.close()
         },
         DialogButton {
             objectName: "submitButton"
-            text: dlg.mode === "create" ? "Crear" : "Guardar"
+            text: dlg.mode === "create" ? qsTr("Crear") : qsTr("Guardar")
             filled: true
             fillColor: Theme.accent
             onClicked: dlg.submit()

@@ -10,7 +10,7 @@ LiquidGlassDialog {
     property var rows: []
     property var host: null
 
-    title: "Agregar a Playlist"
+    title: qsTr("Agregar a Playlist")
 
     ListView {
         id: list
@@ -65,7 +65,7 @@ LiquidGlassDialog {
 
     actions: [
         DialogButton {
-            text: "Cerrar"
+            text: qsTr("Cerrar")
             onClicked: dlg.close()
         }
     ]

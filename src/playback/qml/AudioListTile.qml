@@ -11,8 +11,8 @@ MediaSwipeTile {
     id: tile
     property var sourceName: null
     isVideo: false
-    swipeConfirmTitle: "¿Borrar?"
-    swipeConfirmText: "Se borrará el archivo."
+    swipeConfirmTitle: qsTr("¿Borrar?")
+    swipeConfirmText: qsTr("Se borrará el archivo.")
 
     onClicked: MediaActions.playAudioFrom(tile, media, mediaList, sourceName)
 
@@ -39,29 +39,30 @@ MediaSwipeTile {
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
-            Row {
+            RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.spaceS
                 Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: tile.durationText
+                    Layout.maximumWidth: parent.width - 24
+                    text: tile.detailText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail
+                    elide: Text.ElideRight
                 }
                 MaterialIcon {
-                    anchors.verticalCenter: parent.verticalCenter
                     visible: tile.downloaded
                     name: "download_done"
                     color: Theme.accent
                     size: 16
                 }
                 ProgressRing {
-                    anchors.verticalCenter: parent.verticalCenter
                     visible: !tile.downloaded && tile.downloading
                     size: 14
                     lineWidth: 2
                     value: tile.downloadFraction
                 }
+                Item { Layout.fillWidth: true }
             }
         }
         TileButtons {

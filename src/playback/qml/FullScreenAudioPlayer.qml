@@ -91,7 +91,7 @@ Page {
         LiquidGlassAppBar {
             id: appBar
             width: parent.width
-            title: "REPRODUCIENDO"
+            title: qsTr("REPRODUCIENDO")
             leading: GlassIconButton {
                 objectName: "closeButton"
                 iconName: "keyboard_arrow_down"
@@ -174,7 +174,7 @@ Page {
                 id: seek
                 objectName: "seekBar"
                 width: parent.width
-                Accessible.name: UiHelpers.localText("Posición del audio", "Audio position")
+                Accessible.name: qsTr("Posición del audio")
                 from: 0
                 to: page.durationSec > 0 ? page.durationSec : 1
                 // While the length is unknown the position may pass the end: show it at the end.
@@ -247,8 +247,8 @@ Page {
                     objectName: "playPauseButton"
                     width: 72
                     height: 72
-                    text: MediaPlayerManager.isAudioPlaying ? UiHelpers.localText("Pausar", "Pause")
-                                                            : UiHelpers.localText("Reproducir", "Play")
+                    text: MediaPlayerManager.isAudioPlaying ? qsTr("Pausar")
+                                                            : qsTr("Reproducir")
                     Accessible.name: text
                     Keys.onReturnPressed: MediaPlayerManager.togglePlayAudio()
                     Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()

@@ -13,7 +13,7 @@ LiquidGlassDialog {
         MaterialIcon { name: "keyboard"; color: Theme.accent; size: 26 },
         Label {
             Layout.fillWidth: true
-            text: UiHelpers.localText("Atajos de teclado", "Keyboard shortcuts")
+            text: qsTr("Atajos de teclado")
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -74,7 +74,7 @@ LiquidGlassDialog {
     actions: [
         DialogButton {
             objectName: "shortcutsCloseButton"
-            text: UiHelpers.localText("Cerrar", "Close")
+            text: qsTr("Cerrar")
             textColor: Theme.accent
             onClicked: dlg.close()
         }

@@ -176,9 +176,9 @@ QtObject {
         const id = itemId(media)
         if (OfflineManager.isMediaDownloaded(id)) {
             return UiHelpers.confirm(host, {
-                title: confirmTitle || "¿Borrar descarga?",
-                text: confirmText || "Se eliminará el archivo de tu dispositivo.",
-                noText: "Cancelar", yesText: "Borrar", yesFilled: false, yesColor: Theme.error
+                title: confirmTitle || qsTr("¿Borrar descarga?"),
+                text: confirmText || qsTr("Se eliminará el archivo de tu dispositivo."),
+                noText: qsTr("Cancelar"), yesText: qsTr("Borrar"), yesFilled: false, yesColor: Theme.error
             }).then(function(yes) {
                 if (!yes)
                     return false
@@ -194,7 +194,7 @@ QtObject {
 
     // No connection, a refused id or a failed transfer: the download did not happen.
     function showDownloadFailed() {
-        UiHelpers.showCustomSnackBar(UiHelpers.localText("No se pudo descargar", "Download failed"), true)
+        UiHelpers.showCustomSnackBar(qsTr("No se pudo descargar"), true)
     }
 
     // ---- menus and dialogs ------------------------------------------------------------------
@@ -217,9 +217,9 @@ QtObject {
         const duration = UiHelpers.durationText(it)
         return {
             title: UiHelpers.safeString(it.title),
-            duration: duration === "" && it.durationFormatted === undefined ? "N/A" : duration,
-            type: isVideo ? "Video" : "Audio",
-            description: it.description === undefined || it.description === null ? "Sin descripción"
+            duration: duration === "" && it.durationFormatted === undefined ? qsTr("N/A") : duration,
+            type: isVideo ? qsTr("Video") : qsTr("Audio"),
+            description: it.description === undefined || it.description === null ? qsTr("Sin descripción")
                                                                                  : String(it.description)
         }
     }
@@ -231,10 +231,10 @@ QtObject {
         if (lists.length === 1 && lists[0].id === "favorites") {
             if (PlaylistManager.isInPlaylist("favorites", id)) {
                 PlaylistManager.removeFromPlaylist("favorites", id)
-                UiHelpers.showCustomSnackBar("Removido de Favoritos")
+                UiHelpers.showCustomSnackBar(qsTr("Removido de Favoritos"))
             } else {
                 PlaylistManager.addToPlaylist("favorites", item)
-                UiHelpers.showCustomSnackBar("Agregado a Favoritos 💙")
+                UiHelpers.showCustomSnackBar(qsTr("Agregado a Favoritos 💙"))
             }
             return null
         }
@@ -251,7 +251,8 @@ QtObject {
         const op = row.contains ? PlaylistManager.removeFromPlaylist(row.id, id)
                                 : PlaylistManager.addToPlaylist(row.id, item)
         return UiHelpers.awaitTask(op, false).then(function() {
-            UiHelpers.showCustomSnackBar((row.contains ? "Removido de " : "Agregado a ") + row.name)
+            UiHelpers.showCustomSnackBar(row.contains ? qsTr("Removido de %1").arg(row.name)
+                                                      : qsTr("Agregado a %1").arg(row.name))
         })
     }
 
@@ -271,10 +272,10 @@ QtObject {
             const holds = items.some(function(x) { return itemId(x) === id })
             if (holds) {
                 PlaylistManager.removeFromPlaylist("favorites", id)
-                UiHelpers.showCustomSnackBar("💙 Eliminado de favoritos")
+                UiHelpers.showCustomSnackBar(qsTr("💙 Eliminado de favoritos"))
             } else {
                 PlaylistManager.addToPlaylist("favorites", item)
-                UiHelpers.showCustomSnackBar("💙 Agregado a favoritos")
+                UiHelpers.showCustomSnackBar(qsTr("💙 Agregado a favoritos"))
             }
             return null
         }

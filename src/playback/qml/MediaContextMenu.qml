@@ -23,10 +23,10 @@ LiquidGlassBottomSheet {
         const id = MediaActions.itemId(item)
         if (wasFavorite) {
             PlaylistManager.removeFromPlaylist("favorites", id)
-            UiHelpers.showCustomSnackBar("Removido de Favoritos")
+            UiHelpers.showCustomSnackBar(qsTr("Removido de Favoritos"))
         } else {
             PlaylistManager.addToPlaylist("favorites", item)
-            UiHelpers.showCustomSnackBar("Agregado a Favoritos 💙")
+            UiHelpers.showCustomSnackBar(qsTr("Agregado a Favoritos 💙"))
         }
     }
     function _playlist() {
@@ -39,14 +39,14 @@ LiquidGlassBottomSheet {
         const it = item
         const id = MediaActions.itemId(it)
         if (wasDownloaded) {
-            UiHelpers.confirm(h, { title: "¿Borrar descarga?", text: "Se eliminará el archivo de tu dispositivo.",
-                                   noText: "Cancelar", yesText: "Borrar", yesFilled: true, yesColor: Theme.error })
+            UiHelpers.confirm(h, { title: qsTr("¿Borrar descarga?"), text: qsTr("Se eliminará el archivo de tu dispositivo."),
+                                   noText: qsTr("Cancelar"), yesText: qsTr("Borrar"), yesFilled: true, yesColor: Theme.error })
                 .then(function(yes) {
                     if (!yes)
                         return
                     UiHelpers.awaitTask(OfflineManager.deleteMedia(id), false).then(function() {
                         if (UiHelpers.isAlive(h))
-                            UiHelpers.showCustomSnackBar("Archivo eliminado")
+                            UiHelpers.showCustomSnackBar(qsTr("Archivo eliminado"))
                     })
                 })
         } else {
@@ -54,7 +54,7 @@ LiquidGlassBottomSheet {
                 if (!UiHelpers.isAlive(h))
                     return
                 if (ok === true)
-                    UiHelpers.showCustomSnackBar("Descarga iniciada")
+                    UiHelpers.showCustomSnackBar(qsTr("Descarga iniciada"))
                 else
                     MediaActions.showDownloadFailed()
             })
@@ -90,7 +90,7 @@ LiquidGlassBottomSheet {
                 elide: Text.ElideRight
             }
             Label {
-                text: menu.isVideo ? "Video" : "Audio"
+                text: menu.isVideo ? qsTr("Video") : qsTr("Audio")
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDetail
@@ -98,21 +98,21 @@ LiquidGlassBottomSheet {
         }
     }
     Rectangle { height: 1; color: Theme.white10 }
-    MenuRow { objectName: "infoEntry"; iconName: "info_outline"; text: "Información"; onClicked: menu._info() }
+    MenuRow { objectName: "infoEntry"; iconName: "info_outline"; text: qsTr("Información"); onClicked: menu._info() }
     MenuRow {
         objectName: "favoriteEntry"
         iconName: menu.wasFavorite ? "favorite" : "favorite_border"
         iconColor: menu.wasFavorite ? Theme.accent : Theme.text
-        text: menu.wasFavorite ? "Quitar de Favoritos" : "Agregar a Favoritos"
+        text: menu.wasFavorite ? qsTr("Quitar de Favoritos") : qsTr("Agregar a Favoritos")
         onClicked: menu._favorite()
     }
-    MenuRow { objectName: "playlistEntry"; iconName: "playlist_add"; text: "Agregar a Playlist"; onClicked: menu._playlist() }
+    MenuRow { objectName: "playlistEntry"; iconName: "playlist_add"; text: qsTr("Agregar a Playlist"); onClicked: menu._playlist() }
     MenuRow {
         objectName: "downloadEntry"
         iconName: menu.wasDownloaded ? "delete" : "download"
         iconColor: menu.wasDownloaded ? Theme.error : Theme.download
         textColor: iconColor
-        text: menu.wasDownloaded ? "Eliminar descarga" : "Descargar"
+        text: menu.wasDownloaded ? qsTr("Eliminar descarga") : qsTr("Descargar")
         onClicked: menu._download()
     }
     Item { height: 100 }

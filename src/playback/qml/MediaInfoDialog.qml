@@ -15,7 +15,7 @@ LiquidGlassDialog {
         MaterialIcon { name: dlg.isVideo ? "video_library" : "audiotrack"; color: Theme.accent; size: 26 },
         Label {
             Layout.fillWidth: true
-            text: "Información"
+            text: qsTr("Información")
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -42,16 +42,16 @@ LiquidGlassDialog {
                 fit: "contain"
                 borderRadius: 12
             }
-            InfoRowDialog { objectName: "titleRow"; width: parent.width; label: "Título"; value: dlg.values.title }
-            InfoRowDialog { objectName: "durationRow"; width: parent.width; label: "Duración"; value: dlg.values.duration }
-            InfoRowDialog { objectName: "typeRow"; width: parent.width; label: "Tipo"; value: dlg.values.type }
-            InfoRowDialog { objectName: "descriptionRow"; width: parent.width; label: "Descripción"; value: dlg.values.description }
+            InfoRowDialog { objectName: "titleRow"; width: parent.width; label: qsTr("Título"); value: dlg.values.title }
+            InfoRowDialog { objectName: "durationRow"; width: parent.width; label: qsTr("Duración"); value: dlg.values.duration }
+            InfoRowDialog { objectName: "typeRow"; width: parent.width; label: qsTr("Tipo"); value: dlg.values.type }
+            InfoRowDialog { objectName: "descriptionRow"; width: parent.width; label: qsTr("Descripción"); value: dlg.values.description }
         }
     }
 
     actions: [
         DialogButton {
-            text: "Cerrar"
+            text: qsTr("Cerrar")
             textColor: Theme.accent
             onClicked: dlg.close()
         }

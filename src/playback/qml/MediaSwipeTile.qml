@@ -15,8 +15,8 @@ SwipeDelegate {
     property var mediaList: null
     property bool isVideo: false
     // Texts of the swipe's delete confirmation.
-    property string swipeConfirmTitle: "¿Borrar descarga?"
-    property string swipeConfirmText: "Se eliminará el archivo de tu dispositivo."
+    property string swipeConfirmTitle: qsTr("¿Borrar descarga?")
+    property string swipeConfirmText: qsTr("Se eliminará el archivo de tu dispositivo.")
     property bool swipeEnabled: true
     // The action of a completed swipe is running.
     property bool actionRunning: false
@@ -32,14 +32,17 @@ SwipeDelegate {
     readonly property bool downloading: downloadFraction > 0
     readonly property bool downloaded: itemState.downloaded
     readonly property string durationText: UiHelpers.durationText(media)
+    // A line beside the length (the category a search result comes from); empty for none.
+    property string caption: ""
+    readonly property string detailText: caption !== "" ? durationText + " · " + caption : durationText
     readonly property string imageUrl: Platform.imageUrl(media)
 
     signal swipeActionDone()
 
     // Download button: delete after confirmation, or download.
     function pressDownload() {
-        return MediaActions.downloadOrDelete(tile, media, isVideo, "¿Borrar descarga?",
-                                             "Se eliminará el archivo de tu dispositivo.")
+        return MediaActions.downloadOrDelete(tile, media, isVideo, qsTr("¿Borrar descarga?"),
+                                             qsTr("Se eliminará el archivo de tu dispositivo."))
     }
     function pressFavorite() { MediaActions.toggleFavorite(media) }
     function pressMore() { return MediaActions.showMediaContextMenu(tile, media, isVideo) }
@@ -69,7 +72,7 @@ SwipeDelegate {
     // the Menu key or Shift+F10.
     text: UiHelpers.safeString(media ? media.title : "")
     Accessible.name: text
-    Accessible.description: durationText
+    Accessible.description: detailText
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()

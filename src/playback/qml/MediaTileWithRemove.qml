@@ -25,7 +25,7 @@ SwipeDelegate {
 
     function completeRemove() {
         PlaylistManager.removeFromPlaylist(playlistId, Platform.itemId(media))
-        UiHelpers.showCustomSnackBar("Removido de la playlist")
+        UiHelpers.showCustomSnackBar(qsTr("Removido de la playlist"))
         removed()
     }
 

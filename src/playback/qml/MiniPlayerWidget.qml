@@ -48,8 +48,7 @@ Item {
 
         TapArea {
             objectName: "miniAudioOpen"
-            name: UiHelpers.localText("Abrir reproductor: ", "Open player: ")
-                  + UiHelpers.safeString(bar.item ? bar.item.title : "")
+            name: qsTr("Abrir reproductor: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
             ringRadius: 20
             onTapped: bar.openPlayer()
         }

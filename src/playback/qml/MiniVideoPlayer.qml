@@ -88,8 +88,7 @@ Item {
 
         TapArea {
             objectName: "miniVideoOpen"
-            name: UiHelpers.localText("Abrir video: ", "Open video: ")
-                  + UiHelpers.safeString(bar.item ? bar.item.title : "")
+            name: qsTr("Abrir video: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
             ringRadius: 20
             onTapped: bar.reopen()
         }

@@ -10,18 +10,18 @@ LiquidGlassDialog {
         MaterialIcon { name: "wifi_off"; color: Theme.warning; size: 26 },
         Label {
             Layout.fillWidth: true
-            text: "Sin Conexión"
+            text: qsTr("Sin Conexión")
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
         }
     ]
-    text: "No tienes conexión a internet y este contenido no está descargado.\n\nDescárgalo primero para verlo sin conexión."
+    text: qsTr("No tienes conexión a internet y este contenido no está descargado.\n\nDescárgalo primero para verlo sin conexión.")
     actions: [
         DialogButton {
             objectName: "okButton"
-            text: "Entendido"
+            text: qsTr("Entendido")
             filled: true
             fillColor: Theme.accent
             onClicked: dlg.close()

@@ -14,17 +14,17 @@ QtObject {
 
     // The sheet with every key, in the interface language; rows of [keys, what they do].
     readonly property var rows: [
-        [UiHelpers.localText("Espacio, K", "Space, K"), UiHelpers.localText("Reproducir o pausar", "Play or pause")],
-        ["←, J", UiHelpers.localText("Retroceder 10 segundos", "Back 10 seconds")],
-        ["→, L", UiHelpers.localText("Avanzar 10 segundos", "Forward 10 seconds")],
-        ["↑, ↓", UiHelpers.localText("Subir o bajar el volumen", "Volume up or down")],
-        ["M", UiHelpers.localText("Silenciar", "Mute")],
-        ["F, F11", UiHelpers.localText("Pantalla completa (video)", "Full screen (video)")],
-        ["Esc", UiHelpers.localText("Salir de pantalla completa", "Leave full screen")],
-        ["N, P", UiHelpers.localText("Siguiente o anterior", "Next or previous")],
-        [UiHelpers.localText("Inicio, Fin", "Home, End"), UiHelpers.localText("Ir al principio o al final", "Go to start or end")],
-        ["0 – 9", UiHelpers.localText("Ir al 0 – 90 %", "Jump to 0 – 90 %")],
-        ["?", UiHelpers.localText("Mostrar estos atajos", "Show these shortcuts")]
+        [qsTr("Espacio, K"), qsTr("Reproducir o pausar")],
+        ["←, J", qsTr("Retroceder 10 segundos")],
+        ["→, L", qsTr("Avanzar 10 segundos")],
+        ["↑, ↓", qsTr("Subir o bajar el volumen")],
+        ["M", qsTr("Silenciar")],
+        ["F, F11", qsTr("Pantalla completa (video)")],
+        ["Esc", qsTr("Salir de pantalla completa")],
+        ["N, P", qsTr("Siguiente o anterior")],
+        [qsTr("Inicio, Fin"), qsTr("Ir al principio o al final")],
+        ["0 – 9", qsTr("Ir al 0 – 90 %")],
+        ["?", qsTr("Mostrar estos atajos")]
     ]
 
     // Modifiers belong to the window and the desktop (Alt+Left is "back"): left alone.

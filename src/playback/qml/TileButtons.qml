@@ -13,9 +13,9 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
         iconColor: buttons.tile.favorite ? Theme.accent : Theme.text
-        tooltip: "Agregar a favoritos"
-        accessibleName: buttons.tile.favorite ? UiHelpers.localText("Quitar de favoritos", "Remove from favourites")
-                                              : UiHelpers.localText("Agregar a favoritos", "Add to favourites")
+        tooltip: qsTr("Agregar a favoritos")
+        accessibleName: buttons.tile.favorite ? qsTr("Quitar de favoritos")
+                                              : qsTr("Agregar a favoritos")
         onClicked: buttons.tile.pressFavorite()
     }
     GlassIconButton {
@@ -23,11 +23,10 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         iconName: buttons.tile.downloaded ? "download_done" : buttons.tile.downloading ? "" : "download"
         iconColor: buttons.tile.downloaded ? Theme.accent : Theme.text
-        tooltip: buttons.tile.downloaded ? "Borrar descarga" : "Descargar"
+        tooltip: buttons.tile.downloaded ? qsTr("Borrar descarga") : qsTr("Descargar")
         // While it downloads, the name says how far it is.
         accessibleName: buttons.tile.downloading && !buttons.tile.downloaded
-                        ? UiHelpers.localText("Descargando ", "Downloading ")
-                          + Math.round(buttons.tile.downloadFraction * 100) + " %"
+                        ? qsTr("Descargando %1 %").arg(Math.round(buttons.tile.downloadFraction * 100))
                         : tooltip
         onClicked: buttons.tile.pressDownload()
         ProgressRing {
@@ -41,7 +40,7 @@ Row {
         objectName: "moreButton"
         anchors.verticalCenter: parent.verticalCenter
         iconName: "more_vert"
-        tooltip: "Más opciones"
+        tooltip: qsTr("Más opciones")
         onClicked: buttons.tile.pressMore()
     }
 }

@@ -152,7 +152,7 @@ Item {
                 id: progress
                 objectName: "videoSeekBar"
                 Layout.fillWidth: true
-                Accessible.name: UiHelpers.localText("Posición del video", "Video position")
+                Accessible.name: qsTr("Posición del video")
                 from: 0
                 to: controls.player && controls.player.duration > 0 ? controls.player.duration : 1
                 value: controls.player ? controls.player.position : 0
@@ -205,7 +205,7 @@ Item {
                     iconSize: 20
                     toggle: true
                     on: controls.subtitlesOn
-                    accessibleName: UiHelpers.localText("Subtítulos", "Subtitles")
+                    accessibleName: qsTr("Subtítulos")
                     onClicked: {
                         controls.touch()
                         AppData.subtitlesEnabled = !AppData.subtitlesEnabled

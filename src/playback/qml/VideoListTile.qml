@@ -98,12 +98,13 @@ MediaSwipeTile {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
-                    text: tile.durationText
+                    Layout.fillWidth: true
+                    text: tile.detailText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail
+                    elide: Text.ElideRight
                 }
-                Item { Layout.fillWidth: true }
                 MaterialIcon {
                     visible: tile.downloaded
                     name: "download_done"

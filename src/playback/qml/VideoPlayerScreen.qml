@@ -328,7 +328,7 @@ Page {
     Label {
         anchors.centerIn: parent
         visible: page._hasError
-        text: "No se pudo reproducir el video"
+        text: qsTr("No se pudo reproducir el video")
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontLabel
@@ -364,7 +364,7 @@ Page {
                     objectName: "playlistAddButton"
                     iconName: "playlist_add"
                     iconColor: Theme.accent
-                    tooltip: "Agregar a Playlist"
+                    tooltip: qsTr("Agregar a Playlist")
                     onClicked: MediaActions.showAddToPlaylistDialog(page, page.video)
                 }
             }
@@ -374,7 +374,7 @@ Page {
     Component {
         id: followingHeading
         Label {
-            text: "Siguientes Videos"
+            text: qsTr("Siguientes Videos")
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLabel

@@ -22,7 +22,7 @@ Row {
         iconSize: volume.iconSize
         toggle: true
         on: MediaPlayerManager.muted
-        accessibleName: UiHelpers.localText("Silenciar", "Mute")
+        accessibleName: qsTr("Silenciar")
         onClicked: {
             volume.used()
             MediaPlayerManager.muted = !MediaPlayerManager.muted
@@ -37,7 +37,7 @@ Row {
         to: 1
         stepSize: 0.05
         value: MediaPlayerManager.muted ? 0 : MediaPlayerManager.volume
-        Accessible.name: UiHelpers.localText("Volumen", "Volume")
+        Accessible.name: qsTr("Volumen")
         onMoved: {
             volume.used()
             MediaPlayerManager.volume = value

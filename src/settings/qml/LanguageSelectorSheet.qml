@@ -18,7 +18,7 @@ Popup {
     property bool destroyOnClose: false
 
     property string _searchQuery: ""
-    readonly property var texts: SL.sheetTexts(currentLanguage)
+    readonly property var texts: SL.sheetTexts()
     readonly property var filtered: _getFilteredLanguages()
     readonly property alias searchField: search
     readonly property alias list: list
@@ -130,7 +130,7 @@ Popup {
             anchors.top: search.bottom
             anchors.topMargin: 10
             x: 20
-            text: sheet.filtered.length + " " + sheet.texts.countWord
+            text: SL.languageCountText(sheet.filtered.length)
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDetail

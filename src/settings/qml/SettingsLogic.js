@@ -2,24 +2,17 @@
 
 // Texts and rules of the settings page and its language selector.
 
-function sheetIsSpanish(code) {
-    return code === "S" || code === "T"
+// The language sheet's texts, in the interface language.
+function sheetTexts() {
+    return {
+        title: qsTr("Seleccionar idioma"),
+        hint: qsTr("Buscar idioma..."),
+        empty: qsTr("No se encontraron idiomas")
+    }
 }
 
-function sheetTexts(code) {
-    if (sheetIsSpanish(code))
-        return {
-            title: "Seleccionar idioma",
-            hint: "Buscar idioma...",
-            countWord: "idiomas disponibles",
-            empty: "No se encontraron idiomas"
-        }
-    return {
-        title: "Select language",
-        hint: "Search language...",
-        countWord: "languages available",
-        empty: "No languages found"
-    }
+function languageCountText(n) {
+    return qsTr("%1 idiomas disponibles").arg(n)
 }
 
 function lowerOf(v) {
@@ -58,16 +51,16 @@ function sectionTitle(text) {
 }
 
 function folderDialogTitle(isVideo) {
-    return isVideo ? "Selecciona la carpeta para videos" : "Selecciona la carpeta para audios"
+    return isVideo ? qsTr("Selecciona la carpeta para videos") : qsTr("Selecciona la carpeta para audios")
 }
 
 function folderUpdatedText(isVideo) {
-    return "La carpeta de " + (isVideo ? "videos" : "audios")
-            + " ha sido actualizada.\n\n¿Deseas reiniciar la aplicación para aplicar los cambios?"
+    return isVideo ? qsTr("La carpeta de videos ha sido actualizada.\n\n¿Deseas reiniciar la aplicación para aplicar los cambios?")
+                   : qsTr("La carpeta de audios ha sido actualizada.\n\n¿Deseas reiniciar la aplicación para aplicar los cambios?")
 }
 
 function offlineSnackText(on) {
-    return on ? "Modo offline activado" : "Modo online activado"
+    return on ? qsTr("Modo offline activado") : qsTr("Modo online activado")
 }
 
 function hostOf(url) {

@@ -90,15 +90,16 @@ Page {
 
     function _clearHistory() {
         return UiHelpers.confirm(page, {
-            title: "Borrar historial",
-            text: "¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?\n\nNota: Esto no borrará tus playlists creadas.",
-            noText: "Cancelar", yesText: "Borrar", yesFilled: true, yesColor: Theme.error
+            title: qsTr("Borrar historial"),
+            text: qsTr("¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?\n\n"
+                       + "Nota: Esto no borrará tus playlists creadas."),
+            noText: qsTr("Cancelar"), yesText: qsTr("Borrar"), yesFilled: true, yesColor: Theme.error
         }).then(function(yes) {
             if (!yes)
                 return false
             return UiHelpers.awaitTask(AppData.clearHistory()).then(function() {
                 if (page._alive())
-                    UiHelpers.showCustomSnackBar("Historial borrado exitosamente")
+                    UiHelpers.showCustomSnackBar(qsTr("Historial borrado exitosamente"))
                 return true
             })
         })
@@ -108,7 +109,7 @@ Page {
         const fail = function(e) {
             console.log(_log, "Error seleccionando carpeta: " + e)
             if (page._alive())
-                UiHelpers.showCustomSnackBar("Error al seleccionar carpeta", true)
+                UiHelpers.showCustomSnackBar(qsTr("Error al seleccionar carpeta"), true)
         }
         let picked
         try {
@@ -124,8 +125,8 @@ Page {
             return UiHelpers.awaitTask(task).then(function() {
                 if (!page._alive())
                     return
-                return UiHelpers.confirm(page, { title: "Carpeta actualizada", text: SL.folderUpdatedText(isVideo),
-                                                 noText: "Más tarde", yesText: "Reiniciar", yesFilled: true,
+                return UiHelpers.confirm(page, { title: qsTr("Carpeta actualizada"), text: SL.folderUpdatedText(isVideo),
+                                                 noText: qsTr("Más tarde"), yesText: qsTr("Reiniciar"), yesFilled: true,
                                                  yesColor: Theme.accent }).then(function(yes) {
                     if (yes && page._alive())
                         page.restartHandler()
@@ -372,7 +373,7 @@ Page {
                     objectName: "assistantRow"
                     iconName: "auto_awesome"
                     tint: Theme.tintPurple
-                    title: "IA Tobrin"
+                    title: qsTr("IA Tobrin")
                     subtitle: page.t("ai_assistant")
                     trailingIcon: "open_in_new"
                     onClicked: page._openLink(Platform.assistantUrl)
@@ -381,7 +382,7 @@ Page {
                 SettingsRow {
                     objectName: "siteRow"
                     iconName: "language"
-                    title: "Sitio Web"
+                    title: qsTr("Sitio Web")
                     subtitle: SL.hostOf(Platform.productUrl)
                     trailingIcon: "open_in_new"
                     onClicked: page._openLink(Platform.productUrl)
@@ -390,7 +391,7 @@ Page {
                 SettingsRow {
                     objectName: "termsRow"
                     iconName: "description"
-                    title: "Términos y Condiciones"
+                    title: qsTr("Términos y Condiciones")
                     trailingIcon: "open_in_new"
                     onClicked: page._openLink(page.termsUrl)
                 }
@@ -399,8 +400,8 @@ Page {
                     objectName: "whatsappRow"
                     iconName: "campaign"
                     tint: Theme.download
-                    title: "Actualizaciones y Novedades"
-                    subtitle: "Canal de WhatsApp"
+                    title: qsTr("Actualizaciones y Novedades")
+                    subtitle: qsTr("Canal de WhatsApp")
                     trailingIcon: "open_in_new"
                     onClicked: page._openLink(Platform.whatsappUrl)
                 }

@@ -5,8 +5,8 @@ import QtQuick
 LiquidGlassDialog {
     id: dlg
 
-    property string noText: "Cancelar"
-    property string yesText: "Borrar"
+    property string noText: qsTr("Cancelar")
+    property string yesText: qsTr("Borrar")
     property bool yesFilled: false
     property color yesColor: Theme.error
     property bool _answered: false

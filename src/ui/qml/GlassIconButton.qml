@@ -33,7 +33,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName !== "" ? accessibleName
-                     : tooltip !== "" ? tooltip : IconMeaning.meaning(icon, UiHelpers.languageCode)
+                     : tooltip !== "" ? tooltip : IconMeaning.meaning(icon)
     Accessible.focusable: true
     Accessible.checkable: toggle
     Accessible.checked: on

@@ -15,8 +15,6 @@ import BreltaCore
 //   UiHelpers.isLandscapeOrTablet(width, height)   -> width > height
 //   UiHelpers.getGridColumnCount(width, height)    -> 6, 4 or 2
 //
-// Texts: UiHelpers.localText("Reintentar", "Retry")   -> by AppData.languageCode
-//
 // After a wait, before showing anything: if (!UiHelpers.isAlive(page)) return
 QtObject {
     id: helpers
@@ -26,10 +24,6 @@ QtObject {
         name: "brelta.ui"
         defaultLogLevel: LoggingCategory.Debug
     }
-
-    // The interface language of the labels that follow the user's language ("S" Spanish, else
-    // English).
-    readonly property string languageCode: AppData.languageCode || "S"
 
     // The keys that open a focused item's menu, as a long press does: Menu, or Shift+F10.
     function isMenuKey(event) {
@@ -59,7 +53,7 @@ QtObject {
     }
 
     function showVisitSnackBar(url) {
-        showPlainSnackBar("Visita: " + url, 5000, "Copiar", function() { Platform.copyText(url) })
+        showPlainSnackBar(qsTr("Visita: %1").arg(url), 5000, qsTr("Copiar"), function() { Platform.copyText(url) })
     }
 
     // Ends the snack bar on screen at once (its action button, or a swipe) and shows the next.
@@ -253,11 +247,5 @@ QtObject {
         if (h > 0)
             return h + ":" + (m < 10 ? "0" : "") + m + ":" + ss
         return m + ":" + ss
-    }
-
-    // A text outside the translation table in the user's language: the Spanish one under "S",
-    // the English one for every other language code (the table's own rule).
-    function localText(spanish, english) {
-        return languageCode === "S" ? spanish : english
     }
 }

@@ -1,0 +1,1494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="es">
+<context>
+    <name>AddToPlaylistDialog</name>
+    <message>
+        <source>Agregar a Playlist</source>
+        <translation>Ajouter à une playlist</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AppTranslations</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Idioma / Language</source>
+        <translation>Langue / Language</translation>
+    </message>
+    <message>
+        <source>Idioma de contenido</source>
+        <translation>Langue du contenu</translation>
+    </message>
+    <message>
+        <source>Privacidad y Datos</source>
+        <translation>Confidentialité et données</translation>
+    </message>
+    <message>
+        <source>Borrar historial</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Elimina todo el historial de reproducción y progreso</source>
+        <translation>Supprime tout l&apos;historique de lecture et la progression</translation>
+    </message>
+    <message>
+        <source>Almacenamiento</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Carpeta de audios</source>
+        <translation>Dossier des audios</translation>
+    </message>
+    <message>
+        <source>Carpeta de videos</source>
+        <translation>Dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>Ubicación predeterminada</source>
+        <translation>Emplacement par défaut</translation>
+    </message>
+    <message>
+        <source>Modo de Uso</source>
+        <translation>Mode d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Mode hors ligne</translation>
+    </message>
+    <message>
+        <source>Solo muestra contenido descargado</source>
+        <translation>Affiche uniquement le contenu téléchargé</translation>
+    </message>
+    <message>
+        <source>Reproducción</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Calidad de video</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Teclas del reproductor (pulsa ?)</source>
+        <translation>Touches du lecteur (appuyez sur ?)</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Sitio Web</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Términos y Condiciones</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Actualizaciones y Novedades</source>
+        <translation>Mises à jour et nouveautés</translation>
+    </message>
+    <message>
+        <source>Canal de WhatsApp</source>
+        <translation>Chaîne WhatsApp</translation>
+    </message>
+    <message>
+        <source>Aplicación No Oficial</source>
+        <translation>Application non officielle</translation>
+    </message>
+    <message>
+        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
+        <translation>Cette application n&apos;est ni affiliée ni approuvée par la Watchtower Bible and Tract Society of Pennsylvania. Tout le contenu multimédia appartient à ses propriétaires respectifs.</translation>
+    </message>
+    <message>
+        <source>Seleccionar idioma</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
+
+Nota: Esto no borrará tus playlists creadas.</source>
+        <translation>Voulez-vous vraiment effacer tout l&apos;historique de lecture et la progression ?
+
+Remarque : vos playlists ne seront pas supprimées.</translation>
+    </message>
+    <message>
+        <source>Historial borrado exitosamente</source>
+        <translation>Historique effacé</translation>
+    </message>
+    <message>
+        <source>Modo offline activado</source>
+        <translation>Mode hors ligne activé</translation>
+    </message>
+    <message>
+        <source>Modo online activado</source>
+        <translation>Mode en ligne activé</translation>
+    </message>
+    <message>
+        <source>Idioma cambiado a</source>
+        <translation>Langue changée en</translation>
+    </message>
+    <message>
+        <source>Carpeta actualizada</source>
+        <translation>Dossier mis à jour</translation>
+    </message>
+    <message>
+        <source>¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
+        <translation>Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Reiniciar</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Inteligencia Artificial</source>
+        <translation>Intelligence artificielle</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Colección</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Reproduciendo ahora</source>
+        <translation>En cours de lecture</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Aleatorio</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Mis Playlists</source>
+        <translation>Mes playlists</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Lo nuevo</source>
+        <translation>Nouveautés</translation>
+    </message>
+</context>
+<context>
+    <name>AudioCategoryListScreen</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>AudioListTile</name>
+    <message>
+        <source>¿Borrar?</source>
+        <translation>Supprimer ?</translation>
+    </message>
+    <message>
+        <source>Se borrará el archivo.</source>
+        <translation>Le fichier sera supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>CachedCategoryCard</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCard</name>
+    <message>
+        <source>✓ Categoría removida de Inicio</source>
+        <translation>✓ Catégorie retirée de l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>✓ Categoría agregada a Inicio</source>
+        <translation>✓ Catégorie ajoutée à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Fijada en Inicio</source>
+        <translation>Épinglée à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryGrid</name>
+    <message>
+        <source>Sin conexión. Ve a &apos;Colección&apos; &gt; &apos;Descargas&apos;</source>
+        <translation>Pas de connexion. Allez dans « Collection » &gt; « Téléchargements »</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryListPage</name>
+    <message>
+        <source>Buscar</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Buscar (Ctrl+F)</source>
+        <translation>Rechercher (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuSheet</name>
+    <message>
+        <source>Quitar de Mis Playlists</source>
+        <translation>Retirer de Mes playlists</translation>
+    </message>
+    <message>
+        <source>Quitar de Inicio</source>
+        <translation>Retirer de l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Categoría removida</source>
+        <translation>Catégorie retirée</translation>
+    </message>
+    <message>
+        <source>Categoría removida de Inicio</source>
+        <translation>Catégorie retirée de l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Categoría favorita</source>
+        <translation>Catégorie favorite</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionActions</name>
+    <message>
+        <source>¿Eliminar Playlist?</source>
+        <translation>Supprimer la playlist ?</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Eliminar Playlist</source>
+        <translation>Supprimer la playlist</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLogic</name>
+    <message>
+        <source>Sin nombre</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>%1 ítem</source>
+        <translation>%1 élément</translation>
+    </message>
+    <message>
+        <source>%1 ítems</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 seleccionados</source>
+        <translation>%1 sélectionnés</translation>
+    </message>
+    <message>
+        <source>¿Deseas eliminar %1 descarga?</source>
+        <translation>Voulez-vous supprimer %1 téléchargement ?</translation>
+    </message>
+    <message>
+        <source>¿Deseas eliminar %1 descargas?</source>
+        <translation>Voulez-vous supprimer %1 téléchargements ?</translation>
+    </message>
+    <message>
+        <source>¿Estás seguro de eliminar &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>¿Deseas eliminar &quot;%1&quot;?
+Esta acción no se puede deshacer.</source>
+        <translation>Voulez-vous supprimer « %1 » ?
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Favoritos (sistema)</source>
+        <translation>Favoris (système)</translation>
+    </message>
+    <message>
+        <source>Personalizada</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Categoría Audio</source>
+        <translation>Catégorie audio</translation>
+    </message>
+    <message>
+        <source>Categoría Video</source>
+        <translation>Catégorie vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesScreen</name>
+    <message>
+        <source>Colección</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas?</source>
+        <translation>Supprimer les téléchargements ?</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Descargas eliminadas</source>
+        <translation>Téléchargements supprimés</translation>
+    </message>
+    <message>
+        <source>Terminar edición</source>
+        <translation>Terminer la modification</translation>
+    </message>
+    <message>
+        <source>Editar orden</source>
+        <translation>Modifier l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nouvelle playlist</translation>
+    </message>
+    <message>
+        <source>Seleccionar descargas</source>
+        <translation>Sélectionner des téléchargements</translation>
+    </message>
+    <message>
+        <source>Eliminar seleccionadas</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Playlists</translation>
+    </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>No hay playlists ni categorías</source>
+        <translation>Aucune playlist ni catégorie</translation>
+    </message>
+    <message>
+        <source>Toca el + para crear una playlist</source>
+        <translation>Touchez + pour créer une playlist</translation>
+    </message>
+    <message>
+        <source>No hay descargas</source>
+        <translation>Aucun téléchargement</translation>
+    </message>
+    <message>
+        <source>Música (%1)</source>
+        <translation>Musique (%1)</translation>
+    </message>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>Vidéos (%1)</translation>
+    </message>
+    <message>
+        <source>No hay música descargada</source>
+        <translation>Aucune musique téléchargée</translation>
+    </message>
+    <message>
+        <source>No hay videos descargados</source>
+        <translation>Aucune vidéo téléchargée</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDetailScreen</name>
+    <message>
+        <source>Descarga cancelada</source>
+        <translation>Téléchargement annulé</translation>
+    </message>
+    <message>
+        <source>Proceso finalizado</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Categoría removida de Inicio</source>
+        <translation>Catégorie retirée de l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>✓ Categoría agregada a Inicio</source>
+        <translation>✓ Catégorie ajoutée à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Carpeta vacía o sin conexión</source>
+        <translation>Dossier vide ou pas de connexion</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Reproducir en aleatorio</source>
+        <translation>Lecture aléatoire</translation>
+    </message>
+    <message>
+        <source>Cancelar descargas</source>
+        <translation>Annuler les téléchargements</translation>
+    </message>
+    <message>
+        <source>Descargar todo</source>
+        <translation>Tout télécharger</translation>
+    </message>
+    <message>
+        <source>Quitar de Inicio</source>
+        <translation>Retirer de l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Agregar a Inicio</source>
+        <translation>Ajouter à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenAudioPlayer</name>
+    <message>
+        <source>REPRODUCIENDO</source>
+        <translation>EN LECTURE</translation>
+    </message>
+    <message>
+        <source>Posición del audio</source>
+        <translation>Position de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Lire</translation>
+    </message>
+</context>
+<context>
+    <name>HomeHero</name>
+    <message>
+        <source>RECOMENDADO</source>
+        <translation>RECOMMANDÉ</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTab</name>
+    <message>
+        <source>Modo offline activado. Desactívalo en Configuración para actualizar.</source>
+        <translation>Mode hors ligne activé. Désactivez-le dans les Paramètres pour mettre à jour.</translation>
+    </message>
+    <message>
+        <source>❌ Sin conexión a internet. Verifica tu conexión.</source>
+        <translation>❌ Pas de connexion Internet. Vérifiez votre connexion.</translation>
+    </message>
+    <message>
+        <source>✓ Contenido actualizado</source>
+        <translation>✓ Contenu mis à jour</translation>
+    </message>
+    <message>
+        <source>Mis Playlists</source>
+        <translation>Mes playlists</translation>
+    </message>
+    <message>
+        <source>Lo nuevo</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Terminar edición</source>
+        <translation>Terminer la modification</translation>
+    </message>
+    <message>
+        <source>Editar orden</source>
+        <translation>Modifier l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Términos y Condiciones</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Ir a Configuración</source>
+        <translation>Aller aux Paramètres</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Mode hors ligne</translation>
+    </message>
+    <message>
+        <source>Contenido descargado</source>
+        <translation>Contenu téléchargé</translation>
+    </message>
+    <message>
+        <source>No hay descargas disponibles</source>
+        <translation>Aucun téléchargement disponible</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>Video (%1)</source>
+        <translation>Vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>No hay audio descargado</source>
+        <translation>Aucun audio téléchargé</translation>
+    </message>
+    <message>
+        <source>No hay videos descargados</source>
+        <translation>Aucune vidéo téléchargée</translation>
+    </message>
+    <message>
+        <source>Ver todas las descargas en Colección</source>
+        <translation>Voir tous les téléchargements dans Collection</translation>
+    </message>
+</context>
+<context>
+    <name>IconMeaning</name>
+    <message>
+        <source>Agregar</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Descargar</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Descargado</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Quitar de favoritos</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Agregar a favoritos</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Carpeta</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Salir de pantalla completa</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Minimizar</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Abrir reproductor</source>
+        <translation>Ouvrir le lecteur</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Agregar a playlist</source>
+        <translation>Ajouter à une playlist</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Retroceder 10 segundos</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Adelantar 10 segundos</source>
+        <translation>Avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Seleccionar todo</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Aleatorio</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Detener</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Épingler à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Repetir</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Activar sonido</source>
+        <translation>Réactiver le son</translation>
+    </message>
+    <message>
+        <source>Silenciar</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Reproducir playlist</source>
+        <translation>Lire la playlist</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Pas de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LegalDisclaimerDialog</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Brelta es una aplicación NO OFICIAL que accede al contenido del sitio web jw.org a través de sus APIs públicas. Al continuar, aceptas lo siguiente:</source>
+        <translation>Brelta est une application NON OFFICIELLE qui accède au contenu du site jw.org par ses API publiques. En continuant, vous acceptez ce qui suit :</translation>
+    </message>
+    <message>
+        <source>Que Brelta no está afiliada a Watchtower</source>
+        <translation>Que Brelta n&apos;est pas affiliée à la Watchtower</translation>
+    </message>
+    <message>
+        <source>Que usarás la app solo para fines personales</source>
+        <translation>Que vous utiliserez l&apos;application à des fins personnelles uniquement</translation>
+    </message>
+    <message>
+        <source>Que comprendes los riesgos de interrupción</source>
+        <translation>Que vous comprenez les risques d&apos;interruption</translation>
+    </message>
+    <message>
+        <source>Nuestros Términos y Política de Privacidad</source>
+        <translation>Nos conditions et notre politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Ver términos</source>
+        <translation>Voir les conditions</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Aceptar y continuar</source>
+        <translation>Accepter et continuer</translation>
+    </message>
+</context>
+<context>
+    <name>MediaActions</name>
+    <message>
+        <source>¿Borrar descarga?</source>
+        <translation>Supprimer le téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Se eliminará el archivo de tu dispositivo.</source>
+        <translation>Le fichier sera supprimé de votre appareil.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Sin descripción</source>
+        <translation>Aucune description</translation>
+    </message>
+    <message>
+        <source>Removido de Favoritos</source>
+        <translation>Retiré des favoris</translation>
+    </message>
+    <message>
+        <source>Agregado a Favoritos 💙</source>
+        <translation>Ajouté aux favoris 💙</translation>
+    </message>
+    <message>
+        <source>Removido de %1</source>
+        <translation>Retiré de %1</translation>
+    </message>
+    <message>
+        <source>Agregado a %1</source>
+        <translation>Ajouté à %1</translation>
+    </message>
+    <message>
+        <source>💙 Eliminado de favoritos</source>
+        <translation>💙 Retiré des favoris</translation>
+    </message>
+    <message>
+        <source>💙 Agregado a favoritos</source>
+        <translation>💙 Ajouté aux favoris</translation>
+    </message>
+</context>
+<context>
+    <name>MediaContextMenu</name>
+    <message>
+        <source>Removido de Favoritos</source>
+        <translation>Retiré des favoris</translation>
+    </message>
+    <message>
+        <source>Agregado a Favoritos 💙</source>
+        <translation>Ajouté aux favoris 💙</translation>
+    </message>
+    <message>
+        <source>¿Borrar descarga?</source>
+        <translation>Supprimer le téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Se eliminará el archivo de tu dispositivo.</source>
+        <translation>Le fichier sera supprimé de votre appareil.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Archivo eliminado</source>
+        <translation>Fichier supprimé</translation>
+    </message>
+    <message>
+        <source>Descarga iniciada</source>
+        <translation>Téléchargement lancé</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Quitar de Favoritos</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Agregar a Favoritos</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Agregar a Playlist</source>
+        <translation>Ajouter à une playlist</translation>
+    </message>
+    <message>
+        <source>Eliminar descarga</source>
+        <translation>Supprimer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Descargar</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>MediaInfoDialog</name>
+    <message>
+        <source>Información</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSwipeTile</name>
+    <message>
+        <source>¿Borrar descarga?</source>
+        <translation>Supprimer le téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Se eliminará el archivo de tu dispositivo.</source>
+        <translation>Le fichier sera supprimé de votre appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaTileWithRemove</name>
+    <message>
+        <source>Removido de la playlist</source>
+        <translation>Retiré de la playlist</translation>
+    </message>
+</context>
+<context>
+    <name>MiniPlayerWidget</name>
+    <message>
+        <source>Abrir reproductor: %1</source>
+        <translation>Ouvrir le lecteur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MiniVideoPlayer</name>
+    <message>
+        <source>Abrir video: %1</source>
+        <translation>Ouvrir la vidéo : %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoInternetDialog</name>
+    <message>
+        <source>Sin Conexión</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>No tienes conexión a internet y este contenido no está descargado.
+
+Descárgalo primero para verlo sin conexión.</source>
+        <translation>Vous n&apos;avez pas de connexion Internet et ce contenu n&apos;est pas téléchargé.
+
+Téléchargez-le d&apos;abord pour le regarder hors ligne.</translation>
+    </message>
+    <message>
+        <source>Entendido</source>
+        <translation>Compris</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationService</name>
+    <message>
+        <source>Nueva notificación de jw.org</source>
+        <translation>Nouvelle notification de jw.org</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineManager</name>
+    <message>
+        <source>Obteniendo el catálogo de JW</source>
+        <translation>Récupération du catalogue JW</translation>
+    </message>
+    <message>
+        <source>¡Catálogo actualizado! ✓</source>
+        <translation>Catalogue mis à jour ! ✓</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackKeys</name>
+    <message>
+        <source>Espacio, K</source>
+        <translation>Espace, K</translation>
+    </message>
+    <message>
+        <source>Reproducir o pausar</source>
+        <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>Retroceder 10 segundos</source>
+        <translation>Reculer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Avanzar 10 segundos</source>
+        <translation>Avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Subir o bajar el volumen</source>
+        <translation>Monter ou baisser le volume</translation>
+    </message>
+    <message>
+        <source>Silenciar</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Pantalla completa (video)</source>
+        <translation>Plein écran (vidéo)</translation>
+    </message>
+    <message>
+        <source>Salir de pantalla completa</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Siguiente o anterior</source>
+        <translation>Suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Inicio, Fin</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <source>Ir al principio o al final</source>
+        <translation>Aller au début ou à la fin</translation>
+    </message>
+    <message>
+        <source>Ir al 0 – 90 %</source>
+        <translation>Aller à 0 – 90 %</translation>
+    </message>
+    <message>
+        <source>Mostrar estos atajos</source>
+        <translation>Afficher ces raccourcis</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDetailScreen</name>
+    <message>
+        <source>Reordenar items</source>
+        <translation>Réorganiser les éléments</translation>
+    </message>
+    <message>
+        <source>No tienes favoritos aún
+Desliza un ítem a la derecha para agregarlo</source>
+        <translation>Vous n&apos;avez pas encore de favoris
+Faites glisser un élément vers la droite pour l&apos;ajouter</translation>
+    </message>
+    <message>
+        <source>Playlist vacía
+Agrega ítems desde cualquier lista</source>
+        <translation>Playlist vide
+Ajoutez des éléments depuis n&apos;importe quelle liste</translation>
+    </message>
+    <message>
+        <source>Descarga cancelada</source>
+        <translation>Téléchargement annulé</translation>
+    </message>
+    <message>
+        <source>Descarga completada</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>¿Eliminar Playlist?</source>
+        <translation>Supprimer la playlist ?</translation>
+    </message>
+    <message>
+        <source>Esta acción no se puede deshacer.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Terminar</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Reordenar</source>
+        <translation>Réorganiser</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Reproducir en aleatorio</source>
+        <translation>Lecture aléatoire</translation>
+    </message>
+    <message>
+        <source>Cancelar descargas</source>
+        <translation>Annuler les téléchargements</translation>
+    </message>
+    <message>
+        <source>Descargar todo</source>
+        <translation>Tout télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistInfoDialog</name>
+    <message>
+        <source>Información</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cantidad de ítems</source>
+        <translation>Nombre d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistMenuSheet</name>
+    <message>
+        <source>Información</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Renombrar</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistNameDialog</name>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nouvelle playlist</translation>
+    </message>
+    <message>
+        <source>Renombrar Playlist</source>
+        <translation>Renommer la playlist</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nom de la playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPage</name>
+    <message>
+        <source>Búsqueda</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Preparando la búsqueda…</source>
+        <translation>Préparation de la recherche…</translation>
+    </message>
+    <message>
+        <source>Busca por título, descripción o categoría, también sin conexión.</source>
+        <translation>Recherchez par titre, description ou catégorie, même hors ligne.</translation>
+    </message>
+    <message>
+        <source>Sin resultados para «%1»</source>
+        <translation>Aucun résultat pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Buscar música y videos</source>
+        <translation>Rechercher de la musique et des vidéos</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLogic</name>
+    <message>
+        <source>Seleccionar idioma</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>Buscar idioma...</source>
+        <translation>Rechercher une langue...</translation>
+    </message>
+    <message>
+        <source>No se encontraron idiomas</source>
+        <translation>Aucune langue trouvée</translation>
+    </message>
+    <message>
+        <source>%1 idiomas disponibles</source>
+        <translation>%1 langues disponibles</translation>
+    </message>
+    <message>
+        <source>Selecciona la carpeta para videos</source>
+        <translation>Choisissez le dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>Selecciona la carpeta para audios</source>
+        <translation>Choisissez le dossier des audios</translation>
+    </message>
+    <message>
+        <source>La carpeta de videos ha sido actualizada.
+
+¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
+        <translation>Le dossier des vidéos a été mis à jour.
+
+Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</translation>
+    </message>
+    <message>
+        <source>La carpeta de audios ha sido actualizada.
+
+¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
+        <translation>Le dossier des audios a été mis à jour.
+
+Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Modo offline activado</source>
+        <translation>Mode hors ligne activé</translation>
+    </message>
+    <message>
+        <source>Modo online activado</source>
+        <translation>Mode en ligne activé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Borrar historial</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
+
+Nota: Esto no borrará tus playlists creadas.</source>
+        <translation>Voulez-vous vraiment effacer tout l&apos;historique de lecture et la progression ?
+
+Remarque : vos playlists ne seront pas supprimées.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Historial borrado exitosamente</source>
+        <translation>Historique effacé</translation>
+    </message>
+    <message>
+        <source>Error al seleccionar carpeta</source>
+        <translation>Erreur lors du choix du dossier</translation>
+    </message>
+    <message>
+        <source>Carpeta actualizada</source>
+        <translation>Dossier mis à jour</translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Reiniciar</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>IA Tobrin</source>
+        <translation>IA Tobrin</translation>
+    </message>
+    <message>
+        <source>Sitio Web</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Términos y Condiciones</source>
+        <translation>Conditions générales</translation>
+    </message>
+    <message>
+        <source>Actualizaciones y Novedades</source>
+        <translation>Mises à jour et nouveautés</translation>
+    </message>
+    <message>
+        <source>Canal de WhatsApp</source>
+        <translation>Chaîne WhatsApp</translation>
+    </message>
+</context>
+<context>
+    <name>TileButtons</name>
+    <message>
+        <source>Agregar a favoritos</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Quitar de favoritos</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Borrar descarga</source>
+        <translation>Supprimer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Descargar</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Descargando %1 %</source>
+        <translation>Téléchargement : %1 %</translation>
+    </message>
+    <message>
+        <source>Más opciones</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+</context>
+<context>
+    <name>UiHelpers</name>
+    <message>
+        <source>Visita: %1</source>
+        <translation>Visitez : %1</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCategoryListScreen</name>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+</context>
+<context>
+    <name>VideoControls</name>
+    <message>
+        <source>Posición del video</source>
+        <translation>Position de la vidéo</translation>
+    </message>
+    <message>
+        <source>Subtítulos</source>
+        <translation>Sous-titres</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerScreen</name>
+    <message>
+        <source>No se pudo reproducir el video</source>
+        <translation>Impossible de lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Agregar a Playlist</source>
+        <translation>Ajouter à une playlist</translation>
+    </message>
+    <message>
+        <source>Siguientes Videos</source>
+        <translation>Vidéos suivantes</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeControl</name>
+    <message>
+        <source>Silenciar</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+</TS>
