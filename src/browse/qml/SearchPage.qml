@@ -19,6 +19,8 @@ Item {
     // One list for the view: audio rows, then video rows; each knows its group. Replaced only when
     // the results differ, so a rebuilt index with the same answer leaves the tiles alone.
     property var rows: []
+    // Results shown per kind: enough to find by scrolling; a longer list means a better query.
+    readonly property int resultLimit: 50
     property string _rowsKey: ""
     readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
 
@@ -32,14 +34,15 @@ Item {
 
     function _refresh() {
         const empty = query.trim() === "" || !SearchService.ready
-        const found = empty ? { audio: [], video: [] } : SearchService.search(query, 100)
+        const found = empty ? { audio: [], video: [] } : SearchService.search(query, page.resultLimit)
         const audio = found.audio || []
         const video = found.video || []
         const out = []
-        for (const item of audio)
-            out.push({ group: "audio", item: item, list: audio, count: audio.length })
-        for (const item of video)
-            out.push({ group: "video", item: item, list: video, count: video.length })
+        // Rows stay small: each delegate gets its row as a copy.
+        for (let i = 0; i < audio.length; ++i)
+            out.push({ group: "audio", item: audio[i], first: i === 0, count: audio.length })
+        for (let i = 0; i < video.length; ++i)
+            out.push({ group: "video", item: video[i], first: i === 0, count: video.length })
         const key = out.map(function(r) { return r.group + Platform.itemId(r.item) + "|" + r.item.categoryName }).join("\n")
         if (key === _rowsKey)
             return
@@ -80,6 +83,9 @@ Item {
         objectName: "searchResults"
         anchors.fill: parent
         model: page.rows
+        // The lists the tiles play from, read by the rows through the view.
+        readonly property var audioList: page.audioResults
+        readonly property var videoList: page.videoResults
         topMargin: appBar.height + Theme.spaceM
         bottomMargin: page.bottomSpace
         leftMargin: Theme.spaceXl
@@ -89,16 +95,19 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        delegate: Column {
+        // An item with its height known at once (a Column learns its height only when it is
+        // laid out): the view then makes just the rows it shows.
+        delegate: Item {
             id: row
             required property var modelData
             required property int index
             readonly property var view: ListView.view
-            readonly property bool firstOfGroup: index === 0 || view.model[index - 1].group !== modelData.group
+            readonly property bool firstOfGroup: modelData.first
             width: view.width - view.leftMargin - view.rightMargin
-            spacing: Theme.spaceS
+            height: tileLoader.y + tileLoader.height
 
             Label {
+                id: groupTitle
                 visible: row.firstOfGroup
                 topPadding: row.index === 0 ? 0 : Theme.spaceM
                 text: (row.modelData.group === "audio" ? qsTr("Audio") : qsTr("Video")) + " (" + row.modelData.count + ")"
@@ -106,15 +115,16 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
                 font.bold: true
-                Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             Loader {
+                id: tileLoader
+                y: row.firstOfGroup ? groupTitle.implicitHeight + Theme.spaceS : 0
                 width: parent.width
                 sourceComponent: row.modelData.group === "audio" ? audioTile : videoTile
                 onLoaded: {
                     item.media = row.modelData.item
-                    item.mediaList = row.modelData.list
+                    item.mediaList = row.modelData.group === "audio" ? row.view.audioList : row.view.videoList
                     item.caption = UiHelpers.safeString(row.modelData.item.categoryName)
                 }
             }

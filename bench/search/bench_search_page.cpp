@@ -1,0 +1,144 @@
+// The search page over a large stored catalogue, on a real window: for each keystroke, the time
+// from the field's new text to the frame that shows its results, and how late a 5 ms GUI timer
+// fires meanwhile.
+//   bench_search_page CATALOG.json        (a catalog.json kept by "bench_search prepare")
+#include "../support/BenchSupport.h"
+#include "app/QmlModules.h"
+#include "app/QmlRegistration.h"
+#include "app/ServiceRegistry.h"
+#include "offline/OfflineManager.h"
+#include "search/SearchService.h"
+#include "settings/PreferencesStore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+namespace {
+const QStringList kQueries{QStringLiteral("pista 42"), QStringLiteral("kingdommelodiessub05 7"),
+                           QStringLiteral("generated item 9"), QStringLiteral("large catalogue")};
+constexpr int kKeystrokeMs = 80;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int run(const QString& file) {
+    QTemporaryDir dir;
+    qputenv("LOCALAPPDATA", dir.path().toUtf8());
+    PreferencesStore* prefs = PreferencesStore::openAt(dir.path() + QStringLiteral("/prefs.json"));
+    prefs->setValueNow(QStringLiteral("offline_mode"), true);
+    const QString media = dir.path() + QStringLiteral("/JWLibrary/Media");
+    QDir().mkpath(media);
+    if (!QFile::copy(file, media + QStringLiteral("/catalog.json"))) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+        return 1;
+    }
+    ServiceRegistry& registry = ServiceRegistry::instance();
+    registry.setPreferences(prefs);
+    registerBreltaTypes();
+    OfflineManager* offline = registry.offlineManager();
+    offline->initializeAsync();
+    bench::waitFor([&] { return offline->catalogStore().isLoaded(); }, 60000);
+    SearchService* search = registry.searchService();
+    bench::waitFor([&] { return search->isReady() && !search->isBuilding(); }, 60000);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+import Brelta.Browse
+ApplicationWindow {
+    width: 1200; height: 800; visible: true
+    SearchPage { anchors.fill: parent }
+})");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* field = window->findChild<QObject*>(QStringLiteral("searchField"));
+    if (!field)
+        return 1;
+    std::atomic<qint64> swappedAt{0};
+    std::atomic<qint64> syncAt{0};
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&] { swappedAt = clock.nsecsElapsed(); },
+        Qt::DirectConnection);
+    // The scene is handed to the renderer: the interface thread's part of the keystroke is done.
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [&] {
+            if (syncAt.load() == 0)
+                syncAt = clock.nsecsElapsed();
+        },
+        Qt::DirectConnection);
+    bench::waitFor([] { return false; }, 1000); // the first frames
+
+    std::vector<double> onScreen;
+    std::vector<double> prepared;
+    std::vector<double> late;
+    qint64 lastBeat = clock.nsecsElapsed();
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        late.push_back(std::max<qint64>(0, now - lastBeat - 5'000'000) / 1e6);
+        lastBeat = now;
+    });
+    beat.start();
+    int shown = 0;
+    for (const QString& query : kQueries) {
+        field->setProperty("text", QString());
+        bench::waitFor([] { return false; }, 200);
+        for (qsizetype n = 1; n <= query.size(); ++n) {
+            const qint64 typedAt = clock.nsecsElapsed();
+            swappedAt = 0;
+            syncAt = 0;
+            field->setProperty("text", query.left(n));
+            bench::waitFor([&] { return swappedAt.load() > typedAt; }, 2000);
+            onScreen.push_back((swappedAt.load() - typedAt) / 1e6);
+            prepared.push_back((syncAt.load() - typedAt) / 1e6);
+            if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+                std::printf("  %-30s %10.3f ms\n", qPrintable(query.left(n)), onScreen.back());
+            bench::waitFor([] { return false; }, kKeystrokeMs);
+        }
+        shown = window->findChild<QObject*>(QStringLiteral("searchPage"))->property("rows").toList().size();
+        std::printf("%-44s %6d rows\n", qPrintable("\"" + query + "\" shows"), shown);
+    }
+    beat.stop();
+    std::printf("%-44s %12.3f / %.3f ms (goal <= 30)\n", "keystroke to frame on screen, median / worst",
+                median(onScreen), *std::max_element(onScreen.begin(), onScreen.end()));
+    std::printf("%-44s %12.3f / %.3f ms\n", "  of which the interface thread, median / worst",
+                median(prepared), *std::max_element(prepared.begin(), prepared.end()));
+    std::printf("%-44s %12.3f ms (goal <= 20)\n", "worst 5 ms timer lateness while typing",
+                *std::max_element(late.begin(), late.end()));
+    std::sort(late.begin(), late.end());
+    std::printf("%-44s %12.3f ms\n", "p99 of the lateness", late[late.size() * 99 / 100]);
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_search_page CATALOG.json\n");
+        return 2;
+    }
+    const int code = run(QString::fromLocal8Bit(argv[1]));
+    ServiceRegistry::instance().dispose();
+    return code;
+}
