@@ -2,6 +2,7 @@
 //   bench_offline prefetch            (BRELTA_CATALOG_ORIGIN names a synthetic sample server)
 //   bench_offline load <catalog.json>
 //   bench_offline download <url>
+#include "../support/Measure.h"
 #include "offline/OfflineManager.h"
 #include "platform/FileDownload.h"
 #include "platform/HttpClient.h"
@@ -19,42 +20,13 @@
 #include <cstdio>
 
 namespace {
-qint64 statusKb(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-qint64 rssKb() {
-    return statusKb("VmRSS:");
-}
-
 void print(const char* name, double value, const char* unit) {
     std::printf("%-44s %12.3f %s\n", name, value, unit);
 }
 
-// Measures how late a 5 ms timer on the GUI thread fires.
-struct LatenessProbe {
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 worst = 0;
-    LatenessProbe() {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            worst = std::max(worst, now - last - 5'000'000);
-            last = now;
-        });
-        clock.start();
-        last = clock.nsecsElapsed();
-        timer.start();
-    }
-};
+using bench::LatenessProbe;
+using bench::rssKb;
+using bench::statusKb;
 
 int prefetch() {
     QTemporaryDir dir;
@@ -71,7 +43,7 @@ int prefetch() {
     const QString path = m.catalogStore().filePath();
     const qint64 size = QFileInfo(path).size();
     print("prefetch wall time", seconds, "s");
-    print("prefetch worst 5 ms timer lateness", probe.worst / 1e6, "ms (goal <= 50)");
+    print("prefetch worst 5 ms timer lateness", probe.worst(), "ms (goal <= 50)");
     print("catalog.json final size", size / 1e6, "MB");
     print("catalog.json writes", m.catalogStore().writer().writeCount(), "");
     print("catalog.json bytes written / final size",
@@ -122,7 +94,7 @@ int load(const QString& file) {
     print("start-up load: time until catalog holds it", ours / 1e6, "ms");
     print("bare QJsonDocument::fromJson (read + parse)", bareNs / 1e6, "ms");
     print("start-up load / bare parse", double(ours) / bareNs, "(goal <= 1.3)");
-    print("start-up load: worst 5 ms timer lateness", probe.worst / 1e6, "ms");
+    print("start-up load: worst 5 ms timer lateness", probe.worst(), "ms");
     print("RSS after load", rssAfter / 1024.0, "MB");
     print("RSS growth by the load", (rssAfter - rssBefore) / 1024.0, "MB");
     return 0;

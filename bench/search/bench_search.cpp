@@ -3,6 +3,7 @@
 //                                          prefetch, as bench/offline does) and keeps its catalog.json
 //   bench_search measure CATALOG.json      index build, keystroke searches, GUI timer lateness, memory
 #include "../support/BenchSupport.h"
+#include "../support/Measure.h"
 #include "collection/PlaylistManager.h"
 #include "devserver/DevServer.h"
 #include "offline/OfflineManager.h"
@@ -32,55 +33,13 @@ const QStringList kQueries{QStringLiteral("pista 42"),        QStringLiteral("ki
                            QStringLiteral("dramas 1"),        QStringLiteral("zzz nada")};
 constexpr int kKeystrokeMs = 80;
 
-qint64 rssKb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
+using bench::LatenessProbe;
+using bench::median;
+using bench::rssKb;
 
 void print(const char* name, double value, const char* unit) {
     std::printf("%-48s %12.3f %s\n", name, value, unit);
 }
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// How late a 5 ms timer on the GUI thread fires: each beat's lateness in ms.
-struct LatenessProbe {
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    std::vector<double> late;
-    LatenessProbe() {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            late.push_back(std::max<qint64>(0, now - last - 5'000'000) / 1e6);
-            last = now;
-        });
-        clock.start();
-        last = clock.nsecsElapsed();
-        timer.start();
-    }
-    double worst() const { return late.empty() ? 0 : *std::max_element(late.begin(), late.end()); }
-    // The lateness 99 beats in 100 stay under: a busy shared machine shows in the worst beat alone.
-    double p99() const {
-        if (late.empty())
-            return 0;
-        std::vector<double> v = late;
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, v.size() * 99 / 100)];
-    }
-};
 
 // Runs the event loop (sleeping between events, so a worker gets the cores) until done() or ms.
 bool waitUntil(const std::function<bool()>& done, int ms) {

@@ -3,6 +3,7 @@
 // fires meanwhile.
 //   bench_search_page CATALOG.json        (a catalog.json kept by "bench_search prepare")
 #include "../support/BenchSupport.h"
+#include "../support/Measure.h"
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
@@ -29,10 +30,7 @@ const QStringList kQueries{QStringLiteral("pista 42"), QStringLiteral("kingdomme
                            QStringLiteral("generated item 9"), QStringLiteral("large catalogue")};
 constexpr int kKeystrokeMs = 80;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
 
 int run(const QString& file) {
     QTemporaryDir dir;
@@ -89,17 +87,7 @@ ApplicationWindow {
 
     std::vector<double> onScreen;
     std::vector<double> prepared;
-    std::vector<double> late;
-    qint64 lastBeat = clock.nsecsElapsed();
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(5);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        late.push_back(std::max<qint64>(0, now - lastBeat - 5'000'000) / 1e6);
-        lastBeat = now;
-    });
-    beat.start();
+    bench::LatenessProbe beat;
     int shown = 0;
     for (const QString& query : kQueries) {
         field->setProperty("text", QString());
@@ -119,15 +107,13 @@ ApplicationWindow {
         shown = window->findChild<QObject*>(QStringLiteral("searchPage"))->property("rows").toList().size();
         std::printf("%-44s %6d rows\n", qPrintable("\"" + query + "\" shows"), shown);
     }
-    beat.stop();
+    beat.timer.stop();
     std::printf("%-44s %12.3f / %.3f ms (goal <= 30)\n", "keystroke to frame on screen, median / worst",
                 median(onScreen), *std::max_element(onScreen.begin(), onScreen.end()));
     std::printf("%-44s %12.3f / %.3f ms\n", "  of which the interface thread, median / worst",
                 median(prepared), *std::max_element(prepared.begin(), prepared.end()));
-    std::printf("%-44s %12.3f ms (goal <= 20)\n", "worst 5 ms timer lateness while typing",
-                *std::max_element(late.begin(), late.end()));
-    std::sort(late.begin(), late.end());
-    std::printf("%-44s %12.3f ms\n", "p99 of the lateness", late[late.size() * 99 / 100]);
+    std::printf("%-44s %12.3f ms (goal <= 20)\n", "worst 5 ms timer lateness while typing", beat.worst());
+    std::printf("%-44s %12.3f ms\n", "p99 of the lateness", beat.p99());
     return 0;
 }
 } // namespace

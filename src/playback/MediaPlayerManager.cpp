@@ -418,6 +418,13 @@ void MediaPlayerManager::applyVolume(VideoPlayerController* player) const {
     player->setMuted(m_muted);
 }
 
+void MediaPlayerManager::applyVolumeToPlayers() {
+    if (m_audioPlayer)
+        m_audioPlayer->setVolume(outputGain(m_volume), m_muted);
+    applyVolume(m_videoController);
+    publish();
+}
+
 void MediaPlayerManager::setVolume(double volume) {
     if (!std::isfinite(volume))
         return;
@@ -425,20 +432,14 @@ void MediaPlayerManager::setVolume(double volume) {
     if (volume == m_volume)
         return;
     m_volume = volume;
-    if (m_audioPlayer)
-        m_audioPlayer->setVolume(outputGain(m_volume), m_muted);
-    applyVolume(m_videoController);
-    publish();
+    applyVolumeToPlayers();
 }
 
 void MediaPlayerManager::setMuted(bool muted) {
     if (muted == m_muted)
         return;
     m_muted = muted;
-    if (m_audioPlayer)
-        m_audioPlayer->setVolume(outputGain(m_volume), m_muted);
-    applyVolume(m_videoController);
-    publish();
+    applyVolumeToPlayers();
 }
 
 int MediaPlayerManager::currentVideoListIndex() const {

@@ -188,6 +188,8 @@ private:
     QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished, int step = 1);
     int currentVideoListIndex() const;
     void applyVolume(VideoPlayerController* player) const;
+    // The audio player and the current video take the volume and mute; then the change is announced.
+    void applyVolumeToPlayers();
     QCoro::Task<> installVideo(QVariantMap video, VideoPlayerController* player, QVariantList list,
                                bool minimized);
     // The position's tick is not a change of state: it does not wake changed().
