@@ -462,12 +462,24 @@ class Session:
                     return json.load(f)
         return None
 
-    def player(self, kind):
-        """The player manager's last report for "audio" or "video" as a dict (id, title, playing...)."""
-        lines = [l for l in self.app.output() if l.startswith("player: " + kind + " ")]
+    def mark(self):
+        """A place in the program's output; wait_player(since=mark) then looks only at later reports."""
+        return len(self.app.output())
+
+    def player(self, kind, since=None):
+        """The player manager's last report for "audio" or "video" as a dict (id, title, playing...);
+        with since, every report after that mark as a list, oldest first."""
+        lines = self.app.output()
+        if since is not None:
+            return [self._player_report(l[len("player: " + kind + " "):]) for l in lines[since:]
+                    if l.startswith("player: " + kind + " ")]
+        lines = [l for l in lines if l.startswith("player: " + kind + " ")]
         if not lines:
             return None
-        text = lines[-1][len("player: " + kind + " "):]
+        return self._player_report(lines[-1][len("player: " + kind + " "):])
+
+    @staticmethod
+    def _player_report(text):
         if text.startswith("none"):
             return {"id": None}
         out = {}
@@ -477,10 +489,17 @@ class Session:
                    "index": int(m.group(4)), m.group(5): m.group(6) == "true"}
         return out
 
-    def wait_player(self, kind, timeout=20, **expected):
+    def wait_player(self, kind, timeout=20, since=None, **expected):
+        """Waits for the last report to match; with since, for any report after that mark to
+        match, so a short sample that ends before the check still counts as having played."""
+        def matches(p):
+            return p and all(p.get(k) == v for k, v in expected.items())
+
         def ok():
+            if since is not None:
+                return next((p for p in self.player(kind, since) if matches(p)), None)
             p = self.player(kind)
-            return p if p and all(p.get(k) == v for k, v in expected.items()) else None
+            return p if matches(p) else None
         return wait_until(ok, timeout, 0.2, "the %s player to report %r (last: %r)" % (kind, expected, None))
 
     def value(self, node):

@@ -84,10 +84,11 @@ def hero_play_opens_video(s):
 @journey
 def audio_tile_mini_bar_reopens(s):
     start_accepted(s)
+    played = s.mark()
     open_category(s, "Audio", AUDIO_CATEGORY)
     s.press(tile(s, AUDIO_TITLES[1]))
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
     # Paused, so the position shows whether reopening restarts it.
     s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
@@ -101,8 +102,9 @@ def audio_tile_mini_bar_reopens(s):
     assert abs(after - before) < 300, "reopening moved the position from %s to %s" % (before, after)
     p = s.player("audio")
     assert p["title"] == AUDIO_TITLES[1] and not p["playing"], p
+    played = s.mark()
     s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
-    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
 
 
 VIDEO_CATEGORY = "Películas"
@@ -157,14 +159,16 @@ def play_all_and_shuffle(s):
     start_accepted(s)
     open_category(s, "Audio", AUDIO_CATEGORY)
     tile(s, AUDIO_TITLES[0])
+    played = s.mark()
     s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", title=AUDIO_TITLES[0], playing=True, shuffle=False)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True, shuffle=False)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("REPRODUCIENDO")
+    played = s.mark()
     s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", playing=True, shuffle=True)
+    s.wait_player("audio", since=played, playing=True, shuffle=True)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("REPRODUCIENDO")
     # Two favourites make the favourites playlist, whose page plays the same way.
@@ -174,22 +178,24 @@ def play_all_and_shuffle(s):
     tab(s, "Colección")
     s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
     tile(s, AUDIO_TITLES[1])
+    played = s.mark()
     s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", title=AUDIO_TITLES[0], playing=True, shuffle=False)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True, shuffle=False)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
     # As a person would, the next button is pressed once the player page has gone.
     s.absent("REPRODUCIENDO")
+    played = s.mark()
     s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", playing=True, shuffle=True)
+    s.wait_player("audio", since=played, playing=True, shuffle=True)
     # A second shuffled play stays shuffled.
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("REPRODUCIENDO")
+    played = s.mark()
     s.press("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    time.sleep(1)
-    s.wait_player("audio", playing=True, shuffle=True)
+    s.wait_player("audio", since=played, playing=True, shuffle=True)
 
 
 def playlist_names(s):
@@ -415,8 +421,9 @@ def offline_mode_plays_downloads(s):
     # Home's offline layout: the downloads, without the server.
     s.find("Descargas", role=pyatspi.ROLE_LABEL)
     assert not s.shown("Puerto dorado"), "online content shown in offline mode"
+    played = s.mark()
     s.press(tile(s, AUDIO_TITLES[1]))
-    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
 
 
 @journey
@@ -540,9 +547,10 @@ def keyboard_only(s):
     else:
         raise AssertionError("Tab never reached the tile %r" % AUDIO_TITLES[0])
     assert first
+    played = s.mark()
     s.key("Return")
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", title=AUDIO_TITLES[0], playing=True)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True)
     s.key("Escape")
     s.absent("REPRODUCIENDO")
 
@@ -801,8 +809,9 @@ def mpris_property(name):
 def desktop_player_controls(s):
     start_accepted(s)
     open_category(s, "Audio", AUDIO_CATEGORY)
+    played = s.mark()
     s.press(tile(s, AUDIO_TITLES[1]))
-    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
     wait_until(lambda: mpris_property("PlaybackStatus") == "Playing", 10, what="MPRIS to say Playing")
     assert mpris_property("Metadata")["xesam:title"] == AUDIO_TITLES[1]
     # The shell's applet (or a media key) pauses and resumes the program.
@@ -810,8 +819,9 @@ def desktop_player_controls(s):
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
     s.find("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
     wait_until(lambda: mpris_property("PlaybackStatus") == "Paused", 10, what="MPRIS to say Paused")
+    played = s.mark()
     mpris_call("PlayPause")
-    s.wait_player("audio", title=AUDIO_TITLES[1], playing=True)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
     mpris_call("Next")
     s.wait_player("audio", title=AUDIO_TITLES[2])
     # A video takes over the controls.
@@ -893,9 +903,10 @@ def search_finds_and_plays(s):
     s.type_text("cancion sua")  # no accent, a prefix, as people type
     found = tile(s, "Canción suave")
     assert s.find(re.compile("^Audio \\(\\d+\\)$"), role=pyatspi.ROLE_LABEL)
+    played = s.mark()
     s.press(found)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
-    s.wait_player("audio", title="Canción suave", playing=True)
+    s.wait_player("audio", since=played, title="Canción suave", playing=True)
     s.key("Escape")
     s.absent("REPRODUCIENDO")
     # Ctrl+F from anywhere; Enter plays the first result; Escape closes the page.
@@ -903,8 +914,9 @@ def search_finds_and_plays(s):
     s.key("ctrl+f")
     s.type_text("brillante semi")  # words in any order, typed at once
     tile(s, "Semillas brillante")
+    played = s.mark()
     s.key("Return")
-    s.wait_player("audio", title="Semillas brillante", playing=True)
+    s.wait_player("audio", since=played, title="Semillas brillante", playing=True)
     s.key("Escape")
     s.absent("REPRODUCIENDO")
     s.key("Escape")
