@@ -840,6 +840,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>No hay espacio suficiente</source>
+        <translation>Nicht genügend Speicherplatz</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>

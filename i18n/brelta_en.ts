@@ -840,6 +840,13 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>No hay espacio suficiente</source>
+        <translation>Not enough disk space</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>

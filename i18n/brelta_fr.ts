@@ -840,6 +840,13 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>No hay espacio suficiente</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>

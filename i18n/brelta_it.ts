@@ -840,6 +840,13 @@ Questa azione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>No hay espacio suficiente</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>

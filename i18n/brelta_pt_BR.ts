@@ -840,6 +840,13 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>No hay espacio suficiente</source>
+        <translation>Espaço em disco insuficiente</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>

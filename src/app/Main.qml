@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Brelta.Ui
+import BreltaCore
 
 // The application window. The whole interface below it is one Loader so that a restart can build
 // a fresh main screen over the same services.
@@ -35,6 +36,14 @@ ApplicationWindow {
         anchors.fill: parent
         focus: true
         sourceComponent: MainScreen {}
+    }
+
+    // A download, the stored catalogue or a setting could not be written: the disk is full.
+    Connections {
+        target: DiskSpace
+        function onFull() {
+            UiHelpers.showCustomSnackBar(qsTr("No hay espacio suficiente"), true)
+        }
     }
 
     // Snack bars float over every page, the player pages included.

@@ -7,6 +7,7 @@
 #include "app/ServiceRegistry.h"
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
+#include "platform/DiskSpace.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/SubtitleTrack.h"
 #include "playback/VideoPlayerController.h"
@@ -75,6 +76,15 @@ struct VideoPlayerControllerForeign {
     QML_FOREIGN(VideoPlayerController)
     QML_NAMED_ELEMENT(VideoPlayerController)
     QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
+};
+
+struct DiskSpaceForeign {
+    Q_GADGET
+    QML_FOREIGN(DiskSpace)
+    QML_NAMED_ELEMENT(DiskSpace)
+    QML_SINGLETON
+public:
+    static DiskSpace* create(QQmlEngine*, QJSEngine*) { return QmlTypes::shared(DiskSpace::instance()); }
 };
 
 struct SearchServiceForeign {

@@ -27,8 +27,10 @@ Q_LOGGING_CATEGORY(lcNotifications, "brelta.notifications")
 namespace {
 
 constexpr int kSixHoursMs = 21600 * 1000;
-// The alerts request has no limit of its own beyond the platform's.
-constexpr int kNoRequestLimitMs = std::numeric_limits<int>::max();
+// Both alerts requests give up after this, so a server that never answers does not hold a check
+// (and its connection) until the next one six hours later.
+constexpr int kRequestLimitMs = 30000;
+int g_requestLimitMs = kRequestLimitMs;
 
 int g_intervalMs = kSixHoursMs;
 QPointer<QTimer> g_timer;
@@ -38,23 +40,6 @@ void logCheckError(const QString& reason);
 // The alerts service's public token, kept until its "exp" (seconds since 1970; 0: not stated).
 QByteArray g_token;
 qint64 g_tokenExpiry = 0;
-constexpr int kTokenRequestLimitMs = 30000;
-
-// A JWT is three base64url parts; anything else is not sent (it would end up in a header).
-bool looksLikeJwt(const QByteArray& text) {
-    static const QRegularExpression shape(
-        QStringLiteral("^[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*$"));
-    return text.size() < 16384 && shape.match(QString::fromLatin1(text)).hasMatch();
-}
-
-qint64 expiryOf(const QByteArray& jwt) {
-    const QList<QByteArray> parts = jwt.split('.');
-    const auto decoded = QByteArray::fromBase64Encoding(parts.value(1), QByteArray::Base64UrlEncoding);
-    if (!decoded)
-        return 0;
-    const QJsonValue exp = QJsonDocument::fromJson(*decoded).object().value(QStringLiteral("exp"));
-    return exp.isDouble() ? qint64(exp.toDouble()) : 0;
-}
 
 // The token to send, fetched when none is kept, it has expired, or the service refused it.
 QCoro::Task<QByteArray> alertsToken(bool refresh) {
@@ -64,24 +49,24 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
         co_return QByteArray(g_token);
     g_token.clear();
     const HttpResponse answer = co_await HttpClient::get(
-        QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")), kTokenRequestLimitMs);
+        QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")), g_requestLimitMs);
     if (!answer.transportOk() || answer.status != 200) {
         logCheckError(QStringLiteral("no alerts token: ") +
                       (answer.transportOk() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
         co_return QByteArray();
     }
     const QByteArray token = answer.body.trimmed();
-    if (!looksLikeJwt(token)) {
+    if (!NotificationService::looksLikeToken(token)) {
         logCheckError(QStringLiteral("the alerts token is not a JWT"));
         co_return QByteArray();
     }
     g_token = token;
-    g_tokenExpiry = expiryOf(token);
+    g_tokenExpiry = NotificationService::tokenExpiry(token);
     co_return token;
 }
 
 QCoro::Task<HttpResponse> requestAlerts(QUrl url, QByteArray token) {
-    return HttpClient::get(std::move(url), kNoRequestLimitMs,
+    return HttpClient::get(std::move(url), g_requestLimitMs,
                            {{QByteArrayLiteral("Authorization"), "Bearer " + token}});
 }
 
@@ -173,6 +158,78 @@ QString NotificationService::plainTextFromHtml(const QString& html) {
     return out.simplified();
 }
 
+std::optional<NotificationService::Alert>
+NotificationService::readNewestAlert(const QByteArray& answer, const QString& lastId, QString* error) {
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(answer, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = parseError.errorString();
+        return std::nullopt;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("the alerts answer is not a JSON object");
+        return std::nullopt;
+    }
+    const QJsonValue alerts = doc.object().value(QStringLiteral("alerts"));
+    if (alerts.isUndefined() || alerts.isNull())
+        return std::nullopt;
+    if (!alerts.isArray()) {
+        *error = QStringLiteral("\"alerts\" is not a list");
+        return std::nullopt;
+    }
+    const QJsonArray list = alerts.toArray();
+    if (list.isEmpty())
+        return std::nullopt;
+    if (!list.first().isObject()) {
+        *error = QStringLiteral("an alert is not a JSON object");
+        return std::nullopt;
+    }
+    const QJsonObject alert = list.first().toObject();
+
+    // Older answers name the alert by "id", the service today by "guid".
+    QString id = safeString(alert.value(QStringLiteral("id")));
+    if (id.isEmpty())
+        id = safeString(alert.value(QStringLiteral("guid")));
+    if (id.isEmpty() || id == lastId)
+        return std::nullopt;
+
+    QString title, body;
+    if (!readText(alert, QStringLiteral("title"), fallbackTitle(), title)) {
+        *error = QStringLiteral("the alert's \"title\" is not text");
+        return std::nullopt;
+    }
+    if (!readText(alert, QStringLiteral("description"), QString(), body)) {
+        *error = QStringLiteral("the alert's \"description\" is not text");
+        return std::nullopt;
+    }
+    if (!alert.contains(QStringLiteral("description")) ||
+        alert.value(QStringLiteral("description")).isNull()) {
+        QString html;
+        if (!readText(alert, QStringLiteral("body"), QString(), html)) {
+            *error = QStringLiteral("the alert's \"body\" is not text");
+            return std::nullopt;
+        }
+        body = plainTextFromHtml(html);
+    }
+    return Alert{id, title, body, safeString(alert.value(QStringLiteral("url")))};
+}
+
+// A JWT is three base64url parts; anything else is not sent (it would end up in a header).
+bool NotificationService::looksLikeToken(const QByteArray& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*$"));
+    return text.size() < 16384 && shape.match(QString::fromLatin1(text)).hasMatch();
+}
+
+qint64 NotificationService::tokenExpiry(const QByteArray& jwt) {
+    const QList<QByteArray> parts = jwt.split('.');
+    const auto decoded = QByteArray::fromBase64Encoding(parts.value(1), QByteArray::Base64UrlEncoding);
+    if (!decoded)
+        return 0;
+    const QJsonValue exp = QJsonDocument::fromJson(*decoded).object().value(QStringLiteral("exp"));
+    return exp.isDouble() ? qint64(exp.toDouble()) : 0;
+}
+
 QString NotificationService::fallbackTitle() {
     return QCoreApplication::translate("NotificationService", "Nueva notificación de jw.org");
 }
@@ -195,6 +252,10 @@ void NotificationService::setCheckIntervalForTest(int ms) {
     g_intervalMs = ms > 0 ? ms : kSixHoursMs;
 }
 
+void NotificationService::setRequestLimitForTest(int ms) {
+    g_requestLimitMs = ms > 0 ? ms : kRequestLimitMs;
+}
+
 int NotificationService::checkIntervalMs() {
     return g_intervalMs;
 }
@@ -209,6 +270,7 @@ void NotificationService::resetForTest() {
     delete g_timer.data();
     dropNotifier();
     g_intervalMs = kSixHoursMs;
+    g_requestLimitMs = kRequestLimitMs;
 }
 
 QCoro::Task<void> NotificationService::initialize() {
@@ -267,66 +329,21 @@ QCoro::Task<void> NotificationService::_checkJWNotifications() {
     if (response.status != 200)
         co_return;
 
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(response.body, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        logCheckError(parseError.errorString());
+    QString error;
+    const std::optional<Alert> alert = readNewestAlert(response.body, prefs->getString(lastIdKey), &error);
+    if (!alert) {
+        if (!error.isEmpty())
+            logCheckError(error);
         co_return;
     }
-    if (!doc.isObject()) {
-        logCheckError(QStringLiteral("the alerts answer is not a JSON object"));
-        co_return;
-    }
-    const QJsonValue alerts = doc.object().value(QStringLiteral("alerts"));
-    if (alerts.isUndefined() || alerts.isNull())
-        co_return;
-    if (!alerts.isArray()) {
-        logCheckError(QStringLiteral("\"alerts\" is not a list"));
-        co_return;
-    }
-    const QJsonArray list = alerts.toArray();
-    if (list.isEmpty())
-        co_return;
-    if (!list.first().isObject()) {
-        logCheckError(QStringLiteral("an alert is not a JSON object"));
-        co_return;
-    }
-    const QJsonObject alert = list.first().toObject();
+    const QString payload = Origins::site() + alert->path;
 
-    const QString lastId = prefs->getString(lastIdKey);
-    // Older answers name the alert by "id", the service today by "guid".
-    QString id = safeString(alert.value(QStringLiteral("id")));
-    if (id.isEmpty())
-        id = safeString(alert.value(QStringLiteral("guid")));
-    if (id.isEmpty() || id == lastId)
-        co_return;
-
-    QString title, body;
-    if (!readText(alert, QStringLiteral("title"), fallbackTitle(), title)) {
-        logCheckError(QStringLiteral("the alert's \"title\" is not text"));
-        co_return;
-    }
-    if (!readText(alert, QStringLiteral("description"), QString(), body)) {
-        logCheckError(QStringLiteral("the alert's \"description\" is not text"));
-        co_return;
-    }
-    if (!alert.contains(QStringLiteral("description")) ||
-        alert.value(QStringLiteral("description")).isNull()) {
-        QString html;
-        if (!readText(alert, QStringLiteral("body"), QString(), html)) {
-            logCheckError(QStringLiteral("the alert's \"body\" is not text"));
-            co_return;
-        }
-        body = plainTextFromHtml(html);
-    }
-    const QString payload = Origins::site() + safeString(alert.value(QStringLiteral("url")));
-
-    const QString showError = co_await _showNotification(title, body, payload);
+    const QString showError = co_await _showNotification(alert->title, alert->body, payload);
     if (!showError.isEmpty()) {
         logCheckError(showError);
         co_return;
     }
-    if (!co_await prefs->setString(lastIdKey, id))
+    if (!co_await prefs->setString(lastIdKey, alert->id))
         logCheckError(QStringLiteral("could not store \"last_notification_id\""));
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 class DesktopNotifier;
 
@@ -24,6 +25,21 @@ public:
     // collapsed.
     static QString plainTextFromHtml(const QString& html);
 
+    // The newest alert of an alerts answer, unless its id is lastId. Nothing to show gives nullopt,
+    // with the reason in *error when the answer is at fault.
+    struct Alert {
+        QString id;
+        QString title;
+        QString body; // plain text
+        QString path; // appended to the publisher's site
+    };
+    static std::optional<Alert> readNewestAlert(const QByteArray& answer, const QString& lastId,
+                                                QString* error);
+    // Whether a token answer (trimmed) has the shape of a JWT, the only shape ever sent.
+    static bool looksLikeToken(const QByteArray& text);
+    // A token's "exp" in seconds since 1970; 0 when it states none.
+    static qint64 tokenExpiry(const QByteArray& jwt);
+
     // Title used when an alert has none.
     static QString fallbackTitle();
     // Whether a clicked notification's address may be opened: only pages of the publisher's site.
@@ -35,6 +51,8 @@ public:
 
     // The one place to shorten the six-hour period in tests.
     static void setCheckIntervalForTest(int ms);
+    // The time limit of the token and alerts requests (30 s).
+    static void setRequestLimitForTest(int ms);
     static int checkIntervalMs();
     static bool isPeriodicCheckRunning();
     // Stops the timer and drops the notifier, so a test starts from scratch.
@@ -42,6 +60,7 @@ public:
 
 private:
     friend class TestNotificationService;
+    friend class TestFaultMatrix;
 
     static void _startPeriodicCheck();
     static QCoro::Task<void> _checkJWNotifications();

@@ -19,7 +19,8 @@ CoalescingFileWriter::~CoalescingFileWriter() {
 bool CoalescingFileWriter::writeOutNow() {
     if (m_inFlight.isValid())
         m_inFlight.waitForFinished();
-    if (!isPending() || m_held)
+    // A write that failed (a full disk, say) is tried once more: the state is still only in memory.
+    if ((!isPending() && m_lastOk) || m_held)
         return m_lastOk;
     const Outcome o = perform(m_snapshot());
     m_done = m_requested;
@@ -57,6 +58,8 @@ QCoro::Task<bool> CoalescingFileWriter::save() {
 }
 
 QCoro::Task<bool> CoalescingFileWriter::flush() {
+    if (!m_lastOk && !isPending())
+        ++m_requested; // the last write failed: what it carried is still only in memory
     if (!isPending())
         co_return m_lastOk;
     if (!m_running && !m_held)

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/DiskSpace.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,17 +12,20 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString* er
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorOut)
             *errorOut = file.errorString();
+        DiskSpace::reportFailedWrite(path, bytes.size());
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
         if (errorOut)
             *errorOut = file.errorString();
         file.cancelWriting();
+        DiskSpace::reportFailedWrite(path, bytes.size());
         return false;
     }
     if (!file.commit()) {
         if (errorOut)
             *errorOut = file.errorString();
+        DiskSpace::reportFailedWrite(path, bytes.size());
         return false;
     }
     return true;

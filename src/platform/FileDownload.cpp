@@ -1,5 +1,6 @@
 #include "platform/FileDownload.h"
 
+#include "platform/DiskSpace.h"
 #include "platform/HttpClient.h"
 
 #include <QCoroFuture>
@@ -21,12 +22,18 @@ struct Sink {
     QSaveFile file;
     bool opened = false;
     bool failed = false;
+    bool noSpace = false;
     QString error;
     qint64 received = 0;
 
-    bool ensureOpen() {
+    // A body that cannot fit is refused before the first byte is written.
+    bool ensureOpen(qint64 announcedBytes = -1) {
         if (opened)
             return true;
+        if (announcedBytes > 0 && DiskSpace::isShort(file.fileName(), announcedBytes)) {
+            failWithoutSpace();
+            return false;
+        }
         const QString dir = QFileInfo(file.fileName()).absolutePath();
         if (!QDir().mkpath(dir)) {
             failed = true;
@@ -36,10 +43,24 @@ struct Sink {
         if (!file.open(QIODevice::WriteOnly)) {
             failed = true;
             error = file.errorString();
+            noteFailedWrite(0);
             return false;
         }
         opened = true;
         return true;
+    }
+
+    void failWithoutSpace() {
+        failed = true;
+        noSpace = true;
+        error = QStringLiteral("not enough disk space for %1").arg(file.fileName());
+        DiskSpace::reportFull(file.fileName());
+    }
+
+    // After a failed write or commit of the last `pending` bytes: was the disk full?
+    void noteFailedWrite(qint64 pending) {
+        if (DiskSpace::reportFailedWrite(file.fileName(), pending))
+            noSpace = true;
     }
 };
 
@@ -63,7 +84,8 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
                              r->readAll(); // an error page: not kept
                              return;
                          }
-                         if (!sink->ensureOpen()) {
+                         const QVariant announced = r->header(QNetworkRequest::ContentLengthHeader);
+                         if (!sink->ensureOpen(announced.isValid() ? announced.toLongLong() : -1)) {
                              r->abort();
                              return;
                          }
@@ -73,6 +95,7 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
                              if (sink->file.write(buf, n) != n) {
                                  sink->failed = true;
                                  sink->error = sink->file.errorString();
+                                 sink->noteFailedWrite(n);
                                  r->abort();
                                  return;
                              }
@@ -104,6 +127,7 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     }
     if (sink->failed) {
         out.error = sink->error;
+        out.noSpace = sink->noSpace;
         co_return out;
     }
     if (reply->error() != QNetworkReply::NoError && out.status == 0) {
@@ -119,12 +143,15 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     // Whatever is still buffered (the last readyRead may not have been handled yet).
     if (!sink->ensureOpen()) {
         out.error = sink->error;
+        out.noSpace = sink->noSpace;
         co_return out;
     }
     const QByteArray rest = reply->readAll();
     if (!rest.isEmpty()) {
         if (sink->file.write(rest) != rest.size()) {
             out.error = sink->file.errorString();
+            sink->noteFailedWrite(rest.size());
+            out.noSpace = sink->noSpace;
             co_return out;
         }
         sink->received += rest.size();
@@ -147,6 +174,8 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     });
     if (!co_await committed) {
         out.error = sink->file.errorString();
+        sink->noteFailedWrite(0);
+        out.noSpace = sink->noSpace;
         co_return out;
     }
     out.ok = true;

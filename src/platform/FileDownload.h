@@ -11,6 +11,7 @@ struct FileDownloadResult {
     bool timedOut = false; // the time limit ran out
     QString error;         // why it failed (empty when ok, or when only the status was wrong)
     qint64 bytes = 0;      // body bytes received
+    bool noSpace = false;  // the disk holding the file is full (or too full for the announced size)
 };
 
 // Streams the body of a GET into a temporary file beside the final name and renames it when the

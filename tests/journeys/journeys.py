@@ -313,6 +313,44 @@ def download_delete_and_download_all(s):
 
 
 @journey
+def download_on_a_full_disk(s):
+    """The media folder sits on a small disk that fills up: the download fails with a message,
+    nothing earlier is lost, and the same button works once there is room."""
+    disk = s.path("localappdata")
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", disk]).returncode != 0:
+        print("skipped: a small disk cannot be mounted here (it needs root)")
+        return
+    try:
+        start_accepted(s)
+        open_category(s, "Audio", AUDIO_CATEGORY)
+        s.press(tile_button(s, AUDIO_TITLES[1], "Descargar"))
+        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[1]), timeout=30)
+        earlier = s.downloads_index()
+        filler = os.path.join(disk, "filler")
+        fd = os.open(filler, os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(fd, b"x" * 4096) > 0:
+                pass
+        except OSError:
+            pass
+        finally:
+            os.close(fd)
+        s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+        s.find("No hay espacio suficiente", timeout=20)
+        s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
+        assert s.downloads_index() == earlier, "the downloads index changed on a full disk"
+        assert len(s.media_files()) == 1, s.media_files()
+        os.remove(filler)
+        s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+        wait_until(lambda: len(s.media_files()) == 2, what="the second download")
+    finally:
+        if s.app:
+            s.app.quit()
+        subprocess.run(["umount", "-l", disk])
+
+
+@journey
 def change_content_language(s):
     start_accepted(s)
     s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)

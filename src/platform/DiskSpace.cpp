@@ -1,0 +1,61 @@
+#include "platform/DiskSpace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QThread>
+
+namespace {
+// Room the file system keeps for its own blocks and the folder entry beside the data.
+constexpr qint64 kSlackBytes = 64 * 1024;
+
+QString nearestExistingFolder(const QString& path) {
+    QFileInfo info(path);
+    QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    return folder;
+}
+} // namespace
+
+DiskSpace* DiskSpace::instance() {
+    static DiskSpace* const one = [] {
+        auto* d = new DiskSpace;
+        if (auto* app = QCoreApplication::instance(); app && d->thread() != app->thread())
+            d->moveToThread(app->thread());
+        return d;
+    }();
+    return one;
+}
+
+bool DiskSpace::isShort(const QString& path, qint64 bytes) {
+    const QStorageInfo storage(nearestExistingFolder(path));
+    if (!storage.isValid() || !storage.isReady())
+        return false;
+    return storage.bytesAvailable() < std::max<qint64>(bytes, 0) + kSlackBytes;
+}
+
+bool DiskSpace::reportFailedWrite(const QString& path, qint64 bytes) {
+    if (!isShort(path, bytes))
+        return false;
+    reportFull(path);
+    return true;
+}
+
+void DiskSpace::reportFull(const QString& path) {
+    DiskSpace* d = instance();
+    QMetaObject::invokeMethod(
+        d, [d, path] { d->announce(path); }, Qt::QueuedConnection);
+}
+
+void DiskSpace::announce(const QString& path) {
+    if (m_lastAnnounced.isValid() && m_lastAnnounced.elapsed() < repeatGapMs)
+        return;
+    m_lastAnnounced.start();
+    emit full(path);
+}
