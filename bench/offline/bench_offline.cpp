@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 void print(const char* name, double value, const char* unit) {
@@ -109,11 +110,18 @@ int download(const QString& url) {
     sampler.setInterval(10);
     QObject::connect(&sampler, &QTimer::timeout, [&] { peak = std::max(peak, rssKb()); });
     sampler.start();
+    const auto cpuSeconds = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u); // every thread, the network thread included
+        return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuBefore = cpuSeconds();
     QElapsedTimer t;
     t.start();
     const FileDownloadResult r = QCoro::waitFor(
         FileDownload::toFile(HttpClient::request(QUrl(url)), out, 3600 * 1000, [](qint64, qint64) {}));
     const qint64 ns = t.nsecsElapsed();
+    const double cpu = cpuSeconds() - cpuBefore;
     peak = std::max(peak, rssKb());
     if (!r.ok) {
         std::printf("download failed: %s\n", qPrintable(r.error));
@@ -122,6 +130,7 @@ int download(const QString& url) {
     print("download size", r.bytes / 1e6, "MB");
     print("download time", ns / 1e9, "s");
     print("download throughput", r.bytes / (ns / 1e9) / 1e6, "MB/s");
+    print("download CPU per GB", cpu / (r.bytes / 1e9), "s");
     print("download peak RSS growth", (peak - base) / 1024.0, "MB (goal <= 32)");
     return 0;
 }

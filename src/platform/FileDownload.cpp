@@ -25,6 +25,7 @@ struct Sink {
     bool noSpace = false;
     QString error;
     qint64 received = 0;
+    QByteArray chunk; // reused for every read, so a transfer allocates once
 
     // A body that cannot fit is refused before the first byte is written.
     bool ensureOpen(qint64 announcedBytes = -1) {
@@ -40,7 +41,8 @@ struct Sink {
             error = QStringLiteral("cannot create folder %1").arg(dir);
             return false;
         }
-        if (!file.open(QIODevice::WriteOnly)) {
+        // Unbuffered: the chunks are already large, a second copy into the file's buffer buys nothing.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             failed = true;
             error = file.errorString();
             noteFailedWrite(0);
@@ -74,7 +76,7 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     FileDownloadResult out;
     auto sink = std::make_shared<Sink>(path);
     QPointer<QNetworkReply> reply = HttpClient::manager().get(request);
-    reply->setReadBufferSize(bufferSize);
+    reply->setReadBufferSize(2 * bufferSize);
 
     QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(),
                      [sink, r = reply.data(), progress] {
@@ -89,9 +91,11 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
                              r->abort();
                              return;
                          }
-                         char buf[64 * 1024];
+                         if (sink->chunk.size() != FileDownload::bufferSize)
+                             sink->chunk.resize(FileDownload::bufferSize);
+                         char* const buf = sink->chunk.data();
                          qint64 n;
-                         while ((n = r->read(buf, sizeof buf)) > 0) {
+                         while ((n = r->read(buf, FileDownload::bufferSize)) > 0) {
                              if (sink->file.write(buf, n) != n) {
                                  sink->failed = true;
                                  sink->error = sink->file.errorString();

@@ -27,6 +27,7 @@ public:
     static QCoro::Task<FileDownloadResult> toFile(QNetworkRequest request, QString path, int timeoutMs,
                                                   Progress progress = {});
 
-    // Bytes kept in memory between the socket and the file.
-    static constexpr qint64 bufferSize = 256 * 1024;
+    // The size of each write to the file. The network thread may read two of these ahead, so it
+    // keeps receiving while a chunk is written, and memory stays a few megabytes whatever the file.
+    static constexpr qint64 bufferSize = 1024 * 1024;
 };
