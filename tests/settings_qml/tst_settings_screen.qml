@@ -194,6 +194,18 @@ Item {
             compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Error al seleccionar carpeta")
         }
 
+        function test_h2_realFolderPickerOpensAndCancels() {
+            // The page's own picker, loaded on first use: it opens titled, and a cancel resolves "".
+            const page = createTemporaryObject(settingsComp, root)
+            let answer = null
+            page.pickFolder("Selecciona la carpeta para audios").then(function(path) { answer = path })
+            const chooser = findChild(page, "folderChooser")
+            verify(chooser && chooser.item, "the folder picker did not load")
+            compare(chooser.item.title, "Selecciona la carpeta para audios")
+            chooser.item.reject()
+            tryVerify(function() { return answer === "" }, 2000, "the cancelled picker did not resolve \"\"")
+        }
+
         function test_i_languageChosenRestarts() {
             let restarts = 0
             const page = createTemporaryObject(settingsComp, root, { restartHandler: function() { restarts++ } })

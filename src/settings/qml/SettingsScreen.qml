@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import BreltaCore
 import Brelta.Ui
 import Brelta.Playback
@@ -32,9 +31,11 @@ Page {
     // Replaceable so that tests can answer the folder picker: resolves a path, or "" when cancelled.
     property var pickFolder: function(title) {
         return new Promise(function(resolve) {
-            folderDialog.title = title
-            folderDialog.resolver = resolve
-            folderDialog.open()
+            folderChooser.active = true
+            const dialog = folderChooser.item
+            dialog.title = title
+            dialog.resolver = resolve
+            dialog.open()
         })
     }
     // The restart: the window builds a new root over the same services.
@@ -172,21 +173,12 @@ Page {
         })
     }
 
-    FolderDialog {
-        id: folderDialog
-        property var resolver: null
-        onAccepted: {
-            const r = resolver
-            resolver = null
-            if (r)
-                r(SL.pathFromUrl(selectedFolder))
-        }
-        onRejected: {
-            const r = resolver
-            resolver = null
-            if (r)
-                r("")
-        }
+    // Loaded by its file name on first use, so the dialogs module stays out of the start.
+    Loader {
+        id: folderChooser
+        objectName: "folderChooser"
+        active: false
+        source: "FolderChooser.qml"
     }
 
     // ---- layout -----------------------------------------------------------------------------
