@@ -1,5 +1,7 @@
 #include "offline/CatalogStore.h"
 
+#include "platform/AtomicFile.h"
+
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineLimits.h"
 
@@ -18,13 +20,22 @@
 namespace {
 using Entries = QHash<QString, QByteArray>;
 
+// A file that holds something but cannot be read is set aside, not left for the next write to
+// replace: it may hold categories the service no longer answers.
 std::optional<Entries> readCatalogFile(const QString& path) {
     QFile f(path);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly)) {
+        AtomicFile::keepAside(path);
+        return std::nullopt;
+    }
     const QByteArray bytes = f.readAll();
     f.close();
-    return CatalogStore::splitObject(bytes);
+    auto entries = CatalogStore::splitObject(bytes);
+    if (!entries && !bytes.trimmed().isEmpty())
+        AtomicFile::keepAside(path);
+    return entries;
 }
 
 bool isSpace(char c) {

@@ -1,5 +1,7 @@
 #include "offline/DownloadIndex.h"
 
+#include "platform/AtomicFile.h"
+
 #include "catalog/CatalogJson.h"
 #include "offline/OfflineFiles.h"
 
@@ -20,17 +22,6 @@ struct IndexFile {
     QJsonArray others;  // every other entry, as stored
 };
 
-// Moves a file that cannot be used out of the way, under a name not taken yet, so that the next
-// write of the index does not replace what the user may still want back.
-void keepAside(const QString& path) {
-    const QString stem =
-        path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
-    QString aside = stem;
-    for (int n = 1; QFile::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n);
-    QFile::rename(path, aside);
-}
-
 IndexFile readIndexFile(const QString& path) {
     IndexFile out;
     QFile f(path);
@@ -38,14 +29,14 @@ IndexFile readIndexFile(const QString& path) {
         return out;
     out.state = IndexFile::Unusable;
     if (!f.open(QIODevice::ReadOnly)) {
-        keepAside(path);
+        AtomicFile::keepAside(path);
         return out;
     }
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     f.close();
     if (err.error != QJsonParseError::NoError || !doc.isArray()) {
-        keepAside(path);
+        AtomicFile::keepAside(path);
         return out;
     }
     out.state = IndexFile::Read;

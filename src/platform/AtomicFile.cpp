@@ -2,7 +2,9 @@
 
 #include "platform/DiskSpace.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -29,4 +31,13 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString* er
         return false;
     }
     return true;
+}
+
+bool AtomicFile::keepAside(const QString& path) {
+    const QString stem =
+        path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
+    QString aside = stem;
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n);
+    return QFile::rename(path, aside);
 }

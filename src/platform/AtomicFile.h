@@ -10,4 +10,9 @@ public:
     // Creates missing parent folders. Returns false (and leaves the old file) on any failure;
     // errorOut receives the reason when given.
     static bool write(const QString& path, const QByteArray& bytes, QString* errorOut = nullptr);
+
+    // Moves a stored file that cannot be read out of the way, to "<path>.unreadable-<seconds>" (a
+    // name not taken yet), so the next write does not replace what the user may still want back.
+    // Returns whether it was moved.
+    static bool keepAside(const QString& path);
 };

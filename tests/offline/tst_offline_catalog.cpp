@@ -18,8 +18,8 @@ private slots:
     void emptyAnswerNeverStored();
     void timeoutWritesLineAndGivesEmpty();
     void callerLimitFallsBackToStoredEntry();
-    void unusableCatalogFileIgnored_data();
-    void unusableCatalogFileIgnored();
+    void unusableCatalogFileSetAside_data();
+    void unusableCatalogFileSetAside();
     void splitsTheFileIntoEntries_data();
     void splitsTheFileIntoEntries();
     void damagedEntryCountsAsNotStored();
@@ -138,7 +138,7 @@ void TestOfflineCatalog::callerLimitFallsBackToStoredEntry() {
     QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Vocal", 200)).isEmpty());
 }
 
-void TestOfflineCatalog::unusableCatalogFileIgnored_data() {
+void TestOfflineCatalog::unusableCatalogFileSetAside_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("array") << QByteArray(R"([{"category":{}}])");
     QTest::newRow("invalid") << QByteArray(R"({"Audio": {"category": )");
@@ -146,7 +146,7 @@ void TestOfflineCatalog::unusableCatalogFileIgnored_data() {
     QTest::newRow("number") << QByteArray("42");
 }
 
-void TestOfflineCatalog::unusableCatalogFileIgnored() {
+void TestOfflineCatalog::unusableCatalogFileSetAside() {
     QFETCH(QByteArray, content);
     fx.freshStamp();
     fx.writeFile(fx.media() + "/catalog.json", content);
@@ -156,6 +156,18 @@ void TestOfflineCatalog::unusableCatalogFileIgnored() {
     QVERIFY(m.catalog().isEmpty());
     QVERIFY(log.lines().filter(QRegularExpression("catálogo|catalog")).isEmpty());
     QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Audio")).isEmpty());
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QVERIFY(OfflineFixture::readJson(fx.media() + "/catalog.json").toObject().contains("Audio"));
+    // What could not be read is kept beside it, untouched; an empty file holds nothing to keep.
+    const QStringList aside = QDir(fx.media()).entryList({"catalog.json.unreadable-*"}, QDir::Files);
+    if (content.isEmpty()) {
+        QCOMPARE(aside, QStringList());
+    } else {
+        QCOMPARE(aside.size(), 1);
+        QFile kept(fx.media() + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+    }
 }
 
 void TestOfflineCatalog::splitsTheFileIntoEntries_data() {
