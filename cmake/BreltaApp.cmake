@@ -66,7 +66,9 @@ install(TARGETS brelta RUNTIME DESTINATION bin)
 
 # Desktop integration: the application menu entry and its icon.
 include(GNUInstallDirs)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/brelta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/app.brelta.Brelta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# What software centres show of the program (named by the same id as the desktop entry).
+install(FILES ${PROJECT_SOURCE_DIR}/dist/app.brelta.Brelta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/brelta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The same icon drawn at fixed sizes (made from the SVG), for menus that do not draw SVG.
 foreach(size 16 24 32 48 64 128 256)

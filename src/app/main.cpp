@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("brelta"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brelta"));
     QGuiApplication::setApplicationVersion(QStringLiteral(BRELTA_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("brelta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.brelta.Brelta"));
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     // The toolkit's own labels stay English whatever the content language is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -137,10 +137,11 @@ int chooseFileIndex(const QJsonArray& files, bool isVideo, const QString& prefer
         return f.value(QLatin1String(name)).toString();
     };
     if (!isVideo) {
-        for (const auto& [member, value] :
-             {std::pair{"format", "mp3"}, std::pair{"mimetype", "audio/mpeg"}}) {
-            const int i = firstIndexWhere(
-                files, [&](const QJsonObject& f) { return text(f, member) == QLatin1String(value); });
+        // A pair, not a structured binding: clang before 16 cannot capture bindings in a lambda.
+        for (const auto& wanted : {std::pair{"format", "mp3"}, std::pair{"mimetype", "audio/mpeg"}}) {
+            const int i = firstIndexWhere(files, [&](const QJsonObject& f) {
+                return text(f, wanted.first) == QLatin1String(wanted.second);
+            });
             if (i >= 0)
                 return i;
         }

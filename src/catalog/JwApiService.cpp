@@ -30,36 +30,9 @@ QString categoriesPath(const QString& language) {
     return Origins::catalog() + QStringLiteral("/mediator/v1/categories/") + segment(language);
 }
 
-// The body of a 200 answer as an object; an empty optional and the reason otherwise.
-std::optional<QJsonObject> decodeObject(const QByteArray& body, QString* error) {
-    QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
-    if (parse.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("FormatException: ") + parse.errorString() + QStringLiteral(" at offset ") +
-                 QString::number(parse.offset);
-        return std::nullopt;
-    }
-    if (!doc.isObject()) {
-        *error = QStringLiteral("answer is not a JSON object");
-        return std::nullopt;
-    }
-    return doc.object();
-}
-
 void remember(const QString& cacheKey, const QJsonObject& response) {
     g_apiCache.insert(cacheKey, response);
     g_cacheTime.insert(cacheKey, Clock::now());
-}
-
-// How many media items the service says the category holds: "pagination" of the answer, else of
-// the category; -1 when neither says.
-qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
-    for (const QJsonObject& holder : {answer, category}) {
-        const QJsonValue pagination = holder.value(QStringLiteral("pagination"));
-        if (pagination.isObject() && pagination.toObject().contains(QStringLiteral("totalCount")))
-            return safeInt(pagination.toObject().value(QStringLiteral("totalCount")));
-    }
-    return -1;
 }
 
 // The rest of a long category: the service hands out "media" a page at a time, "totalCount" in
@@ -67,12 +40,7 @@ qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
 QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnswer, qint64 totalCount,
                                       QJsonArray* media, QString* error) {
     const qint64 total = qMin(totalCount, JwApiService::kMaxMediaPerCategory);
-    qint64 limit = 0;
-    const QJsonValue pagination = firstAnswer.value(QStringLiteral("pagination"));
-    if (pagination.isObject())
-        limit = safeInt(pagination.toObject().value(QStringLiteral("limit")));
-    if (limit <= 0 || limit > 1000)
-        limit = JwApiService::kPageLimit;
+    const qint64 limit = JwApiService::pageLimitOf(firstAnswer);
     while (media->size() < total) {
         const QUrl pageUrl(categoryUrl + QStringLiteral("&offset=%1&limit=%2").arg(media->size()).arg(limit));
         const HttpResponse page = co_await HttpClient::get(pageUrl, g_timeoutMs);
@@ -81,7 +49,7 @@ QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnsw
                                         : page.error;
             co_return false;
         }
-        const auto obj = decodeObject(page.body, error);
+        const auto obj = JwApiService::decodeAnswer(page.body, error);
         if (!obj)
             co_return false;
         const QJsonArray more =
@@ -106,14 +74,14 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
         co_return std::nullopt;
     }
     if (first.status == 200) {
-        const auto obj = decodeObject(first.body, error);
+        const auto obj = JwApiService::decodeAnswer(first.body, error);
         if (!obj)
             co_return std::nullopt;
         const QJsonValue category = obj->value(QStringLiteral("category"));
         if (category.isObject()) {
             QJsonObject cat = category.toObject();
             const QJsonValue mediaValue = cat.value(QStringLiteral("media"));
-            const qint64 total = totalCountOf(*obj, cat);
+            const qint64 total = JwApiService::totalCountOf(*obj, cat);
             if (mediaValue.isArray() && total > mediaValue.toArray().size()) {
                 QJsonArray media = mediaValue.toArray();
                 *complete = co_await fetchRemainingPages(categoryUrl, *obj, total, &media, error);
@@ -133,25 +101,13 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
     }
     if (listing.status != 200)
         co_return std::nullopt;
-    const auto obj = decodeObject(listing.body, error);
+    const auto obj = JwApiService::decodeAnswer(listing.body, error);
     if (!obj)
         co_return std::nullopt;
-    const QJsonValue categories = obj->value(QStringLiteral("categories"));
-    if (categories.isNull() || categories.isUndefined())
-        co_return std::nullopt;
-    // The service lists its categories; older answers keyed them by name.
-    QJsonValue entry;
-    if (categories.isArray()) {
-        for (const QJsonValue& c : categories.toArray()) {
-            if (c.isObject() && c.toObject().value(QStringLiteral("key")) == QJsonValue(key)) {
-                entry = c;
-                break;
-            }
-        }
-    } else if (categories.isObject()) {
-        entry = categories.toObject().value(key);
-    } else {
-        *error = QStringLiteral("\"categories\" is neither a list nor a JSON object");
+    QString listingError;
+    const QJsonValue entry = JwApiService::listedCategory(*obj, key, &listingError);
+    if (!listingError.isEmpty()) {
+        *error = listingError;
         co_return std::nullopt;
     }
     if (entry.isNull() || entry.isUndefined())
@@ -166,6 +122,62 @@ QCoro::Task<QJsonArray> fetchMediaOf(QString key) {
     co_return media.isArray() ? media.toArray() : QJsonArray{};
 }
 } // namespace
+
+std::optional<QJsonObject> JwApiService::decodeAnswer(const QByteArray& body, QString* error) {
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("FormatException: ") + parse.errorString() + QStringLiteral(" at offset ") +
+                 QString::number(parse.offset);
+        return std::nullopt;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("answer is not a JSON object");
+        return std::nullopt;
+    }
+    return doc.object();
+}
+
+qint64 JwApiService::totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
+    for (const QJsonObject& holder : {answer, category}) {
+        const QJsonValue pagination = holder.value(QStringLiteral("pagination"));
+        if (pagination.isObject() && pagination.toObject().contains(QStringLiteral("totalCount")))
+            return safeInt(pagination.toObject().value(QStringLiteral("totalCount")));
+    }
+    return -1;
+}
+
+qint64 JwApiService::pageLimitOf(const QJsonObject& firstAnswer) {
+    qint64 limit = 0;
+    const QJsonValue pagination = firstAnswer.value(QStringLiteral("pagination"));
+    if (pagination.isObject())
+        limit = safeInt(pagination.toObject().value(QStringLiteral("limit")));
+    if (limit <= 0 || limit > 1000)
+        limit = kPageLimit;
+    return limit;
+}
+
+QJsonValue JwApiService::listedCategory(const QJsonObject& listing, const QString& key, QString* error) {
+    const QJsonValue categories = listing.value(QStringLiteral("categories"));
+    if (categories.isNull() || categories.isUndefined())
+        return {};
+    // The service lists its categories; older answers keyed them by name.
+    QJsonValue entry;
+    if (categories.isArray()) {
+        for (const QJsonValue& c : categories.toArray()) {
+            if (c.isObject() && c.toObject().value(QStringLiteral("key")) == QJsonValue(key)) {
+                entry = c;
+                break;
+            }
+        }
+    } else if (categories.isObject()) {
+        entry = categories.toObject().value(key);
+    } else {
+        *error = QStringLiteral("\"categories\" is neither a list nor a JSON object");
+        return {};
+    }
+    return entry;
+}
 
 void JwApiService::setLanguage(const QString& code) {
     if (code == g_language)

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 // Process-wide client of the catalogue's category endpoint (static state, never notifies).
 // Answers are remembered for 30 minutes per language and key; when the service cannot be reached
@@ -36,4 +37,16 @@ public:
     // Forgets every remembered answer and restores the default limit and language "S".
     static void resetForTest();
     static int cachedEntryCount();
+
+    // Readers of the service's answers, as the fetches above apply them (no I/O).
+    // The body of a 200 answer as an object; nullopt and the reason when it is none.
+    static std::optional<QJsonObject> decodeAnswer(const QByteArray& body, QString* error);
+    // How many media items the service says the category holds: "pagination" of the answer, else
+    // of the category; -1 when neither says.
+    static qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category);
+    // Media asked for per further page: the answer's "pagination" "limit" when it is sensible.
+    static qint64 pageLimitOf(const QJsonObject& firstAnswer);
+    // The entry of the categories listing for key (null or undefined when it has none); sets *error when
+    // "categories" is neither a list nor an object.
+    static QJsonValue listedCategory(const QJsonObject& listing, const QString& key, QString* error);
 };

@@ -104,20 +104,79 @@ bool readText(const QJsonObject& o, const QString& key, const QString& fallback,
     return true;
 }
 
+// What ends a tag's name: anything but an ASCII letter, digit or '_'.
+bool isNameChar(QChar c) {
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_');
+}
+
+bool isAsciiSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// The end of the first "</name>" (any case, spaces before '>') at or after from; -1 when none.
+qsizetype closingTagEnd(QStringView text, qsizetype from, QLatin1StringView name) {
+    const QString opening = QStringLiteral("</") + name;
+    for (qsizetype at = text.indexOf(opening, from, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(opening, at + 1, Qt::CaseInsensitive)) {
+        qsizetype i = at + opening.size();
+        while (i < text.size() && isAsciiSpace(text[i]))
+            ++i;
+        if (i < text.size() && text[i] == u'>')
+            return i + 1;
+    }
+    return -1;
+}
+
+// Each <script ...>...</script> and <style ...>...</style> (names in any case) as one space. One
+// pass over the text: once a name has no closing tag further on, none of its later opening tags
+// can have one, so it is not looked for again (a search per opening tag would take time in the
+// square of the length, minutes for an answer of a few megabytes).
+QString withoutHiddenElements(const QString& html) {
+    static constexpr QLatin1StringView kNames[] = {QLatin1StringView("script"), QLatin1StringView("style")};
+    bool closable[] = {true, true};
+    const QStringView text(html);
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const QStringView rest = text.sliced(at + 1);
+        int which = -1;
+        for (int i = 0; i < 2; ++i) {
+            if (closable[i] && rest.startsWith(kNames[i], Qt::CaseInsensitive) &&
+                (rest.size() == kNames[i].size() || !isNameChar(rest[kNames[i].size()]))) {
+                which = i;
+                break;
+            }
+        }
+        if (which < 0)
+            continue;
+        const qsizetype openEnd = text.indexOf(u'>', at);
+        if (openEnd < 0)
+            break; // no tag ends anywhere after this
+        const qsizetype end = closingTagEnd(text, openEnd + 1, kNames[which]);
+        if (end < 0) {
+            closable[which] = false;
+            continue;
+        }
+        out += text.sliced(copied, at - copied);
+        out += u' ';
+        copied = end;
+        at = end - 1;
+    }
+    if (copied == 0)
+        return html;
+    out += text.sliced(copied);
+    return out;
+}
+
 } // namespace
 
 QString NotificationService::plainTextFromHtml(const QString& html) {
-    QString text = html;
     // What a browser would not show, then every tag; a tag ends a word.
-    static const QRegularExpression hidden(QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"),
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
+    QString text = withoutHiddenElements(html);
     static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
                                             QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    text.replace(hidden, QStringLiteral(" "))
-        .replace(comment, QStringLiteral(" "))
-        .replace(tag, QStringLiteral(" "));
+    text.replace(comment, QStringLiteral(" ")).replace(tag, QStringLiteral(" "));
     // Entities after the tags, so that "&lt;b&gt;" stays visible text.
     static const QRegularExpression entity(
         QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
@@ -227,7 +286,8 @@ qint64 NotificationService::tokenExpiry(const QByteArray& jwt) {
     if (!decoded)
         return 0;
     const QJsonValue exp = QJsonDocument::fromJson(*decoded).object().value(QStringLiteral("exp"));
-    return exp.isDouble() ? qint64(exp.toDouble()) : 0;
+    // Cut and clamped to the 64-bit range: a number beyond it is a far future (or past).
+    return exp.isDouble() ? safeInt(exp) : 0;
 }
 
 QString NotificationService::fallbackTitle() {

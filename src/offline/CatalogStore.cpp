@@ -112,7 +112,12 @@ QJsonValue decode(const QByteArray& text) {
 
 QByteArray jsonText(const QString& key) {
     const QByteArray list = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
-    return list.mid(1, list.size() - 2);
+    QByteArray text = list.mid(1, list.size() - 2);
+    // Qt's JSON reader drops a U+FEFF that opens a text, as if it were a byte order mark, so the
+    // key would lose it at every load; written escaped, it stays.
+    if (key.startsWith(QChar(0xFEFF)))
+        text.replace(1, 3, "\\ufeff");
+    return text;
 }
 
 // The file's text: one object, its members in key order, each value as kept.
@@ -144,6 +149,9 @@ std::optional<Entries> CatalogStore::splitObject(const QByteArray& text) {
         while (p < end && isSpace(*p))
             ++p;
     };
+    // A byte order mark, as an editor may leave: JSON readers skip it, and so does this one.
+    if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
     skipSpace();
     if (p == end || *p != '{')
         return std::nullopt;

@@ -39,7 +39,8 @@ public:
     bool canRaise() const { return true; }
     bool hasTrackList() const { return false; }
     QString identity() const { return QStringLiteral("Brelta"); }
-    QString desktopEntry() const { return QStringLiteral("brelta"); }
+    // The desktop entry (dist/app.brelta.Brelta.desktop) by its name, without ".desktop".
+    QString desktopEntry() const { return QStringLiteral("app.brelta.Brelta"); }
     QStringList supportedUriSchemes() const { return {}; }
     QStringList supportedMimeTypes() const { return {}; }
     bool fullscreen() const { return false; }

@@ -82,7 +82,9 @@ std::optional<QJsonObject> languageRecord(const QJsonValue& value, QString* erro
     return out;
 }
 
-std::optional<QList<QJsonObject>> parseLanguages(const QByteArray& body, QString* error) {
+} // namespace
+
+std::optional<QList<QJsonObject>> AppData::parseLanguages(const QByteArray& body, QString* error) {
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &parse);
     if (parse.error != QJsonParseError::NoError) {
@@ -107,7 +109,6 @@ std::optional<QList<QJsonObject>> parseLanguages(const QByteArray& body, QString
     });
     return out;
 }
-} // namespace
 
 AppData::AppData(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {
     // The players need these before their first sound: read from the store's memory now.

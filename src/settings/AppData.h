@@ -85,6 +85,9 @@ public:
     static bool languagesLoaded();
     Q_INVOKABLE static QString getLanguageName(const QString& code);
     static QList<QJsonObject> builtInLanguages();
+    // The records of a languages answer, sorted by their own names; nullopt and the reason when
+    // the answer or any record does not fit.
+    static std::optional<QList<QJsonObject>> parseLanguages(const QByteArray& body, QString* error);
     // The content language for this start, before any request goes out: the stored one, or on a
     // first start the system's (then stored). Sets the catalogue client's language.
     static QString applyStartLanguage(PreferencesStore* prefs);

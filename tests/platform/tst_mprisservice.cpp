@@ -337,7 +337,8 @@ private slots:
         QTest::newRow("CanRaise") << root << "CanRaise" << true << QVariant(true);
         QTest::newRow("HasTrackList") << root << "HasTrackList" << true << QVariant(false);
         QTest::newRow("Identity") << root << "Identity" << true << QVariant(QStringLiteral("Brelta"));
-        QTest::newRow("DesktopEntry") << root << "DesktopEntry" << true << QVariant(QStringLiteral("brelta"));
+        QTest::newRow("DesktopEntry")
+            << root << "DesktopEntry" << true << QVariant(QStringLiteral("app.brelta.Brelta"));
         QTest::newRow("SupportedUriSchemes")
             << root << "SupportedUriSchemes" << true << QVariant(QStringList{});
         QTest::newRow("SupportedMimeTypes")
