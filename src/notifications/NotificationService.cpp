@@ -171,8 +171,13 @@ QString withoutHiddenElements(const QString& html) {
 } // namespace
 
 QString NotificationService::plainTextFromHtml(const QString& html) {
-    // What a browser would not show, then every tag; a tag ends a word.
-    QString text = withoutHiddenElements(html);
+    // What a browser would not show, then the rest.
+    return plainTextOfShownHtml(withoutHiddenElements(html));
+}
+
+QString NotificationService::plainTextOfShownHtml(const QString& html) {
+    // Every comment and tag; a tag ends a word.
+    QString text = html;
     static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
                                             QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));

@@ -24,6 +24,9 @@ public:
     // An alert's HTML body as one line of plain text: tags dropped, entities decoded, whitespace
     // collapsed.
     static QString plainTextFromHtml(const QString& html);
+    // The same for HTML whose script and style elements are already gone: comments and tags
+    // dropped, entities decoded, whitespace collapsed.
+    static QString plainTextOfShownHtml(const QString& html);
 
     // The newest alert of an alerts answer, unless its id is lastId. Nothing to show gives nullopt,
     // with the reason in *error when the answer is at fault.
