@@ -2,6 +2,7 @@
 
 #include "catalog/CatalogJson.h"
 #include "platform/Clock.h"
+#include "platform/JsonText.h"
 #include "settings/PreferencesStore.h"
 
 #include <QJsonDocument>
@@ -27,10 +28,10 @@ QString nowStamp() {
 // One JSON value in compact form, also for scalars (which QJsonDocument cannot hold alone).
 QByteArray encodeValue(const QJsonValue& v) {
     if (v.isObject())
-        return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+        return keepingByteOrderMarks(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     if (v.isArray())
-        return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-    QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        return keepingByteOrderMarks(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    QByteArray wrapped = keepingByteOrderMarks(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
     return wrapped.mid(1, wrapped.size() - 2);
 }
 

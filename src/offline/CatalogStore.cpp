@@ -1,6 +1,7 @@
 #include "offline/CatalogStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonText.h"
 
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineLimits.h"
@@ -111,13 +112,9 @@ QJsonValue decode(const QByteArray& text) {
 }
 
 QByteArray jsonText(const QString& key) {
-    const QByteArray list = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
-    QByteArray text = list.mid(1, list.size() - 2);
-    // Qt's JSON reader drops a U+FEFF that opens a text, as if it were a byte order mark, so the
-    // key would lose it at every load; written escaped, it stays.
-    if (key.startsWith(QChar(0xFEFF)))
-        text.replace(1, 3, "\\ufeff");
-    return text;
+    const QByteArray list =
+        keepingByteOrderMarks(QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact));
+    return list.mid(1, list.size() - 2);
 }
 
 // The file's text: one object, its members in key order, each value as kept.
@@ -259,7 +256,7 @@ QString CatalogStore::filePath() const {
 }
 
 void CatalogStore::store(const QString& key, const QJsonObject& data) {
-    m_catalog.insert(key, QJsonDocument(data).toJson(QJsonDocument::Compact));
+    m_catalog.insert(key, keepingByteOrderMarks(QJsonDocument(data).toJson(QJsonDocument::Compact)));
     if (m_loadState != Loaded)
         m_storedDuringLoad.insert(key);
     if (m_loadState == NotLoaded)

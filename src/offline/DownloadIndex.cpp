@@ -1,6 +1,7 @@
 #include "offline/DownloadIndex.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonText.h"
 
 #include "catalog/CatalogJson.h"
 #include "offline/OfflineFiles.h"
@@ -58,7 +59,7 @@ DownloadIndex::DownloadIndex(std::function<QString()> folder, QObject* parent)
               QJsonArray all = others;
               for (const QJsonValue& v : records)
                   all.append(v);
-              return QJsonDocument(all).toJson(QJsonDocument::Compact);
+              return keepingByteOrderMarks(QJsonDocument(all).toJson(QJsonDocument::Compact));
           };
           return job;
       }) {

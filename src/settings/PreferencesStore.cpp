@@ -1,6 +1,7 @@
 #include "settings/PreferencesStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonText.h"
 #include "settings/SettingsLog.h"
 
 #include <QDateTime>
@@ -89,8 +90,8 @@ bool PreferencesStore::flush() {
     if (!m_writable)
         return false;
     QString error;
-    const bool ok =
-        AtomicFile::write(m_path, QJsonDocument(m_values).toJson(QJsonDocument::Indented), &error);
+    const bool ok = AtomicFile::write(
+        m_path, keepingByteOrderMarks(QJsonDocument(m_values).toJson(QJsonDocument::Indented)), &error);
     if (!ok)
         qCWarning(lcSettings).noquote() << "Error writing preferences: " + error;
     return ok;
