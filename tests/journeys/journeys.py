@@ -939,10 +939,19 @@ def search_finds_and_plays(s):
     field = s.find("Buscar", role=pyatspi.ROLE_TEXT)
     s.click(field)
     s.type_text("cancion sua")  # no accent, a prefix, as people type
-    found = tile(s, "Canción suave")
+    tile(s, "Canción suave")
     assert s.find(re.compile("^Audio \\(\\d+\\)$"), role=pyatspi.ROLE_LABEL)
     played = s.mark()
-    s.press(found)
+    # The rows are made anew when the results update (the index catching up with what the page
+    # just stored), which can retire the row found a moment ago: look it up again and press that.
+    for attempt in range(5):
+        try:
+            s.press(tile(s, "Canción suave"))
+            break
+        except NotImplementedError:
+            if attempt == 4:
+                raise
+            time.sleep(0.3)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", since=played, title="Canción suave", playing=True)
     s.key("Escape")
