@@ -33,11 +33,11 @@ bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString* er
     return true;
 }
 
-bool AtomicFile::keepAside(const QString& path) {
+QString AtomicFile::keepAside(const QString& path) {
     const QString stem =
         path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
     QString aside = stem;
     for (int n = 1; QFile::exists(aside); ++n)
         aside = stem + u'-' + QString::number(n);
-    return QFile::rename(path, aside);
+    return QFile::rename(path, aside) ? aside : QString();
 }

@@ -13,6 +13,6 @@ public:
 
     // Moves a stored file that cannot be read out of the way, to "<path>.unreadable-<seconds>" (a
     // name not taken yet), so the next write does not replace what the user may still want back.
-    // Returns whether it was moved.
-    static bool keepAside(const QString& path);
+    // Returns the name it now has, or an empty text when it could not be moved.
+    static QString keepAside(const QString& path);
 };

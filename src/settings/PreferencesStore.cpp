@@ -4,7 +4,6 @@
 #include "platform/JsonText.h"
 #include "settings/SettingsLog.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -70,12 +69,8 @@ void PreferencesStore::load() {
 // Moves the unreadable file to a name of its own, so the next write does not replace it. When it
 // cannot be moved, nothing is written in this session: an empty store must not overwrite it.
 void PreferencesStore::keepAside(const QString& error) {
-    const QString stem =
-        m_path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentSecsSinceEpoch());
-    QString aside = stem;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n);
-    if (QFile::rename(m_path, aside)) {
+    const QString aside = AtomicFile::keepAside(m_path);
+    if (!aside.isEmpty()) {
         qCWarning(lcSettings).noquote() << "Error reading preferences: " + error + ", kept as " + aside;
         return;
     }
