@@ -101,10 +101,13 @@ ApplicationWindow {
             onScreen.push_back((swappedAt.load() - typedAt) / 1e6);
             prepared.push_back((syncAt.load() - typedAt) / 1e6);
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
-                std::printf("  %-30s %10.3f ms\n", qPrintable(query.left(n)), onScreen.back());
+                std::printf("  %-30s %10.3f ms (interface thread %.3f ms)\n", qPrintable(query.left(n)),
+                            onScreen.back(), prepared.back());
             bench::waitFor([] { return false; }, kKeystrokeMs);
         }
-        shown = window->findChild<QObject*>(QStringLiteral("searchPage"))->property("rows").toList().size();
+        auto* results =
+            window->findChild<QObject*>(QStringLiteral("searchPage"))->property("results").value<QObject*>();
+        shown = results ? results->property("count").toInt() : -1;
         std::printf("%-44s %6d rows\n", qPrintable("\"" + query + "\" shows"), shown);
     }
     beat.timer.stop();

@@ -75,6 +75,9 @@ public:
     // timeoutMs >= 0 puts the caller's own limit on the wait: when it runs out, the answer is the
     // stored entry if one has arrived meanwhile, else {}.
     QCoro::Task<QJsonObject> fetchDataUnifiedAsync(QString key, int timeoutMs = -1);
+    // Asks the service for a stored category again, without waiting (at most one request per key
+    // at a time); the answer replaces the stored copy.
+    void updateCategoryInBackground(const QString& key);
     Q_INVOKABLE QCoro::QmlTask fetchDataUnified(const QString& key, int timeoutMs = -1);
 
     // The stored category response, or null (QML) / nullopt (C++). No network.
@@ -175,7 +178,6 @@ private:
     QCoro::Task<bool> saveLastUpdateTime();
     QCoro::Task<> checkInternetAndUpdateMode();
     QCoro::Task<> checkAndUpdateCatalog();
-    void updateCategoryInBackground(const QString& key);
     QCoro::Task<> refreshInBackground(QString key);
     QCoro::Task<bool> probe(int timeoutMs);
     QString mediaFilePath(const QString& id, bool isVideo);

@@ -152,13 +152,15 @@ Item {
             description: card.isAudio ? qsTr("Audio") : qsTr("Video")
             onTapped: {
                 card.open()
-                if (typeof card.tapAction === "function")
-                    card.tapAction()
+                const action = card.tapAction
+                if (typeof action === "function")
+                    action()
             }
             onHeld: {
                 card.longPress()
-                if (typeof card.longPressAction === "function")
-                    card.longPressAction()
+                const action = card.longPressAction
+                if (typeof action === "function")
+                    action()
             }
         }
     }

@@ -66,9 +66,11 @@ Item {
         }
     }
 
-    GridView {
+    CategoryGridView {
         id: grid
         objectName: "categoryGridView"
+        isAudio: gridRoot.isAudio
+        lookupArtwork: gridRoot.lookupArtwork
         anchors.fill: parent
         visible: !gridRoot.loading && !gridRoot.isEmpty
         model: gridRoot.loading ? [] : (gridRoot.categories || [])
@@ -79,7 +81,6 @@ Item {
         cacheBuffer: 500
         clip: false
         boundsBehavior: Flickable.StopAtBounds
-        readonly property real spacing: 15
         cellWidth: Math.max(1, (width - 40 + spacing) / gridRoot.columns)
         cellHeight: (cellWidth - spacing) * 0.75 + spacing
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -88,16 +89,17 @@ Item {
             id: cell
             required property var modelData
             required property int index
-            width: grid.cellWidth
-            height: grid.cellHeight
+            readonly property CategoryGridView view: GridView.view as CategoryGridView
+            width: view ? view.cellWidth : 0
+            height: view ? view.cellHeight : 0
             objectName: "category_" + (modelData ? modelData.key : "") + "_" + index
 
             CategoryCard {
-                width: parent.width - grid.spacing
-                height: parent.height - grid.spacing
+                width: parent.width - (cell.view ? cell.view.spacing : 0)
+                height: parent.height - (cell.view ? cell.view.spacing : 0)
                 category: cell.modelData
-                isAudio: gridRoot.isAudio
-                lookupArtwork: gridRoot.lookupArtwork
+                isAudio: cell.view ? cell.view.isAudio : true
+                lookupArtwork: cell.view ? cell.view.lookupArtwork : false
             }
         }
     }

@@ -16,19 +16,19 @@ Item {
     property alias categoryName: page.name
     property bool isAudio: true
 
-    property var items: []
+    // The category's media, else its subcategories; the rows stay C++ data until a tile shows one.
+    readonly property CategoryItems content: CategoryItems { categoryKey: page.categoryKey }
     property bool loading: true
     property bool downloading: false
-    property var categoryData: ({})
     // Each download-all run gets its own number: a cancelled run that ends late never clears the
     // state of a newer one.
     property int _downloadRun: 0
 
-    readonly property bool isMediaList: items.length > 0 && CategoryFetch.isPlayable(items[0])
+    readonly property bool isMediaList: content.playable
     // What the page shows. Not read from "visible": a page under another page, or in a tab that
     // is not selected, keeps its list (and where the user scrolled to).
     readonly property bool _showsMedia: !loading && isMediaList
-    readonly property bool _showsGrid: !loading && items.length > 0 && !isMediaList
+    readonly property bool _showsGrid: !loading && content.count > 0 && !isMediaList
     readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
     readonly property alias mediaList: mediaList
     readonly property alias subcategoryGrid: subcategoryGrid
@@ -49,84 +49,33 @@ Item {
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _chooseItems(response) {
-        const category = CategoryFetch.categoryOf(response)
-        if (category) {
-            const media = category.media
-            const subs = category.subcategories
-            let next = null
-            if (media && typeof media.length === "number" && media.length > 0)
-                next = media
-            else if (subs && typeof subs.length === "number")
-                next = subs
-            if (next !== null && !_sameItems(items, next))
-                items = Array.prototype.slice.call(next)
-        }
-        loading = false
-    }
-
-    // The same list again (the stored copy, then the same copy from the service): keep what is shown.
-    function _sameItems(a, b) {
-        if (!a || !b || a.length !== b.length)
-            return false
-        if (a.length === 0)
-            return true
-        return Platform.itemId(a[0]) === Platform.itemId(b[0])
-            && Platform.itemId(a[a.length - 1]) === Platform.itemId(b[b.length - 1])
-            && String(a[0].key) === String(b[0].key)
-    }
-
     function _load() {
-        let shown = false
-        try {
-            const stored = OfflineManager.getCachedCategory(categoryKey)
-            if (CategoryFetch.categoryOf(stored)) {
-                categoryData = stored
-                _chooseItems(stored)
-                loaded()
-                shown = true
-            }
-        } catch (e) {
-            console.log(CategoryFetch.log, "Error loading folder: " + e)
-        }
         // A stored copy goes on screen first: the fresh copy (as large, and as slow to take in)
         // is asked for once that frame is out.
-        if (shown)
+        if (content.showStored()) {
+            loading = false
+            loaded()
             Platform.afterNextFrame(page, function() { page._refresh() })
-        else
+        } else {
             _refresh()
+        }
     }
 
     function _refresh() {
-        CategoryFetch.fetchWithLimit(categoryKey, BrowseLimits.folderFetchMs).then(function(response) {
+        UiHelpers.awaitTask(content.refresh(BrowseLimits.folderFetchMs), false).then(function() {
             if (!UiHelpers.isAlive(page))
                 return
-            try {
-                if (CategoryFetch.categoryOf(response)) {
-                    page.categoryData = response
-                    page._chooseItems(response)
-                } else if (page.items.length === 0) {
-                    page.loading = false
-                }
-            } catch (e) {
-                console.log(CategoryFetch.log, "Error loading folder: " + e)
-                page.loading = false
-            }
+            page.loading = false
             page.loaded()
         })
-    }
-
-    function playableItems() {
-        return items.filter(function(item) { return CategoryFetch.isPlayable(item) })
     }
 
     // ---- actions ----------------------------------------------------------------------------
 
     function _playAll(shuffle) {
-        const playable = playableItems()
-        if (playable.length === 0)
+        const list = content.playableList()
+        if (list.length === 0)
             return
-        const list = playable.slice()
         if (shuffle) {
             for (let i = list.length - 1; i > 0; --i) {
                 const j = Math.floor(Math.random() * (i + 1))
@@ -152,8 +101,7 @@ Item {
         }
         const run = ++_downloadRun
         downloading = true
-        const category = CategoryFetch.categoryOf(categoryData) || {}
-        OfflineManager.downloadAll(playableItems(), !isAudio, categoryKey, category).then(function() {
+        UiHelpers.awaitTask(content.downloadAll(!isAudio), null).then(function() {
             if (!UiHelpers.isAlive(page))
                 return
             if (run === page._downloadRun)
@@ -195,19 +143,24 @@ Item {
     Text {
         objectName: "emptyText"
         anchors.centerIn: parent
-        visible: !page.loading && page.items.length === 0
+        visible: !page.loading && page.content.count === 0
         text: qsTr("Carpeta vacía o sin conexión")
         color: Theme.mutedText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontItem
     }
 
-    ListView {
+    CategoryMediaList {
         id: mediaList
         objectName: "mediaList"
+        content: page.content
+        categoryName: page.name
+        downloading: page.downloading
+        onPlayAllRequested: (shuffle) => page._playAll(shuffle)
+        onDownloadAllRequested: page._toggleDownloadAll()
         anchors.fill: parent
         visible: page._showsMedia
-        model: page._showsMedia ? page.items : []
+        model: page._showsMedia ? page.content : null
         topMargin: appBar.height + 12
         bottomMargin: page.bottomSpace
         leftMargin: Theme.spaceXl
@@ -218,7 +171,9 @@ Item {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         header: Item {
-            width: mediaList.width - 40
+            id: head
+            readonly property CategoryMediaList host: ListView.view as CategoryMediaList
+            width: head.host ? head.host.width - 40 : 0
             height: 64
             Row {
                 id: actionRow
@@ -236,9 +191,9 @@ Item {
                     topInset: 0
                     bottomInset: 0
                     text: qsTr("Reproducir")
-                    Keys.onReturnPressed: page._playAll(false)
-                    Keys.onEnterPressed: page._playAll(false)
-                    onClicked: page._playAll(false)
+                    Keys.onReturnPressed: head.host.playAllRequested(false)
+                    Keys.onEnterPressed: head.host.playAllRequested(false)
+                    onClicked: head.host.playAllRequested(false)
                     contentItem: Row {
                         spacing: Theme.spaceS
                         anchors.centerIn: parent
@@ -261,16 +216,16 @@ Item {
                     objectName: "shuffleButton"
                     iconName: "shuffle"
                     text: qsTr("Reproducir en aleatorio")
-                    onClicked: page._playAll(true)
+                    onClicked: head.host.playAllRequested(true)
                 }
                 SquareButton {
                     objectName: "downloadAllButton"
-                    iconName: page.downloading ? "close" : "download"
-                    text: page.downloading ? qsTr("Cancelar descargas")
-                                           : qsTr("Descargar todo")
-                    iconColor: page.downloading ? Theme.error : Theme.text
-                    borderColor: page.downloading ? Theme.error : Theme.white12
-                    onClicked: page._toggleDownloadAll()
+                    readonly property bool downloading: head.host ? head.host.downloading : false
+                    iconName: downloading ? "close" : "download"
+                    text: downloading ? qsTr("Cancelar descargas") : qsTr("Descargar todo")
+                    iconColor: downloading ? Theme.error : Theme.text
+                    borderColor: downloading ? Theme.error : Theme.white12
+                    onClicked: head.host.downloadAllRequested()
                 }
             }
         }
@@ -282,19 +237,21 @@ Item {
         id: audioTile
         AudioListTile {
             required property var modelData
-            width: ListView.view ? ListView.view.width - 40 : 0
+            readonly property CategoryMediaList host: ListView.view as CategoryMediaList
+            width: host ? host.width - 40 : 0
             media: modelData
-            mediaList: page.items
-            sourceName: page.name
+            mediaList: host ? host.content : null
+            sourceName: host ? host.categoryName : ""
         }
     }
     Component {
         id: videoTile
         VideoListTile {
             required property var modelData
-            width: ListView.view ? ListView.view.width - 40 : 0
+            readonly property CategoryMediaList host: ListView.view as CategoryMediaList
+            width: host ? host.width - 40 : 0
             media: modelData
-            mediaList: page.items
+            mediaList: host ? host.content : null
         }
     }
 
@@ -303,7 +260,7 @@ Item {
         anchors.fill: parent
         visible: page._showsGrid
         loading: false
-        categories: page._showsGrid ? page.items : []
+        categories: page._showsGrid && page.content.revision >= 0 ? page.content.toArray() : []
         isAudio: page.isAudio
         lookupArtwork: !page.isAudio
         bottomSpace: page.bottomSpace - 20
@@ -329,7 +286,7 @@ Item {
         actions: [
             GlassIconButton {
                 objectName: "pinButton"
-                visible: !page.loading && page.items.length > 0
+                visible: !page.loading && page.content.count > 0
                 icon: "folder_special"
                 iconColor: page.pinned ? Theme.accent : Theme.text
                 tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")

@@ -14,49 +14,24 @@ Item {
     objectName: "searchPage"
 
     property string query: ""
-    property var audioResults: []
-    property var videoResults: []
-    // One list for the view: audio rows, then video rows; each knows its group. Replaced only when
-    // the results differ, so a rebuilt index with the same answer leaves the tiles alone.
-    property var rows: []
-    // Results shown per kind: enough to find by scrolling; a longer list means a better query.
-    readonly property int resultLimit: 50
-    property string _rowsKey: ""
+    // Audio rows, then video rows; each knows its group. Kept C++ data: a new query replaces only
+    // the rows that differ, so the tiles still shown stay as they are.
+    readonly property SearchResults results: SearchResults {
+        query: page.query
+        // Results shown per kind: enough to find by scrolling; a longer list means a better query.
+        limit: 50
+    }
     readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
 
-    onQueryChanged: _refresh()
-    Connections {
-        target: SearchService
-        // A newer index may answer differently (the catalogue was updated meanwhile).
-        function onIndexChanged() { page._refresh() }
-        function onReadyChanged() { page._refresh() }
-    }
-
-    function _refresh() {
-        const empty = query.trim() === "" || !SearchService.ready
-        const found = empty ? { audio: [], video: [] } : SearchService.search(query, page.resultLimit)
-        const audio = found.audio || []
-        const video = found.video || []
-        const out = []
-        // Rows stay small: each delegate gets its row as a copy.
-        for (let i = 0; i < audio.length; ++i)
-            out.push({ group: "audio", item: audio[i], first: i === 0, count: audio.length })
-        for (let i = 0; i < video.length; ++i)
-            out.push({ group: "video", item: video[i], first: i === 0, count: video.length })
-        const key = out.map(function(r) { return r.group + Platform.itemId(r.item) + "|" + r.item.categoryName }).join("\n")
-        if (key === _rowsKey)
-            return
-        _rowsKey = key
-        audioResults = audio
-        videoResults = video
-        rows = out
-    }
+    // The queues the result tiles play in, made when one plays.
+    readonly property var _audioQueue: ({ toArray: function() { return page.results.audioItems() } })
+    readonly property var _videoQueue: ({ toArray: function() { return page.results.videoItems() } })
 
     function playFirst() {
-        if (audioResults.length > 0)
-            MediaActions.playAudioFrom(page, audioResults[0], audioResults, qsTr("Búsqueda"))
-        else if (videoResults.length > 0)
-            MediaActions.openVideo(page, videoResults[0], videoResults)
+        if (results.audioCount > 0)
+            MediaActions.playAudioFrom(page, results.get(0), _audioQueue, qsTr("Búsqueda"))
+        else if (results.videoCount > 0)
+            MediaActions.openVideo(page, results.get(0), _videoQueue)
     }
 
     function focusField() {
@@ -78,20 +53,25 @@ Item {
         color: Theme.background
     }
 
-    ListView {
+    SearchResultList {
         id: list
         objectName: "searchResults"
         anchors.fill: parent
-        model: page.rows
-        // The lists the tiles play from, read by the rows through the view.
-        readonly property var audioList: page.audioResults
-        readonly property var videoList: page.videoResults
+        model: page.results
+        results: page.results
+        audioQueue: page._audioQueue
+        videoQueue: page._videoQueue
+        audioTile: audioTileComponent
+        videoTile: videoTileComponent
         topMargin: appBar.height + Theme.spaceM
         bottomMargin: page.bottomSpace
         leftMargin: Theme.spaceXl
         rightMargin: Theme.spaceXl
         spacing: Theme.spaceS
         cacheBuffer: 400
+        // Each keystroke replaces rows: the rows that go are kept for the ones that come, which
+        // then only take their new item instead of being built anew.
+        reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -100,17 +80,28 @@ Item {
         delegate: Item {
             id: row
             required property var modelData
+            required property string group
             required property int index
-            readonly property var view: ListView.view
-            readonly property bool firstOfGroup: modelData.first
-            width: view.width - view.leftMargin - view.rightMargin
+            readonly property SearchResultList view: ListView.view as SearchResultList
+            readonly property bool isAudio: group === "audio"
+            readonly property int audioCount: view && view.results ? view.results.audioCount : 0
+            readonly property int videoCount: view && view.results ? view.results.videoCount : 0
+            readonly property bool firstOfGroup: index === 0 || (!isAudio && index === audioCount)
+            width: view ? view.width - view.leftMargin - view.rightMargin : 0
             height: tileLoader.y + tileLoader.height
+            // A half-swiped row does not come back half-swiped with another item.
+            ListView.onPooled: {
+                const tile = tileLoader.item as MediaSwipeTile
+                if (tile)
+                    tile.swipe.close()
+            }
 
             Label {
                 id: groupTitle
                 visible: row.firstOfGroup
                 topPadding: row.index === 0 ? 0 : Theme.spaceM
-                text: (row.modelData.group === "audio" ? qsTr("Audio") : qsTr("Video")) + " (" + row.modelData.count + ")"
+                text: (row.isAudio ? qsTr("Audio") : qsTr("Video")) + " ("
+                      + (row.isAudio ? row.audioCount : row.videoCount) + ")"
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
@@ -121,24 +112,24 @@ Item {
                 id: tileLoader
                 y: row.firstOfGroup ? groupTitle.implicitHeight + Theme.spaceS : 0
                 width: parent.width
-                sourceComponent: row.modelData.group === "audio" ? audioTile : videoTile
+                sourceComponent: row.view ? (row.isAudio ? row.view.audioTile : row.view.videoTile) : null
                 onLoaded: {
-                    item.media = row.modelData.item
-                    item.mediaList = row.modelData.group === "audio" ? row.view.audioList : row.view.videoList
-                    item.caption = UiHelpers.safeString(row.modelData.item.categoryName)
+                    item.media = Qt.binding(function() { return row.modelData })
+                    item.mediaList = row.isAudio ? row.view.audioQueue : row.view.videoQueue
+                    item.caption = Qt.binding(function() { return UiHelpers.safeString(row.modelData.categoryName) })
                 }
             }
         }
     }
 
     Component {
-        id: audioTile
+        id: audioTileComponent
         AudioListTile {
             sourceName: qsTr("Búsqueda")
         }
     }
     Component {
-        id: videoTile
+        id: videoTileComponent
         VideoListTile {}
     }
 
@@ -146,7 +137,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         spacing: Theme.spaceM
-        visible: page.rows.length === 0
+        visible: page.results.count === 0
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !SearchService.ready

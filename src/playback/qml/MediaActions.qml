@@ -9,6 +9,7 @@ import Brelta.Ui
 //
 //   MediaActions.canPlayMedia(host, item).then(function(ok) {...})
 //   MediaActions.openVideo(host, media, mediaList)          // tap on a video tile
+//     (mediaList: a JavaScript array, or a C++ list with toArray(), read only when it plays)
 //   MediaActions.playAudioFrom(host, media, mediaList, sourceName)
 //   MediaActions.downloadOrDelete(host, media, isVideo, confirmTitle, confirmText)  // says when a download fails
 //   MediaActions.showMediaContextMenu(host, item, isVideo)
@@ -110,7 +111,7 @@ QtObject {
             const stop = MediaPlayerManager.isVideoPlaying ? UiHelpers.awaitTask(MediaPlayerManager.stopVideo(true), null)
                                                            : Promise.resolve(null)
             return stop.then(function() {
-                const props = { video: media, videoList: mediaList ? mediaList : [] }
+                const props = { video: media, videoList: actions.listOf(mediaList) }
                 const page = push ? AppNavigator.pushRoot(videoPage, props)
                                   : AppNavigator.replaceRootTop(videoPage, props)
                 if (!page) {
@@ -121,6 +122,14 @@ QtObject {
                 return page
             })
         })
+    }
+
+    // The items of a tile's list: an array as it is, a C++ list (a category's thousands of items)
+    // made into one only now.
+    function listOf(mediaList) {
+        if (!mediaList)
+            return []
+        return typeof mediaList.toArray === "function" ? mediaList.toArray() : mediaList
     }
 
     // The queue position of an item: the first element with its item id, else 0.
@@ -139,8 +148,9 @@ QtObject {
             if (!ok)
                 return null
             const name = sourceName === undefined || sourceName === "" ? null : sourceName
-            if (mediaList && mediaList.length > 0)
-                MediaPlayerManager.playAudioPlaylist(mediaList, startIndexOf(media, mediaList), name)
+            const list = listOf(mediaList)
+            if (list.length > 0)
+                MediaPlayerManager.playAudioPlaylist(list, startIndexOf(media, list), name)
             else
                 MediaPlayerManager.playAudio(media, name)
             return AppNavigator.pushRoot(audioPage, {})

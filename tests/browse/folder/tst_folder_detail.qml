@@ -81,13 +81,13 @@ TestCase {
                                            { categoryKey: "KingdomMelodies", name: "Melodías", isAudio: true })
         // Right after creation, before any event is processed.
         verify(!page.loading)
-        compare(page.items.length, stored.category.media.length)
+        compare(page.content.count, stored.category.media.length)
         verify(!findChild(page, "folderSpinner").visible)
         verify(page.isMediaList)
         // The fresh copy is still asked for, once the stored one is on screen.
         const refreshed = createTemporaryObject(loadedSpy, root, { target: page })
         tryVerify(function() { return refreshed.count === 1 }, 10000)
-        compare(page.items.length, stored.category.media.length)
+        compare(page.content.count, stored.category.media.length)
     }
 
     function test_media_list_or_grid_data() {
@@ -106,11 +106,11 @@ TestCase {
         compare(page.mediaList.visible, data.mediaList)
         compare(page.subcategoryGrid.visible, !data.mediaList)
         if (data.mediaList) {
-            compare(page.items.length, stored.media.length)
+            compare(page.content.count, stored.media.length)
             tryCompare(page.mediaList, "count", stored.media.length)
             verify(findChild(page, "playAllButton") !== null)
         } else {
-            compare(page.items.length, stored.subcategories.length)
+            compare(page.content.count, stored.subcategories.length)
             tryCompare(page.subcategoryGrid.gridView, "count", stored.subcategories.length)
             // Video subcategories look their artwork up by key; audio ones use their own.
             compare(page.subcategoryGrid.lookupArtwork, !data.audio)
@@ -171,7 +171,7 @@ TestCase {
         const page = createTemporaryObject(folderPage, root, { categoryKey: "Vocal", name: "Vocal", isAudio: true })
         tryVerify(function() { return !page.loading })
         // A list whose items are not all playable.
-        page.items = [media[0], { key: "NotMedia", name: "Sin archivos" }, media[1]]
+        page.content.setItems([media[0], { key: "NotMedia", name: "Sin archivos" }, media[1]])
         verify(page.isMediaList)
         page._playAll(false)
         tryVerify(function() { return MediaPlayerManager.audioPlaylist.length === 2 }, 10000)
@@ -188,7 +188,7 @@ TestCase {
     function test_play_all_with_nothing_playable_does_nothing() {
         const page = createTemporaryObject(folderPage, root, { categoryKey: "Vocal", name: "Vocal", isAudio: true })
         tryVerify(function() { return !page.loading })
-        page.items = [{ key: "A", name: "A" }]
+        page.content.setItems([{ key: "A", name: "A" }])
         page._playAll(true)
         wait(50)
         compare(rootStack.depth, 1)

@@ -55,14 +55,13 @@ TestCase {
         const page = createTemporaryObject(folderPage, root, { categoryKey: key, name: "Instrumental", isAudio: true })
         tryVerify(function() { return !page.loading }, 10000)
         // Offline and not stored: the page is empty.
-        compare(page.items.length, 0)
+        compare(page.content.count, 0)
         verify(findChild(page, "emptyText").visible)
         compare(CategoryFetch.categoryOf(OfflineManager.getCachedCategory(key)), null)
 
         // The same page with the items it would have had online.
         const answer = serverCategory(key)
-        page.categoryData = answer
-        page.items = answer.category.media
+        verify(page.content.showAnswer(answer))
         const from = UiHelpers.snackHistory.length
         page._toggleDownloadAll()
         tryVerify(function() { return UiHelpers.snackHistory.slice(from).indexOf("Proceso finalizado") >= 0 }, 10000)
@@ -78,7 +77,7 @@ TestCase {
         // Opened again offline, it shows at once from the store.
         const again = createTemporaryObject(folderPage, root, { categoryKey: key, name: "Instrumental", isAudio: true })
         verify(!again.loading)
-        compare(again.items.length, answer.category.media.length)
+        compare(again.content.count, answer.category.media.length)
     }
 }
 }

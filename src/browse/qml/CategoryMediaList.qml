@@ -1,0 +1,13 @@
+import QtQuick
+import BreltaCore
+
+// The media list of a category page. Its rows and its action row are made by the view, outside
+// the page's scope: they read what they need here, through ListView.view.
+ListView {
+    property CategoryItems content: null
+    property string categoryName: ""
+    property bool downloading: false
+
+    signal playAllRequested(bool shuffle)
+    signal downloadAllRequested()
+}

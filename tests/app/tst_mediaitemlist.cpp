@@ -1,0 +1,266 @@
+// The lists behind the category and search pages: rows replaced only where they differ, a stored
+// category read from its text without decoding the items, and the search results by group. Real
+// services, a real catalogue file, the sample server.
+#include "../offline/OfflineFixture.h"
+
+#include "app/MediaItemList.h"
+#include "app/ServiceRegistry.h"
+#include "search/SearchService.h"
+
+#include <QSignalSpy>
+
+namespace {
+QVariantMap item(const QString& guid, const QString& title = {}) {
+    return QVariantMap{
+        {"guid", guid}, {"title", title.isEmpty() ? "Title " + guid : title}, {"type", "media"}};
+}
+
+QVariantList items(const QStringList& guids) {
+    QVariantList out;
+    for (const QString& g : guids)
+        out << item(g);
+    return out;
+}
+
+QStringList guidsOf(const MediaItemList& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out << list.get(i).toMap().value("guid").toString();
+    return out;
+}
+
+// What a view is told while action runs: "-first..last", "+first..last", "~row".
+QStringList changesDuring(MediaItemList& list, const std::function<void()>& action) {
+    QStringList seen;
+    auto range = [](QChar sign, int a, int b) { return QString("%1%2..%3").arg(sign).arg(a).arg(b); };
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, &list,
+                     [&](const QModelIndex&, int a, int b) { seen << range('-', a, b); });
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, &list,
+                     [&](const QModelIndex&, int a, int b) { seen << range('+', a, b); });
+    QObject::connect(&list, &QAbstractItemModel::dataChanged, &list,
+                     [&](const QModelIndex& a, const QModelIndex&) { seen << QString("~%1").arg(a.row()); });
+    QObject::connect(&list, &QAbstractItemModel::modelReset, &list, [&] { seen << "reset"; });
+    action();
+    QObject::disconnect(&list, nullptr, &list, nullptr);
+    return seen;
+}
+} // namespace
+
+class TestMediaItemList : public QObject {
+    Q_OBJECT
+    OfflineFixture fx;
+
+    ServiceRegistry& services() { return ServiceRegistry::instance(); }
+
+    // Starts the services over a catalogue file holding text.
+    void startWithCatalog(const QByteArray& text) {
+        OfflineFixture::writeFile(fx.media() + "/catalog.json", text);
+        services().setPreferences(PreferencesStore::open());
+        OfflineFixture::initialize(*services().offlineManager());
+    }
+
+private slots:
+    void initTestCase() { fx.startServer(); }
+    void init() {
+        fx.reset();
+        fx.freshStamp();
+    }
+    void cleanup() { services().dispose(); }
+
+    void replacingTouchesOnlyWhatDiffers_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("the same list")
+            << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << QStringList{};
+        QTest::newRow("one more at the end")
+            << QStringList{"a", "b"} << QStringList{"a", "b", "c"} << QStringList{"+2..2"};
+        QTest::newRow("the middle differs")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"a", "x", "y", "z", "d"}
+            << QStringList{"-1..2", "+1..3"};
+        QTest::newRow("first rows gone")
+            << QStringList{"a", "b", "c"} << QStringList{"c"} << QStringList{"-0..1"};
+        QTest::newRow("nothing in common")
+            << QStringList{"a", "b"} << QStringList{"x", "y", "z"} << QStringList{"-0..1", "+0..2"};
+        QTest::newRow("emptied") << QStringList{"a"} << QStringList{} << QStringList{"-0..0"};
+        QTest::newRow("from empty") << QStringList{} << QStringList{"a", "b"} << QStringList{"+0..1"};
+    }
+    void replacingTouchesOnlyWhatDiffers() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, changes);
+        MediaItemList list;
+        list.setItems(items(before));
+        QSignalSpy counts(&list, &MediaItemList::countChanged);
+        const int revision = list.revision();
+        QCOMPARE(changesDuring(list, [&] { list.setItems(items(after)); }), changes);
+        QCOMPARE(guidsOf(list), after);
+        QCOMPARE(counts.size(), before.size() == after.size() ? 0 : 1);
+        QCOMPARE(list.revision() != revision, !changes.isEmpty());
+    }
+
+    void aKeptRowTakesItsNewDetails() {
+        MediaItemList list;
+        list.setItems(items({"a", "b", "c"}));
+        const QVariantList renamed{item("a"), item("b", "Renamed"), item("c")};
+        QCOMPARE(changesDuring(list, [&] { list.setItems(renamed); }), QStringList{"~1"});
+        QCOMPARE(list.get(1).toMap().value("title").toString(), QString("Renamed"));
+        // Out of range is no item.
+        QVERIFY(!list.get(3).isValid());
+        QVERIFY(!list.get(-1).isValid());
+    }
+
+    void storedCategoryIsReadFromItsText_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("guids");
+        QTest::addColumn<bool>("playable");
+        QTest::newRow("media")
+            << QByteArray("{\"K\": {\"category\": {\"key\": \"K\", \"media\": ["
+                          "{\"guid\": \"m1\", \"files\": []}, {\"guid\": \"m2\", \"type\": \"media\"}]}}}")
+            << true << QStringList{"m1", "m2"} << true;
+        QTest::newRow("spaces and escapes")
+            << QByteArray(
+                   "{\"K\" :\n {\"category\" : { \"media\" : [ {\"guid\" : \"m\\\"1\", \"files\": []} ,\n"
+                   "{\"guid\":\"m]2\",\"files\":[]} ] } } }")
+            << true << QStringList{"m\"1", "m]2"} << true;
+        QTest::newRow("empty media: subcategories")
+            << QByteArray("{\"K\": {\"category\": {\"media\": [], \"subcategories\": [{\"key\": \"S1\"}, "
+                          "{\"key\": \"S2\"}]}}}")
+            << true << QStringList{"", ""} << false;
+        QTest::newRow("media not a list: subcategories")
+            << QByteArray("{\"K\": {\"category\": {\"media\": 5, \"subcategories\": [{\"key\": \"S1\"}]}}}")
+            << true << QStringList{""} << false;
+        QTest::newRow("an element that is no object")
+            << QByteArray(
+                   "{\"K\": {\"category\": {\"media\": [\"text\", {\"guid\": \"m2\", \"files\": []}]}}}")
+            << true << QStringList{"", "m2"} << false;
+        QTest::newRow("no lists") << QByteArray("{\"K\": {\"category\": {\"name\": \"Empty\"}}}") << true
+                                  << QStringList{} << false;
+        QTest::newRow("category no object")
+            << QByteArray("{\"K\": {\"category\": [1, 2]}}") << false << QStringList{} << false;
+        QTest::newRow("not stored") << QByteArray("{\"Other\": {\"category\": {\"media\": []}}}") << false
+                                    << QStringList{} << false;
+    }
+    void storedCategoryIsReadFromItsText() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, guids);
+        QFETCH(bool, playable);
+        startWithCatalog(stored);
+        CategoryItems list;
+        list.setCategoryKey("K");
+        QCOMPARE(list.showStored(), shown);
+        QCOMPARE(guidsOf(list), guids);
+        QCOMPARE(list.playable(), playable);
+        // Each row decodes as the JSON reader decodes the item.
+        const QJsonObject decoded = QJsonDocument::fromJson(stored).object();
+        const QJsonObject category = decoded.value("K").toObject().value("category").toObject();
+        const QJsonArray media = category.value("media").toArray();
+        const QJsonArray rows = media.isEmpty() ? category.value("subcategories").toArray() : media;
+        for (int i = 0; i < list.count(); ++i) {
+            const QJsonValue expected = rows.at(i);
+            QCOMPARE(list.get(i).toMap(),
+                     expected.isObject() ? expected.toObject().toVariantMap() : QVariantMap());
+        }
+    }
+
+    void playableListKeepsOnlyMedia() {
+        startWithCatalog("{\"K\": {\"category\": {\"key\": \"K\", \"name\": \"Kay\", \"media\": ["
+                         "{\"guid\": \"m1\", \"files\": []}, {\"key\": \"sub\"}, {\"guid\": \"m2\", "
+                         "\"type\": \"media\"}]}}}");
+        CategoryItems list;
+        list.setCategoryKey("K");
+        QVERIFY(list.showStored());
+        QStringList playable;
+        for (const QVariant& v : list.playableList())
+            playable << v.toMap().value("guid").toString();
+        QCOMPARE(playable, (QStringList{"m1", "m2"}));
+        QCOMPARE(list.playableItems().size(), 2);
+        QCOMPARE(list.toArray().size(), 3);
+    }
+
+    void refreshKeepsTheSameStoredCopyAndTakesANewOne() {
+        startWithCatalog(
+            "{\"K\": {\"category\": {\"key\": \"K\", \"media\": [{\"guid\": \"m1\", \"files\": []}]}}}");
+        CategoryItems list;
+        list.setCategoryKey("K");
+        QVERIFY(list.showStored());
+        // The stored copy again: nothing on screen moves.
+        QCOMPARE(changesDuring(list, [&] { QVERIFY(QCoro::waitFor(list.refreshAsync(2000))); }),
+                 QStringList{});
+        // A newer copy stored meanwhile (the service answered behind the page) is taken.
+        services().offlineManager()->catalogStore().store(
+            "K",
+            QJsonObject{
+                {"category",
+                 QJsonObject{{"media", QJsonArray{QJsonObject{{"guid", "m1"}, {"files", QJsonArray()}},
+                                                  QJsonObject{{"guid", "m9"}, {"files", QJsonArray()}}}}}}});
+        QVERIFY(QCoro::waitFor(list.refreshAsync(2000)));
+        QCOMPARE(guidsOf(list), (QStringList{"m1", "m9"}));
+    }
+
+    void notStoredComesFromTheService() {
+        startWithCatalog("{}");
+        const QJsonObject answer = QCoro::waitFor(JwApiService::fetchCategory("KingdomMelodies"));
+        const QJsonArray media = answer.value("category").toObject().value("media").toArray();
+        QVERIFY(!media.isEmpty());
+        CategoryItems list;
+        list.setCategoryKey("KingdomMelodies");
+        QVERIFY(QCoro::waitFor(list.refreshAsync(5000)));
+        QCOMPARE(list.count(), media.size());
+        QCOMPARE(list.get(0).toMap().value("guid"), media.at(0).toObject().value("guid").toVariant());
+        QVERIFY(list.playable());
+    }
+
+    void aFailedRefreshLeavesTheListAlone() {
+        startWithCatalog("{}");
+        fx.server->setStatus("/mediator/v1/categories/E/Nothing", 404);
+        CategoryItems list;
+        list.setCategoryKey("Nothing");
+        list.setItems(items({"a"}));
+        QVERIFY(!QCoro::waitFor(list.refreshAsync(2000)));
+        QCOMPARE(guidsOf(list), QStringList{"a"});
+    }
+
+    void searchResultsComeByGroup() {
+        startWithCatalog("{}");
+        SearchService* search = services().searchService();
+        search->setRebuildDelay(0);
+        search->addSeenCategory(QJsonObject{
+            {"key", "Songs"},
+            {"name", "Songs"},
+            {"type", "audio"},
+            {"media", QJsonArray{QJsonObject{{"guid", "s1"}, {"title", "Melody one"}, {"type", "audio"}},
+                                 QJsonObject{{"guid", "s2"}, {"title", "Melody two"}, {"type", "audio"}}}}});
+        search->addSeenCategory(QJsonObject{
+            {"key", "Films"},
+            {"name", "Films"},
+            {"type", "video"},
+            {"media", QJsonArray{QJsonObject{{"guid", "v1"}, {"title", "Melody film"}, {"type", "video"}}}}});
+        QTRY_VERIFY(search->isReady() && !search->isBuilding() && search->itemCount() == 3);
+
+        SearchResults results;
+        results.setQuery("melo");
+        QCOMPARE(results.audioCount(), 2);
+        QCOMPARE(results.videoCount(), 1);
+        QStringList groups;
+        for (int i = 0; i < results.count(); ++i)
+            groups << results.data(results.index(i), MediaItemList::GroupRole).toString();
+        QCOMPARE(groups, (QStringList{"audio", "audio", "video"}));
+        QCOMPARE(results.audioItems().size(), 2);
+        QCOMPARE(results.videoItems().size(), 1);
+        QCOMPARE(results.videoItems().at(0).toMap().value("categoryName").toString(), QString("Films"));
+
+        // A longer word that finds the same: the rows stay.
+        QCOMPARE(changesDuring(results, [&] { results.setQuery("melod"); }), QStringList{});
+        // Narrower: only the rows that went are removed.
+        QCOMPARE(changesDuring(results, [&] { results.setQuery("melody film"); }), QStringList{"-0..1"});
+        QCOMPARE(results.audioCount(), 0);
+        results.setQuery("  ");
+        QCOMPARE(results.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMediaItemList)
+#include "tst_mediaitemlist.moc"
