@@ -24,7 +24,7 @@
 // data lives in CatalogStore and DownloadIndex.
 class OfflineManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QJsonArray downloadedItems READ downloadedItems NOTIFY downloadedItemsChanged)
+    Q_PROPERTY(QVariant downloadedItems READ downloadedItemsValue NOTIFY downloadedItemsChanged)
     Q_PROPERTY(QStringList downloadedIds READ downloadedIds NOTIFY downloadedIdsChanged)
     Q_PROPERTY(QVariantMap downloadProgress READ downloadProgress NOTIFY downloadProgressChanged)
     Q_PROPERTY(bool initialized READ initialized NOTIFY initializedChanged)
@@ -49,6 +49,8 @@ public:
     // Fields. "None" is an empty text or an invalid date.
     const CatalogStore& catalog() const { return m_catalog; }
     const QJsonArray& downloadedItems() const { return m_downloads.items(); }
+    // The same for QML, whose type checker knows no QJsonArray (the value still holds one).
+    QVariant downloadedItemsValue() const { return QVariant::fromValue(m_downloads.items()); }
     QStringList downloadedIds() const;
     QVariantMap downloadProgress() const { return m_progress; }
     bool initialized() const { return m_initialized; }

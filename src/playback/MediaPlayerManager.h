@@ -31,8 +31,8 @@ class MediaPlayerManager : public QObject {
     Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY isAudioPlayingChanged)
     Q_PROPERTY(bool isShuffle READ isShuffle NOTIFY isShuffleChanged)
     Q_PROPERTY(QVariant playlistName READ playlistName NOTIFY playlistNameChanged)
-    Q_PROPERTY(qint64 audioPosition READ audioPosition NOTIFY audioPositionChanged)
-    Q_PROPERTY(qint64 audioDuration READ audioDuration NOTIFY audioDurationChanged)
+    Q_PROPERTY(double audioPosition READ audioPosition NOTIFY audioPositionChanged)
+    Q_PROPERTY(double audioDuration READ audioDuration NOTIFY audioDurationChanged)
     Q_PROPERTY(QVariantList shuffleHistory READ shuffleHistoryList NOTIFY shuffleHistoryChanged)
     Q_PROPERTY(int maxShuffleHistory READ maxShuffleHistory CONSTANT)
     Q_PROPERTY(

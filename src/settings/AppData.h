@@ -20,7 +20,7 @@ class QTimer;
 // content languages.
 class AppData : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QJsonArray legacyFavorites READ legacyFavorites NOTIFY legacyFavoritesChanged)
+    Q_PROPERTY(QVariant legacyFavorites READ legacyFavoritesValue NOTIFY legacyFavoritesChanged)
     Q_PROPERTY(QVariantMap watched READ watched NOTIFY watchedChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageCodeChanged)
     Q_PROPERTY(QVariantMap videoProgress READ videoProgress NOTIFY videoProgressChanged)
@@ -41,6 +41,8 @@ public:
     ~AppData() override;
 
     QJsonArray legacyFavorites() const { return m_legacyFavorites; }
+    // The same for QML, whose type checker knows no QJsonArray (the value still holds one).
+    QVariant legacyFavoritesValue() const { return QVariant::fromValue(m_legacyFavorites); }
     QVariantMap watched() const;
     QString languageCode() const { return m_languageCode; }
     QVariantMap videoProgress() const;

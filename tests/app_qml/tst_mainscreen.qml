@@ -93,7 +93,7 @@ TestCase {
         tryVerify(function() { return !UiHelpers.isAlive(first) }, 5000)
         const page = open()
         verify(page)
-        tryVerify(function() { return page.items.length > 0 }, 10000)
+        tryVerify(function() { return page.content.count > 0 }, 10000)
         waitForRendering(page)
         screen.destroy()
         tryVerify(function() { return !UiHelpers.isAlive(page) }, 2000)
