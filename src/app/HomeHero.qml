@@ -76,7 +76,9 @@ Item {
             Keys.onEnterPressed: hero.open()
             FocusRing { radius: 23 }
             onClicked: hero.open()
-            contentItem: Item {
+            // Built at once, not deferred as the style's own is, since it holds ids.
+            contentItem: _body
+            readonly property Item _body: Item {
                 Row {
                     id: playRow
                     anchors.centerIn: parent

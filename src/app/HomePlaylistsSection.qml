@@ -18,29 +18,33 @@ Item {
     height: entries.length === 0 ? 0 : (grid ? gridBox.height : 180)
     visible: entries.length > 0
 
-    Grid {
+    HomeCardGrid {
         id: gridBox
         visible: section.grid
         x: 16
         columns: section.columns
         spacing: 15
+        cellWidth: section.cellWidth
+        editMode: section.editMode
         Repeater {
             model: section.grid ? section.entries : []
             delegate: HomeCollectionCard {
                 required property var modelData
-                width: section.cellWidth
-                height: section.cellWidth * 0.85
+                readonly property HomeCardGrid cardGrid: parent as HomeCardGrid
+                width: cardGrid ? cardGrid.cellWidth : 0
+                height: cardGrid ? cardGrid.cellWidth * 0.85 : 0
                 entry: modelData
                 inGrid: true
-                editMode: section.editMode
+                editMode: cardGrid ? cardGrid.editMode : false
             }
         }
     }
 
-    ListView {
+    HomeCardStrip {
         id: strip
         objectName: "playlistStrip"
         visible: !section.grid
+        editMode: section.editMode
         anchors.fill: parent
         orientation: ListView.Horizontal
         leftMargin: Theme.spaceL
@@ -53,6 +57,8 @@ Item {
             required property var modelData
             required property int index
             readonly property string identityKey: card.identityKey
+            readonly property HomeCardStrip cardStrip: ListView.view as HomeCardStrip
+            readonly property bool editMode: cardStrip ? cardStrip.editMode : false
             width: 175
             height: 180
             Item {
@@ -64,10 +70,10 @@ Item {
                     anchors.fill: parent
                     entry: cell.modelData
                     inGrid: false
-                    editMode: section.editMode
+                    editMode: cell.editMode
                 }
                 Rectangle {
-                    visible: section.editMode
+                    visible: cell.editMode
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.margins: 6
@@ -80,12 +86,12 @@ Item {
                 ReorderHandle {
                     objectName: "dragHandle"
                     anchors.fill: parent
-                    visible: section.editMode
-                    enabled: section.editMode
+                    visible: cell.editMode
+                    enabled: cell.editMode
                     horizontal: true
                     rowItem: body
                     index: cell.index
-                    count: section.entries.length
+                    count: cell.cardStrip ? cell.cardStrip.count : 0
                     step: 175
                     onDropped: function(oldIndex, newIndex) { PlaylistManager.reorderCombinedItems(oldIndex, newIndex) }
                 }

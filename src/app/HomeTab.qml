@@ -26,7 +26,7 @@ Item {
     property bool _refreshing: false
     // Bumped whenever the stored offline preference may have changed (the page shows again).
     property int _storedTick: 0
-    property int _downloadsTab: 0
+    property alias _downloadsTab: layoutLoader.downloadsTab
 
     readonly property bool _storedOffline: { _storedTick; OfflineManager.isOfflineMode; return Platform.storedBool("offline_mode") }
     readonly property bool offlineLayout: HL.useOfflineLayout(_storedOffline, OfflineManager.isOfflineMode === true, videos)
@@ -193,12 +193,26 @@ Item {
         }
     }
 
-    Loader {
+    HomeLayoutHost {
         id: layoutLoader
         anchors.fill: parent
         active: !page.showSpinner
         sourceComponent: page.offlineLayout ? (page.wide ? offlineWide : offlineUpright)
                                             : (page.wide ? onlineWide : onlineUpright)
+        videos: page.videos
+        combinedItems: page.combinedItems
+        downloads: page.downloads
+        split: page._split
+        editMode: page.editMode
+        wide: page.wide
+        bottomSpace: page.bottomSpace
+        lang: page.lang
+        onRefreshRequested: page._refresh()
+        onHeroOpenRequested: page._openVideoPlayer(page.videos[0], page.videos)
+        onEditModeToggleRequested: page._toggleEditMode()
+        onTermsRequested: page._openTerms()
+        onSettingsRequested: page._openSettings()
+        onCollectionDownloadsRequested: page._navigateToCollectionDownloads()
     }
     readonly property Item layoutItem: layoutLoader.item as Item
 
@@ -214,74 +228,90 @@ Item {
         }
     }
 
+    // Each layout reads the page through the loader it is in (its parent).
     Component {
         id: onlineUpright
         HomePullFlickable {
-            onPulled: page._refresh()
-            HomeHero { objectName: "homeHero"; width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
-                       onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
+            id: layout
+            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            readonly property var videos: host ? host.videos : []
+            readonly property real bottomSpace: host ? host.bottomSpace : 0
+            onPulled: host.refreshRequested()
+            HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]; list: layout.videos
+                       lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host.heroOpenRequested() }
             HomeSectionTitle { text: qsTr("Mis Playlists") }
-            HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: false }
+            HomePlaylistsSection { width: parent.width; entries: layout.host ? layout.host.combinedItems : []
+                                   editMode: layout.host ? layout.host.editMode : false; grid: false }
             HomeSectionTitle { text: qsTr("Lo nuevo") }
-            HomeVideoTiles { width: parent.width; videos: page.videos }
-            HomeButtons { width: parent.width }
-            Item { width: 1; height: page.bottomSpace + 20 }
+            HomeVideoTiles { width: parent.width; videos: layout.videos }
+            HomeButtons { width: parent.width; host: layout.host }
+            Item { width: 1; height: layout.bottomSpace + 20 }
         }
     }
     Component {
         id: onlineWide
         Row {
+            id: layout
+            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            readonly property var videos: host ? host.videos : []
+            readonly property real bottomSpace: host ? host.bottomSpace : 0
             HomePullFlickable {
                 width: parent.width * 3 / 5
                 height: parent.height
-                onPulled: page._refresh()
-                HomeHero { objectName: "homeHero"; width: parent.width; item: page.videos[0]; list: page.videos; lang: page.lang
-                           onOpen: page._openVideoPlayer(page.videos[0], page.videos) }
+                onPulled: layout.host.refreshRequested()
+                HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]; list: layout.videos
+                           lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host.heroOpenRequested() }
                 HomeSectionTitle { text: qsTr("Mis Playlists") }
-                HomePlaylistsSection { width: parent.width; entries: page.combinedItems; editMode: page.editMode; grid: true }
-                HomeButtons { width: parent.width }
-                Item { width: 1; height: page.bottomSpace + 40 }
+                HomePlaylistsSection { width: parent.width; entries: layout.host ? layout.host.combinedItems : []
+                                       editMode: layout.host ? layout.host.editMode : false; grid: true }
+                HomeButtons { width: parent.width; host: layout.host }
+                Item { width: 1; height: layout.bottomSpace + 40 }
             }
             HomePullFlickable {
                 width: parent.width * 2 / 5
                 height: parent.height
-                onPulled: page._refresh()
+                onPulled: layout.host.refreshRequested()
                 HomeSectionTitle { text: qsTr("Lo nuevo") }
-                HomeVideoTiles { width: parent.width; videos: page.videos }
-                Item { width: 1; height: page.bottomSpace }
+                HomeVideoTiles { width: parent.width; videos: layout.videos }
+                Item { width: 1; height: layout.bottomSpace }
             }
         }
     }
     Component {
         id: offlineUpright
         HomePullFlickable {
-            onPulled: page._refresh()
+            id: layout
+            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            onPulled: host.refreshRequested()
             HomeOfflineHeader { width: parent.width }
-            HomePlaylistsSliver { width: parent.width }
+            HomePlaylistsSliver { width: parent.width; host: layout.host }
             HomeSectionTitle { text: qsTr("Descargas") }
-            HomeDownloadsSection { width: parent.width }
-            Item { width: 1; height: page.bottomSpace }
+            HomeDownloadsSection { width: parent.width; host: layout.host }
+            Item { width: 1; height: layout.host ? layout.host.bottomSpace : 0 }
         }
     }
     Component {
         id: offlineWide
         Row {
+            id: layout
+            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            readonly property real bottomSpace: host ? host.bottomSpace : 0
             HomePullFlickable {
                 width: parent.width * 2 / 3
                 height: parent.height
-                onPulled: page._refresh()
+                onPulled: layout.host.refreshRequested()
                 HomeOfflineHeader { width: parent.width }
-                HomePlaylistsSliver { width: parent.width }
-                HomeSettingsButton { width: parent.width }
-                Item { width: 1; height: page.bottomSpace }
+                HomePlaylistsSliver { width: parent.width; host: layout.host }
+                HomeSettingsButton { width: parent.width; host: layout.host }
+                Item { width: 1; height: layout.bottomSpace }
             }
             HomePullFlickable {
                 width: parent.width / 3
                 height: parent.height
-                onPulled: page._refresh()
+                onPulled: layout.host.refreshRequested()
                 HomeSectionTitle { text: qsTr("Descargas") }
-                HomeDownloadsSection { width: parent.width }
-                Item { width: 1; height: page.bottomSpace }
+                HomeDownloadsSection { width: parent.width; host: layout.host }
+                Item { width: 1; height: layout.bottomSpace }
             }
         }
     }
@@ -289,6 +319,9 @@ Item {
     // ---- pieces -------------------------------------------------------------------------------
 
     component HomePlaylistsSliver: Column {
+        id: sliver
+        property HomeLayoutHost host: null
+        readonly property bool editMode: host ? host.editMode : false
         Item {
             width: parent.width
             height: 52
@@ -301,36 +334,39 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spaceS
                 anchors.verticalCenter: parent.verticalCenter
-                icon: page.editMode ? "check_circle" : "edit"
-                iconColor: page.editMode ? Theme.accent : Theme.text
-                tooltip: page.editMode ? qsTr("Terminar edición") : qsTr("Editar orden")
-                onClicked: page._toggleEditMode()
+                icon: sliver.editMode ? "check_circle" : "edit"
+                iconColor: sliver.editMode ? Theme.accent : Theme.text
+                tooltip: sliver.editMode ? qsTr("Terminar edición") : qsTr("Editar orden")
+                onClicked: sliver.host.editModeToggleRequested()
             }
         }
         HomePlaylistsSection {
             width: parent.width
-            entries: page.combinedItems
-            editMode: page.editMode
-            grid: page.wide
+            entries: sliver.host ? sliver.host.combinedItems : []
+            editMode: sliver.editMode
+            grid: sliver.host ? sliver.host.wide : false
         }
     }
 
-    component HomeVideoTiles: Column {
-        property var videos: []
+    component HomeVideoTiles: HomeVideoColumn {
+        id: tiles
         spacing: Theme.spaceXs
         Repeater {
-            model: parent.videos || []
+            model: tiles.videos || []
             delegate: VideoListTile {
                 required property var modelData
+                readonly property HomeVideoColumn column: parent as HomeVideoColumn
                 x: 12
                 width: parent ? parent.width - 24 : 0
                 media: modelData
-                mediaList: page.videos
+                mediaList: column ? column.videos : null
             }
         }
     }
 
     component HomeButtons: Column {
+        id: buttons
+        property HomeLayoutHost host: null
         topPadding: Theme.spaceXxl
         spacing: Theme.spaceM
         AbstractButton {
@@ -339,15 +375,15 @@ Item {
             FocusRing { radius: 12 }
             objectName: "termsButton"
             text: qsTr("Términos y Condiciones")
-            Keys.onReturnPressed: page._openTerms()
-            Keys.onEnterPressed: page._openTerms()
+            Keys.onReturnPressed: buttons.host.termsRequested()
+            Keys.onEnterPressed: buttons.host.termsRequested()
             // The background sits 6 above and below, as on the toolkit's own buttons.
             topInset: 6
             bottomInset: 6
             x: 16
             width: parent.width - 32
             height: 50
-            onClicked: page._openTerms()
+            onClicked: buttons.host.termsRequested()
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
@@ -370,14 +406,14 @@ Item {
             FocusRing { radius: 12 }
             objectName: "settingsButton"
             text: qsTr("Configuración")
-            Keys.onReturnPressed: page._openSettings()
-            Keys.onEnterPressed: page._openSettings()
+            Keys.onReturnPressed: buttons.host.settingsRequested()
+            Keys.onEnterPressed: buttons.host.settingsRequested()
             topInset: 6
             bottomInset: 6
             x: 16
             width: parent.width - 32
             height: 50
-            onClicked: page._openSettings()
+            onClicked: buttons.host.settingsRequested()
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
@@ -397,6 +433,8 @@ Item {
     }
 
     component HomeSettingsButton: Item {
+        id: settingsBox
+        property HomeLayoutHost host: null
         height: 74
         AbstractButton {
             id: offlineSettingsButton
@@ -404,15 +442,15 @@ Item {
             FocusRing { radius: 12 }
             objectName: "offlineSettingsButton"
             text: qsTr("Ir a Configuración")
-            Keys.onReturnPressed: page._openSettings()
-            Keys.onEnterPressed: page._openSettings()
+            Keys.onReturnPressed: settingsBox.host.settingsRequested()
+            Keys.onEnterPressed: settingsBox.host.settingsRequested()
             topInset: 6
             bottomInset: 6
             x: 16
             y: 12
             width: parent.width - 32
             height: 50
-            onClicked: page._openSettings()
+            onClicked: settingsBox.host.settingsRequested()
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
@@ -446,14 +484,18 @@ Item {
     component HomeDownloadsSection: Column {
         id: dsec
         objectName: "downloadsSection"
+        property HomeLayoutHost host: null
         property bool showSettingsButton: true
-        readonly property var audioShown: HL.firstFive(page._split.audio)
-        readonly property var videoShown: HL.firstFive(page._split.video)
-        readonly property bool showAllButton: HL.showAllDownloadsButton(page.downloads.length)
+        readonly property var downloads: host ? host.downloads : []
+        readonly property var split: host ? host.split : ({ audio: [], video: [] })
+        readonly property int shownTab: host ? host.downloadsTab : 0
+        readonly property var audioShown: HL.firstFive(split.audio)
+        readonly property var videoShown: HL.firstFive(split.video)
+        readonly property bool showAllButton: HL.showAllDownloadsButton(downloads.length)
         spacing: 0
 
         Label {
-            visible: page.downloads.length === 0
+            visible: dsec.downloads.length === 0
             width: parent.width
             topPadding: Theme.spaceXl
             horizontalAlignment: Text.AlignHCenter
@@ -462,10 +504,10 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
         }
-        Item { visible: page.downloads.length === 0; width: 1; height: 30 }
+        Item { visible: dsec.downloads.length === 0; width: 1; height: 30 }
 
         Item {
-            visible: page.downloads.length > 0
+            visible: dsec.downloads.length > 0
             width: parent.width
             height: 56
             Rectangle {
@@ -480,35 +522,42 @@ Item {
                     width: (tabsPill.width - 8) / 2
                     height: tabsPill.height - 8
                     y: 4
-                    x: 4 + page._downloadsTab * width
+                    x: 4 + dsec.shownTab * width
                     radius: height / 2
                     color: Theme.accent
                     Behavior on x { NumberAnimation { duration: 200 } }
                 }
-                Row {
+                PillSegments {
                     x: 4
                     y: 4
+                    currentIndex: dsec.shownTab
+                    segmentWidth: (tabsPill.width - 8) / 2
+                    segmentHeight: tabsPill.height - 8
+                    onSelected: function(index) { dsec.host.downloadsTab = index }
                     Repeater {
-                        model: [qsTr("Audio (%1)").arg(page._split.audio.length), qsTr("Video (%1)").arg(page._split.video.length)]
+                        model: [qsTr("Audio (%1)").arg(dsec.split.audio.length), qsTr("Video (%1)").arg(dsec.split.video.length)]
                         delegate: Item {
+                            id: tabCell
                             required property string modelData
                             required property int index
-                            width: (tabsPill.width - 8) / 2
-                            height: tabsPill.height - 8
+                            readonly property PillSegments segments: parent as PillSegments
+                            readonly property bool current: segments !== null && index === segments.currentIndex
+                            width: segments ? segments.segmentWidth : 0
+                            height: segments ? segments.segmentHeight : 0
                             Label {
-                                objectName: "downloadsTabLabel" + parent.index
+                                objectName: "downloadsTabLabel" + tabCell.index
                                 anchors.centerIn: parent
-                                text: parent.modelData
-                                color: parent.index === page._downloadsTab ? Theme.text : Theme.secondaryText
-                                font.bold: parent.index === page._downloadsTab
+                                text: tabCell.modelData
+                                color: tabCell.current ? Theme.text : Theme.secondaryText
+                                font.bold: tabCell.current
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.fontBody
                             }
                             TapArea {
                                 role: Accessible.PageTab
-                                name: parent.modelData
+                                name: tabCell.modelData
                                 ringRadius: 16
-                                onTapped: page._downloadsTab = parent.index
+                                onTapped: tabCell.segments.selected(tabCell.index)
                             }
                         }
                     }
@@ -516,14 +565,14 @@ Item {
             }
         }
         Item {
-            visible: page.downloads.length > 0
+            visible: dsec.downloads.length > 0
             width: parent.width
             height: 400
             clip: true
             Label {
                 anchors.centerIn: parent
-                visible: (page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown).length === 0
-                text: page._downloadsTab === 0 ? qsTr("No hay audio descargado") : qsTr("No hay videos descargados")
+                visible: (dsec.shownTab === 0 ? dsec.audioShown : dsec.videoShown).length === 0
+                text: dsec.shownTab === 0 ? qsTr("No hay audio descargado") : qsTr("No hay videos descargados")
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -532,8 +581,8 @@ Item {
                 width: parent.width
                 spacing: Theme.spaceXs
                 Repeater {
-                    model: page._downloadsTab === 0 ? dsec.audioShown : dsec.videoShown
-                    delegate: page._downloadsTab === 0 ? audioDownloadTile : videoDownloadTile
+                    model: dsec.shownTab === 0 ? dsec.audioShown : dsec.videoShown
+                    delegate: dsec.shownTab === 0 ? audioDownloadTile : videoDownloadTile
                 }
                 Component {
                     id: audioDownloadTile
@@ -561,11 +610,11 @@ Item {
             FocusRing { radius: 12 }
             objectName: "allDownloadsButton"
             text: qsTr("Ver todas las descargas en Colección")
-            Keys.onReturnPressed: page._navigateToCollectionDownloads()
-            Keys.onEnterPressed: page._navigateToCollectionDownloads()
-            visible: page.downloads.length > 0 && dsec.showAllButton
+            Keys.onReturnPressed: dsec.host.collectionDownloadsRequested()
+            Keys.onEnterPressed: dsec.host.collectionDownloadsRequested()
+            visible: dsec.downloads.length > 0 && dsec.showAllButton
             anchors.horizontalCenter: parent.horizontalCenter
-            onClicked: page._navigateToCollectionDownloads()
+            onClicked: dsec.host.collectionDownloadsRequested()
             leftPadding: Theme.spaceL
             rightPadding: Theme.spaceL
             topPadding: 14
@@ -582,7 +631,7 @@ Item {
                 font.pixelSize: Theme.fontBody
             }
         }
-        Item { visible: dsec.showSettingsButton && page.downloads.length > 0; width: 1; height: 20 }
-        HomeSettingsButton { visible: dsec.showSettingsButton; width: parent.width }
+        Item { visible: dsec.showSettingsButton && dsec.downloads.length > 0; width: 1; height: 20 }
+        HomeSettingsButton { visible: dsec.showSettingsButton; width: parent.width; host: dsec.host }
     }
 }

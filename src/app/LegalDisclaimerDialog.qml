@@ -10,9 +10,10 @@ Popup {
     signal quitRequested()
     signal termsRequested()
     // The body exists only while the dialog is shown (most starts never show it).
-    readonly property Item acceptButton: body.item ? body.item.acceptButton : null
-    readonly property Item quitButton: body.item ? body.item.quitButton : null
-    readonly property Item termsButton: body.item ? body.item.termsButton : null
+    readonly property LegalDisclaimerPanel _panel: _body.item as LegalDisclaimerPanel
+    readonly property Item acceptButton: _panel ? _panel.acceptButton : null
+    readonly property Item quitButton: _panel ? _panel.quitButton : null
+    readonly property Item termsButton: _panel ? _panel.termsButton : null
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -22,25 +23,33 @@ Popup {
     padding: 0
     closePolicy: Popup.NoAutoClose
     width: Math.min(480, (parent ? parent.width : 528) - 48)
-    height: Math.min(body.item ? body.item.implicitHeight : 0, (parent ? parent.height : 600) - 48)
+    height: Math.min(_panel ? _panel.implicitHeight : 0, (parent ? parent.height : 600) - 48)
     background: Item {}
     Overlay.modal: Rectangle { color: Theme.black60 }
     // Enter or Space accepts.
     onOpened: if (acceptButton) acceptButton.forceActiveFocus()
 
-    contentItem: Loader {
-        id: body
+    contentItem: _body
+    readonly property Loader _body: Loader {
         active: legal.visible
         sourceComponent: glassBody
     }
+    Connections {
+        target: legal._panel
+        function onAcceptRequested() { legal.acceptRequested() }
+        function onQuitRequested() { legal.quitRequested() }
+        function onTermsRequested() { legal.termsRequested() }
+    }
 
+    // A component cannot read the dialog's ids: the panel is sized by the loader and answers
+    // through its own signals.
     Component {
         id: glassBody
-        LiquidGlassContainer {
+        LegalDisclaimerPanel {
             id: glass
-            readonly property alias acceptButton: acceptButton
-            readonly property alias quitButton: quitButton
-            readonly property alias termsButton: termsButton
+            acceptButton: acceptDialogButton
+            quitButton: quitDialogButton
+            termsButton: termsDialogButton
             blur: 40
             tintOpacity: 0.95
             borderRadius: 24
@@ -48,8 +57,8 @@ Popup {
             implicitHeight: heading.implicitHeight + scroller.contentHeight + buttons.implicitHeight + 2 * 16 + 48
 
             Item {
-                width: legal.width - 48
-                height: legal.height - 48
+                width: glass.width - 48
+                height: glass.height - 48
 
                 Row {
                     id: heading
@@ -97,7 +106,7 @@ Popup {
                             model: [qsTr("Que Brelta no está afiliada a Watchtower"),
                                     qsTr("Que usarás la app solo para fines personales"),
                                     qsTr("Que comprendes los riesgos de interrupción")]
-                            delegate: Bullet { width: bodyColumn.width; text: modelData }
+                            delegate: Bullet { required property string modelData; width: parent ? parent.width : 0; text: modelData }
                         }
                         Row {
                             width: parent.width
@@ -116,12 +125,12 @@ Popup {
                                     font.pixelSize: Theme.fontItem
                                 }
                                 DialogButton {
-                                    id: termsButton
+                                    id: termsDialogButton
                                     text: qsTr("Ver términos")
                                     textColor: Theme.accent
                                     implicitHeight: 32
                                     leftPadding: 0
-                                    onClicked: legal.termsRequested()
+                                    onClicked: glass.termsRequested()
                                 }
                             }
                         }
@@ -134,16 +143,16 @@ Popup {
                     anchors.right: parent.right
                     spacing: Theme.spaceS
                     DialogButton {
-                        id: quitButton
+                        id: quitDialogButton
                         text: qsTr("Salir")
-                        onClicked: legal.quitRequested()
+                        onClicked: glass.quitRequested()
                     }
                     DialogButton {
-                        id: acceptButton
+                        id: acceptDialogButton
                         text: qsTr("Aceptar y continuar")
                         filled: true
                         focus: true
-                        onClicked: legal.acceptRequested()
+                        onClicked: glass.acceptRequested()
                     }
                 }
             }

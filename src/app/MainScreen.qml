@@ -58,7 +58,9 @@ FocusScope {
         function onFrameSwapped() {
             firstFrame.target = null
             // After whatever else waits for this frame (the window's own first-frame report).
-            Qt.callLater(mainScreen._onFirstFrame)
+            // Qt.callLater is a function-valued property; called as the function it holds.
+            const later = Qt.callLater
+            later(mainScreen._onFirstFrame)
         }
     }
 
@@ -474,8 +476,11 @@ FocusScope {
                 tintOpacity: 0.85
                 blurSource: dock.blurSource
 
-                Row {
+                BottomBarRow {
                     anchors.fill: parent
+                    currentIndex: dock.currentIndex
+                    labelLanguage: dock.labelLanguage
+                    onTabTapped: function(index) { dock.tabTapped(index) }
                     Repeater {
                         model: [
                             { icon: "home", key: "home" },
@@ -486,12 +491,13 @@ FocusScope {
                         delegate: NavItem {
                             required property var modelData
                             required property int index
-                            width: navBar.width / 4
-                            height: navBar.height
+                            readonly property BottomBarRow bar: parent as BottomBarRow
+                            width: bar ? bar.width / 4 : 0
+                            height: bar ? bar.height : 0
                             iconName: modelData.icon
-                            label: AppTranslations.get(modelData.key, dock.labelLanguage)
-                            selected: dock.currentIndex === index
-                            onTapped: dock.tabTapped(index)
+                            label: AppTranslations.get(modelData.key, bar ? bar.labelLanguage : "S")
+                            selected: bar !== null && bar.currentIndex === index
+                            onTapped: bar.tabTapped(index)
                         }
                     }
                 }

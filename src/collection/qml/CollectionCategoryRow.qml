@@ -65,7 +65,9 @@ ItemDelegate {
         color: row.down ? Theme.white10 : Theme.white05
     }
 
-    contentItem: Item {
+    // Built at once, not deferred as the style's own is, since it holds ids.
+    contentItem: _body
+    readonly property Item _body: Item {
         Item {
             id: thumb
             x: 10

@@ -104,7 +104,9 @@ SwipeDelegate {
         }
     }
 
-    contentItem: Item {
+    // Built at once, not deferred as the style's own is, since it holds ids.
+    contentItem: _body
+    readonly property Item _body: Item {
         Rectangle {
             anchors.fill: parent
             radius: 14

@@ -21,7 +21,8 @@ Page {
     // Item ids of the selected downloads, in the order they were selected.
     property var _selectedIds: []
     property bool _isEditMode: false
-    property real _shakeValue: 0
+    // 0 until the rocking animation below drives it.
+    property real _shakeValue
     property int _downloadsTab: 0
 
     readonly property var combinedItems: PlaylistManager.combinedItems || []
@@ -218,7 +219,7 @@ Page {
                     font.pixelSize: Theme.fontDetail
                 }
             }
-            ListView {
+            CollectionEntriesList {
                 id: playlistsList
                 objectName: "playlistsList"
                 visible: page.combinedItems.length > 0
@@ -227,13 +228,22 @@ Page {
                 clip: true
                 spacing: 10
                 model: page.combinedItems
-                footer: Item { height: 20 + page.bottomSpace }
-                readonly property real rowPitch: 76 + spacing
+                editMode: page._isEditMode
+                shakeValue: page._shakeValue
+                bottomSpace: page.bottomSpace
+                rowPitch: 76 + spacing
+                onMoveRequested: function(oldIndex, newIndex) { page._reorder(oldIndex, newIndex) }
+                footer: Item {
+                    readonly property CollectionEntriesList view: ListView.view as CollectionEntriesList
+                    height: 20 + (view ? view.bottomSpace : 0)
+                }
 
                 delegate: Item {
                     id: wrap
                     required property var modelData
                     required property int index
+                    readonly property CollectionEntriesList view: ListView.view as CollectionEntriesList
+                    readonly property bool editMode: view ? view.editMode : false
                     readonly property bool isPlaylist: CL.isPlaylistEntry(modelData)
                     readonly property string identityKey: CL.identityKey(modelData)
                     readonly property alias row: rowLoader.item
@@ -244,54 +254,59 @@ Page {
                         id: body
                         width: parent.width
                         height: parent.height
-                        rotation: (page._isEditMode && !wrap.isPlaylist) ? CL.shakeDegrees(page._shakeValue, wrap.index) : 0
+                        rotation: (wrap.editMode && !wrap.isPlaylist) ? CL.shakeDegrees(wrap.view.shakeValue, wrap.index) : 0
 
-                        Loader {
+                        EntryLoader {
                             id: rowLoader
                             anchors.left: parent.left
                             anchors.right: handleBox.left
                             anchors.leftMargin: Theme.spaceL
-                            anchors.rightMargin: page._isEditMode ? 4 : 16
+                            anchors.rightMargin: wrap.editMode ? 4 : 16
                             height: parent.height
+                            entry: wrap.modelData
+                            position: wrap.index
+                            editMode: wrap.editMode
                             sourceComponent: wrap.isPlaylist ? playlistRow : categoryRow
                         }
                         Component {
                             id: playlistRow
                             CollectionPlaylistRow {
-                                entry: wrap.modelData
-                                position: wrap.index
-                                editMode: page._isEditMode
+                                readonly property EntryLoader host: parent as EntryLoader
+                                entry: host ? host.entry : ({})
+                                position: host ? host.position : 0
+                                editMode: host ? host.editMode : false
                             }
                         }
                         Component {
                             id: categoryRow
                             CollectionCategoryRow {
-                                entry: wrap.modelData
-                                position: wrap.index
-                                editMode: page._isEditMode
+                                readonly property EntryLoader host: parent as EntryLoader
+                                entry: host ? host.entry : ({})
+                                position: host ? host.position : 0
+                                editMode: host ? host.editMode : false
                             }
                         }
                         Item {
                             id: handleBox
                             anchors.right: parent.right
-                            anchors.rightMargin: page._isEditMode ? 8 : 0
-                            width: page._isEditMode ? 36 : 0
+                            anchors.rightMargin: wrap.editMode ? 8 : 0
+                            width: wrap.editMode ? 36 : 0
                             height: parent.height
                             MaterialIcon {
                                 anchors.centerIn: parent
-                                visible: page._isEditMode
+                                visible: wrap.editMode
                                 name: "drag_handle"
                                 color: Theme.secondaryText
                             }
                             ReorderHandle {
                                 objectName: "dragHandle"
                                 anchors.fill: parent
-                                enabled: page._isEditMode
+                                enabled: wrap.editMode
                                 rowItem: body
                                 index: wrap.index
-                                count: page.combinedItems.length
-                                step: playlistsList.rowPitch
-                                onDropped: function(oldIndex, newIndex) { page._reorder(oldIndex, newIndex) }
+                                count: wrap.view ? wrap.view.count : 0
+                                step: wrap.view ? wrap.view.rowPitch : 0
+                                onDropped: function(oldIndex, newIndex) { wrap.view.moveRequested(oldIndex, newIndex) }
                             }
                         }
                     }
@@ -346,6 +361,10 @@ Page {
                     DownloadsPage {
                         id: musicList
                         records: page._split.audio
+                        selectionMode: page._isSelectionMode
+                        selectedIds: page._selectedIds
+                        bottomSpace: page.bottomSpace
+                        onSelectionToggled: function(id) { page._toggleSelected(id) }
                         isAudio: true
                         emptyIcon: "headset"
                         emptyText: qsTr("No hay música descargada")
@@ -353,6 +372,10 @@ Page {
                     DownloadsPage {
                         id: videoList
                         records: page._split.video
+                        selectionMode: page._isSelectionMode
+                        selectedIds: page._selectedIds
+                        bottomSpace: page.bottomSpace
+                        onSelectionToggled: function(id) { page._toggleSelected(id) }
                         isAudio: false
                         emptyIcon: "play_circle_outline"
                         emptyText: qsTr("No hay videos descargados")
@@ -369,6 +392,10 @@ Page {
         property bool isAudio: true
         property string emptyIcon: ""
         property string emptyText: ""
+        property bool selectionMode: false
+        property var selectedIds: []
+        property real bottomSpace: 0
+        signal selectionToggled(string id)
         readonly property alias list: dlList
 
         Column {
@@ -389,42 +416,60 @@ Page {
                 font.pixelSize: Theme.fontLabel
             }
         }
-        ListView {
+        DownloadsList {
             id: dlList
             visible: dl.records.length > 0
             anchors.fill: parent
             clip: true
             spacing: Theme.spaceS
             model: dl.records
-            footer: Item { height: 20 + page.bottomSpace }
+            isAudio: dl.isAudio
+            selectionMode: dl.selectionMode
+            selectedIds: dl.selectedIds
+            bottomSpace: dl.bottomSpace
+            onSelectionToggled: function(id) { dl.selectionToggled(id) }
+            footer: Item {
+                readonly property DownloadsList view: ListView.view as DownloadsList
+                height: 20 + (view ? view.bottomSpace : 0)
+            }
             delegate: Item {
                 id: cell
                 required property var modelData
                 required property int index
+                readonly property DownloadsList view: ListView.view as DownloadsList
+                readonly property bool selectionMode: view ? view.selectionMode : false
+                readonly property bool isAudio: view ? view.isAudio : true
                 width: ListView.view.width
-                height: page._isSelectionMode ? 76 : Math.max(72, tile.implicitHeight)
+                height: selectionMode ? 76 : Math.max(72, tile.implicitHeight)
                 SelectableDownloadRow {
-                    visible: page._isSelectionMode
+                    visible: cell.selectionMode
                     x: 16
                     width: parent.width - 32
                     record: cell.modelData
-                    isAudio: dl.isAudio
-                    selected: page._selectedIds.indexOf(Platform.itemId(cell.modelData)) >= 0
-                    onToggled: function(id) { page._toggleSelected(id) }
+                    isAudio: cell.isAudio
+                    selected: cell.view !== null && cell.view.selectedIds.indexOf(Platform.itemId(cell.modelData)) >= 0
+                    onToggled: function(id) { cell.view.selectionToggled(id) }
                 }
-                Loader {
+                MediaTileLoader {
                     id: tile
-                    visible: !page._isSelectionMode
+                    visible: !cell.selectionMode
                     x: 12
                     width: parent.width - 24
-                    sourceComponent: dl.isAudio ? audioTile : videoTile
+                    media: cell.modelData
+                    sourceComponent: cell.isAudio ? audioTile : videoTile
                     Component {
                         id: audioTile
-                        AudioListTile { media: cell.modelData }
+                        AudioListTile {
+                            readonly property MediaTileLoader host: parent as MediaTileLoader
+                            media: host ? host.media : ({})
+                        }
                     }
                     Component {
                         id: videoTile
-                        VideoListTile { media: cell.modelData }
+                        VideoListTile {
+                            readonly property MediaTileLoader host: parent as MediaTileLoader
+                            media: host ? host.media : ({})
+                        }
                     }
                 }
             }
@@ -451,32 +496,39 @@ Page {
             color: Theme.accent
             Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         }
-        Row {
+        PillSegments {
             x: 4
             y: 4
+            currentIndex: pill.currentIndex
+            segmentWidth: (pill.width - 8) / Math.max(1, pill.labels.length)
+            segmentHeight: pill.height - 8
+            onSelected: function(index) { pill.selected(index) }
             Repeater {
                 model: pill.labels
                 delegate: Item {
+                    id: segment
                     required property string modelData
                     required property int index
-                    width: (pill.width - 8) / Math.max(1, pill.labels.length)
-                    height: pill.height - 8
+                    readonly property PillSegments segments: parent as PillSegments
+                    readonly property bool current: segments !== null && index === segments.currentIndex
+                    width: segments ? segments.segmentWidth : 0
+                    height: segments ? segments.segmentHeight : 0
                     Label {
                         anchors.centerIn: parent
-                        text: parent.modelData
-                        color: parent.index === pill.currentIndex ? Theme.text : Theme.secondaryText
+                        text: segment.modelData
+                        color: segment.current ? Theme.text : Theme.secondaryText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
-                        font.bold: parent.index === pill.currentIndex
+                        font.bold: segment.current
                         Behavior on color { ColorAnimation { duration: 200 } }
                     }
                     TapArea {
                         role: Accessible.PageTab
-                        name: parent.modelData
+                        name: segment.modelData
                         ringRadius: height / 2
                         Accessible.selectable: true
-                        Accessible.selected: parent.index === pill.currentIndex
-                        onTapped: pill.selected(parent.index)
+                        Accessible.selected: segment.current
+                        onTapped: segment.segments.selected(segment.index)
                     }
                 }
             }

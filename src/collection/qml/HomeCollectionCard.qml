@@ -4,12 +4,9 @@ import "CollectionLogic.js" as CL
 
 // The Home card for one entry of the combined list: a playlist card, or the cached category card
 // of the category grids. Carries the entry's identity key for the reorderable strip.
-Loader {
+EntryLoader {
     id: holder
 
-    property var entry: ({})
-    property bool inGrid: false
-    property bool editMode: false
     readonly property string identityKey: CL.identityKey(entry)
     readonly property bool isPlaylist: CL.isPlaylistEntry(entry)
 
@@ -18,17 +15,19 @@ Loader {
     Component {
         id: playlistCard
         HomePlaylistCard {
-            entry: holder.entry
-            inGrid: holder.inGrid
-            editMode: holder.editMode
+            readonly property EntryLoader host: parent as EntryLoader
+            entry: host ? host.entry : ({})
+            inGrid: host ? host.inGrid : false
+            editMode: host ? host.editMode : false
         }
     }
     Component {
         id: categoryCard
         HomeCategoryCardHolder {
-            entry: holder.entry
-            inGrid: holder.inGrid
-            editMode: holder.editMode
+            readonly property EntryLoader host: parent as EntryLoader
+            entry: host ? host.entry : ({})
+            inGrid: host ? host.inGrid : false
+            editMode: host ? host.editMode : false
         }
     }
 }

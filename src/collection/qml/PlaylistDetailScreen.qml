@@ -208,7 +208,7 @@ Page {
         }
     }
 
-    ListView {
+    PlaylistItemsList {
         id: list
         objectName: "itemsList"
         visible: page.hasItems
@@ -221,13 +221,16 @@ Page {
         spacing: Theme.spaceS
         model: page.items
         footer: Item { height: PlayerSpace.getDynamicBottomPadding() + 20 }
-
-        readonly property real rowPitch: (count > 0 && itemAtIndex(0) ? itemAtIndex(0).height : 88) + spacing
+        playlistId: page.playlistId
+        reorderMode: page._isReordering
+        rowPitch: (count > 0 && itemAtIndex(0) ? itemAtIndex(0).height : 88) + spacing
 
         delegate: Item {
             id: wrap
             required property var modelData
             required property int index
+            readonly property PlaylistItemsList view: ListView.view as PlaylistItemsList
+            readonly property bool reorderMode: view ? view.reorderMode : false
             readonly property bool isAudio: CL.isAudioItem(modelData)
             readonly property string identityKey: (isAudio ? "audio_" : "video_") + Platform.itemId(modelData)
             readonly property alias dragHandle: reorderHandle
@@ -238,26 +241,33 @@ Page {
                 id: body
                 width: parent.width
                 height: parent.height
-                Loader {
+                MediaTileLoader {
                     id: tileLoader
+                    // The tile, read as the type both tiles share.
+                    readonly property MediaTileWithRemove tile: item as MediaTileWithRemove
                     x: 12
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
+                    media: wrap.modelData
+                    playlistId: wrap.view ? wrap.view.playlistId : ""
+                    reorderMode: wrap.reorderMode
                     sourceComponent: wrap.isAudio ? audioTile : videoTile
                     Component {
                         id: audioTile
                         AudioListTileWithRemove {
-                            media: wrap.modelData
-                            playlistId: page.playlistId
-                            isReorderMode: page._isReordering
+                            readonly property MediaTileLoader host: parent as MediaTileLoader
+                            media: host ? host.media : ({})
+                            playlistId: host ? host.playlistId : ""
+                            isReorderMode: host ? host.reorderMode : false
                         }
                     }
                     Component {
                         id: videoTile
                         VideoListTileWithRemove {
-                            media: wrap.modelData
-                            playlistId: page.playlistId
-                            isReorderMode: page._isReordering
+                            readonly property MediaTileLoader host: parent as MediaTileLoader
+                            media: host ? host.media : ({})
+                            playlistId: host ? host.playlistId : ""
+                            isReorderMode: host ? host.reorderMode : false
                         }
                     }
                 }
@@ -265,16 +275,16 @@ Page {
                 ReorderHandle {
                     id: reorderHandle
                     objectName: "dragHandle"
-                    parent: tileLoader.item && tileLoader.item.dragHandle ? tileLoader.item.dragHandle : body
+                    parent: tileLoader.tile && tileLoader.tile.dragHandle ? tileLoader.tile.dragHandle : body
                     anchors.fill: parent
-                    enabled: page._isReordering
-                    visible: page._isReordering
+                    enabled: wrap.reorderMode
+                    visible: wrap.reorderMode
                     rowItem: body
                     index: wrap.index
-                    count: page.items.length
-                    step: list.rowPitch
+                    count: wrap.view ? wrap.view.count : 0
+                    step: wrap.view ? wrap.view.rowPitch : 0
                     onDropped: function(oldIndex, newIndex) {
-                        PlaylistManager.reorderPlaylistItems(page.playlistId, oldIndex, newIndex)
+                        PlaylistManager.reorderPlaylistItems(wrap.view.playlistId, oldIndex, newIndex)
                     }
                 }
             }

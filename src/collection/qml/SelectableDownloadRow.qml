@@ -38,7 +38,9 @@ ItemDelegate {
         border.color: row.selected ? Theme.accent : Theme.white12
     }
 
-    contentItem: Item {
+    // Built at once, not deferred as the style's own is, since it holds ids.
+    contentItem: _body
+    readonly property Item _body: Item {
         CheckBox {
             id: box
             objectName: "checkBox"

@@ -57,7 +57,12 @@ Popup {
             sheet.destroy()
     }
 
-    contentItem: LiquidGlassContainer {
+    // Built at once, not deferred as the style's own is, since it holds ids. Sized from the start
+    // (its implicit size follows its children, which follow its size).
+    contentItem: _body
+    readonly property Item _body: LiquidGlassContainer {
+        width: sheet.availableWidth
+        height: sheet.availableHeight
         blur: 40
         borderRadius: 20
         roundBottom: false
@@ -135,7 +140,7 @@ Popup {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDetail
         }
-        ListView {
+        LanguageList {
             id: list
             objectName: "languageList"
             anchors.top: countLine.bottom
@@ -145,26 +150,31 @@ Popup {
             clip: true
             model: sheet.filtered
             visible: sheet.filtered.length > 0
+            currentLanguage: sheet.currentLanguage
+            onChosen: function(record) { sheet.choose(record) }
             delegate: ItemDelegate {
                 id: langRow
                 Accessible.onPressAction: clicked()
                 FocusRing { radius: 12 }
                 focusPolicy: Qt.StrongFocus
                 required property var modelData
-                readonly property bool isCurrent: modelData.code === sheet.currentLanguage
+                readonly property LanguageList languageList: ListView.view as LanguageList
+                readonly property bool isCurrent: languageList !== null && modelData.code === languageList.currentLanguage
                 width: ListView.view.width
                 height: 60
                 leftPadding: Theme.spaceXl
                 rightPadding: Theme.spaceXl
-                onClicked: sheet.choose(modelData)
+                onClicked: languageList.chosen(modelData)
                 text: UiHelpers.safeString(modelData.vernacular)
                 Accessible.name: text
                 Accessible.description: UiHelpers.safeString(modelData.name)
                 Accessible.checkable: true
                 Accessible.checked: isCurrent
-                Keys.onReturnPressed: sheet.choose(modelData)
-                Keys.onEnterPressed: sheet.choose(modelData)
-                contentItem: Item {
+                Keys.onReturnPressed: languageList.chosen(modelData)
+                Keys.onEnterPressed: languageList.chosen(modelData)
+                // Built at once, not deferred as the style's own is, since it holds ids.
+                contentItem: _body
+                readonly property Item _body: Item {
                     MaterialIcon {
                         id: signIcon
                         anchors.verticalCenter: parent.verticalCenter

@@ -114,7 +114,9 @@ Page {
         }
         let picked
         try {
-            picked = Promise.resolve(page.pickFolder(SL.folderDialogTitle(isVideo)))
+            // A replaceable property, not a method: called as the plain function it holds.
+            const pick = page.pickFolder
+            picked = Promise.resolve(pick(SL.folderDialogTitle(isVideo)))
         } catch (e) {
             fail(e)
             return Promise.resolve()

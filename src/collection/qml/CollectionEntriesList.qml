@@ -1,0 +1,14 @@
+import QtQuick
+
+// The list of playlists and pinned categories of the collection tab. Its rows and footer are
+// components of their own: they read the page's state here and report a drag through
+// moveRequested().
+ListView {
+    property bool editMode: false
+    // The rocking of the category rows in edit mode, 0 to 1.
+    property real shakeValue: 0
+    property real bottomSpace: 0
+    // Distance between the starts of two neighbouring rows.
+    property real rowPitch: 0
+    signal moveRequested(int oldIndex, int newIndex)
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+// A Loader of the card or row of one collection entry, with what it shows. The card and row
+// components read it here (a component cannot read the ids around it).
+Loader {
+    property var entry: ({})
+    property int position: 0
+    property bool inGrid: false
+    property bool editMode: false
+}
