@@ -26,7 +26,7 @@ LiquidGlassDialog {
             required property var modelData
             required property int index
             objectName: "playlistRow" + index
-            width: list.width
+            width: ListView.view ? ListView.view.width : 0
             height: 52
             onClicked: {
                 const row = modelData
@@ -42,7 +42,7 @@ LiquidGlassDialog {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: list.width - 100
+                    width: playlistRow.width - 100
                     text: playlistRow.modelData.name
                     color: Theme.text
                     font.family: Theme.fontFamily

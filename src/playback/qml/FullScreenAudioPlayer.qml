@@ -26,7 +26,6 @@ Page {
     readonly property int durationSec: Math.floor(MediaPlayerManager.audioDuration / 1000)
     signal routeEnded()
 
-    function _formatDuration(seconds) { return MediaActions.formatDuration(seconds) }
     function _handleFavoriteAction(context, it) { return MediaActions.handleFavoriteAction(context, it) }
     function close() { AppNavigator.popRoot(page) }
 
@@ -100,196 +99,209 @@ Page {
             }
         }
 
-        Loader {
+        AudioPageLayoutHost {
             anchors.top: appBar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             active: page.hasItem
+            page: page
+            item: page.item
+            tall: page.tall
+            landscape: page.landscape
+            queueName: page.queueName
+            favoriteFilled: page.favoriteFilled
+            positionSec: page.positionSec
+            durationSec: page.durationSec
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
+            onFavoriteRequested: page._handleFavoriteAction(page, page.item)
         }
     }
 
-    Component {
-        id: cover
+    // The pieces of both layouts. They show what the layout's host holds.
+    component Cover: Rectangle {
+        id: coverBox
+        property AudioPageLayoutHost host: null
+        property real side: 200
+        width: side
+        height: side
+        radius: 20
+        color: Theme.panel
+        // The accent glow around the cover.
         Rectangle {
-            property real side: 200
-            width: side
-            height: side
-            radius: 20
-            color: Theme.panel
-            // The accent glow around the cover.
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -10
-                radius: 30
-                color: "transparent"
-                border.width: 10
-                border.color: Theme.withAlpha(Theme.accent, 0.25)
-            }
-            SmartImage {
-                anchors.fill: parent
-                address: Platform.imageUrl(page.item)
-                fit: "cover"
-                borderRadius: 20
-            }
+            anchors.fill: parent
+            anchors.margins: -10
+            radius: 30
+            color: "transparent"
+            border.width: 10
+            border.color: Theme.withAlpha(Theme.accent, 0.25)
+        }
+        SmartImage {
+            anchors.fill: parent
+            address: coverBox.host ? Platform.imageUrl(coverBox.host.item) : ""
+            fit: "cover"
+            borderRadius: 20
         }
     }
 
-    Component {
-        id: titleAndQueue
-        Column {
-            property int lines: 2
-            spacing: 6
-            Label {
-                width: parent.width
-                text: UiHelpers.safeString(page.item ? page.item.title : "")
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: page.tall || page.landscape ? 22 : 18
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: parent.lines
-                elide: Text.ElideRight
+    component TitleAndQueue: Column {
+        id: titleBox
+        property AudioPageLayoutHost host: null
+        property int lines: 2
+        readonly property var item: host ? host.item : null
+        spacing: 6
+        Label {
+            width: parent.width
+            text: UiHelpers.safeString(titleBox.item ? titleBox.item.title : "")
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: titleBox.host && (titleBox.host.tall || titleBox.host.landscape) ? 22 : 18
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: titleBox.lines
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "queueName"
+            width: parent.width
+            text: titleBox.host ? titleBox.host.queueName : ""
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    component PlayerControls: Column {
+        id: controlsBox
+        property AudioPageLayoutHost host: null
+        readonly property int positionSec: host ? host.positionSec : 0
+        readonly property int durationSec: host ? host.durationSec : 0
+        spacing: Theme.spaceXs
+        Slider {
+            id: seek
+            objectName: "seekBar"
+            width: parent.width
+            Accessible.name: qsTr("Posición del audio")
+            from: 0
+            to: controlsBox.durationSec > 0 ? controlsBox.durationSec : 1
+            // While the length is unknown the position may pass the end: show it at the end.
+            value: Math.min(controlsBox.positionSec, to)
+            onMoved: MediaPlayerManager.seekAudio(Math.floor(value) * 1000)
+            background: Item {
+                x: seek.leftPadding
+                y: seek.topPadding + seek.availableHeight / 2 - 2
+                width: seek.availableWidth
+                height: 4
+                Rectangle { anchors.fill: parent; radius: 2; color: Theme.white12 }
+                Rectangle {
+                    width: seek.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: Theme.accent
+                }
             }
+            handle: Rectangle {
+                x: seek.leftPadding + seek.visualPosition * (seek.availableWidth - width)
+                y: seek.topPadding + seek.availableHeight / 2 - height / 2
+                width: 14
+                height: 14
+                radius: 7
+                color: Theme.text
+            }
+        }
+        Item {
+            width: parent.width
+            height: 20
             Label {
-                objectName: "queueName"
-                width: parent.width
-                text: page.queueName
+                x: 8
+                text: MediaActions.formatDuration(controlsBox.positionSec)
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
+                font.pixelSize: Theme.fontSmall
             }
+            Label {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spaceS
+                text: MediaActions.formatDuration(controlsBox.durationSec)
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 14
+            GlassIconButton {
+                objectName: "shuffleButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "shuffle"
+                iconColor: MediaPlayerManager.isShuffle ? Theme.accent : Theme.secondaryText
+                toggle: true
+                on: MediaPlayerManager.isShuffle === true
+                onClicked: MediaPlayerManager.toggleShuffle()
+            }
+            GlassIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "skip_previous"
+                iconSize: 34
+                width: 52
+                height: 52
+                onClicked: MediaPlayerManager.playPreviousAudio()
+            }
+            AbstractButton {
+                id: playPauseButton
+                Accessible.onPressAction: clicked()
+                objectName: "playPauseButton"
+                width: 72
+                height: 72
+                text: MediaPlayerManager.isAudioPlaying ? qsTr("Pausar")
+                                                        : qsTr("Reproducir")
+                Accessible.name: text
+                Keys.onReturnPressed: MediaPlayerManager.togglePlayAudio()
+                Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()
+                FocusRing { radius: 38 }
+                onClicked: MediaPlayerManager.togglePlayAudio()
+                background: Rectangle { radius: 36; color: playPauseButton.down ? Theme.pressedLight : Theme.text }
+                contentItem: MaterialIcon {
+                    name: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
+                    color: Theme.picture
+                    size: 40
+                }
+            }
+            GlassIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "skip_next"
+                iconSize: 34
+                width: 52
+                height: 52
+                onClicked: MediaPlayerManager.playNextAudio()
+            }
+            GlassIconButton {
+                objectName: "favoriteButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: controlsBox.host && controlsBox.host.favoriteFilled ? "favorite" : "favorite_border"
+                iconColor: Theme.accent
+                onClicked: if (controlsBox.host) controlsBox.host.favoriteRequested()
+            }
+        }
+        VolumeControl {
+            anchors.horizontalCenter: parent.horizontalCenter
+            sliderWidth: Math.min(220, parent.width - 80)
+            iconSize: 22
+            accent: Theme.text
         }
     }
 
-    Component {
-        id: playerControls
-        Column {
-            spacing: Theme.spaceXs
-            Slider {
-                id: seek
-                objectName: "seekBar"
-                width: parent.width
-                Accessible.name: qsTr("Posición del audio")
-                from: 0
-                to: page.durationSec > 0 ? page.durationSec : 1
-                // While the length is unknown the position may pass the end: show it at the end.
-                value: Math.min(page.positionSec, to)
-                onMoved: MediaPlayerManager.seekAudio(Math.floor(value) * 1000)
-                background: Item {
-                    x: seek.leftPadding
-                    y: seek.topPadding + seek.availableHeight / 2 - 2
-                    width: seek.availableWidth
-                    height: 4
-                    Rectangle { anchors.fill: parent; radius: 2; color: Theme.white12 }
-                    Rectangle {
-                        width: seek.visualPosition * parent.width
-                        height: parent.height
-                        radius: 2
-                        color: Theme.accent
-                    }
-                }
-                handle: Rectangle {
-                    x: seek.leftPadding + seek.visualPosition * (seek.availableWidth - width)
-                    y: seek.topPadding + seek.availableHeight / 2 - height / 2
-                    width: 14
-                    height: 14
-                    radius: 7
-                    color: Theme.text
-                }
-            }
-            Item {
-                width: parent.width
-                height: 20
-                Label {
-                    x: 8
-                    text: page._formatDuration(page.positionSec)
-                    color: Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                }
-                Label {
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.spaceS
-                    text: page._formatDuration(page.durationSec)
-                    color: Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                }
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 14
-                GlassIconButton {
-                    objectName: "shuffleButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "shuffle"
-                    iconColor: MediaPlayerManager.isShuffle ? Theme.accent : Theme.secondaryText
-                    toggle: true
-                    on: MediaPlayerManager.isShuffle === true
-                    onClicked: MediaPlayerManager.toggleShuffle()
-                }
-                GlassIconButton {
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "skip_previous"
-                    iconSize: 34
-                    width: 52
-                    height: 52
-                    onClicked: MediaPlayerManager.playPreviousAudio()
-                }
-                AbstractButton {
-                    id: playPauseButton
-                    Accessible.onPressAction: clicked()
-                    objectName: "playPauseButton"
-                    width: 72
-                    height: 72
-                    text: MediaPlayerManager.isAudioPlaying ? qsTr("Pausar")
-                                                            : qsTr("Reproducir")
-                    Accessible.name: text
-                    Keys.onReturnPressed: MediaPlayerManager.togglePlayAudio()
-                    Keys.onEnterPressed: MediaPlayerManager.togglePlayAudio()
-                    FocusRing { radius: 38 }
-                    onClicked: MediaPlayerManager.togglePlayAudio()
-                    background: Rectangle { radius: 36; color: playPauseButton.down ? Theme.pressedLight : Theme.text }
-                    contentItem: MaterialIcon {
-                        name: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
-                        color: Theme.picture
-                        size: 40
-                    }
-                }
-                GlassIconButton {
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "skip_next"
-                    iconSize: 34
-                    width: 52
-                    height: 52
-                    onClicked: MediaPlayerManager.playNextAudio()
-                }
-                GlassIconButton {
-                    objectName: "favoriteButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: page.favoriteFilled ? "favorite" : "favorite_border"
-                    iconColor: Theme.accent
-                    onClicked: page._handleFavoriteAction(page, page.item)
-                }
-            }
-            VolumeControl {
-                anchors.horizontalCenter: parent.horizontalCenter
-                sliderWidth: Math.min(220, parent.width - 80)
-                iconSize: 22
-                accent: Theme.text
-            }
-        }
-    }
-
+    // The layouts are loaded by the host, out of reach of the page's ids: they read the host,
+    // their parent.
     Component {
         id: portraitLayout
         Flickable {
             id: flick
+            readonly property AudioPageLayoutHost host: parent as AudioPageLayoutHost
             contentHeight: Math.max(height, col.implicitHeight + 48)
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -299,14 +311,15 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Math.max(24, (flick.height - implicitHeight) / 2)
                 spacing: Theme.spaceXxl
-                Loader {
+                Cover {
                     objectName: "cover"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    sourceComponent: cover
-                    onLoaded: item.side = Qt.binding(function() { return page.width * (page.tall ? 0.75 : 0.65) })
+                    host: flick.host
+                    side: flick.host && flick.host.page
+                          ? flick.host.page.width * (flick.host.tall ? 0.75 : 0.65) : 200
                 }
-                Loader { width: parent.width; sourceComponent: titleAndQueue }
-                Loader { width: parent.width; sourceComponent: playerControls }
+                TitleAndQueue { width: parent.width; host: flick.host }
+                PlayerControls { width: parent.width; host: flick.host }
             }
         }
     }
@@ -314,14 +327,16 @@ Page {
     Component {
         id: landscapeLayout
         Row {
+            id: wide
+            readonly property AudioPageLayoutHost host: parent as AudioPageLayoutHost
             Item {
                 width: parent.width / 2
                 height: parent.height
-                Loader {
+                Cover {
                     objectName: "cover"
                     anchors.centerIn: parent
-                    sourceComponent: cover
-                    onLoaded: item.side = Qt.binding(function() { return page.height * 0.6 })
+                    host: wide.host
+                    side: wide.host && wide.host.page ? wide.host.page.height * 0.6 : 200
                 }
             }
             Item {
@@ -331,12 +346,8 @@ Page {
                     width: Math.min(parent.width - 48, 520)
                     anchors.centerIn: parent
                     spacing: Theme.spaceXxl
-                    Loader {
-                        width: parent.width
-                        sourceComponent: titleAndQueue
-                        onLoaded: item.lines = 3
-                    }
-                    Loader { width: parent.width; sourceComponent: playerControls }
+                    TitleAndQueue { width: parent.width; host: wide.host; lines: 3 }
+                    PlayerControls { width: parent.width; host: wide.host }
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import BreltaCore
 import Brelta.Ui
@@ -95,10 +96,13 @@ SwipeDelegate {
     // to that side, and the sliding content stays inside the row.
     clip: true
 
+    // The swipe's sides are built from components, out of reach of the tile's id: they find the
+    // tile as their parent, and the download state is set on them from here.
     swipe.left: Rectangle {
-        visible: tile.swipe.position > 0
-        width: tile.width
-        height: tile.height
+        readonly property T.SwipeDelegate control: parent as T.SwipeDelegate
+        visible: control ? control.swipe.position > 0 : false
+        width: control ? control.width : 0
+        height: control ? control.height : 0
         radius: 14
         color: Theme.accent
         MaterialIcon {
@@ -109,27 +113,43 @@ SwipeDelegate {
         }
     }
     swipe.right: Rectangle {
-        visible: tile.swipe.position < 0
-        width: tile.width
-        height: tile.height
-        x: tile.width - width
+        id: downloadSide
+        readonly property T.SwipeDelegate control: parent as T.SwipeDelegate
+        property bool downloaded: false
+        property bool downloading: false
+        visible: control ? control.swipe.position < 0 : false
+        width: control ? control.width : 0
+        height: control ? control.height : 0
+        x: (control ? control.width : 0) - width
         radius: 14
-        color: tile.downloaded ? Theme.error : Theme.download
+        color: downloaded ? Theme.error : Theme.download
         BusyIndicator {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spaceL
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: 32
-            visible: tile.downloading
+            visible: downloadSide.downloading
             running: visible
         }
         MaterialIcon {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spaceXxl
             anchors.verticalCenter: parent.verticalCenter
-            visible: !tile.downloading
-            name: tile.downloaded ? "delete" : "download"
+            visible: !downloadSide.downloading
+            name: downloadSide.downloaded ? "delete" : "download"
         }
+    }
+    Binding {
+        target: tile.swipe.rightItem
+        property: "downloaded"
+        value: tile.downloaded
+        when: tile.swipe.rightItem !== null
+    }
+    Binding {
+        target: tile.swipe.rightItem
+        property: "downloading"
+        value: tile.downloading
+        when: tile.swipe.rightItem !== null
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import BreltaCore
 import Brelta.Ui
@@ -33,9 +34,11 @@ SwipeDelegate {
     clip: true
     swipe.enabled: !isReorderMode
     swipe.right: Rectangle {
-        visible: row.swipe.position < 0
-        width: row.width
-        height: row.height
+        // Built from a component, out of reach of the row's id: the row is its parent.
+        readonly property T.SwipeDelegate control: parent as T.SwipeDelegate
+        visible: control ? control.swipe.position < 0 : false
+        width: control ? control.width : 0
+        height: control ? control.height : 0
         radius: 14
         color: Theme.error
         MaterialIcon {
@@ -53,7 +56,9 @@ SwipeDelegate {
         border.color: Theme.accent
     }
 
-    contentItem: RowLayout {
+    // Declared as a property, not as contentItem itself: contentItem is deferred, and dragHandle
+    // reaches an id inside it.
+    readonly property Item _content: RowLayout {
         spacing: 0
         Item {
             id: handle
@@ -69,15 +74,23 @@ SwipeDelegate {
             sourceComponent: row.isVideo ? videoTile : audioTile
         }
     }
+    contentItem: _content
 
     implicitHeight: inner.item ? (inner.item as Item).implicitHeight : 80
 
     Component {
         id: videoTile
-        VideoListTile { media: row.media; swipeEnabled: false }
+        VideoListTile { swipeEnabled: false }
     }
     Component {
         id: audioTile
-        AudioListTile { media: row.media; swipeEnabled: false }
+        AudioListTile { swipeEnabled: false }
+    }
+    // Set from here: the row is not in scope inside the loaded tile.
+    Binding {
+        target: inner.item
+        property: "media"
+        value: row.media
+        when: inner.item !== null
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
-import Qt5Compat.GraphicalEffects
 import BreltaCore
 import Brelta.Ui
 
@@ -96,16 +95,13 @@ Item {
             anchors.fill: parent
             spacing: Theme.spaceM
             Rectangle {
-                id: picture
                 Layout.preferredWidth: bar.barHeight * 16 / 9
                 Layout.preferredHeight: bar.barHeight
                 radius: 18
                 color: Theme.picture
                 // Rounded like the bar: the picture is masked, not just clipped to its box.
                 layer.enabled: true
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle { width: picture.width; height: picture.height; radius: 18 }
-                }
+                layer.effect: RoundedMask {}
                 VideoOutput {
                     id: output
                     anchors.fill: parent

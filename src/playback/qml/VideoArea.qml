@@ -9,7 +9,7 @@ Rectangle {
     id: area
     required property var page
     property Item slot: null
-    readonly property Item controlsItem: controlsLoader.item as Item
+    readonly property VideoControls controlsItem: controlsLoader.item as VideoControls
 
     color: Theme.picture
     // Both layouts put their slot at the top left corner of the page; full screen, the picture
@@ -24,18 +24,32 @@ Rectangle {
         anchors.fill: parent
         active: area.page._playerControls && area.page._videoController !== null
                 && area.page._videoController.isInitialized
-        sourceComponent: VideoControls {
-            player: area.page._videoController
-            fullScreen: area.page.fullScreen
-            onFullScreenToggled: area.page.toggleFullScreen()
-        }
+        sourceComponent: VideoControls {}
     }
     // Set from here: the page is not in scope inside the loaded component.
     Binding {
-        target: controlsLoader.item
+        target: area.controlsItem
+        property: "player"
+        value: area.page._videoController
+        when: area.controlsItem !== null
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: area.controlsItem
+        property: "fullScreen"
+        value: area.page.fullScreen
+        when: area.controlsItem !== null
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: area.controlsItem
         property: "subtitlesSource"
         value: area.page.subtitlesSource
-        when: controlsLoader.item !== null
+        when: area.controlsItem !== null
+    }
+    Connections {
+        target: area.controlsItem
+        function onFullScreenToggled() { area.page.toggleFullScreen() }
     }
     BusyIndicator {
         anchors.centerIn: parent

@@ -221,13 +221,17 @@ Item {
                     Menu {
                         id: speedMenu
                         Repeater {
-                            model: controls.speeds
+                            // Each speed with the player it applies to: the items are delegates,
+                            // out of reach of the controls' id.
+                            model: controls.speeds.map(function(rate) {
+                                return { rate: rate, player: controls.player }
+                            })
                             MenuItem {
                                 required property var modelData
-                                text: modelData + "x"
+                                text: modelData.rate + "x"
                                 checkable: true
-                                checked: controls.player && Math.abs(controls.player.playbackRate - modelData) < 0.01
-                                onTriggered: if (controls.player) controls.player.playbackRate = modelData
+                                checked: !!modelData.player && Math.abs(modelData.player.playbackRate - modelData.rate) < 0.01
+                                onTriggered: if (modelData.player) modelData.player.playbackRate = modelData.rate
                             }
                         }
                     }

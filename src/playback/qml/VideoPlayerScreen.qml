@@ -124,7 +124,9 @@ Page {
         // Resume where the user left off, the next frame.
         _storedPosition = AppData.getVideoProgress(_itemId)
         _lastSavedMs = _videoController.position
-        Qt.callLater(function() {
+        // Qt.callLater is a function-valued property; called as the function it holds.
+        const later = Qt.callLater
+        later(function() {
             if (!UiHelpers.isAlive(page) || page._closed || !page._videoController)
                 return
             if (MediaActions.shouldResume(page._storedPosition, AppData.isWatched(page._itemId))
@@ -170,7 +172,8 @@ Page {
     }
 
     function _setupAutoplayListener() {
-        Qt.callLater(function() {
+        const later = Qt.callLater
+        later(function() {
             if (UiHelpers.isAlive(page))
                 page._listening = true
         })
@@ -310,9 +313,15 @@ Page {
         }
         visible: !page._hasError
 
-        Loader {
+        VideoPageLayoutHost {
+            id: layout
             anchors.fill: parent
             visible: !page.fullScreen
+            page: page
+            video: page.video
+            videoList: page.videoList
+            followingVideos: page.followingVideos
+            landscape: page.landscape
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
         }
 
@@ -322,6 +331,7 @@ Page {
             id: videoArea
             objectName: "videoArea"
             page: page
+            slot: layout.slot
         }
     }
 
@@ -335,26 +345,35 @@ Page {
     }
 
 
-    Component {
-        id: titleBlock
+    // The title, the length and the playlist button, under the picture. A plain item around the
+    // layout: as a layout inside the landscape layout, it would keep the height the title had
+    // before it got its width.
+    component TitleBlock: Item {
+        id: block
+        property VideoPageLayoutHost host: null
+        readonly property var video: host ? host.video : null
+        implicitWidth: blockLayout.implicitWidth
+        implicitHeight: blockLayout.implicitHeight
         ColumnLayout {
+            id: blockLayout
+            width: parent.width
             spacing: Theme.spaceS
             Label {
                 objectName: "videoTitle"
                 Layout.fillWidth: true
-                text: UiHelpers.safeString(page.video ? page.video.title : "")
+                text: UiHelpers.safeString(block.video ? block.video.title : "")
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontHeading
                 font.bold: true
                 wrapMode: Text.Wrap
-                maximumLineCount: page.landscape ? 2 : 4
+                maximumLineCount: block.host && block.host.landscape ? 2 : 4
                 elide: Text.ElideRight
             }
             RowLayout {
                 Layout.fillWidth: true
                 Label {
-                    text: UiHelpers.durationText(page.video)
+                    text: UiHelpers.durationText(block.video)
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -365,55 +384,55 @@ Page {
                     iconName: "playlist_add"
                     iconColor: Theme.accent
                     tooltip: qsTr("Agregar a Playlist")
-                    onClicked: MediaActions.showAddToPlaylistDialog(page, page.video)
+                    onClicked: MediaActions.showAddToPlaylistDialog(block.host ? block.host.page : block, block.video)
                 }
             }
         }
     }
 
-    Component {
-        id: followingHeading
-        Label {
-            text: qsTr("Siguientes Videos")
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontLabel
-            font.bold: true
-        }
+    component FollowingHeading: Label {
+        text: qsTr("Siguientes Videos")
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontLabel
+        font.bold: true
     }
 
+    // The layouts are loaded by the host, out of reach of the page's ids: they read the host,
+    // their parent.
     Component {
         id: portraitLayout
         ColumnLayout {
+            id: portrait
+            readonly property VideoPageLayoutHost host: parent as VideoPageLayoutHost
             spacing: 0
             Item {
                 id: portraitSlot
                 Layout.fillWidth: true
                 Layout.preferredHeight: width * 9 / 16
-                Component.onCompleted: videoArea.slot = portraitSlot
+                Component.onCompleted: if (portrait.host) portrait.host.slot = portraitSlot
             }
-            ListView {
-                id: portraitList
-                objectName: "followingList"
+            FollowingVideosList {
+                host: portrait.host
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                spacing: Theme.spaceS
-                model: page.followingVideos
                 header: Column {
-                    width: portraitList.width
+                    id: header
+                    readonly property FollowingVideosList list: ListView.view as FollowingVideosList
+                    width: list ? list.width : 0
                     padding: Theme.spaceL
                     spacing: Theme.spaceM
-                    Loader { width: parent.width - 32; sourceComponent: titleBlock }
+                    TitleBlock { width: parent.width - 32; host: header.list ? header.list.host : null }
                     Rectangle { width: parent.width - 32; height: 1; color: Theme.white10 }
-                    Loader { sourceComponent: followingHeading }
+                    FollowingHeading {}
                 }
                 delegate: VideoListTile {
                     required property var modelData
+                    readonly property FollowingVideosList list: ListView.view as FollowingVideosList
                     x: 12
-                    width: portraitList.width - 24
+                    width: (list ? list.width : 0) - 24
                     media: modelData
-                    mediaList: page.videoList
+                    mediaList: list && list.host ? list.host.videoList : null
                 }
                 footer: Item { height: 24 }
             }
@@ -423,44 +442,44 @@ Page {
     Component {
         id: landscapeLayout
         RowLayout {
+            id: landscape
+            readonly property VideoPageLayoutHost host: parent as VideoPageLayoutHost
             spacing: Theme.spaceL
             ColumnLayout {
-                Layout.preferredWidth: page.width * 3 / 5
-                Layout.maximumWidth: page.width * 3 / 5
+                // The layout fills the page.
+                Layout.preferredWidth: landscape.width * 3 / 5
+                Layout.maximumWidth: landscape.width * 3 / 5
                 Layout.fillWidth: false
                 Layout.fillHeight: true
                 Item {
                     id: landscapeSlot
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Component.onCompleted: videoArea.slot = landscapeSlot
+                    Component.onCompleted: if (landscape.host) landscape.host.slot = landscapeSlot
                 }
-                Loader {
+                TitleBlock {
+                    host: landscape.host
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.spaceL
                     Layout.rightMargin: Theme.spaceS
                     Layout.bottomMargin: Theme.spaceS
-                    sourceComponent: titleBlock
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.topMargin: Theme.spaceL
-                Loader { sourceComponent: followingHeading }
-                ListView {
-                    id: landscapeList
-                    objectName: "followingList"
+                FollowingHeading {}
+                FollowingVideosList {
+                    host: landscape.host
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    clip: true
-                    spacing: Theme.spaceS
-                    model: page.followingVideos
                     delegate: VideoListTile {
                         required property var modelData
-                        width: landscapeList.width - 12
+                        readonly property FollowingVideosList list: ListView.view as FollowingVideosList
+                        width: (list ? list.width : 0) - 12
                         media: modelData
-                        mediaList: page.videoList
+                        mediaList: list && list.host ? list.host.videoList : null
                     }
                 }
             }

@@ -14,14 +14,13 @@ AbstractButton {
     property color textColor: filled ? Theme.text : Theme.secondaryText
 
     implicitHeight: 40
-    implicitWidth: Math.max(64, label.implicitWidth + 32)
+    implicitWidth: Math.max(64, implicitContentWidth + 32)
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontItem
     font.weight: Font.Medium
     hoverEnabled: true
 
     contentItem: Text {
-        id: label
         text: control.text
         font: control.font
         color: control.textColor

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 
 // Where the keyboard is: an accent outline over its parent while the parent has the focus. The
 // page scrolls so that the focused control is on screen, as Tab moves through a long page.
@@ -11,7 +12,8 @@ Rectangle {
     border.color: Theme.accent
     border.width: 2
     // Controls tell keyboard focus from a click's; other items take the focus only from the keyboard.
-    visible: parent ? (parent.visualFocus !== undefined ? parent.visualFocus : parent.activeFocus) : false
+    readonly property T.Control _control: parent as T.Control
+    visible: _control ? _control.visualFocus : (parent ? parent.activeFocus : false)
     z: 100
 
     onVisibleChanged: if (visible) _bringIntoView()

@@ -1,25 +1,20 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 
-// The blurred picture behind a glass panel, clipped to the panel's rounded corners. Part of
-// LiquidGlassContainer, built only while the panel has something to blur.
-Item {
+// The blurred picture behind a glass panel, clipped to the panel's rounded corners (radius). Part
+// of LiquidGlassContainer, built only while the panel has something to blur.
+Rectangle {
     id: blurred
     objectName: "glassBlur"
     property Item source: null
     // Where the panel sits over the source.
     property point origin: Qt.point(0, 0)
-    property real radius: 0
     property real blur: 40
 
+    // Transparent: the rectangle only carries the corners' radius for the mask.
+    color: "transparent"
     layer.enabled: radius > 0
-    layer.effect: OpacityMask {
-        maskSource: Rectangle {
-            width: blurred.width
-            height: blurred.height
-            radius: blurred.radius
-        }
-    }
+    layer.effect: RoundedMask {}
     ShaderEffectSource {
         id: behind
         anchors.fill: parent

@@ -25,6 +25,7 @@ Popup {
     dim: true
     focus: true
     padding: 0
+    contentItem: _panel
     width: Math.min(maxWidth, parent ? parent.width : maxWidth)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - bottomGap : 0
@@ -41,7 +42,9 @@ Popup {
 
     onClosed: if (destroyOnClose) sheet.destroy()
 
-    contentItem: LiquidGlassContainer {
+    // The panel is declared as a property, not as contentItem itself: contentItem is deferred,
+    // and the content alias reaches ids inside the panel.
+    readonly property Item _panel: LiquidGlassContainer {
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.accessibleName
         blur: 40
@@ -49,6 +52,9 @@ Popup {
         roundBottom: false
         tintOpacity: 0.9
         implicitHeight: column.implicitHeight + handle.height + 20
+        // The popup sizes its content item; sized here too, as it is built before the popup takes
+        // it, so that it never follows its own implicit width (which follows its width).
+        width: sheet.availableWidth
 
         Rectangle {
             id: handle

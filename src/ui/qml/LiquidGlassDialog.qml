@@ -36,6 +36,7 @@ Popup {
     dim: true
     focus: true
     padding: 0
+    contentItem: _panel
     width: Math.min(maxWidth, (parent ? parent.width : maxWidth + 48) - 48)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
@@ -51,12 +52,17 @@ Popup {
 
     onClosed: if (destroyOnClose) dialog.destroy()
 
-    contentItem: LiquidGlassContainer {
+    // The panel is declared as a property, not as contentItem itself: contentItem is deferred,
+    // and the aliases above reach ids inside the panel.
+    readonly property Item _panel: LiquidGlassContainer {
         blur: 80
         borderRadius: 24
         tintOpacity: 0.85
         padding: Theme.spaceXxl
         implicitHeight: column.implicitHeight + 2 * padding
+        // The popup sizes its content item; sized here too, as it is built before the popup takes
+        // it, so that it never follows its own implicit width (which follows its width).
+        width: dialog.availableWidth
 
         ColumnLayout {
             id: column

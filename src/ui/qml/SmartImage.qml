@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Qt5Compat.GraphicalEffects
 import BreltaCore
 
 // Shows a network address or a local file, filling the space it is given.
@@ -55,17 +54,14 @@ Item {
         _fileExists = address !== "" && !isNetwork && Platform.fileExists(address)
     }
 
-    Item {
+    // Transparent: it only carries the corners' radius for the mask.
+    Rectangle {
         id: frame
         anchors.fill: parent
+        color: "transparent"
+        radius: root.borderRadius
         layer.enabled: root.borderRadius > 0
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: frame.width
-                height: frame.height
-                radius: root.borderRadius
-            }
-        }
+        layer.effect: RoundedMask {}
 
         Rectangle {
             anchors.fill: parent
@@ -86,10 +82,11 @@ Item {
             Loader {
                 objectName: "spinnerSlot"
                 anchors.centerIn: parent
+                // The loader gives the spinner its size.
+                width: Math.min(28, root.width * 0.5)
+                height: width
                 active: root.look === "loading" && root._slow
                 sourceComponent: BusyIndicator {
-                    width: Math.min(28, root.width * 0.5)
-                    height: width
                     Material.accent: Theme.accent
                 }
             }

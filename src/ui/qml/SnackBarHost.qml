@@ -30,15 +30,19 @@ Item {
         id: barComponent
         Rectangle {
             id: bar
+            // The host: the parent of the loader, which sits unsized at the host's top left corner.
+            readonly property Item area: parent ? parent.parent : null
+            readonly property real areaWidth: area ? area.width : 0
+            readonly property real areaHeight: area ? area.height : 0
             // Set once built, so that the first snack bar fades in like the later ones.
             property bool _ready: false
-            readonly property bool shown: _ready && host.snack !== null
+            readonly property bool shown: _ready && UiHelpers.currentSnack !== null
             property var shownSnack: null
 
-            x: (host.width - width) / 2
+            x: (areaWidth - width) / 2
             // Floats 90 above the window's bottom edge, clear of the bottom bar.
-            y: host.height - height - (shown ? 90 : 60)
-            width: Math.min(host.width - 32, Math.max(280, Math.min(600, row.implicitWidth + 32)))
+            y: areaHeight - height - (shown ? 90 : 60)
+            width: Math.min(areaWidth - 32, Math.max(280, Math.min(600, row.implicitWidth + 32)))
             height: Math.max(48, row.implicitHeight + 24)
             radius: 12
             opacity: shown ? 1 : 0

@@ -1,0 +1,13 @@
+import QtQuick
+
+// Loads the video page's layout (portrait or landscape). The layout is built from a component, out
+// of reach of the page's ids: it reads here what it shows, and tells here where the picture goes.
+Loader {
+    property Item page: null
+    property var video: ({})
+    property var videoList: []
+    property var followingVideos: []
+    property bool landscape: false
+    // The layout's place for the picture, set by the layout once built.
+    property Item slot: null
+}
