@@ -47,6 +47,14 @@ add_library(brelta_qml_modules INTERFACE)
 target_link_libraries(brelta_qml_modules INTERFACE brelta_appcore brelta_appcoreplugin)
 
 brelta_qml_module(brelta_ui_qml Brelta.Ui src/ui/qml)
+# The glass, the rounded masks and the glow are drawn by shaders of our own, baked at build time
+# for every graphics API Qt Quick may use; the QML reaches them as "shaders/NAME.frag.qsb".
+file(GLOB _shaders CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/ui/shaders/*.frag)
+qt_add_shaders(brelta_ui_qml "brelta_ui_shaders"
+    PREFIX "/Brelta/Ui"
+    BASE ${PROJECT_SOURCE_DIR}/src/ui
+    FILES ${_shaders}
+)
 brelta_qml_module(brelta_playback_qml Brelta.Playback src/playback/qml DEPENDS Brelta.Ui)
 brelta_qml_module(brelta_settings_qml Brelta.Settings src/settings/qml DEPENDS Brelta.Ui Brelta.Playback)
 brelta_qml_module(brelta_browse_qml Brelta.Browse src/browse/qml DEPENDS Brelta.Ui Brelta.Playback)

@@ -31,7 +31,7 @@ set(_brelta_runtime
     # and the one the folder picker's own QML needs.
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-    qml6-module-qtqml-models qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects
+    qml6-module-qtqml-models qml6-module-qtmultimedia
     qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtquick-shapes
     qml6-module-qt-labs-folderlistmodel
     # SVG pictures and icons: a plugin, loaded when the first SVG is read.

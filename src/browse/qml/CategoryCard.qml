@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import BreltaCore
 import Brelta.Ui
 
@@ -84,12 +83,12 @@ Item {
         }
     }
 
-    RectangularGlow {
+    SoftGlow {
         anchors.fill: frame
         visible: card.pinned
-        glowRadius: 8
+        glow: 8
         spread: 0.15
-        cornerRadius: frame.radius + glowRadius
+        cornerRadius: frame.radius
         color: Theme.withAlpha(Theme.warning, 0.45)
     }
 

@@ -42,8 +42,10 @@ MediaSwipeTile {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceS
+                // As wide as its text, narrower (elided) only when the row is short of room.
                 Label {
-                    Layout.maximumWidth: parent.width - 24
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: tile.detailText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily

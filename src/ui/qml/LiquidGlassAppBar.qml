@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 
 // A page's app bar: blurred backdrop, #0A0A0A at 70 %, a white-5 % top sheen, then a toolbar of
 // leading element, centred title and actions, and an optional row under it.
@@ -75,24 +74,18 @@ Item {
             found.stack.pop()
     }
 
-    Item {
+    GlassBlur {
         id: blurLayer
         anchors.fill: parent
         visible: bar.blurSource !== null
-        ShaderEffectSource {
-            id: behind
-            anchors.fill: parent
-            visible: false
-            sourceItem: bar.blurSource
-            sourceRect: {
-                if (!bar.blurSource)
-                    return Qt.rect(0, 0, 0, 0)
-                const _deps = [bar.x, bar.y, bar.width, bar.height]
-                const p = bar.mapToItem(bar.blurSource, 0, 0)
-                return Qt.rect(p.x, p.y, bar.width, bar.height)
-            }
+        source: bar.blurSource
+        blur: 64
+        origin: {
+            if (!bar.blurSource)
+                return Qt.point(0, 0)
+            const _deps = [bar.x, bar.y, bar.width, bar.height]
+            return bar.mapToItem(bar.blurSource, 0, 0)
         }
-        FastBlur { anchors.fill: parent; source: behind; radius: 64 }
     }
     Rectangle {
         anchors.fill: parent

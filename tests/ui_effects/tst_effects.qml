@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Brelta.Ui
+
+// The shader effects on a real OpenGL window: the glass blurs what lies behind and keeps its
+// rounded corners clear, the mask rounds a layer's corners, the glow reaches past its rectangle.
+Item {
+    id: root
+    width: 400
+    height: 400
+
+    Rectangle { anchors.fill: parent; color: "black" }
+
+    // Sharp white and black halves: blurred, the edge between them turns grey.
+    Item {
+        id: halves
+        width: 200
+        height: 100
+        Rectangle { width: 100; height: 100; color: "white" }
+        Rectangle { x: 100; width: 100; height: 100; color: "black" }
+    }
+    Rectangle { id: under; y: 150; width: 200; height: 100; color: "red" }
+    GlassBlur {
+        id: glass
+        y: 150
+        width: 200
+        height: 100
+        source: halves
+        origin: Qt.point(0, 0)
+        radius: 20
+        blur: 40
+    }
+
+    Rectangle {
+        id: masked
+        x: 250
+        width: 100
+        height: 100
+        radius: 30
+        color: "transparent"
+        layer.enabled: true
+        layer.effect: RoundedMask {}
+        Rectangle { anchors.fill: parent; color: "white" }
+    }
+
+    SoftGlow {
+        id: glow
+        x: 250
+        y: 250
+        width: 100
+        height: 60
+        glow: 12
+        spread: 0
+        cornerRadius: 8
+        color: "#ff0000"
+    }
+
+    TestCase {
+        name: "Effects"
+        when: windowShown
+
+        function red(image, x, y) { return image.pixel(x, y).r }
+
+        function test_glass_blurs_and_keeps_its_corners_clear() {
+            waitForRendering(glass)
+            const image = grabImage(root)
+            const edge = image.pixel(100, 200)
+            verify(edge.r > 0.15 && edge.r < 0.85, "the edge is blurred to grey: " + edge.r)
+            verify(image.pixel(20, 200).r > 0.8, "well inside the white half stays light")
+            verify(image.pixel(180, 200).r < 0.2, "well inside the black half stays dark")
+            // The rounded corner lets the red below show through.
+            const corner = image.pixel(1, 151)
+            verify(corner.r > 0.9 && corner.g < 0.1, "the corner is clear: " + corner)
+        }
+
+        function test_mask_rounds_the_corners() {
+            waitForRendering(masked)
+            const image = grabImage(root)
+            verify(image.pixel(251, 1).r < 0.1, "the corner is cut away")
+            verify(image.pixel(300, 50).r > 0.9, "the middle is kept")
+            verify(image.pixel(300, 1).r > 0.9, "the straight edge is kept")
+        }
+
+        function test_glow_reaches_past_its_rectangle() {
+            waitForRendering(glow)
+            const image = grabImage(root)
+            verify(red(image, 300, 280) > 0.9, "inside, full colour")
+            const near = red(image, 246, 280)
+            verify(near > 0.2 && near < 0.95, "just outside, fading: " + near)
+            verify(red(image, 236, 280) < 0.05, "beyond the glow, nothing")
+        }
+    }
+}
