@@ -181,6 +181,26 @@ Item {
             tryCompare(stack, "depth", 1)
         }
 
+        // The length beside the title is shown whole, not cut to "1:…" by a layout that rounds
+        // its width down.
+        function test_audioTileShowsItsWholeLength() {
+            const tile = createTemporaryObject(audioTile, root, { media: audioItem })
+            waitForRendering(tile)
+            let detail = null
+            const walk = function(item) {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const c = item.children[i]
+                    if (c.text === tile.detailText && c.truncated !== undefined)
+                        detail = c
+                    walk(c)
+                }
+            }
+            walk(tile.contentItem)
+            verify(detail !== null, "the length label")
+            compare(detail.text, "0:03")
+            verify(!detail.truncated, "width " + detail.width + " for " + detail.implicitWidth)
+        }
+
         // Left swipe on an audio tile: download as audio; once downloaded, "¿Borrar?" asks first.
         function test_audioSwipeDownloadsThenAsksToDelete() {
             const tile = createTemporaryObject(audioTile, root, { media: audioItem })

@@ -43,9 +43,12 @@ MediaSwipeTile {
                 Layout.fillWidth: true
                 spacing: Theme.spaceS
                 // As wide as its text, narrower (elided) only when the row is short of room.
+                // Whole pixels: the layout rounds widths down, and a text a fraction too narrow
+                // is elided.
                 Label {
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: tile.detailText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
