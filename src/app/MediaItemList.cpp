@@ -52,28 +52,26 @@ void MediaItemList::setItems(const QVariantList& items) {
     replaceRows(std::move(rows));
 }
 
-MediaItemList::Row MediaItemList::makeRow(const QJsonObject& item, const QString& group) {
-    // The key is "group, id, category name, key": the same item found in another category is
-    // another row (its caption differs).
-    const QString key = group + QLatin1Char('\n') + itemId(item) + QLatin1Char('\n') +
-                        safeString(item.value(QLatin1String("categoryName"))) + QLatin1Char('\n') +
-                        safeString(item.value(QLatin1String("key")));
-    Row row;
+namespace {
+// The key is "group, id, category name, key": the same item found in another category is another
+// row (its caption differs). Item: a QJsonObject or a QVariantMap.
+template <typename Item> MediaItemList::Row rowOf(const Item& item, const QString& group) {
+    MediaItemList::Row row;
+    row.key = group + QLatin1Char('\n') + itemId(item) + QLatin1Char('\n') +
+              safeString(item.value(QStringLiteral("categoryName"))) + QLatin1Char('\n') +
+              safeString(item.value(QStringLiteral("key")));
     row.item = QVariant(item);
     row.group = group;
-    row.key = key;
     return row;
+}
+} // namespace
+
+MediaItemList::Row MediaItemList::makeRow(const QJsonObject& item, const QString& group) {
+    return rowOf(item, group);
 }
 
 MediaItemList::Row MediaItemList::makeRow(const QVariantMap& item, const QString& group) {
-    const QString key = group + QLatin1Char('\n') + itemId(item) + QLatin1Char('\n') +
-                        safeString(item.value(QStringLiteral("categoryName"))) + QLatin1Char('\n') +
-                        safeString(item.value(QStringLiteral("key")));
-    Row row;
-    row.item = QVariant(item);
-    row.group = group;
-    row.key = key;
-    return row;
+    return rowOf(item, group);
 }
 
 const QVariant& MediaItemList::itemOf(const Row& row) {
@@ -119,16 +117,18 @@ void MediaItemList::replaceRows(QList<Row> rows, bool byKey) {
         endInsertRows();
     }
     // Rows kept by key take the new data (the same item may have changed its details).
+    bool detailsChanged = false;
     for (qsizetype i = 0; i < newCount; ++i) {
         if ((i >= head && i < head + inserted) || itemOf(m_items.at(i)) == itemOf(rows.at(i)))
             continue;
         m_items[i].item = std::move(rows[i].item);
         const QModelIndex changed = index(int(i));
         emit dataChanged(changed, changed, {ItemRole});
+        detailsChanged = true;
     }
     if (removed != inserted)
         emit countChanged();
-    if (removed > 0 || inserted > 0) {
+    if (removed > 0 || inserted > 0 || detailsChanged) {
         ++m_revision;
         emit revisionChanged();
     }

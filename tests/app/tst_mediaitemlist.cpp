@@ -103,7 +103,9 @@ private slots:
         MediaItemList list;
         list.setItems(items({"a", "b", "c"}));
         const QVariantList renamed{item("a"), item("b", "Renamed"), item("c")};
+        const int revision = list.revision();
         QCOMPARE(changesDuring(list, [&] { list.setItems(renamed); }), QStringList{"~1"});
+        QVERIFY(list.revision() != revision);
         QCOMPARE(list.get(1).toMap().value("title").toString(), QString("Renamed"));
         // Out of range is no item.
         QVERIFY(!list.get(3).isValid());
