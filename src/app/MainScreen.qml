@@ -494,8 +494,10 @@ FocusScope {
                             readonly property BottomBarRow bar: parent as BottomBarRow
                             width: bar ? bar.width / 4 : 0
                             height: bar ? bar.height : 0
+                            // A language code, not a text: Spanish until the bar is in place.
+                            readonly property string language: bar ? bar.labelLanguage : "S"
                             iconName: modelData.icon
-                            label: AppTranslations.get(modelData.key, bar ? bar.labelLanguage : "S")
+                            label: AppTranslations.get(modelData.key, language)
                             selected: bar !== null && bar.currentIndex === index
                             onTapped: bar.tabTapped(index)
                         }
