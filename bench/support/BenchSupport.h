@@ -10,18 +10,25 @@
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
 
 namespace bench {
 
-// Runs the event loop until done() or ms have passed; answers done().
+// Runs the event loop until done() or ms have passed; answers done(). The loop sleeps between
+// events as the program's own does: a loop that polls would take a whole core from the render
+// threads on a two-core machine, and the frames it measures would come late for that alone.
 inline bool waitFor(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();
+    // Wakes the loop now and then to look at done() (which may turn true on another thread).
+    QTimer look;
+    look.setInterval(2);
+    look.start();
     while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 
