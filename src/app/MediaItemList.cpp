@@ -145,23 +145,22 @@ void CategoryItems::setCategoryKey(const QString& key) {
     emit categoryKeyChanged();
 }
 
-bool CategoryItems::isPlayable(const QJsonObject& item) {
-    return item.value(QLatin1String("type")).toString() == QLatin1String("media") ||
-           item.contains(QLatin1String("files"));
-}
-
-bool CategoryItems::isPlayable(const QVariantMap& item) {
+namespace {
+// A media item can be played: its "type" is "media" or it has "files". Item: a QJsonObject or a
+// QVariantMap.
+template <typename Item> bool isPlayableItem(const Item& item) {
     return item.value(QStringLiteral("type")).toString() == QLatin1String("media") ||
            item.contains(QStringLiteral("files"));
 }
+} // namespace
+
+bool CategoryItems::isPlayable(const QVariant& item) {
+    return item.metaType() == QMetaType::fromType<QJsonObject>() ? isPlayableItem(item.toJsonObject())
+                                                                 : isPlayableItem(item.toMap());
+}
 
 bool CategoryItems::playable() const {
-    if (rows().isEmpty())
-        return false;
-    const QVariant& first = itemOf(rows().constFirst());
-    if (first.metaType() == QMetaType::fromType<QJsonObject>())
-        return isPlayable(first.toJsonObject());
-    return isPlayable(first.toMap());
+    return !rows().isEmpty() && isPlayable(itemOf(rows().constFirst()));
 }
 
 bool CategoryItems::take(const QJsonObject& answer) {
@@ -300,7 +299,7 @@ QJsonArray CategoryItems::playableItems() const {
     QJsonArray out;
     for (const Row& row : rows()) {
         const QJsonObject item = jsonOf(row);
-        if (isPlayable(item))
+        if (isPlayableItem(item))
             out.append(item);
     }
     return out;
@@ -310,10 +309,7 @@ QVariantList CategoryItems::playableList() const {
     QVariantList out;
     for (const Row& row : rows()) {
         const QVariant& item = itemOf(row);
-        const bool playable = item.metaType() == QMetaType::fromType<QJsonObject>()
-                                  ? isPlayable(item.toJsonObject())
-                                  : isPlayable(item.toMap());
-        if (playable)
+        if (isPlayable(item))
             out.append(item);
     }
     return out;

@@ -102,8 +102,8 @@ public:
     // Downloads every playable item (as the category's download-all).
     Q_INVOKABLE QCoro::QmlTask downloadAll(bool isVideo);
 
-    static bool isPlayable(const QJsonObject& item);
-    static bool isPlayable(const QVariantMap& item);
+    // A media item can be played ("type" "media", or "files"); the item as a row holds it.
+    static bool isPlayable(const QVariant& item);
 
 signals:
     void categoryKeyChanged();

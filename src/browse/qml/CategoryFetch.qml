@@ -63,9 +63,4 @@ QtObject {
     function isObject(v) {
         return v !== null && v !== undefined && typeof v === "object" && !Array.isArray(v)
     }
-
-    // A media item can be played: its "type" is "media" or it has "files".
-    function isPlayable(item) {
-        return isObject(item) && (item.type === "media" || Object.prototype.hasOwnProperty.call(item, "files"))
-    }
 }
