@@ -1,15 +1,18 @@
 // The search page over a large stored catalogue, on a real window: for each keystroke, the time
 // from the field's new text to the frame that shows its results, and how late a 5 ms GUI timer
-// fires meanwhile.
+// fires meanwhile. The artwork comes as in the program: over HTTP (the sample server, on the port
+// the stored catalogue names) through the program's image cache.
 //   bench_search_page CATALOG.json        (a catalog.json kept by "bench_search prepare")
 #include "../support/BenchSupport.h"
 #include "../support/Measure.h"
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
+#include "devserver/DevServer.h"
 #include "offline/OfflineManager.h"
 #include "search/SearchService.h"
 #include "settings/PreferencesStore.h"
+#include "ui/ImageCache.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +21,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -31,6 +37,16 @@ const QStringList kQueries{QStringLiteral("pista 42"), QStringLiteral("kingdomme
 constexpr int kKeystrokeMs = 80;
 
 using bench::median;
+
+// The loopback port the stored catalogue's artwork addresses name (0: none found).
+quint16 artworkPort(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression origin(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/img/"));
+    const QRegularExpressionMatch m = origin.match(QString::fromUtf8(f.read(1 << 16)));
+    return m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+}
 
 int run(const QString& file) {
     QTemporaryDir dir;
@@ -52,7 +68,29 @@ int run(const QString& file) {
     SearchService* search = registry.searchService();
     bench::waitFor([&] { return search->isReady() && !search->isBuilding(); }, 60000);
 
+    // Artwork as a user sees it: the first time from the server, then from the disk cache. The
+    // server has a thread of its own: in the program the network's work is not the interface's.
+    QThread serverThread;
+    serverThread.start();
+    QObject inServerThread;
+    inServerThread.moveToThread(&serverThread);
+    DevServer* artwork = nullptr;
+    QMetaObject::invokeMethod(
+        &inServerThread,
+        [&] {
+            artwork = new DevServer(QStringLiteral(BRELTA_DEVSERVER_DEFAULT_DATA));
+            if (!artwork->listen(artworkPort(file)))
+                std::fprintf(stderr, "the artwork server could not start; tiles show no pictures\n");
+        },
+        Qt::BlockingQueuedConnection);
+    const auto stopServer = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&inServerThread, [&] { delete artwork; }, Qt::BlockingQueuedConnection);
+        serverThread.quit();
+        serverThread.wait();
+    });
+
     QQmlApplicationEngine engine;
+    installImageCache(&engine, dir.path() + QStringLiteral("/images"));
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.loadData(R"(
 import QtQuick
@@ -66,14 +104,21 @@ ApplicationWindow {
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     auto* field = window->findChild<QObject*>(QStringLiteral("searchField"));
-    if (!field)
+    auto* page = window->findChild<QObject*>(QStringLiteral("searchPage"));
+    if (!field || !page)
         return 1;
     std::atomic<qint64> swappedAt{0};
     std::atomic<qint64> syncAt{0};
     QElapsedTimer clock;
     clock.start();
+    // The first frame synchronised after the keystroke is the one that shows its results (pictures
+    // arriving meanwhile also make frames, which do not count).
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&] { swappedAt = clock.nsecsElapsed(); },
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (syncAt.load() != 0 && swappedAt.load() == 0)
+                swappedAt = clock.nsecsElapsed();
+        },
         Qt::DirectConnection);
     // The scene is handed to the renderer: the interface thread's part of the keystroke is done.
     QObject::connect(
@@ -89,7 +134,12 @@ ApplicationWindow {
     std::vector<double> prepared;
     bench::LatenessProbe beat;
     int shown = 0;
-    for (const QString& query : kQueries) {
+    // BENCH_ROUNDS types the queries more than once (for a profiler).
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("BENCH_ROUNDS"));
+    QStringList typed;
+    for (int r = 0; r < rounds; ++r)
+        typed += kQueries;
+    for (const QString& query : typed) {
         field->setProperty("text", QString());
         bench::waitFor([] { return false; }, 200);
         for (qsizetype n = 1; n <= query.size(); ++n) {
@@ -97,16 +147,18 @@ ApplicationWindow {
             swappedAt = 0;
             syncAt = 0;
             field->setProperty("text", query.left(n));
-            bench::waitFor([&] { return swappedAt.load() > typedAt; }, 2000);
+            bench::waitFor([&] { return swappedAt.load() != 0; }, 2000);
             onScreen.push_back((swappedAt.load() - typedAt) / 1e6);
             prepared.push_back((syncAt.load() - typedAt) / 1e6);
-            if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
-                std::printf("  %-30s %10.3f ms (interface thread %.3f ms)\n", qPrintable(query.left(n)),
-                            onScreen.back(), prepared.back());
+            if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
+                QObject* shownNow = page->property("results").value<QObject*>();
+                std::printf("  %-30s %10.3f ms (interface thread %.3f ms; %d audio, %d video)\n",
+                            qPrintable(query.left(n)), onScreen.back(), prepared.back(),
+                            shownNow->property("audioCount").toInt(), shownNow->property("videoCount").toInt());
+            }
             bench::waitFor([] { return false; }, kKeystrokeMs);
         }
-        auto* results =
-            window->findChild<QObject*>(QStringLiteral("searchPage"))->property("results").value<QObject*>();
+        auto* results = page->property("results").value<QObject*>();
         shown = results ? results->property("count").toInt() : -1;
         std::printf("%-44s %6d rows\n", qPrintable("\"" + query + "\" shows"), shown);
     }

@@ -6,6 +6,7 @@
 #include "search/JsonScan.h"
 #include "search/SearchService.h"
 
+#include <algorithm>
 #include <QPointer>
 
 MediaItemList::MediaItemList(QObject* parent) : QAbstractListModel(parent) {}
@@ -104,15 +105,22 @@ void MediaItemList::replaceRows(QList<Row> rows, bool byKey) {
     }
     const qsizetype removed = oldCount - head - tail;
     const qsizetype inserted = newCount - head - tail;
-    if (removed > 0) {
-        beginRemoveRows({}, int(head), int(head + removed - 1));
-        m_items.remove(head, removed);
+    // In place, the rows between take the new items one for one; only the difference in length
+    // is removed or inserted.
+    const qsizetype replaced = m_replaceInPlace ? std::min(removed, inserted) : 0;
+    for (qsizetype i = head; i < head + replaced; ++i)
+        m_items[i] = std::move(rows[i]);
+    if (replaced > 0)
+        emit dataChanged(index(int(head)), index(int(head + replaced - 1)), {ItemRole, GroupRole});
+    if (removed > replaced) {
+        beginRemoveRows({}, int(head + replaced), int(head + removed - 1));
+        m_items.remove(head + replaced, removed - replaced);
         endRemoveRows();
     }
-    if (inserted > 0) {
-        beginInsertRows({}, int(head), int(head + inserted - 1));
-        m_items.insert(head, inserted, Row());
-        for (qsizetype i = head; i < head + inserted; ++i)
+    if (inserted > replaced) {
+        beginInsertRows({}, int(head + replaced), int(head + inserted - 1));
+        m_items.insert(head + replaced, inserted - replaced, Row());
+        for (qsizetype i = head + replaced; i < head + inserted; ++i)
             m_items[i] = std::move(rows[i]);
         endInsertRows();
     }
@@ -331,6 +339,9 @@ QCoro::QmlTask CategoryItems::downloadAll(bool isVideo) {
 // ---- SearchResults --------------------------------------------------------------------------
 
 SearchResults::SearchResults(QObject* parent) : MediaItemList(parent) {
+    // Each keystroke replaces most rows: the rows on screen take the new results instead of
+    // being removed and built anew.
+    setReplaceInPlace(true);
     if (SearchService* search = ServiceRegistry::instance().searchService()) {
         // A newer index may answer differently (the catalogue was updated meanwhile).
         connect(search, &SearchService::indexChanged, this, &SearchResults::update);

@@ -259,6 +259,16 @@ private slots:
         // Narrower: only the rows that went are removed.
         QCOMPARE(changesDuring(results, [&] { results.setQuery("melody film"); }), QStringList{"-0..1"});
         QCOMPARE(results.audioCount(), 0);
+        // Other results: the rows on screen take them in place (their delegates stay), and a
+        // row that changes group says so.
+        QCOMPARE(changesDuring(results, [&] { results.setQuery("melody one"); }), QStringList{"~0"});
+        QCOMPARE(guidsOf(results), QStringList{"s1"});
+        QCOMPARE(results.data(results.index(0), MediaItemList::GroupRole).toString(), QString("audio"));
+        QCOMPARE(results.audioCount(), 1);
+        QCOMPARE(changesDuring(results, [&] { results.setQuery("melody"); }), (QStringList{"+1..2"}));
+        QCOMPARE(changesDuring(results, [&] { results.setQuery("melody two"); }),
+                 (QStringList{"~0", "-1..2"}));
+        QCOMPARE(guidsOf(results), QStringList{"s2"});
         results.setQuery("  ");
         QCOMPARE(results.count(), 0);
     }

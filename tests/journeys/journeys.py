@@ -956,6 +956,16 @@ def search_finds_and_plays(s):
     s.wait_player("audio", since=played, title="Canción suave", playing=True)
     s.key("Escape")
     s.absent("REPRODUCIENDO")
+    # Another query: the rows on screen take the new results, and a row plays what it now shows.
+    s.click(s.find("Buscar", role=pyatspi.ROLE_TEXT))
+    s.key("ctrl+a")
+    s.type_text("semillas")
+    s.absent("Canción suave", role=pyatspi.ROLE_LIST_ITEM)
+    played = s.mark()
+    s.press(tile(s, "Semillas brillante"))
+    s.wait_player("audio", since=played, title="Semillas brillante", playing=True)
+    s.key("Escape")
+    s.absent("REPRODUCIENDO")
     # Ctrl+F from anywhere; Enter plays the first result; Escape closes the page.
     tab(s, "Inicio")
     s.key("ctrl+f")

@@ -55,6 +55,28 @@ Item {
         color: "#ff0000"
     }
 
+    // A picture 200 x 100, red on the left half and blue on the right.
+    readonly property string halves: String(Qt.resolvedUrl("halves.png")).replace("file://", "")
+    SmartImage {
+        id: covered
+        y: 290
+        width: 100
+        height: 100
+        borderRadius: 30
+        fit: "cover"
+        address: root.halves
+    }
+    SmartImage {
+        id: contained
+        x: 120
+        y: 290
+        width: 100
+        height: 100
+        borderRadius: 10
+        fit: "contain"
+        address: root.halves
+    }
+
     TestCase {
         name: "Effects"
         when: windowShown
@@ -79,6 +101,30 @@ Item {
             verify(image.pixel(251, 1).r < 0.1, "the corner is cut away")
             verify(image.pixel(300, 50).r > 0.9, "the middle is kept")
             verify(image.pixel(300, 1).r > 0.9, "the straight edge is kept")
+        }
+
+        function test_rounded_picture_is_cropped_to_fill() {
+            tryCompare(covered, "look", "file", 5000)
+            waitForRendering(covered)
+            const image = grabImage(root)
+            // Cropped to its middle: the red half fills the left, the blue half the right.
+            const left = image.pixel(10, 340)
+            const right = image.pixel(90, 340)
+            verify(left.r > 0.9 && left.b < 0.1, "red on the left: " + left)
+            verify(right.b > 0.9 && right.r < 0.1, "blue on the right: " + right)
+            const corner = image.pixel(1, 291)
+            verify(corner.r < 0.1 && corner.b < 0.1, "the corner is cut away: " + corner)
+        }
+
+        function test_rounded_picture_fits_inside() {
+            tryCompare(contained, "look", "file", 5000)
+            waitForRendering(contained)
+            const image = grabImage(root)
+            // Half as tall as the item, in its middle: nothing above it, both halves inside.
+            const above = image.pixel(170, 300)
+            verify(above.r < 0.1 && above.b < 0.1, "nothing above the picture: " + above)
+            verify(image.pixel(140, 340).r > 0.9, "red on the left")
+            verify(image.pixel(200, 340).b > 0.9, "blue on the right")
         }
 
         function test_glow_reaches_past_its_rectangle() {

@@ -88,13 +88,39 @@ Item {
             readonly property int videoCount: view && view.results ? view.results.videoCount : 0
             readonly property bool firstOfGroup: index === 0 || (!isAudio && index === audioCount)
             width: view ? view.width - view.leftMargin - view.rightMargin : 0
-            height: tileLoader.y + tileLoader.height
-            // A half-swiped row does not come back half-swiped with another item.
+            height: tile ? tile.y + tile.height : 0
+            // Its tile, taken from the list (made ahead); another when the row changes kind.
+            property MediaSwipeTile tile: null
+            property bool tileIsAudio: false
+            function attachTile() {
+                if (!view || (tile && tileIsAudio === isAudio))
+                    return
+                if (tile)
+                    view.giveTile(tile, tileIsAudio)
+                const next = view.takeTile(isAudio) as MediaSwipeTile
+                if (!next)
+                    return
+                tileIsAudio = isAudio
+                next.parent = row
+                next.y = Qt.binding(function() { return row.firstOfGroup ? groupTitle.implicitHeight + Theme.spaceS : 0 })
+                next.width = Qt.binding(function() { return row.width })
+                next.media = Qt.binding(function() { return row.modelData })
+                next.mediaList = isAudio ? view.audioQueue : view.videoQueue
+                next.caption = Qt.binding(function() { return UiHelpers.safeString(row.modelData.categoryName) })
+                next.visible = true
+                tile = next
+            }
+            Component.onCompleted: attachTile()
+            onIsAudioChanged: attachTile()
+            // A pooled row is only culled from the picture: hidden, it is out of the screen
+            // reader's tree and of the Tab chain until it shows another result. A half-swiped row
+            // does not come back half-swiped.
             ListView.onPooled: {
-                const tile = tileLoader.item as MediaSwipeTile
+                visible = false
                 if (tile)
                     tile.swipe.close()
             }
+            ListView.onReused: visible = true
 
             Label {
                 id: groupTitle
@@ -107,17 +133,6 @@ Item {
                 font.pixelSize: Theme.fontLabel
                 font.bold: true
                 Accessible.name: text
-            }
-            Loader {
-                id: tileLoader
-                y: row.firstOfGroup ? groupTitle.implicitHeight + Theme.spaceS : 0
-                width: parent.width
-                sourceComponent: row.view ? (row.isAudio ? row.view.audioTile : row.view.videoTile) : null
-                onLoaded: {
-                    item.media = Qt.binding(function() { return row.modelData })
-                    item.mediaList = row.isAudio ? row.view.audioQueue : row.view.videoQueue
-                    item.caption = Qt.binding(function() { return UiHelpers.safeString(row.modelData.categoryName) })
-                }
             }
         }
     }

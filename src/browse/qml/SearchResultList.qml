@@ -1,13 +1,67 @@
 import QtQuick
 import BreltaCore
+import Brelta.Playback
 
 // The search page's result list. Its rows are made by the view, outside the page's scope: they
 // read what they need here, through ListView.view.
+//
+// Its rows' tiles are made ahead, a few at a time while the page opens, and kept on a hidden
+// shelf: the first keystroke's rows then only take an item, instead of each building its tile in
+// the frame that shows them.
 ListView {
+    id: view
     property SearchResults results: null
     // The queues the result tiles play in ({ toArray() }).
     property var audioQueue: null
     property var videoQueue: null
     property Component audioTile: null
     property Component videoTile: null
+
+    // Tiles made ahead: enough for a screenful of rows of each kind.
+    // (The list may not have its height yet when it is made.)
+    readonly property int _spareAudio: Math.ceil(Math.max(height, 900) / 80) + 2
+    readonly property int _spareVideo: Math.ceil(Math.max(height, 900) / 114) + 2
+    property var _spares: ({ audio: [], video: [] })
+    readonly property Item _shelf: Item {
+        parent: view
+        visible: false
+    }
+
+    // A tile for a row of that kind: one made ahead, else a new one.
+    function takeTile(audio) {
+        const spares = _spares[audio ? "audio" : "video"]
+        if (spares.length > 0)
+            return spares.pop()
+        const tile = audio ? audioTile : videoTile
+        return tile ? tile.createObject(_shelf, { width: _rowWidth() }) : null
+    }
+
+    // A tile a row no longer shows (its row changed kind): back on the shelf, bound to nothing.
+    function giveTile(tile, audio) {
+        tile.visible = false
+        tile.parent = _shelf
+        tile.media = ({})
+        tile.caption = ""
+        _spares[audio ? "audio" : "video"].push(tile)
+    }
+
+    function _rowWidth() { return width - leftMargin - rightMargin }
+
+    function _makeAhead(component, kind, wanted) {
+        if (!component)
+            return
+        for (let i = 0; i < wanted; ++i) {
+            const incubator = component.incubateObject(_shelf, { width: _rowWidth() }, Qt.Asynchronous)
+            const keep = function() { _spares[kind].push(incubator.object) }
+            if (incubator.status === Component.Ready)
+                keep()
+            else
+                incubator.onStatusChanged = function(status) { if (status === Component.Ready) keep() }
+        }
+    }
+
+    Component.onCompleted: {
+        _makeAhead(audioTile, "audio", _spareAudio)
+        _makeAhead(videoTile, "video", _spareVideo)
+    }
 }

@@ -54,59 +54,66 @@ Item {
         _fileExists = address !== "" && !isNetwork && Platform.fileExists(address)
     }
 
-    // Transparent: it only carries the corners' radius for the mask.
+    // Shown until the picture is there; its own radius rounds it.
     Rectangle {
-        id: frame
         anchors.fill: parent
-        color: "transparent"
         radius: root.borderRadius
-        layer.enabled: root.borderRadius > 0
-        layer.effect: RoundedMask {}
+        color: Theme.panel
+        visible: root.look !== "network" && root.look !== "file"
 
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.panel
-            visible: root.look !== "network" && root.look !== "file"
-
-            MaterialIcon {
-                anchors.centerIn: parent
-                size: Math.max(16, Math.min(48, Math.min(parent.width, parent.height) * 0.4))
-                name: root.look === "offline" ? "cloud_off"
-                    : root.look === "broken" ? "broken_image" : "image"
-                color: root.look === "placeholder" ? Theme.white10 : Theme.white25
-                visible: root.look !== "loading"
-            }
-            // Only for a slow load: most artwork comes from the disk cache at once, and a spinner
-            // flashing over every tile for a moment is noise (and a grid would keep one idle
-            // spinner per tile).
-            Loader {
-                objectName: "spinnerSlot"
-                anchors.centerIn: parent
-                // The loader gives the spinner its size.
-                width: Math.min(28, root.width * 0.5)
-                height: width
-                active: root.look === "loading" && root._slow
-                sourceComponent: BusyIndicator {
-                    Material.accent: Theme.accent
-                }
+        MaterialIcon {
+            anchors.centerIn: parent
+            size: Math.max(16, Math.min(48, Math.min(parent.width, parent.height) * 0.4))
+            name: root.look === "offline" ? "cloud_off"
+                : root.look === "broken" ? "broken_image" : "image"
+            color: root.look === "placeholder" ? Theme.white10 : Theme.white25
+            visible: root.look !== "loading"
+        }
+        // Only for a slow load: most artwork comes from the disk cache at once, and a spinner
+        // flashing over every tile for a moment is noise (and a grid would keep one idle
+        // spinner per tile).
+        Loader {
+            objectName: "spinnerSlot"
+            anchors.centerIn: parent
+            // The loader gives the spinner its size.
+            width: Math.min(28, root.width * 0.5)
+            height: width
+            active: root.look === "loading" && root._slow
+            sourceComponent: BusyIndicator {
+                Material.accent: Theme.accent
             }
         }
+    }
 
-        Image {
-            id: picture
-            anchors.fill: parent
-            asynchronous: true
-            cache: true
-            smooth: true
-            fillMode: root.fit === "contain" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
-            // Decoded at the size it is shown in device pixels: artwork is mostly larger than its
-            // tile, and every decoded picture stays in memory while its tile exists.
-            sourceSize.width: Math.max(1, root.width) * Screen.devicePixelRatio
-            sourceSize.height: Math.max(1, root.height) * Screen.devicePixelRatio
-            source: root.address === "" ? ""
-                  : root.isNetwork ? root.address
-                  : root._fileExists ? Platform.localFileUrl(root.address) : ""
-            visible: status === Image.Ready
-        }
+    Image {
+        id: picture
+        anchors.fill: parent
+        asynchronous: true
+        cache: true
+        smooth: true
+        fillMode: root.fit === "contain" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+        // Decoded at the size it is shown in device pixels: artwork is mostly larger than its
+        // tile, and every decoded picture stays in memory while its tile exists.
+        sourceSize.width: Math.max(1, root.width) * Screen.devicePixelRatio
+        sourceSize.height: Math.max(1, root.height) * Screen.devicePixelRatio
+        source: root.address === "" ? ""
+              : root.isNetwork ? root.address
+              : root._fileExists ? Platform.localFileUrl(root.address) : ""
+        // With rounded corners the shader below draws it.
+        visible: status === Image.Ready && root.borderRadius <= 0
+    }
+
+    // Rounded corners straight from the picture's texture: an offscreen layer per picture cost a
+    // render pass for every tile on screen.
+    ShaderEffect {
+        anchors.fill: parent
+        visible: picture.status === Image.Ready && root.borderRadius > 0
+        readonly property Image source: picture
+        readonly property size area: Qt.size(width, height)
+        readonly property size pictureSize: Qt.size(picture.implicitWidth, picture.implicitHeight)
+        readonly property real radius: root.borderRadius
+        readonly property real cover: root.fit === "contain" ? 0 : 1
+        // Absolute: a relative address would be read from the file that uses this item.
+        fragmentShader: "qrc:/Brelta/Ui/shaders/roundedimage.frag.qsb"
     }
 }
