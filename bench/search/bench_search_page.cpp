@@ -23,8 +23,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -84,7 +84,8 @@ int run(const QString& file) {
         },
         Qt::BlockingQueuedConnection);
     const auto stopServer = qScopeGuard([&] {
-        QMetaObject::invokeMethod(&inServerThread, [&] { delete artwork; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &inServerThread, [&] { delete artwork; }, Qt::BlockingQueuedConnection);
         serverThread.quit();
         serverThread.wait();
     });
@@ -154,7 +155,8 @@ ApplicationWindow {
                 QObject* shownNow = page->property("results").value<QObject*>();
                 std::printf("  %-30s %10.3f ms (interface thread %.3f ms; %d audio, %d video)\n",
                             qPrintable(query.left(n)), onScreen.back(), prepared.back(),
-                            shownNow->property("audioCount").toInt(), shownNow->property("videoCount").toInt());
+                            shownNow->property("audioCount").toInt(),
+                            shownNow->property("videoCount").toInt());
             }
             bench::waitFor([] { return false; }, kKeystrokeMs);
         }

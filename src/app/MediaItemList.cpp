@@ -6,8 +6,8 @@
 #include "search/JsonScan.h"
 #include "search/SearchService.h"
 
-#include <algorithm>
 #include <QPointer>
+#include <algorithm>
 
 MediaItemList::MediaItemList(QObject* parent) : QAbstractListModel(parent) {}
 
