@@ -68,7 +68,9 @@ Item {
         leftMargin: Theme.spaceXl
         rightMargin: Theme.spaceXl
         spacing: Theme.spaceS
-        cacheBuffer: 400
+        // Only the rows on screen: every keystroke gives each row another result, and rows made
+        // ahead off screen would be rebound with them. Scrolling takes rows from the pool.
+        cacheBuffer: 0
         // Each keystroke replaces rows: the rows that go are kept for the ones that come, which
         // then only take their new item instead of being built anew.
         reuseItems: true

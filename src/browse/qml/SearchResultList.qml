@@ -60,6 +60,13 @@ ListView {
         }
     }
 
+    // Made ahead at the rows' width, so that showing them does not lay them out again.
+    onWidthChanged: {
+        const w = _rowWidth()
+        for (const tile of _spares.audio.concat(_spares.video))
+            tile.width = w
+    }
+
     Component.onCompleted: {
         _makeAhead(audioTile, "audio", _spareAudio)
         _makeAhead(videoTile, "video", _spareVideo)
