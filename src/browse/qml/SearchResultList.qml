@@ -40,6 +40,8 @@ ListView {
     function giveTile(tile, audio) {
         tile.visible = false
         tile.parent = _shelf
+        tile.y = 0
+        tile.width = _rowWidth()
         tile.media = ({})
         tile.caption = ""
         _spares[audio ? "audio" : "video"].push(tile)

@@ -49,6 +49,16 @@ Item {
             })
         }
 
+        // Closed at once, while its tiles are still being made: nothing is left half made.
+        function test_closed_while_making_tiles() {
+            for (let i = 0; i < 3; ++i) {
+                const page = searchPage.createObject(root)
+                page.destroy()
+                wait(0)
+            }
+            wait(500)
+        }
+
         function test_rows_follow_the_query_and_change_kind_in_place() {
             const page = createTemporaryObject(searchPage, root)
             const list = findChild(page, "searchResults")
