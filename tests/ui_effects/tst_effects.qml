@@ -55,8 +55,9 @@ Item {
         color: "#ff0000"
     }
 
-    // A picture 200 x 100, red on the left half and blue on the right.
+    // A picture 200 x 100, red on the left half and blue on the right; and a green square.
     readonly property string halves: String(Qt.resolvedUrl("halves.png")).replace("file://", "")
+    readonly property string green: String(Qt.resolvedUrl("green.png")).replace("file://", "")
     SmartImage {
         id: covered
         y: 290
@@ -114,6 +115,19 @@ Item {
             verify(right.b > 0.9 && right.r < 0.1, "blue on the right: " + right)
             const corner = image.pixel(1, 291)
             verify(corner.r < 0.1 && corner.b < 0.1, "the corner is cut away: " + corner)
+        }
+
+        // A tile shown again with another item: the rounded picture follows its new address.
+        function test_rounded_picture_takes_a_new_address() {
+            contained.address = root.green
+            tryCompare(contained, "look", "file", 5000)
+            tryVerify(function() {
+                const middle = grabImage(root).pixel(170, 340)
+                return middle.g > 0.9 && middle.r < 0.1
+            }, 5000, "the new picture is drawn")
+            contained.address = root.halves
+            tryVerify(function() { return grabImage(root).pixel(140, 340).r > 0.9 }, 5000,
+                      "and the first one again")
         }
 
         function test_rounded_picture_fits_inside() {
