@@ -144,6 +144,7 @@ ApplicationWindow {
         field->setProperty("text", QString());
         bench::waitFor([] { return false; }, 200);
         for (qsizetype n = 1; n <= query.size(); ++n) {
+            const size_t beatsBefore = beat.late.size();
             const qint64 typedAt = clock.nsecsElapsed();
             swappedAt = 0;
             syncAt = 0;
@@ -151,14 +152,19 @@ ApplicationWindow {
             bench::waitFor([&] { return swappedAt.load() != 0; }, 2000);
             onScreen.push_back((swappedAt.load() - typedAt) / 1e6);
             prepared.push_back((syncAt.load() - typedAt) / 1e6);
+            bench::waitFor([] { return false; }, kKeystrokeMs);
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
                 QObject* shownNow = page->property("results").value<QObject*>();
-                std::printf("  %-30s %10.3f ms (interface thread %.3f ms; %d audio, %d video)\n",
-                            qPrintable(query.left(n)), onScreen.back(), prepared.back(),
-                            shownNow->property("audioCount").toInt(),
-                            shownNow->property("videoCount").toInt());
+                // The worst lateness from this keystroke to the next.
+                double lateHere = 0;
+                for (size_t b = beatsBefore; b < beat.late.size(); ++b)
+                    lateHere = std::max(lateHere, beat.late[b]);
+                std::printf(
+                    "  %-30s %10.3f ms (interface thread %.3f ms; %d audio, %d video; timer late %.1f ms)\n",
+                    qPrintable(query.left(n)), onScreen.back(), prepared.back(),
+                    shownNow->property("audioCount").toInt(), shownNow->property("videoCount").toInt(),
+                    lateHere);
             }
-            bench::waitFor([] { return false; }, kKeystrokeMs);
         }
         auto* results = page->property("results").value<QObject*>();
         shown = results ? results->property("count").toInt() : -1;
