@@ -59,8 +59,8 @@ signals:
 
 protected:
     // Replaces the rows. Rows at the start and at the end that are the same as before stay (with
-    // their delegates); only the part between is removed and inserted (or replaced in place). Without keys
-    // (rows read from a text and not decoded yet) everything is replaced.
+    // their delegates); only the part between is removed and inserted (or replaced in place).
+    // Without keys (rows read from a text and not decoded yet) everything is replaced.
     void replaceRows(QList<Row> rows, bool byKey = true);
     const QList<Row>& rows() const { return m_items; }
     // The rows between the kept ones take the new items where they are (their delegates then show

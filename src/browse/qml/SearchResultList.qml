@@ -17,10 +17,6 @@ ListView {
     property Component audioTile: null
     property Component videoTile: null
 
-    // Tiles made ahead: enough for a screenful of rows of each kind.
-    // (The list may not have its height yet when it is made.)
-    readonly property int _spareAudio: Math.ceil(Math.max(height, 900) / 80) + 2
-    readonly property int _spareVideo: Math.ceil(Math.max(height, 900) / 114) + 2
     property var _spares: ({ audio: [], video: [] })
     readonly property Item _shelf: Item {
         parent: view
@@ -69,8 +65,10 @@ ListView {
             tile.width = w
     }
 
+    // Enough tiles for a screenful of rows of each kind (the list may not have its height yet).
     Component.onCompleted: {
-        _makeAhead(audioTile, "audio", _spareAudio)
-        _makeAhead(videoTile, "video", _spareVideo)
+        const screen = Math.max(height, 900)
+        _makeAhead(audioTile, "audio", Math.ceil(screen / 80) + 2)
+        _makeAhead(videoTile, "video", Math.ceil(screen / 114) + 2)
     }
 }

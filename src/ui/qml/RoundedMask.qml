@@ -13,6 +13,10 @@ ShaderEffect {
     }
     readonly property size area: Qt.size(width, height)
     readonly property real radius: shape ? shape.radius : 0
+    // The rounded picture's shader, with the layer's picture exactly the item's size: drawn as it
+    // is, cut to the corners.
+    readonly property size pictureSize: area
+    readonly property real cover: 1
     // Absolute: a relative address would be read from the file that uses this effect.
-    fragmentShader: "qrc:/Brelta/Ui/shaders/roundedmask.frag.qsb"
+    fragmentShader: "qrc:/Brelta/Ui/shaders/roundedimage.frag.qsb"
 }

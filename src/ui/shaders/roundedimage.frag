@@ -1,6 +1,7 @@
 #version 440
 // A picture drawn straight from its texture, fitted to the item ("cover" crops, otherwise it fits
-// inside) and cut to rounded corners: no offscreen layer per picture.
+// inside) and cut to rounded corners: no offscreen layer per picture. A layer's picture (RoundedMask)
+// is the same with the picture as large as the item.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
