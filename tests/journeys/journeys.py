@@ -908,6 +908,10 @@ def video_quality_choice(s):
     s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
     assert s.server.count("/media/sample-360p.mp4") >= 1
     assert s.server.count("/media/sample-720p") == 0 and s.server.count("/media/sample-360p-subtitled") == 0
+    # This sample runs 4 s: paused, it cannot end and move on to the next video while the
+    # download below takes its time.
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.key("Escape")
     s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
     # A download takes the same file, with its subtitles beside it.
@@ -921,7 +925,6 @@ def video_quality_choice(s):
     s.server.control("status", path="/media/sample.vtt", code=404)
     s.press("Abrir video: " + VIDEO_TITLES[0], role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
