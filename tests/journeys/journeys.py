@@ -293,7 +293,10 @@ def download_delete_and_download_all(s):
     s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
     wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
     s.press(tile_button(s, AUDIO_TITLES[0], "Borrar descarga"))
-    s.press(s.find(re.compile("^(Borrar|Eliminar)$"), role=pyatspi.ROLE_PUSH_BUTTON))
+    # A screen reader announces the question by its title and text.
+    dialog = s.find("¿Borrar descarga?", role=pyatspi.ROLE_DIALOG)
+    assert dialog.description == "Se eliminará el archivo de tu dispositivo.", dialog.description
+    s.press(s.find(re.compile("^(Borrar|Eliminar)$"), role=pyatspi.ROLE_PUSH_BUTTON, root=dialog))
     s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
     wait_until(lambda: not s.media_files(), what="the file deleted")
     # Download all, then cancel while the first item is on its way: that one is finished and

@@ -26,9 +26,6 @@ Popup {
     default property alias content: bodyHolder.data
     property bool destroyOnClose: false
     property real maxWidth: 440
-    // Screen readers announce the dialog by its title.
-    Accessible.name: title
-    Accessible.description: text
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -63,6 +60,11 @@ Popup {
         // The popup sizes its content item; sized here too, as it is built before the popup takes
         // it, so that it never follows its own implicit width (which follows its width).
         width: dialog.availableWidth
+        // Screen readers announce the dialog by its title (a Popup is no Item, so it cannot
+        // carry these itself).
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+        Accessible.description: dialog.text
 
         ColumnLayout {
             id: column
