@@ -873,7 +873,8 @@ def desktop_player_controls(s):
     wait_until(lambda: mpris_property("Metadata").get("xesam:title") == VIDEO_TITLES[0], 10,
                what="MPRIS to show the video")
     mpris_call("Pause")
-    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
+    # Any video: this 4-second sample may have ended and handed over to the next one by now.
+    s.wait_player("video", playing=False)
 
 
 @journey
