@@ -10,7 +10,6 @@ import "SettingsLogic.js" as SL
 //   LanguageSelectorSheet { currentLanguage: "S"; onLanguageSelected: function(code, vernacular) { ... } }
 Popup {
     id: sheet
-    Accessible.name: sheet.texts.title
 
     property string currentLanguage: "S"
     signal languageSelected(string code, string vernacular)
@@ -63,6 +62,9 @@ Popup {
     readonly property Item _body: LiquidGlassContainer {
         width: sheet.availableWidth
         height: sheet.availableHeight
+        // Announced by its title; on the panel, as a popup is no item.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.texts.title
         blur: 40
         borderRadius: 20
         roundBottom: false
