@@ -54,6 +54,9 @@ Popup {
             tintOpacity: 0.95
             borderRadius: 24
             padding: Theme.spaceXxl
+            // Announced by its heading; on the panel, as a popup is no item.
+            Accessible.role: Accessible.Dialog
+            Accessible.name: headingText.text
             implicitHeight: heading.implicitHeight + scroller.contentHeight + buttons.implicitHeight + 2 * 16 + 48
 
             Item {
@@ -66,6 +69,7 @@ Popup {
                     spacing: 10
                     MaterialIcon { name: "warning"; size: 28; color: Theme.warning }
                     Text {
+                        id: headingText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Aviso")
                         color: Theme.text

@@ -32,6 +32,9 @@ def accept_disclaimer(s, accept="Aceptar y continuar"):
 def first_start(s):
     s.start()
     s.find("Aceptar y continuar", timeout=20)
+    # A screen reader announces the dialog by its heading, with the buttons inside it.
+    dialog = s.find("Aviso", role=pyatspi.ROLE_DIALOG)
+    s.find("Aceptar y continuar", role=pyatspi.ROLE_PUSH_BUTTON, root=dialog)
     accept_disclaimer(s)
     wait_until(lambda: s.preferences().get("legal_accept_v1") is True, what="the acceptance stored")
     s.restart()
