@@ -97,7 +97,7 @@ Item {
             sheet.setSearch("zzzz-none")
             settle(AppData.setLanguage(d.code))
             compare(sheet.texts.title, d.title)
-            compare(sheet.Accessible.name, d.title)
+            compare(sheet.contentItem.Accessible.name, d.title)
             compare(findChild(sheet.contentItem, "emptyLabel").text, d.empty)
             compare(findChild(sheet.contentItem, "countLine").text, d.count)
             settle(AppData.setLanguage("S"))
