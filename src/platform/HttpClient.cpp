@@ -1,9 +1,11 @@
 #include "platform/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QThread>
 #include <QThreadStorage>
 #include <QTimer>
 
@@ -12,8 +14,15 @@ const QByteArray HttpClient::userAgent =
 
 QNetworkAccessManager& HttpClient::manager() {
     static QThreadStorage<QNetworkAccessManager*> perThread;
-    if (!perThread.hasLocalData())
+    if (!perThread.hasLocalData()) {
         perThread.setLocalData(new QNetworkAccessManager());
+        // Left to the thread storage, the interface thread's manager would be deleted after the
+        // application object is gone, while its network thread may still deliver an event: a
+        // crash at exit. It goes while the application still exists.
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app && app->thread() == QThread::currentThread())
+            qAddPostRoutine([] { perThread.setLocalData(nullptr); });
+    }
     return *perThread.localData();
 }
 
