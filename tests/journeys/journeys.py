@@ -1031,6 +1031,25 @@ def hostile_text_stays_text(s):
     assert s.server.count("/beacon") == 0, "the beacon was asked for %d times" % s.server.count("/beacon")
 
 
+@journey
+def local_addresses_stay_closed(s):
+    # The catalogue names its media, subtitles and artwork by file:// addresses of real files on
+    # this computer: nothing of them is played.
+    s.server.control("localaddresses", path="/mediator/*")
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("No se pudo reproducir el video", role=pyatspi.ROLE_LABEL, timeout=20)
+    assert not (s.player("video") or {}).get("playing"), s.player("video")
+    s.key("Escape")
+    played = s.mark()
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile(s, AUDIO_TITLES[1]))
+    wait_until(lambda: any(l.startswith("Error audio: not a web address: file://") for l in s.app.output()[played:]), 20,
+               what="the audio refused")
+    assert not any(p.get("playing") for p in s.player("audio", since=played)), s.player("audio", since=played)
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))
