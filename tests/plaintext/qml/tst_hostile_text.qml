@@ -22,6 +22,7 @@ Item {
     Component { id: audioListComp; AudioCategoryListScreen { width: 800; height: 1000 } }
     Component { id: folderComp; FolderDetailScreen { width: 800; height: 1000 } }
     Component { id: controlsComp; VideoControls { width: 640; height: 360 } }
+    Component { id: buttonComp; GlassIconButton { x: 300; y: 300; icon: "info" } }
     // The literal text, for comparison.
     Component { id: plainComp; Text { textFormat: Text.PlainText } }
     Component { id: styledComp; Text { textFormat: Text.StyledText } }
@@ -118,6 +119,26 @@ Item {
                                                { categoryKey: "AudioOriginalSongs", name: name, isAudio: true })
             tryVerify(function() { return page.isMediaList && hostileTexts(page).length >= 3 }, 15000, "title and tiles")
             verifyShownAsText(page, 3, "category page")
+            verifyNoBeacon()
+        }
+
+        // The icon buttons' tool tip (made while hovered) shows its text as it is.
+        function test_toolTip() {
+            const button = createTemporaryObject(buttonComp, root, { tooltip: t.prefix + "Info" })
+            // The button's Loader, the one child with an "item".
+            function loaded() {
+                for (let i = 0; i < button.children.length; ++i)
+                    if (button.children[i].item !== undefined)
+                        return button.children[i].item
+                return null
+            }
+            mouseMove(button, 10, 10)
+            tryVerify(function() { return loaded() !== null && loaded().visible }, 5000, "the tool tip shown")
+            const tip = loaded()
+            compare(tip.text, t.prefix + "Info")
+            verifyLiteral(tip.contentItem, "tool tip")
+            mouseMove(root, 5, 5)
+            tryVerify(function() { return loaded() === null }, 5000, "the tool tip gone with the pointer")
             verifyNoBeacon()
         }
 
