@@ -46,6 +46,7 @@ Item {
                 id: badge
                 anchors.centerIn: parent
                 text: qsTr("RECOMENDADO")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTiny
@@ -56,6 +57,7 @@ Item {
         Label {
             width: parent.width
             text: UiHelpers.safeString(hero.item ? hero.item.title : "")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDisplay
@@ -86,6 +88,7 @@ Item {
                     MaterialIcon { name: "play_arrow"; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                     Label {
                         text: AppTranslations.tr("play", hero.lang)
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontLabel

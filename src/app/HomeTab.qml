@@ -389,7 +389,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: Theme.spaceS
                     MaterialIcon { name: "description"; color: Theme.accent; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: qsTr("Términos y Condiciones"); color: Theme.accent; font.family: Theme.fontFamily
+                    Label { textFormat: Text.PlainText; text: qsTr("Términos y Condiciones"); color: Theme.accent; font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -419,7 +419,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: Theme.spaceS
                     MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: qsTr("Configuración"); color: Theme.text; font.family: Theme.fontFamily
+                    Label { textFormat: Text.PlainText; text: qsTr("Configuración"); color: Theme.text; font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -456,7 +456,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: Theme.spaceS
                     MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { text: qsTr("Ir a Configuración"); color: Theme.text; font.family: Theme.fontFamily
+                    Label { textFormat: Text.PlainText; text: qsTr("Ir a Configuración"); color: Theme.text; font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -473,10 +473,10 @@ Item {
             anchors.centerIn: parent
             spacing: Theme.spaceS
             MaterialIcon { name: "wifi_off"; color: Theme.offline; size: 20; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: qsTr("Modo Offline"); color: Theme.offline; font.family: Theme.fontFamily; font.pixelSize: Theme.fontItem
+            Label { textFormat: Text.PlainText; text: qsTr("Modo Offline"); color: Theme.offline; font.family: Theme.fontFamily; font.pixelSize: Theme.fontItem
                     font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: "•"; color: Theme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: qsTr("Contenido descargado"); color: Theme.secondaryText; font.family: Theme.fontFamily
+            Label { textFormat: Text.PlainText; text: "•"; color: Theme.secondaryText; anchors.verticalCenter: parent.verticalCenter }
+            Label { textFormat: Text.PlainText; text: qsTr("Contenido descargado"); color: Theme.secondaryText; font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody; anchors.verticalCenter: parent.verticalCenter }
         }
     }
@@ -500,6 +500,7 @@ Item {
             topPadding: Theme.spaceXl
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("No hay descargas disponibles")
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
@@ -548,6 +549,7 @@ Item {
                                 objectName: "downloadsTabLabel" + tabCell.index
                                 anchors.centerIn: parent
                                 text: tabCell.modelData
+                                textFormat: Text.PlainText
                                 color: tabCell.current ? Theme.text : Theme.secondaryText
                                 font.bold: tabCell.current
                                 font.family: Theme.fontFamily
@@ -573,6 +575,7 @@ Item {
                 anchors.centerIn: parent
                 visible: (dsec.shownTab === 0 ? dsec.audioShown : dsec.videoShown).length === 0
                 text: dsec.shownTab === 0 ? qsTr("No hay audio descargado") : qsTr("No hay videos descargados")
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -625,6 +628,7 @@ Item {
             }
             contentItem: Label {
                 text: qsTr("Ver todas las descargas en Colección")
+                textFormat: Text.PlainText
                 color: Theme.accent
                 font.bold: true
                 font.family: Theme.fontFamily

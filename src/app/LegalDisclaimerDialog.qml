@@ -72,6 +72,7 @@ Popup {
                         id: headingText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Aviso")
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontLarge
@@ -97,6 +98,7 @@ Popup {
                         width: scroller.width
                         spacing: Theme.spaceM
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             wrapMode: Text.WordWrap
                             color: Theme.softText
@@ -116,6 +118,7 @@ Popup {
                             width: parent.width
                             Text {
                                 text: "• "
+                                textFormat: Text.PlainText
                                 color: Theme.accent
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.fontItem
@@ -124,6 +127,7 @@ Popup {
                             Column {
                                 Text {
                                     text: qsTr("Nuestros Términos y Política de Privacidad")
+                                    textFormat: Text.PlainText
                                     color: Theme.text
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontItem
@@ -168,6 +172,7 @@ Popup {
         Text {
             id: dot
             text: "• "
+            textFormat: Text.PlainText
             color: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
@@ -175,6 +180,7 @@ Popup {
         }
         Text {
             id: bulletText
+            textFormat: Text.PlainText
             width: parent.width - dot.width
             wrapMode: Text.WordWrap
             color: Theme.text

@@ -553,6 +553,7 @@ FocusScope {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: navItem.label
+                    textFormat: Text.PlainText
                     visible: navItem.selected
                     opacity: navItem.selected ? 1 : 0
                     color: Theme.accentLight

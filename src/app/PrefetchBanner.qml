@@ -41,6 +41,7 @@ Rectangle {
                 width: parent.width - ring.width - percentLabel.width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 text: bannerBox.statusMessage
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -50,6 +51,7 @@ Rectangle {
                 id: percentLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: bannerBox.percentText
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody

@@ -47,6 +47,13 @@ std::optional<QString> pickSize(const QString& family, const QJsonValue& value, 
             failure->reason = QStringLiteral("\"%1\".\"%2\" is not a text").arg(family, QLatin1String(size));
             return std::nullopt;
         }
+        // Only a picture on the web: a file:// address or a local path would show a local file.
+        if (!isWebAddress(v.toString())) {
+            failure->reason =
+                QStringLiteral("\"%1\".\"%2\" is not a web address: ").arg(family, QLatin1String(size)) +
+                v.toString();
+            return std::nullopt;
+        }
         return v.toString();
     }
     failure->reason = QStringLiteral("\"%1\" has none of the sizes md, sm, lg").arg(family);
@@ -87,12 +94,12 @@ std::optional<QString> fromImages(const QJsonObject& object, Failure* failure) {
     if (lsr.isObject())
         return pickSize(QStringLiteral("lsr"), lsr, failure);
     // None of the usual families: the real service often sends only these (categories mostly
-    // "wss"), in whatever sizes. A family without a usable size is passed over here.
+    // "wss"), in whatever sizes. A family without a usable size (a web address) is passed over here.
     for (const char* family : {"wss", "sqr", "pnr", "sqs", "cvr"}) {
         const QJsonObject sizes = images.value(QLatin1String(family)).toObject();
         for (const char* size : {"md", "sm", "lg", "xl"}) {
             const QJsonValue v = sizes.value(QLatin1String(size));
-            if (v.isString() && !v.toString().isEmpty())
+            if (v.isString() && isWebAddress(v.toString()))
                 return v.toString();
         }
     }

@@ -169,10 +169,36 @@ QString preferredVideoLabel(const QString& qualitySetting) {
     return videoLabelHeight(qualitySetting) > 0 ? qualitySetting : kDefaultVideoLabel;
 }
 
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return url.isValid() &&
+           (scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ||
+            scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) &&
+           !url.host().isEmpty();
+}
+
+bool isWebAddress(const QString& address) {
+    return !address.isEmpty() && isWebAddress(QUrl(address));
+}
+
+namespace {
+QString webAddressOrEmpty(const QString& address) {
+    return isWebAddress(address) ? address : QString();
+}
+} // namespace
+
+QString mediaFileAddress(const QJsonObject& file) {
+    return webAddressOrEmpty(safeString(file.value(QLatin1String("progressiveDownloadURL"))));
+}
+
+QString mediaFileAddress(const QVariantMap& file) {
+    return webAddressOrEmpty(safeString(file.value(QStringLiteral("progressiveDownloadURL"))));
+}
+
 QString subtitlesAddress(const QJsonObject& file) {
     // The service sends {"url": ...}; a plain address is taken too.
     const QJsonValue subtitles = file.value(QLatin1String("subtitles"));
     if (subtitles.isObject())
-        return safeString(subtitles.toObject().value(QLatin1String("url")));
-    return subtitles.isString() ? subtitles.toString() : QString();
+        return webAddressOrEmpty(safeString(subtitles.toObject().value(QLatin1String("url"))));
+    return subtitles.isString() ? webAddressOrEmpty(subtitles.toString()) : QString();
 }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -40,5 +41,18 @@ QString preferredVideoLabel(const QString& qualitySetting);
 // The picture height a video label names ("360p" gives 360), 0 when it names none.
 int videoLabelHeight(const QString& label);
 
-// The WebVTT address of a file's "subtitles", the empty text when it has none.
+// Whether an address the catalogue gives may be opened: http or https, with a host. The media,
+// subtitles and artwork the catalogue names are played, shown and downloaded only when they are
+// such an address; a file:// address or a local path from it is never read. (The program's own
+// downloads are found by the paths it built itself, never through the catalogue's addresses.)
+bool isWebAddress(const QUrl& url);
+bool isWebAddress(const QString& address);
+
+// The address of a media file to play or download ("progressiveDownloadURL"), the empty text when
+// it has none or it is not a web address.
+QString mediaFileAddress(const QJsonObject& file);
+QString mediaFileAddress(const QVariantMap& file);
+
+// The WebVTT address of a file's "subtitles", the empty text when it has none or it is not a web
+// address.
 QString subtitlesAddress(const QJsonObject& file);

@@ -44,6 +44,15 @@ QCoro::Task<QString> FreedesktopNotifier::initialize(ClickHandler onClick) {
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
 
+    // A service with "body-markup" reads the body (and some the title too) as markup: a decoded
+    // "&lt;a href=...&gt;" in an alert would become a live link there. One without it shows text
+    // as it is, and would show the escapes too. A service that does not answer is taken to read
+    // markup: the safe side.
+    const QDBusMessage capabilities =
+        co_await bus.asyncCall(methodCall(QStringLiteral("GetCapabilities")), kServerInfoTimeoutMs);
+    m_escape = capabilities.type() != QDBusMessage::ReplyMessage || capabilities.arguments().isEmpty() ||
+               capabilities.arguments().constFirst().toStringList().contains(QLatin1String("body-markup"));
+
     m_onClick = std::move(onClick);
     if (!m_connected) {
         const bool actions =
@@ -68,7 +77,10 @@ QCoro::Task<QString> FreedesktopNotifier::show(qint64 id, QString title, QString
     // The "default" action is what a click on the notification's body invokes.
     const QStringList actions =
         payload.isEmpty() ? QStringList{} : QStringList{QStringLiteral("default"), QStringLiteral("Abrir")};
-    call << appName() << uint(0) << QString() << title << body << actions << QVariantMap() << int(-1);
+    // The alert's texts come from outside: shown as text, never read as markup.
+    const QString summary = m_escape ? escapeMarkup(title) : title;
+    const QString text = m_escape ? escapeMarkup(body) : body;
+    call << appName() << uint(0) << QString() << summary << text << actions << QVariantMap() << int(-1);
     const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(call);
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
@@ -78,6 +90,22 @@ QCoro::Task<QString> FreedesktopNotifier::show(qint64 id, QString title, QString
     if (!payload.isEmpty())
         m_payloads.insert(args.first().toUInt(), payload);
     co_return QString();
+}
+
+QString FreedesktopNotifier::escapeMarkup(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QLatin1String("&amp;");
+        else if (c == u'<')
+            out += QLatin1String("&lt;");
+        else if (c == u'>')
+            out += QLatin1String("&gt;");
+        else
+            out += c;
+    }
+    return out;
 }
 
 void FreedesktopNotifier::onActionInvoked(uint id, const QString& actionKey) {

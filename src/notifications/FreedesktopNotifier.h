@@ -23,6 +23,12 @@ public:
     // Notifications shown and not yet closed (their payloads are kept until then).
     int pendingCount() const { return int(m_payloads.size()); }
 
+    // A text as the notification service's markup shows it literally: "&", "<" and ">" escaped.
+    static QString escapeMarkup(const QString& text);
+    // Whether the service reads markup (its "body-markup" capability, assumed when it does not
+    // say): the title and body are then sent escaped, else as they are.
+    bool sendsEscaped() const { return m_escape; }
+
 private slots:
     void onActionInvoked(uint id, const QString& actionKey);
     void onNotificationClosed(uint id, uint reason);
@@ -31,4 +37,5 @@ private:
     ClickHandler m_onClick;
     QHash<uint, QString> m_payloads;
     bool m_connected = false;
+    bool m_escape = true;
 };

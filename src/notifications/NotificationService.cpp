@@ -48,8 +48,10 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
     if (!refresh && !g_token.isEmpty() && (g_tokenExpiry == 0 || now < g_tokenExpiry))
         co_return QByteArray(g_token);
     g_token.clear();
-    const HttpResponse answer = co_await HttpClient::get(
-        QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")), g_requestLimitMs);
+    // The token is only ever taken from the alerts host itself: a redirect elsewhere is refused.
+    const HttpResponse answer =
+        co_await HttpClient::get(QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")),
+                                 g_requestLimitMs, {}, HttpClient::Redirects::SameOrigin);
     if (!answer.transportOk() || answer.status != 200) {
         logCheckError(QStringLiteral("no alerts token: ") +
                       (answer.transportOk() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
@@ -65,9 +67,11 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
     co_return token;
 }
 
+// The token goes to the alerts host only: a redirect to another host is not followed.
 QCoro::Task<HttpResponse> requestAlerts(QUrl url, QByteArray token) {
     return HttpClient::get(std::move(url), g_requestLimitMs,
-                           {{QByteArrayLiteral("Authorization"), "Bearer " + token}});
+                           {{QByteArrayLiteral("Authorization"), "Bearer " + token}},
+                           HttpClient::Redirects::SameOrigin);
 }
 
 std::unique_ptr<DesktopNotifier>& notifierSlot() {

@@ -24,14 +24,6 @@ const OfflineLimits& limits() {
     return OfflineLimits::current();
 }
 
-// Only web addresses are fetched: a catalogue entry must not make the program read local files
-// or other schemes.
-bool isWebAddress(const QUrl& url) {
-    return url.isValid() &&
-           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
-
 QJsonObject chooseFile(const QJsonObject& item, bool isVideo, const QString& quality) {
     const QJsonArray files = item.value(QLatin1String("files")).toArray();
     const int chosen = chooseFileIndex(files, isVideo, preferredVideoLabel(quality));
@@ -84,8 +76,10 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
     if (!OfflineFiles::isSafeFileName(id))
         co_return false;
     const QJsonObject file = chooseFile(item, isVideo, m_videoQuality);
-    const QUrl url(safeString(file.value(QLatin1String("progressiveDownloadURL"))));
-    if (url.isEmpty() || !isWebAddress(url))
+    // Only web addresses are fetched (isWebAddress): a catalogue entry must not make the program
+    // read local files or other schemes.
+    const QUrl url(mediaFileAddress(file));
+    if (url.isEmpty())
         co_return false;
 
     setProgress(id, 0.01, true);
@@ -107,7 +101,7 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
 
     QString localImage;
     const QString art = Artwork::getImageUrl(item);
-    if (art.startsWith(QLatin1String("http")))
+    if (isWebAddress(art))
         localImage = co_await downloadImageAsync(art, id);
     else
         localImage = art;

@@ -47,11 +47,13 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs) {
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs,
-                                          QList<QPair<QByteArray, QByteArray>> headers) {
+                                          QList<QPair<QByteArray, QByteArray>> headers, Redirects redirects) {
     HttpResponse out;
     QNetworkRequest req = request(url);
     for (const auto& [name, value] : headers)
         req.setRawHeader(name, value);
+    if (redirects == Redirects::SameOrigin)
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QPointer<QNetworkReply> reply = manager().get(req);
     ReplyDeadline deadline(reply.data(), timeoutMs);
     co_await reply.data();
@@ -69,6 +71,12 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs,
         co_return out;
     }
     const auto err = reply->error();
+    // A redirect the request may not follow (see Redirects) is no answer either.
+    if (err == QNetworkReply::InsecureRedirectError) {
+        out.status = 0;
+        out.error = QStringLiteral("redirect not followed: ") + reply->errorString();
+        co_return out;
+    }
     // An HTTP error status is an answer, not a transport failure.
     if (err != QNetworkReply::NoError && out.status == 0) {
         out.error = reply->errorString();

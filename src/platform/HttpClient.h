@@ -46,8 +46,14 @@ public:
     // A request carrying the program's User-Agent and nothing else of its own.
     static QNetworkRequest request(const QUrl& url);
 
+    // Where a redirect may lead: anywhere Qt follows by default (not from https to http), or only
+    // to the same scheme, host and port (a request that carries a secret, or whose answer must
+    // come from that host).
+    enum class Redirects { Follow, SameOrigin };
+
     static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs);
     // The same with further headers for this one request (e.g. an authorization).
     static QCoro::Task<HttpResponse> get(QUrl url, int timeoutMs,
-                                         QList<QPair<QByteArray, QByteArray>> headers);
+                                         QList<QPair<QByteArray, QByteArray>> headers,
+                                         Redirects redirects = Redirects::Follow);
 };

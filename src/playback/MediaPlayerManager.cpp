@@ -260,6 +260,12 @@ QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
             co_return;
         }
         address = safeString(chosen.toMap().value(QStringLiteral("progressiveDownloadURL")));
+        // A catalogue entry never makes the player open a local file (or any other scheme): the
+        // downloaded files were looked up above, by the paths the program built.
+        if (!address.isEmpty() && !isWebAddress(address)) {
+            qCDebug(lcPlayback).noquote() << QStringLiteral("Error audio: not a web address: ") + address;
+            co_return;
+        }
     }
     if (address.isEmpty())
         co_return;
@@ -388,7 +394,7 @@ QJsonObject chosenVideoFile(const QVariantMap& video, const QString& preferredLa
 } // namespace
 
 QString MediaPlayerManager::videoFileUrl(const QVariantMap& video, const QString& preferredLabel) {
-    return safeString(chosenVideoFile(video, preferredLabel).value(QLatin1String("progressiveDownloadURL")));
+    return mediaFileAddress(chosenVideoFile(video, preferredLabel));
 }
 
 QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) const {

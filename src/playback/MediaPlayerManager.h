@@ -129,10 +129,12 @@ public:
     // The manager owns it; hand it over with playVideo.
     Q_INVOKABLE VideoPlayerController* createVideoController(const QString& source);
     // The network file of a video at the chosen quality (see chooseFileIndex), without burnt-in
-    // subtitles when the label has such a file; the empty text when there is none.
+    // subtitles when the label has such a file; the empty text when there is none or its address
+    // is not a web address (isWebAddress).
     Q_INVOKABLE QString videoFileUrl(const QVariantMap& video) const;
     static QString videoFileUrl(const QVariantMap& video, const QString& preferredLabel);
-    // The WebVTT address of that same file's subtitles, the empty text when it has none.
+    // The WebVTT address of that same file's subtitles, the empty text when it has none (or no web
+    // address).
     Q_INVOKABLE QString subtitlesUrl(const QVariantMap& video) const;
     QCoro::Task<> playVideoAsync(QVariantMap video, VideoPlayerController* player, QVariantList list);
     Q_INVOKABLE QCoro::QmlTask playVideo(const QVariantMap& video, QObject* player,

@@ -79,9 +79,10 @@ void SubtitleTrack::setCues(QList<SubtitleCue> cues, Status status) {
 }
 
 void SubtitleTrack::updateText() {
-    const QString text = subtitleTextAt(m_cues, m_position);
-    if (text == m_text)
+    const QString styled = subtitleMarkupAt(m_cues, m_position);
+    if (styled == m_styledText)
         return;
-    m_text = text;
+    m_styledText = styled;
+    m_text = subtitleTextAt(m_cues, m_position);
     emit textChanged();
 }

@@ -18,6 +18,8 @@ class SubtitleTrack : public QObject {
     // Milliseconds (an int: QML tools know it, and 24 days of video is plenty).
     Q_PROPERTY(int position READ positionForQml WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    // The same text for a Text in StyledText format: escaped, with only the cue's <b>, <i>, <u>.
+    Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(int cueCount READ cueCount NOTIFY statusChanged)
 
@@ -36,6 +38,7 @@ public:
     int positionForQml() const { return int(std::min<qint64>(m_position, INT_MAX)); }
     void setPosition(qint64 positionMs);
     QString text() const { return m_text; }
+    QString styledText() const { return m_styledText; }
     Status status() const { return m_status; }
     int cueCount() const { return int(m_cues.size()); }
 
@@ -53,6 +56,7 @@ private:
     QString m_source;
     qint64 m_position = 0;
     QString m_text;
+    QString m_styledText;
     Status m_status = Empty;
     QList<SubtitleCue> m_cues;
     quint64 m_generation = 0;

@@ -142,10 +142,52 @@ std::optional<SubtitleCue> readTiming(QStringView line) {
     return SubtitleCue{*start, *end, {}};
 }
 
-// Drops tags and decodes references in one pass, so a decoded "&lt;" never turns into a tag.
-QString plainText(QStringView raw) {
-    QString out;
-    out.reserve(raw.size());
+// The tags the player draws itself; every other tag is dropped, its text kept.
+bool isStyleTag(QStringView name) {
+    return name == u"b" || name == u"i" || name == u"u";
+}
+
+// A cue's text as plain text and as StyledText side by side.
+struct CueText {
+    QString plain;
+    QString markup;
+    // StyledText collapses spaces: one after a space, or at a line's start, goes as a no-break space.
+    bool atSpace = true;
+
+    // One character of the text; in the markup the three that could start a tag or a reference are
+    // escaped, and a line break is a <br>.
+    void append(QChar c) {
+        plain += c;
+        switch (c.unicode()) {
+        case u'&':
+            markup += u"&amp;";
+            break;
+        case u'<':
+            markup += u"&lt;";
+            break;
+        case u'>':
+            markup += u"&gt;";
+            break;
+        case u'\n':
+            markup += u"<br>";
+            break;
+        case u' ':
+            markup += atSpace ? QStringView(u"&nbsp;") : QStringView(u" ");
+            break;
+        default:
+            markup += c;
+        }
+        atSpace = c == u' ' || c == u'\n';
+    }
+};
+
+// Drops tags and decodes references in one pass, so a decoded "&lt;" never turns into a tag; the
+// markup keeps <b>, <i> and <u> from the cue's tags, each closed in the order opened.
+CueText readCueText(QStringView raw) {
+    CueText out;
+    out.plain.reserve(raw.size());
+    out.markup.reserve(raw.size());
+    QList<QStringView> open; // style tags open in the markup, innermost last
     qsizetype i = 0;
     while (i < raw.size()) {
         const QChar c = raw[i];
@@ -153,8 +195,29 @@ QString plainText(QStringView raw) {
             const qsizetype close = raw.indexOf(u'>', i + 1);
             if (close < 0) {
                 // Nothing closes it, and nothing later could either: keep the rest as written.
-                out += raw.sliced(i);
+                for (const QChar rest : raw.sliced(i))
+                    out.append(rest);
                 break;
+            }
+            // "<b.class annotation>", "</b>": the name ends at a space, a dot or the '>'.
+            QStringView tag = raw.sliced(i + 1, close - i - 1);
+            const bool closing = tag.startsWith(u'/');
+            if (closing)
+                tag = tag.sliced(1);
+            qsizetype nameEnd = 0;
+            while (nameEnd < tag.size() && tag[nameEnd] != u'.' && !isSpaceOrTab(tag[nameEnd]) &&
+                   tag[nameEnd] != u'\n')
+                ++nameEnd;
+            const QStringView name = tag.first(nameEnd);
+            if (isStyleTag(name)) {
+                if (!closing) {
+                    open.append(name);
+                    out.markup += u'<' + name.toString() + u'>';
+                } else if (!open.isEmpty() && open.constLast() == name) {
+                    // Only the innermost open tag closes; a stray or crossed end tag is dropped.
+                    open.removeLast();
+                    out.markup += QStringLiteral("</") + name.toString() + u'>';
+                }
             }
             i = close + 1;
             continue;
@@ -164,15 +227,33 @@ QString plainText(QStringView raw) {
             const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
                                              [rest](const Entity& e) { return rest.startsWith(e.name); });
             if (entity != std::end(kEntities)) {
-                out += entity->character;
+                out.append(entity->character);
                 i += entity->name.size();
                 continue;
             }
         }
-        out += c;
+        out.append(c);
         ++i;
     }
+    while (!open.isEmpty())
+        out.markup += QStringLiteral("</") + open.takeLast().toString() + u'>';
     return out;
+}
+
+// The cues showing at positionMs, in start order.
+QList<const SubtitleCue*> cuesAt(const QList<SubtitleCue>& cues, qint64 positionMs) {
+    // Past the first cue starting after the position nothing can show; before it, any cue may
+    // still be running.
+    auto it = std::upper_bound(cues.cbegin(), cues.cend(), positionMs,
+                               [](qint64 t, const SubtitleCue& cue) { return t < cue.startMs; });
+    QList<const SubtitleCue*> showing;
+    for (int looked = 0; it != cues.cbegin() && looked < kMaxLookBack; ++looked) {
+        --it;
+        if (positionMs < it->endMs)
+            showing.append(&*it);
+    }
+    std::reverse(showing.begin(), showing.end());
+    return showing;
 }
 } // namespace
 
@@ -202,7 +283,9 @@ QList<SubtitleCue> readWebVtt(const QByteArray& data) {
         }
     };
     const auto endCue = [&] {
-        cue.text = plainText(raw);
+        CueText read = readCueText(raw);
+        cue.text = std::move(read.plain);
+        cue.markup = std::move(read.markup);
         if (!cue.text.isEmpty())
             cues.append(cue);
     };
@@ -254,16 +337,15 @@ QList<SubtitleCue> readWebVtt(const QByteArray& data) {
 }
 
 QString subtitleTextAt(const QList<SubtitleCue>& cues, qint64 positionMs) {
-    // Past the first cue starting after the position nothing can show; before it, any cue may
-    // still be running.
-    auto it = std::upper_bound(cues.cbegin(), cues.cend(), positionMs,
-                               [](qint64 t, const SubtitleCue& cue) { return t < cue.startMs; });
     QStringList showing;
-    for (int looked = 0; it != cues.cbegin() && looked < kMaxLookBack; ++looked) {
-        --it;
-        if (positionMs < it->endMs)
-            showing.append(it->text);
-    }
-    std::reverse(showing.begin(), showing.end());
+    for (const SubtitleCue* cue : cuesAt(cues, positionMs))
+        showing.append(cue->text);
     return showing.join(u'\n');
+}
+
+QString subtitleMarkupAt(const QList<SubtitleCue>& cues, qint64 positionMs) {
+    QStringList showing;
+    for (const SubtitleCue* cue : cuesAt(cues, positionMs))
+        showing.append(cue->markup);
+    return showing.join(QStringLiteral("<br>"));
 }

@@ -119,11 +119,60 @@ private slots:
         QTest::newRow("absent") << QByteArray(R"({})") << "";
         QTest::newRow("null url") << QByteArray(R"({"subtitles":{"url":null}})") << "";
         QTest::newRow("a number") << QByteArray(R"({"subtitles":3})") << "";
+        QTest::newRow("file address")
+            << QByteArray("{\"subtitles\":{\"url\":\"file:///etc/hostname\"}}") << "";
+        QTest::newRow("local path") << QByteArray(R"({"subtitles":{"url":"/etc/hostname"}})") << "";
+        QTest::newRow("local path as text") << QByteArray(R"({"subtitles":"/home/u/a.vtt"})") << "";
     }
     void subtitlesAddressShapes() {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
         QCOMPARE(subtitlesAddress(QJsonDocument::fromJson(file).object()), expected);
+    }
+
+    // The rule for every address the catalogue gives: only http and https, with a host.
+    void webAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("web");
+        QTest::newRow("https") << "https://cdn.example/a.mp3" << true;
+        QTest::newRow("http") << "http://127.0.0.1:8080/media/a.mp4" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://cdn.example/a.mp3" << true;
+        QTest::newRow("with user, port, query") << "https://u@cdn.example:8443/a.mp3?x=1#t" << true;
+        QTest::newRow("file address") << "file:///etc/hostname" << false;
+        QTest::newRow("file address with a host") << "file://server/share/a.mp3" << false;
+        QTest::newRow("absolute path") << "/etc/hostname" << false;
+        QTest::newRow("relative path") << "media/a.mp3" << false;
+        QTest::newRow("home path") << "~/a.mp3" << false;
+        QTest::newRow("host-relative") << "//cdn.example/a.mp3" << false;
+        QTest::newRow("no host") << "https:///etc/hostname" << false;
+        QTest::newRow("only a scheme") << "http:" << false;
+        QTest::newRow("resource") << "qrc:/Brelta/a.png" << false;
+        QTest::newRow("data") << "data:audio/mpeg;base64,AAAA" << false;
+        QTest::newRow("other scheme") << "ftp://cdn.example/a.mp3" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("Windows path") << "C:/Users/a.mp3" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void webAddresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, web);
+        QCOMPARE(isWebAddress(address), web);
+        QCOMPARE(isWebAddress(QUrl(address)), web);
+        // The media file's address goes through the same rule, in both shapes of an item.
+        const QJsonObject file{{"progressiveDownloadURL", address}};
+        QCOMPARE(mediaFileAddress(file), web ? address : QString());
+        QCOMPARE(mediaFileAddress(file.toVariantMap()), web ? address : QString());
+        const QJsonObject withSubtitles{{"subtitles", QJsonObject{{"url", address}}}};
+        QCOMPARE(subtitlesAddress(withSubtitles), web ? address : QString());
+    }
+
+    void mediaFileAddressShapes() {
+        QCOMPARE(mediaFileAddress(QJsonObject()), QString());
+        QCOMPARE(mediaFileAddress(QJsonObject{{"progressiveDownloadURL", 5}}), QString());
+        QCOMPARE(mediaFileAddress(QJsonObject{{"progressiveDownloadURL", QJsonValue::Null}}), QString());
+        QCOMPARE(
+            mediaFileAddress(QVariantMap{{"progressiveDownloadURL", QStringList{"https://a.example/x"}}}),
+            QString());
     }
 };
 

@@ -993,6 +993,63 @@ def search_finds_and_plays(s):
 
 # ---- runner -----------------------------------------------------------------------------------
 
+# ---- outside text and addresses -----------------------------------------------------------
+
+@journey
+def hostile_text_stays_text(s):
+    # The catalogue's titles and names, the news and a subtitle cue carry HTML: an image from the
+    # server's beacon (which only rich text would load), and in the news and the cue tags written
+    # as character references. Everywhere they read as written, and nothing asks for the beacon.
+    s.server.control("htmltext", path="*")
+    image = '<img src="%s/beacon">' % s.server.origin
+    start_accepted(s)
+    s.find(image + "Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    # The news as the desktop got it: escaped for its markup, the decoded link too.
+    shown = wait_until(lambda: s.notifications(), 15, what="the news notification")[-1]
+    assert shown["summary"] == image.replace("<", "&lt;").replace(">", "&gt;") + "Catálogo de ejemplo actualizado", shown
+    assert shown["body"].startswith('&lt;a href="file:///etc/hostname"&gt;link&lt;/a&gt; Se agregaron'), shown
+    assert "<" not in shown["summary"] + shown["body"], shown
+    # A cue's escaped image is text, its own <b> styling (the name read is the plain text).
+    open_category(s, "Video", image + VIDEO_CATEGORY)
+    s.press(tile(s, image + VIDEO_TITLES[0]))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.wait_player("video", playing=True)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("video", playing=False)
+    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.key("Home")
+    s.key("2")
+    s.find(image + " Brelta sample subtitle", timeout=10)
+    s.key("Escape")
+    s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+    # A category card's name and the page's tiles.
+    open_category(s, "Audio", image + AUDIO_CATEGORY)
+    played = s.mark()
+    s.press(tile(s, image + AUDIO_TITLES[1]))
+    # Its sound was asked for after every screen above was drawn.
+    s.wait_player("audio", since=played, playing=True)
+    assert s.server.count("/beacon") == 0, "the beacon was asked for %d times" % s.server.count("/beacon")
+
+
+@journey
+def local_addresses_stay_closed(s):
+    # The catalogue names its media, subtitles and artwork by file:// addresses of real files on
+    # this computer: nothing of them is played.
+    s.server.control("localaddresses", path="/mediator/*")
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("No se pudo reproducir el video", role=pyatspi.ROLE_LABEL, timeout=20)
+    assert not (s.player("video") or {}).get("playing"), s.player("video")
+    s.key("Escape")
+    played = s.mark()
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile(s, AUDIO_TITLES[1]))
+    wait_until(lambda: any(l.startswith("Error audio: not a web address: file://") for l in s.app.output()[played:]), 20,
+               what="the audio refused")
+    assert not any(p.get("playing") for p in s.player("audio", since=played)), s.player("audio", since=played)
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))

@@ -34,7 +34,8 @@ counter = [0]
 
 def on_call(connection, sender, path, interface, method, params, invocation):
     if method == "GetCapabilities":
-        invocation.return_value(GLib.Variant("(as)", (["body", "actions"],)))
+        # As the usual desktops: the body may hold markup, so texts come escaped.
+        invocation.return_value(GLib.Variant("(as)", (["body", "body-markup", "actions"],)))
     elif method == "GetServerInformation":
         invocation.return_value(GLib.Variant("(ssss)", ("journeys", "brelta", "1", "1.2")))
     elif method == "Notify":

@@ -45,9 +45,15 @@ public:
     };
     QList<Shown> shown;
     bool failNotify = false;
+    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
+    bool failCapabilities = false;
 
 public slots:
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+    QStringList GetCapabilities() {
+        if (failCapabilities)
+            sendErrorReply(QDBusError::NotSupported, QStringLiteral("no capabilities here"));
+        return capabilities;
+    }
 
     QString GetServerInformation(QString& vendor, QString& version, QString& protocolVersion) {
         vendor = QStringLiteral("test");
@@ -153,6 +159,8 @@ private slots:
         QVERIFY(registerFake());
         m_fake.shown.clear();
         m_fake.failNotify = false;
+        m_fake.capabilities = QStringList{QStringLiteral("actions"), QStringLiteral("body")};
+        m_fake.failCapabilities = false;
         m_opened.clear();
         for (DevServer* server : {m_sample.get(), m_real.get(), m_custom.get()}) {
             server->clearFaults();
@@ -398,6 +406,97 @@ private slots:
         click(m_fake.shown.first().id);
         QTRY_COMPARE(m_opened.size(), 1);
         QCOMPARE(m_opened.first(), QUrl(opened));
+    }
+
+    void textsShownAsText_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QByteArray>("alert");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        const QByteArray link =
+            q("{'guid':'l','title':'T','body':'&lt;a href=\\'file:///etc/hostname\\'&gt;open&lt;/a&gt;'}");
+        // A body's escaped tag is decoded into its text: for a service that reads markup it goes
+        // escaped again, else it would be a live link.
+        QTest::newRow("decoded link, markup service")
+            << "markup" << link << "T"
+            << "&lt;a href=\"file:///etc/hostname\"&gt;open&lt;/a&gt;";
+        QTest::newRow("markup in the title")
+            << "markup" << q("{'guid':'t','title':'<b>Big</b> & <i>news</i>'}")
+            << "&lt;b&gt;Big&lt;/b&gt; &amp; &lt;i&gt;news&lt;/i&gt;"
+            << "";
+        QTest::newRow("tag in a description")
+            << "markup"
+            << q("{'id':'d','title':'T','description':'<img src=\\'http://127.0.0.1:9/b\\'> 1 > 0'}") << "T"
+            << "&lt;img src=\"http://127.0.0.1:9/b\"&gt; 1 &gt; 0";
+        QTest::newRow("ampersand") << "markup" << q("{'guid':'a','title':'Q&A','body':'<p>A &amp; B</p>'}")
+                                   << "Q&amp;A"
+                                   << "A &amp; B";
+        // Such a service shows text as it is, and would show the escapes too.
+        QTest::newRow("service without markup") << "plain" << link << "T"
+                                                << "<a href=\"file:///etc/hostname\">open</a>";
+        QTest::newRow("service that does not say") << "unknown" << link << "T"
+                                                   << "&lt;a href=\"file:///etc/hostname\"&gt;open&lt;/a&gt;";
+    }
+    // The alert's title and body reach the desktop as text, whatever markup they hold.
+    void textsShownAsText() {
+        QFETCH(QString, service);
+        QFETCH(QByteArray, alert);
+        QFETCH(QString, summary);
+        QFETCH(QString, body);
+        if (service == "markup")
+            m_fake.capabilities << QStringLiteral("body-markup");
+        m_fake.failCapabilities = service == "unknown";
+        writeCustomAlerts("{\"alerts\":[" + alert + "]}");
+        useServer(*m_custom);
+        connectNotifier();
+        QCOMPARE(static_cast<FreedesktopNotifier*>(NotificationService::notifier())->sendsEscaped(),
+                 service != "plain");
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        QCOMPARE(m_fake.shown.first().summary, summary);
+        QCOMPARE(m_fake.shown.first().body, body);
+    }
+
+    // The sample server's hostile news: an image in the title, a link written as references in
+    // the body.
+    void hostileNewsFromTheServer() {
+        m_fake.capabilities << QStringLiteral("body-markup");
+        useServer(*m_real);
+        m_real->setHtmlText("/apis/alerts/*");
+        QVERIFY(prefs()->setValueNow("app_language", QString("E")));
+        connectNotifier();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
+        const QString image = QStringLiteral("img src=\"%1\"").arg(m_real->beaconUrl());
+        QCOMPARE(m_fake.shown.first().summary, "&lt;" + image + "&gt;Sample catalogue updated");
+        QCOMPARE(
+            m_fake.shown.first().body,
+            QString("&lt;a href=\"file:///etc/hostname\"&gt;link&lt;/a&gt; New sample songs and videos were "
+                    "added to the demo catalogue. Read more \u203A"));
+    }
+
+    void alertsStayOnTheirHost_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("token") << "/tokens/*";
+        QTest::newRow("alerts list") << "/apis/alerts/*";
+        QTest::newRow("both") << "*";
+    }
+    // Redirected to another host (still loopback), neither the token request nor the list (which
+    // carries the token) follows: nothing arrives there, nothing is shown, the check says why.
+    void alertsStayOnTheirHost() {
+        QFETCH(QString, pattern);
+        useServer(*m_real);
+        m_real->setOtherHostRedirect(pattern);
+        QVERIFY(!m_real->otherHostOrigin().isEmpty());
+        connectNotifier();
+        LogCapture log;
+        check();
+        QCOMPARE(m_real->otherHostRequestCount(), 0);
+        QCOMPARE(m_fake.shown.size(), 0);
+        QVERIFY(log.containsPrefix("Error checking JW notifications: "));
+        m_real->clearFaults();
+        check();
+        QCOMPARE(m_fake.shown.size(), 1);
     }
 
     void clickAfterCloseOpensNothing() {

@@ -51,6 +51,9 @@ private slots:
     void damagedIndexEntriesAreKept();
     void unreadableIndexIsKeptAside_data();
     void unreadableIndexIsKeptAside();
+    void catalogueLocalAddressesAreNotFetched_data();
+    void catalogueLocalAddressesAreNotFetched();
+    void localArtworkAndSubtitlesStayOut();
 };
 
 void TestOfflineDownloads::downloadsAndIndexes() {
@@ -172,6 +175,8 @@ void TestOfflineDownloads::refusesUnsafeIdsAndAddresses_data() {
                                                 {"files", QJsonArray{file("file:///etc/passwd", "", "mp3")}}};
     QTest::newRow("ftp scheme") << QJsonObject{
         {"guid", "ftp"}, {"files", QJsonArray{file("ftp://127.0.0.1/x.mp3", "", "mp3")}}};
+    QTest::newRow("local path") << QJsonObject{{"guid", "path"},
+                                               {"files", QJsonArray{file("/etc/hostname", "", "mp3")}}};
 }
 
 void TestOfflineDownloads::refusesUnsafeIdsAndAddresses() {
@@ -467,3 +472,52 @@ void TestOfflineDownloads::unreadableIndexIsKeptAside() {
 
 QTEST_GUILESS_MAIN(TestOfflineDownloads)
 #include "tst_offline_downloads.moc"
+
+void TestOfflineDownloads::catalogueLocalAddressesAreNotFetched_data() {
+    QTest::addColumn<bool>("asPaths");
+    QTest::addColumn<bool>("isVideo");
+    QTest::newRow("file addresses, audio") << false << false;
+    QTest::newRow("file addresses, video") << false << true;
+    QTest::newRow("plain paths, video") << true << true;
+}
+
+// The sample server names its media by the local files themselves: nothing is copied in.
+void TestOfflineDownloads::catalogueLocalAddressesAreNotFetched() {
+    QFETCH(bool, asPaths);
+    QFETCH(bool, isVideo);
+    fx.server->setLocalAddresses("/mediator/*", true, asPaths);
+    const QJsonObject answer =
+        QCoro::waitFor(JwApiService::fetchCategory(isVideo ? "VODOriginalSongs" : "AudioOriginalSongs"));
+    const QJsonObject item = answer.value("category").toObject().value("media").toArray().first().toObject();
+    const QString address =
+        item.value("files").toArray().first().toObject().value("progressiveDownloadURL").toString();
+    QVERIFY2(asPaths ? address.startsWith('/') : address.startsWith("file://"), qPrintable(address));
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QVERIFY(!QCoro::waitFor(m.downloadMediaAsync(item, isVideo)));
+    QVERIFY(m.downloadedItems().isEmpty());
+    QVERIFY(!QDir(fx.media() + (isVideo ? "/Movies" : "/Audio")).exists() ||
+            QDir(fx.media() + (isVideo ? "/Movies" : "/Audio")).isEmpty(QDir::Files));
+}
+
+// A web media file whose artwork and subtitles the catalogue names by local files: the video is
+// downloaded, without those subtitles, and with the default artwork in the media folder (never the
+// local file as its picture).
+void TestOfflineDownloads::localArtworkAndSubtitlesStayOut() {
+    const QString local = QDir(QStringLiteral(BRELTA_DEVSERVER_DATA "/files")).canonicalPath();
+    const QJsonObject item{
+        {"guid", "lv"},
+        {"files", QJsonArray{QJsonObject{
+                      {"progressiveDownloadURL", url("/media/sample-360p.mp4")},
+                      {"label", "720p"},
+                      {"subtitles", QJsonObject{{"url", "file://" + local + "/media/sample.vtt"}}}}}},
+        {"images", QJsonObject{{"lss", QJsonObject{{"md", "file://" + local + "/img/ocean-lss.jpg"}}}}}};
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QVERIFY(QCoro::waitFor(m.downloadMediaAsync(item, true)));
+    const QJsonObject record = m.downloadedItems().last().toObject();
+    QVERIFY(!record.contains("localSubtitles"));
+    QCOMPARE(m.localSubtitlesPath("lv"), QString());
+    QCOMPARE(record.value("localImage").toString(), fx.media() + "/images/lv.jpg");
+    QCOMPARE(fx.server->requestCount("/assets/m/502016501/"), 1);
+}

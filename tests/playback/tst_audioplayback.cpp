@@ -65,8 +65,11 @@ private slots:
         MediaPlayerManager mgr;
         const qint64 constructMs = timer.elapsed();
         const qsizetype playersAtStart = mgr.audioPlayer()->findChildren<QMediaPlayer*>().size();
+        // Played from disk, as a download is (a catalogue address is only ever a web one).
+        mgr.setLocalPathLookup(
+            [this](QString id, bool) -> QCoro::Task<QString> { co_return media.path(id + ".mp3"); });
         timer.restart();
-        QCoro::waitFor(mgr.playAudioAsync(MediaFixture::item("a", media.path("a.mp3"))));
+        QCoro::waitFor(mgr.playAudioAsync(MediaFixture::item("a", media.url("a.mp3"))));
         const qint64 firstPlayMs = timer.elapsed();
         qDebug().noquote() << QStringLiteral(
                                   "MediaPlayerManager construction: %1 ms; first play until started: "
@@ -77,7 +80,7 @@ private slots:
         QCOMPARE(mgr.audioPlayer()->findChildren<QMediaPlayer*>().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(mgr.isAudioPlaying(), 10000);
         // A second play reuses the one player.
-        QCoro::waitFor(mgr.playAudioAsync(MediaFixture::item("b", media.path("b.mp3"))));
+        QCoro::waitFor(mgr.playAudioAsync(MediaFixture::item("b", media.url("b.mp3"))));
         QCOMPARE(mgr.audioPlayer()->findChildren<QMediaPlayer*>().size(), 1);
     }
 

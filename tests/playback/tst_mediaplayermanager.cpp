@@ -179,6 +179,13 @@ private slots:
                                      << QString("Error audio: \"files\" is empty");
         QTest::newRow("entry not an object") << audioItem("1", {42}) << QStringList{}
                                              << QString("Error audio: a \"files\" entry is not an object");
+        // Only web addresses from the catalogue: a local file is played only as a download.
+        for (const char* address : {"file:///etc/hostname", "/etc/hostname", "qrc:/x.mp3", "//h/x.mp3"})
+            QTest::newRow(qPrintable(QStringLiteral("not played: ") + address))
+                << audioItem("1", {QVariantMap{{"format", "mp3"}, {"progressiveDownloadURL", address}}})
+                << QStringList{} << QStringLiteral("Error audio: not a web address: ") + address;
+        QTest::newRow("https") << audioItem("1", {QVariantMap{{"progressiveDownloadURL", "https://h/s.mp3"}}})
+                               << QStringList{"https://h/s.mp3"} << QString();
     }
     void sourceChoice() {
         QFETCH(QVariantMap, item);
@@ -367,6 +374,13 @@ private slots:
         QTest::newRow("first") << QVariantList{p360} << "http://h/360.mp4";
         QTest::newRow("none") << QVariantList{} << "";
         QTest::newRow("not objects") << QVariantList{1, "x"} << "";
+        QTest::newRow("file address")
+            << QVariantList{QVariantMap{{"label", "720p"},
+                                        {"progressiveDownloadURL", "file:///etc/hostname"}}}
+            << "";
+        QTest::newRow("local path") << QVariantList{QVariantMap{{"label", "720p"},
+                                                                {"progressiveDownloadURL", "/etc/hostname"}}}
+                                    << "";
     }
     void videoFileChoice() {
         QFETCH(QVariantList, files);
@@ -388,6 +402,26 @@ private slots:
         QCOMPARE(mgr->videoFileUrl(video), QString("http://h/360.mp4"));
         QCOMPARE(mgr->subtitlesUrl(video), QString("http://h/360.vtt"));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // The catalogue's subtitles are read only from the web; a local path or file address gives none.
+    void subtitlesOnlyFromTheWeb_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("web") << "https://h/a.vtt"
+                             << "https://h/a.vtt";
+        QTest::newRow("file address") << "file:///etc/hostname"
+                                      << "";
+        QTest::newRow("local path") << "/etc/hostname"
+                                    << "";
+    }
+    void subtitlesOnlyFromTheWeb() {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        const QVariantMap file{{"label", "720p"},
+                               {"progressiveDownloadURL", "http://h/720.mp4"},
+                               {"subtitles", QVariantMap{{"url", address}}}};
+        QCOMPARE(mgr->subtitlesUrl(QVariantMap{{"files", QVariantList{file}}}), expected);
     }
 
     void volumeReachesAudioAndVideo() {

@@ -71,6 +71,22 @@ private slots:
         QCOMPARE(track.cueCount(), 0);
     }
 
+    // The text for the screen comes as StyledText: the cue's <b> stays, its escaped image is text.
+    void styledTextIsEscaped() {
+        server->setHtmlText("/media/sample.vtt");
+        SubtitleTrack track;
+        track.setPosition(1000);
+        track.setSource(server->origin() + "/media/sample.vtt");
+        QTRY_COMPARE(track.status(), SubtitleTrack::Ready);
+        const QString image = QStringLiteral("img src=\"%1\"").arg(server->beaconUrl());
+        QCOMPARE(track.text(), "<" + image + "> Brelta sample subtitle");
+        QCOMPARE(track.styledText(), "&lt;" + image + "&gt; <b>Brelta sample subtitle</b>");
+        track.setPosition(3500);
+        QCOMPARE(track.text(), QString());
+        QCOMPARE(track.styledText(), QString());
+        server->clearFaults();
+    }
+
     void aLaterSourceWins() {
         server->setDelay("/media/sample.vtt", 300);
         SubtitleTrack track;

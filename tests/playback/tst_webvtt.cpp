@@ -3,13 +3,17 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using Cues = QList<SubtitleCue>;
 
 // Lets QCOMPARE print the cues that differ.
 char* toString(const SubtitleCue& cue) {
-    return QTest::toString(QStringLiteral("[%1, %2) \"%3\"").arg(cue.startMs).arg(cue.endMs).arg(cue.text));
+    return QTest::toString(QStringLiteral("[%1, %2) \"%3\" markup \"%4\"")
+                               .arg(cue.startMs)
+                               .arg(cue.endMs)
+                               .arg(cue.text, cue.markup));
 }
 
 namespace {
@@ -27,6 +31,39 @@ QByteArray randomBytes(qsizetype size, quint32 seed) {
 QByteArray headerThenRepeat(const QByteArray& piece) {
     return "WEBVTT\n\n" + piece.repeated(kHuge / piece.size());
 }
+
+// The cues' times and plain text; their markup has a table of its own.
+Cues withoutMarkup(Cues cues) {
+    for (SubtitleCue& cue : cues)
+        cue.markup.clear();
+    return cues;
+}
+
+// Whether markup holds no tag but <b>, <i>, <u> (each closed, innermost first) and <br>: every other
+// '<' or '>' of the cue arrived escaped.
+bool onlyOwnTags(const QString& markup) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)([^<>]*)>"));
+    QStringList open;
+    qsizetype plainFrom = 0;
+    for (auto it = tag.globalMatch(markup); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringView between = QStringView(markup).sliced(plainFrom, m.capturedStart() - plainFrom);
+        if (between.contains(u'<') || between.contains(u'>'))
+            return false;
+        plainFrom = m.capturedEnd();
+        const QString name = m.captured(2);
+        if (name == QLatin1String("br") && m.captured(1).isEmpty())
+            continue;
+        if (name != QLatin1String("b") && name != QLatin1String("i") && name != QLatin1String("u"))
+            return false;
+        if (m.captured(1).isEmpty())
+            open.append(name);
+        else if (open.isEmpty() || open.takeLast() != name)
+            return false;
+    }
+    const QStringView rest = QStringView(markup).sliced(plainFrom);
+    return open.isEmpty() && !rest.contains(u'<') && !rest.contains(u'>');
+}
 } // namespace
 
 class TestWebVtt : public QObject {
@@ -37,10 +74,13 @@ private slots:
     void read();
     void malformedTimingSkipsOnlyThatCue_data();
     void malformedTimingSkipsOnlyThatCue();
+    void markup_data();
+    void markup();
     void hostileInput_data();
     void hostileInput();
     void textAt_data();
     void textAt();
+    void markupAt();
 };
 
 void TestWebVtt::read_data() {
@@ -132,7 +172,7 @@ void TestWebVtt::read_data() {
 void TestWebVtt::read() {
     QFETCH(QByteArray, input);
     QFETCH(Cues, expected);
-    QCOMPARE(readWebVtt(input), expected);
+    QCOMPARE(withoutMarkup(readWebVtt(input)), expected);
 }
 
 void TestWebVtt::malformedTimingSkipsOnlyThatCue_data() {
@@ -158,7 +198,64 @@ void TestWebVtt::malformedTimingSkipsOnlyThatCue() {
     QFETCH(QByteArray, timing);
     const QByteArray input = "WEBVTT\n\n00:01.000 --> 00:02.000\nBefore\n\n" + timing +
                              "\nBad\nStill bad\n\n00:05.000 --> 00:06.000\nAfter\n";
-    QCOMPARE(readWebVtt(input), (Cues{{1000, 2000, "Before"}, {5000, 6000, "After"}}));
+    QCOMPARE(withoutMarkup(readWebVtt(input)), (Cues{{1000, 2000, "Before"}, {5000, 6000, "After"}}));
+}
+
+// One cue's text as plain text and as StyledText: the styling the player draws (<b>, <i>, <u>)
+// comes only from the cue's own tags; every other character, decoded references included, shows
+// as written.
+void TestWebVtt::markup_data() {
+    QTest::addColumn<QByteArray>("cue");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("markup");
+
+    QTest::newRow("plain") << QByteArray("Hello") << "Hello"
+                           << "Hello";
+    QTest::newRow("bold, italic, underline") << QByteArray("<b>Bold</b> <i>it</i> <u>un</u>") << "Bold it un"
+                                             << "<b>Bold</b> <i>it</i> <u>un</u>";
+    QTest::newRow("escaped image stays text")
+        << QByteArray("&lt;img src=\"http://127.0.0.1:9/beacon\"&gt; seen")
+        << "<img src=\"http://127.0.0.1:9/beacon\"> seen"
+        << "&lt;img src=\"http://127.0.0.1:9/beacon\"&gt; seen";
+    QTest::newRow("escaped link stays text")
+        << QByteArray("&lt;a href=\"file:///etc/hostname\"&gt;x&lt;/a&gt;")
+        << "<a href=\"file:///etc/hostname\">x</a>"
+        << "&lt;a href=\"file:///etc/hostname\"&gt;x&lt;/a&gt;";
+    QTest::newRow("other tags dropped")
+        << QByteArray("a<img src=x>b<font color=red>c</font><a href=y>d</a>") << "abcd"
+        << "abcd";
+    QTest::newRow("cue tags dropped, text kept")
+        << QByteArray(
+               "<c.yellow>c</c> <v Roger>v</v> <lang en>l</lang> <ruby>r<rt>t</rt></ruby> one<00:01.500>two")
+        << "c v l rt onetwo"
+        << "c v l rt onetwo";
+    QTest::newRow("style tag with classes") << QByteArray("<b.loud>class</b>") << "class"
+                                            << "<b>class</b>";
+    QTest::newRow("upper-case names are not ours") << QByteArray("<B>up</B>") << "up"
+                                                   << "up";
+    QTest::newRow("unclosed closed at the end") << QByteArray("<b><i>open") << "open"
+                                                << "<b><i>open</i></b>";
+    QTest::newRow("stray end tag dropped") << QByteArray("</b>stray</i>") << "stray"
+                                           << "stray";
+    QTest::newRow("crossed end tags") << QByteArray("<b><i>x</b>y</i>z") << "xyz"
+                                      << "<b><i>xy</i>z</b>";
+    QTest::newRow("escaped ampersand") << QByteArray("Q&amp;A &amp;lt;b&amp;gt;") << "Q&A &lt;b&gt;"
+                                       << "Q&amp;A &amp;lt;b&amp;gt;";
+    QTest::newRow("bare characters") << QByteArray("1 < 2 & 3") << "1 < 2 & 3"
+                                     << "1 &lt; 2 &amp; 3";
+    QTest::newRow("lines") << QByteArray("<i>one</i>\ntwo") << "one\ntwo"
+                           << "<i>one</i><br>two";
+    QTest::newRow("spaces kept") << QByteArray(" a  b") << " a  b"
+                                 << "&nbsp;a &nbsp;b";
+}
+
+void TestWebVtt::markup() {
+    QFETCH(QByteArray, cue);
+    QFETCH(QString, text);
+    QFETCH(QString, markup);
+    const Cues cues = readWebVtt("WEBVTT\n\n00:01.000 --> 00:02.000\n" + cue + "\n");
+    QCOMPARE(cues, (Cues{{1000, 2000, text, markup}}));
+    QVERIFY(onlyOwnTags(cues.first().markup));
 }
 
 void TestWebVtt::hostileInput_data() {
@@ -172,6 +269,10 @@ void TestWebVtt::hostileInput_data() {
     QTest::newRow("endless hours") << "WEBVTT\n\n" + QByteArray(kHuge, '9') + ":00:00.000 --> 00:01.000\nA\n";
     QTest::newRow("line ends only") << headerThenRepeat("\r\n\r\r\n");
     QTest::newRow("NUL bytes") << headerThenRepeat(QByteArray("00:01.000 --> 00:02.000\n\0\n", 26));
+    QTest::newRow("nested style tags")
+        << "WEBVTT\n\n00:01.000 --> 00:02.000\n" + QByteArray("<b><i><u>").repeated(kHuge / 9) + "x\n";
+    QTest::newRow("escaped tags") << headerThenRepeat(
+        "00:01.000 --> 00:02.000\n&lt;img src=x&gt;<b>&amp;</i>\n\n");
 }
 
 // Whatever comes in, the reader returns quickly and what it returns keeps its promises.
@@ -184,6 +285,7 @@ void TestWebVtt::hostileInput() {
     for (qsizetype i = 0; i < cues.size(); ++i) {
         QVERIFY(cues[i].startMs <= cues[i].endMs);
         QVERIFY(!cues[i].text.isEmpty());
+        QVERIFY(onlyOwnTags(cues[i].markup));
         if (i > 0)
             QVERIFY(cues[i - 1].startMs <= cues[i].startMs);
     }
@@ -215,6 +317,16 @@ void TestWebVtt::textAt() {
     QFETCH(qint64, position);
     QFETCH(QString, expected);
     QCOMPARE(subtitleTextAt(cues, position), expected);
+}
+
+// The markup of the cues on screen, overlapping ones joined by a line break.
+void TestWebVtt::markupAt() {
+    const Cues cues = readWebVtt("WEBVTT\n\n00:01.000 --> 00:04.000\n<b>A</b> &lt;\n\n"
+                                 "00:02.000 --> 00:03.000\nB &amp; C\n");
+    QCOMPARE(subtitleMarkupAt(cues, 1500), QStringLiteral("<b>A</b> &lt;"));
+    QCOMPARE(subtitleMarkupAt(cues, 2500), QStringLiteral("<b>A</b> &lt;<br>B &amp; C"));
+    QCOMPARE(subtitleTextAt(cues, 2500), QStringLiteral("A <\nB & C"));
+    QCOMPARE(subtitleMarkupAt(cues, 4000), QString());
 }
 
 QTEST_GUILESS_MAIN(TestWebVtt)

@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/HostileAnswers.h"
 #include "devserver/HttpWire.h"
 #include "devserver/SyntheticCatalog.h"
 
@@ -237,6 +238,7 @@ void DevServer::setThrottle(const QString& pathPattern, qint64 bytesPerSecond) {
 }
 void DevServer::clearFaults() {
     m_faults.clear();
+    m_hostile.clear();
 }
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
@@ -540,6 +542,7 @@ DevAnswer DevServer::fileAnswer(const QString& path) const {
 
 void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault) {
     DevAnswer a = route(req);
+    applyHostile(req, a);
     if (fault.status > 0) {
         a = DevAnswer::json(QStringLiteral(R"({"status":%1,"message":"%2"})")
                                 .arg(fault.status)
@@ -644,6 +647,7 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
         setDropConnection(pattern, on);
     } else if (action == QLatin1String("throttle")) {
         setThrottle(pattern, number("bps"));
+    } else if (hostileControl(action, pattern, q)) {
     } else if (action == QLatin1String("clear")) {
         clearFaults();
     } else if (action == QLatin1String("rotatetoken")) {
@@ -666,4 +670,92 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
     head +=
         "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(out.size()) + "\r\n\r\n";
     socket->write(head + out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hostile answers
+
+void DevServer::setHtmlText(const QString& pathPattern, bool on) {
+    m_hostile[pathPattern].html = on ? 1 : -1;
+}
+
+void DevServer::setLocalAddresses(const QString& pathPattern, bool on, bool asPaths) {
+    m_hostile[pathPattern].local = on ? (asPaths ? 2 : 1) : -1;
+}
+
+void DevServer::setOtherHostRedirect(const QString& pathPattern, bool on) {
+    if (on && m_otherHostPort == 0 && m_port != 0) {
+        // The same port when it is free there, so that only the host differs.
+        const QHostAddress other(QStringLiteral("127.0.0.2"));
+        m_otherHostPort = m_front->listen(other, m_port);
+        if (m_otherHostPort == 0)
+            m_otherHostPort = m_front->listen(other, 0);
+        if (m_otherHostPort == 0)
+            qCWarning(lcDevServer) << "Cannot listen on 127.0.0.2: the redirect switch has no target";
+    }
+    m_hostile[pathPattern].otherHost = on ? 1 : -1;
+}
+
+QString DevServer::otherHostOrigin() const {
+    return m_otherHostPort == 0 ? QString() : QStringLiteral("http://127.0.0.2:%1").arg(m_otherHostPort);
+}
+
+bool DevServer::isOtherHost(const DevServerRequest& req) const {
+    return m_otherHostPort != 0 && req.header("Host") == "127.0.0.2:" + QByteArray::number(m_otherHostPort);
+}
+
+int DevServer::otherHostRequestCount() const {
+    return int(std::count_if(m_log.cbegin(), m_log.cend(),
+                             [this](const DevServerRequest& r) { return isOtherHost(r); }));
+}
+
+DevServer::Hostile DevServer::hostileFor(const QString& path) const {
+    Hostile out;
+    for (const QString& p : hostile::matchingPatterns(m_hostile.keys(), path)) {
+        const Hostile& h = m_hostile[p];
+        if (out.html < 0)
+            out.html = h.html;
+        if (out.local < 0)
+            out.local = h.local;
+        if (out.otherHost < 0)
+            out.otherHost = h.otherHost;
+    }
+    return out;
+}
+
+void DevServer::applyHostile(const DevServerRequest& req, DevAnswer& a) const {
+    if (m_hostile.isEmpty())
+        return;
+    const Hostile h = hostileFor(QUrl::fromPercentEncoding(req.path.toUtf8()));
+    if (h.otherHost > 0 && m_otherHostPort != 0 && !isOtherHost(req)) {
+        a = DevAnswer::json(R"({"status":302,"message":"Found"})", 302);
+        a.extraHeaders.append(qMakePair(QByteArray("Location"), (otherHostOrigin() + req.target).toUtf8()));
+        return;
+    }
+    const bool json = a.contentType.startsWith("application/json") && a.filePath.isEmpty();
+    if (h.html > 0 && json)
+        a.body = hostile::withHtmlText(a.body, beaconUrl());
+    if (h.html > 0 && a.contentType == "text/vtt" && !a.filePath.isEmpty()) {
+        QFile f(a.filePath);
+        if (f.open(QIODevice::ReadOnly)) {
+            a.body = hostile::withHtmlCues(f.readAll(), beaconUrl());
+            a.filePath.clear();
+        }
+    }
+    if (h.local > 0 && json)
+        a.body = hostile::withLocalAddresses(
+            a.body, origin(), QDir(m_dataDir + QStringLiteral("/files")).canonicalPath(), h.local == 2);
+}
+
+bool DevServer::hostileControl(const QString& action, const QString& pattern, const QUrlQuery& q) {
+    const bool on = q.queryItemValue(QStringLiteral("on")) != QLatin1String("0");
+    if (action == QLatin1String("htmltext"))
+        setHtmlText(pattern, on);
+    else if (action == QLatin1String("localaddresses"))
+        setLocalAddresses(pattern, on, q.queryItemValue(QStringLiteral("form")) == QLatin1String("path"));
+    else if (action == QLatin1String("otherhost"))
+        setOtherHostRedirect(pattern, on);
+    else
+        return false;
+    return true;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QTcpSocket;
+class QUrlQuery;
 class QHttpServerRequest;
 class DevHttpFront;
 class SyntheticCatalog;
@@ -94,6 +95,25 @@ public:
     Q_INVOKABLE void setThrottle(const QString& pathPattern, qint64 bytesPerSecond); // slow body (0: off)
     Q_INVOKABLE void clearFaults();
 
+    // Hostile answers (the tests of what the program shows, opens and follows), cleared by
+    // clearFaults like the switches above; each is applied on its own after them.
+    // JSON answers with HTML in every title, name, description and alert body, and WebVTT files
+    // with cues holding escaped tags (see HostileAnswers.h); their markup points at beaconUrl().
+    Q_INVOKABLE void setHtmlText(const QString& pathPattern, bool on = true);
+    // JSON answers whose addresses on this server name the same files in the data folder as
+    // file:// addresses, or as plain local paths with asPaths.
+    Q_INVOKABLE void setLocalAddresses(const QString& pathPattern, bool on = true, bool asPaths = false);
+    // A 302 to the same target on another loopback host, 127.0.0.2, where the server answers too
+    // (it starts listening there on first use).
+    Q_INVOKABLE void setOtherHostRedirect(const QString& pathPattern, bool on = true);
+    // Where the hostile markup's image points, and how many requests reached it.
+    Q_INVOKABLE QString beaconUrl() const { return origin() + QStringLiteral("/beacon"); }
+    Q_INVOKABLE int beaconHits() const { return requestCount(QStringLiteral("/beacon")); }
+    // The other host's origin (empty until the redirect switch is first set), and the requests it
+    // received.
+    Q_INVOKABLE QString otherHostOrigin() const;
+    Q_INVOKABLE int otherHostRequestCount() const;
+
     // Request log.
     QList<DevServerRequest> requests() const { return m_log; }
     // Requests whose target (path + "?" + query) starts with prefix; every request when empty.
@@ -147,4 +167,17 @@ private:
     QHash<QString, QHash<QString, QByteArray>> m_answers;
     QHash<QString, Fault> m_faults;
     QList<DevServerRequest> m_log;
+
+    struct Hostile {
+        int html = -1;
+        int local = -1; // 1: file:// addresses, 2: plain paths
+        int otherHost = -1;
+    };
+    Hostile hostileFor(const QString& path) const;
+    void applyHostile(const DevServerRequest& req, DevAnswer& answer) const;
+    // A control request for one of the hostile switches; false when the action is none of them.
+    bool hostileControl(const QString& action, const QString& pattern, const QUrlQuery& query);
+    bool isOtherHost(const DevServerRequest& req) const;
+    QHash<QString, Hostile> m_hostile;
+    quint16 m_otherHostPort = 0;
 };

@@ -131,6 +131,7 @@ Item {
             Text {
                 width: parent.width
                 text: card.name
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -140,6 +141,7 @@ Item {
             }
             Text {
                 text: card.isAudio ? qsTr("Audio") : qsTr("Video")
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

@@ -125,6 +125,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: Theme.spaceM
             text: card.categoryName
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem

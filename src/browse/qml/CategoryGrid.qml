@@ -49,6 +49,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Sin conexión. Ve a 'Colección' > 'Descargas'")
+            textFormat: Text.PlainText
             color: Theme.mutedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem

@@ -163,6 +163,7 @@ Item {
         ]
         titleItem: Text {
             text: page.title
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle

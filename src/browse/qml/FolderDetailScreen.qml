@@ -145,6 +145,7 @@ Item {
         anchors.centerIn: parent
         visible: !page.loading && page.content.count === 0
         text: qsTr("Carpeta vacía o sin conexión")
+        textFormat: Text.PlainText
         color: Theme.mutedText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontItem
@@ -201,6 +202,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Reproducir")
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontLabel
@@ -276,6 +278,7 @@ Item {
         blurSource: page.isMediaList ? mediaList : subcategoryGrid
         titleItem: Text {
             text: page.name
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontHeading

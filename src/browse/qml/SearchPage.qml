@@ -130,6 +130,7 @@ Item {
                 topPadding: row.index === 0 ? 0 : Theme.spaceM
                 text: (row.isAudio ? qsTr("Audio") : qsTr("Video")) + " ("
                       + (row.isAudio ? row.audioCount : row.videoCount) + ")"
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
@@ -176,6 +177,7 @@ Item {
             text: !SearchService.ready ? qsTr("Preparando la búsqueda…")
                   : page.query.trim() === "" ? qsTr("Busca por título, descripción o categoría, también sin conexión.")
                   : qsTr("Sin resultados para «%1»").arg(page.query.trim())
+            textFormat: Text.PlainText
             color: Theme.mutedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem

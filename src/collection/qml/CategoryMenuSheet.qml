@@ -44,6 +44,7 @@ LiquidGlassBottomSheet {
                 Label {
                     width: parent.width
                     text: CL.entryName(sheet.entry)
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSheetTitle
@@ -53,6 +54,7 @@ LiquidGlassBottomSheet {
                 }
                 Label {
                     text: qsTr("Categoría favorita")
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail

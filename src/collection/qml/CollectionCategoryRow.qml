@@ -119,6 +119,7 @@ ItemDelegate {
             Label {
                 width: parent.width
                 text: CL.entryName(row.entry)
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
@@ -128,6 +129,7 @@ ItemDelegate {
             }
             Label {
                 text: row.kindText
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDetail

@@ -25,6 +25,7 @@ ItemDelegate {
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
+            textFormat: Text.PlainText
             color: entry.labelColor
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLabel

@@ -156,6 +156,7 @@ SwipeDelegate {
             Label {
                 width: parent.width
                 text: CL.entryName(row.entry)
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
@@ -165,6 +166,7 @@ SwipeDelegate {
             }
             Label {
                 text: row.countText
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDetail

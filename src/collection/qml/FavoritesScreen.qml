@@ -113,6 +113,7 @@ Page {
         titleItem: Label {
             objectName: "titleLabel"
             text: page.titleText
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontHeading
@@ -207,6 +208,7 @@ Page {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("No hay playlists ni categorías")
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSheetTitle
@@ -214,6 +216,7 @@ Page {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Toca el + para crear una playlist")
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail
@@ -330,6 +333,7 @@ Page {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("No hay descargas")
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSheetTitle
@@ -411,6 +415,7 @@ Page {
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: dl.emptyText
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
@@ -516,6 +521,7 @@ Page {
                     Label {
                         anchors.centerIn: parent
                         text: segment.modelData
+                        textFormat: Text.PlainText
                         color: segment.current ? Theme.text : Theme.secondaryText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody

@@ -87,6 +87,7 @@ Item {
             Label {
                 width: parent.width - 20
                 text: CL.entryName(card.entry)
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -96,6 +97,7 @@ Item {
             }
             Label {
                 text: card.countText
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

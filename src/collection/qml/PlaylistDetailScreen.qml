@@ -98,6 +98,7 @@ Page {
         id: appBar
         titleItem: Label {
             text: page.titleText
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontHeading
@@ -134,6 +135,7 @@ Page {
                         text: qsTr("Eliminar")
                         contentItem: Label {
                             text: deleteItem.text
+                            textFormat: Text.PlainText
                             color: Theme.error
                             font.family: Theme.fontFamily
                             leftPadding: Theme.spaceL
@@ -175,6 +177,7 @@ Page {
                     MaterialIcon { name: "play_arrow"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     Label {
                         text: qsTr("Reproducir")
+                        textFormat: Text.PlainText
                         color: Theme.accent
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontItem
@@ -308,6 +311,7 @@ Page {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: page.emptyText
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLabel

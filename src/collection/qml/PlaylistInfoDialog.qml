@@ -22,6 +22,7 @@ LiquidGlassDialog {
         Label {
             Layout.fillWidth: true
             text: qsTr("Información")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle

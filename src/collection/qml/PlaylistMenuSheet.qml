@@ -60,6 +60,7 @@ LiquidGlassBottomSheet {
                 Label {
                     width: parent.width
                     text: CL.entryName(sheet.entry)
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSheetTitle
@@ -69,6 +70,7 @@ LiquidGlassBottomSheet {
                 }
                 Label {
                     text: CL.countText(CL.entryItems(sheet.entry).length)
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail

@@ -47,6 +47,7 @@ LiquidGlassDialog {
             x: 12
             y: 0
             text: qsTr("Nombre")
+            textFormat: Text.PlainText
             color: field.activeFocus ? Theme.accent : Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall

@@ -77,6 +77,7 @@ ItemDelegate {
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(row.record.title)
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -86,6 +87,7 @@ ItemDelegate {
             }
             Label {
                 text: UiHelpers.durationText(row.record)
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

@@ -44,6 +44,7 @@ LiquidGlassDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     width: playlistRow.width - 100
                     text: playlistRow.modelData.name
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontItem

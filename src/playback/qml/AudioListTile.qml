@@ -32,6 +32,7 @@ MediaSwipeTile {
             Label {
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(tile.media ? tile.media.title : "")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -50,6 +51,7 @@ MediaSwipeTile {
                     Layout.preferredWidth: Math.ceil(implicitWidth)
                     Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: tile.detailText
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail

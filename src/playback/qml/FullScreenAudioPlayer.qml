@@ -153,6 +153,7 @@ Page {
         Label {
             width: parent.width
             text: UiHelpers.safeString(titleBox.item ? titleBox.item.title : "")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: titleBox.host && (titleBox.host.tall || titleBox.host.landscape) ? 22 : 18
@@ -166,6 +167,7 @@ Page {
             objectName: "queueName"
             width: parent.width
             text: titleBox.host ? titleBox.host.queueName : ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
@@ -218,6 +220,7 @@ Page {
             Label {
                 x: 8
                 text: MediaActions.formatDuration(controlsBox.positionSec)
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
@@ -226,6 +229,7 @@ Page {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spaceS
                 text: MediaActions.formatDuration(controlsBox.durationSec)
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

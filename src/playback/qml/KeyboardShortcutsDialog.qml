@@ -14,6 +14,7 @@ LiquidGlassDialog {
         Label {
             Layout.fillWidth: true
             text: qsTr("Atajos de teclado")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -52,6 +53,7 @@ LiquidGlassDialog {
                             id: keyText
                             anchors.centerIn: parent
                             text: shortcutRow.modelData[0]
+                            textFormat: Text.PlainText
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSmall
@@ -61,6 +63,7 @@ LiquidGlassDialog {
                     Label {
                         Layout.fillWidth: true
                         text: shortcutRow.modelData[1]
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody

@@ -81,6 +81,7 @@ LiquidGlassBottomSheet {
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(menu.item.title)
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLabel
@@ -91,6 +92,7 @@ LiquidGlassBottomSheet {
             }
             Label {
                 text: menu.isVideo ? qsTr("Video") : qsTr("Audio")
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDetail

@@ -16,6 +16,7 @@ LiquidGlassDialog {
         Label {
             Layout.fillWidth: true
             text: qsTr("Información")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle

@@ -69,6 +69,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: bar.active ? UiHelpers.safeString(bar.item.title) : ""
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontItem
@@ -78,6 +79,7 @@ Item {
                 }
                 Label {
                     text: AppTranslations.get("now_playing", AppData.languageCode)
+                    textFormat: Text.PlainText
                     color: Theme.accent
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall

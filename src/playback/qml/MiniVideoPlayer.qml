@@ -115,6 +115,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: bar.item ? UiHelpers.safeString(bar.item.title) : ""
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontItem
@@ -124,6 +125,7 @@ Item {
                 }
                 Label {
                     text: AppTranslations.get("video", AppData.languageCode)
+                    textFormat: Text.PlainText
                     color: Theme.accent
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall

@@ -11,6 +11,7 @@ LiquidGlassDialog {
         Label {
             Layout.fillWidth: true
             text: qsTr("Sin Conexión")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle

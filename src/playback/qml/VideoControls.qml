@@ -187,6 +187,7 @@ Item {
                 Label {
                     text: controls._fmt(controls.player ? controls.player.position : 0) + " / "
                           + controls._fmt(controls.player ? controls.player.duration : 0)
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
@@ -227,6 +228,7 @@ Item {
                                 return { rate: rate, player: controls.player }
                             })
                             MenuItem {
+                                id: speedItem
                                 required property var modelData
                                 text: modelData.rate + "x"
                                 checkable: true
@@ -269,14 +271,16 @@ Item {
             objectName: "subtitleText"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, subtitleBand.picture.width * 0.9)
-            text: track.text
+            // Escaped by the reader: only the cue's own <b>, <i> and <u> are markup.
+            text: track.styledText
+            textFormat: Text.StyledText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Math.max(12, Math.round(subtitleBand.picture.height * 0.055))
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            Accessible.name: track.text
         }
     }
 }

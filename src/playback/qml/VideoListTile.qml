@@ -73,6 +73,7 @@ MediaSwipeTile {
             Label {
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(tile.media ? tile.media.title : "")
+                textFormat: Text.PlainText
                 color: tile.watched ? Theme.secondaryText : Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -100,6 +101,7 @@ MediaSwipeTile {
                 Label {
                     Layout.fillWidth: true
                     text: tile.detailText
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontDetail

@@ -339,6 +339,7 @@ Page {
         anchors.centerIn: parent
         visible: page._hasError
         text: qsTr("No se pudo reproducir el video")
+        textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontLabel
@@ -362,6 +363,7 @@ Page {
                 objectName: "videoTitle"
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(block.video ? block.video.title : "")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontHeading
@@ -374,6 +376,7 @@ Page {
                 Layout.fillWidth: true
                 Label {
                     text: UiHelpers.durationText(block.video)
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -392,6 +395,7 @@ Page {
 
     component FollowingHeading: Label {
         text: qsTr("Siguientes Videos")
+        textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontLabel

@@ -85,6 +85,7 @@ Popup {
             x: 20
             y: handle.y + 20
             text: sheet.texts.title
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -138,6 +139,7 @@ Popup {
             anchors.topMargin: 10
             x: 20
             text: SL.languageCountText(sheet.filtered.length)
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDetail
@@ -195,6 +197,7 @@ Popup {
                         Label {
                             width: parent.width
                             text: UiHelpers.safeString(langRow.modelData.vernacular)
+                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             color: langRow.isCurrent ? Theme.accent : Theme.text
                             font.bold: langRow.isCurrent
@@ -205,6 +208,7 @@ Popup {
                         Label {
                             width: parent.width
                             text: UiHelpers.safeString(langRow.modelData.name)
+                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.secondaryText
                             font.family: Theme.fontFamily
@@ -228,6 +232,7 @@ Popup {
             visible: sheet.filtered.length === 0
             anchors.centerIn: list
             text: sheet.texts.empty
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem

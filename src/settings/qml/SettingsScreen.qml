@@ -223,6 +223,7 @@ Page {
                         MaterialIcon { name: "warning"; color: Theme.offline; size: 20 }
                         Label {
                             text: page.t("unofficial_app")
+                            textFormat: Text.PlainText
                             color: Theme.offline
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontItem
@@ -232,6 +233,7 @@ Page {
                     Label {
                         width: parent.width
                         text: page.t("unofficial_disclaimer")
+                        textFormat: Text.PlainText
                         color: Theme.secondaryText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontDetail
@@ -413,6 +415,7 @@ Page {
         font.bold: true
         font.letterSpacing: 1
         text: SL.sectionTitle(label)
+        textFormat: Text.PlainText
     }
 
     component SettingsCard: Rectangle {
@@ -496,6 +499,7 @@ Page {
             Label {
                 width: parent.width
                 text: srow.title
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem
@@ -506,6 +510,7 @@ Page {
                 width: parent.width
                 visible: srow.subtitle !== ""
                 text: srow.subtitle
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontDetail

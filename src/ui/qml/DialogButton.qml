@@ -22,6 +22,7 @@ AbstractButton {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.textColor
         horizontalAlignment: Text.AlignHCenter

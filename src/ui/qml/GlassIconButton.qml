@@ -42,9 +42,19 @@ Item {
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    ToolTip.visible: tooltip !== "" && hovered
-    ToolTip.text: tooltip
-    ToolTip.delay: 600
+    // Made while hovered only, with a label that shows the text as it is (the shared attached
+    // tool tip would guess rich text from it).
+    Loader {
+        active: control.tooltip !== "" && control.hovered
+        sourceComponent: PlainToolTip {}
+        onLoaded: {
+            const tip = item as PlainToolTip
+            tip.parent = control
+            tip.delay = 600
+            tip.text = Qt.binding(function() { return control.tooltip })
+            tip.open()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent

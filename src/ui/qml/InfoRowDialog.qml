@@ -10,6 +10,7 @@ Column {
     Label {
         width: parent.width
         text: parent.label
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
@@ -17,6 +18,7 @@ Column {
     Label {
         width: parent.width
         text: parent.value
+        textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontItem

@@ -123,6 +123,7 @@ Item {
             width: Math.max(0, parent.width - 2 * Math.max(leadingHolder.width, actionsRow.width) - 32)
             visible: !bar.titleItem
             text: bar.title
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontHeading

@@ -84,6 +84,7 @@ Popup {
                     width: parent.width
                     visible: titleRow.children.length === 0
                     text: dialog.title
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTitle
@@ -95,6 +96,7 @@ Popup {
                 Layout.fillWidth: true
                 visible: dialog.text !== ""
                 text: dialog.text
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontItem

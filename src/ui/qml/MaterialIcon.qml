@@ -7,6 +7,7 @@ Text {
     property string name: ""
     property real size: 24
     text: name
+    textFormat: Text.PlainText
     // The ligature's width, not the width of its name spelt out.
     width: size
     height: size

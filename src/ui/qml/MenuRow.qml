@@ -24,6 +24,7 @@ ItemDelegate {
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
+            textFormat: Text.PlainText
             color: row.textColor
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem

@@ -86,6 +86,7 @@ Item {
                     width: parent.width - (action.visible ? action.width + parent.spacing : 8)
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.shownSnack ? bar.shownSnack.text : ""
+                    textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
