@@ -237,6 +237,7 @@ void DevServer::setThrottle(const QString& pathPattern, qint64 bytesPerSecond) {
 }
 void DevServer::clearFaults() {
     m_faults.clear();
+    m_localPaths.clear();
 }
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
@@ -540,6 +541,7 @@ DevAnswer DevServer::fileAnswer(const QString& path) const {
 
 void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault) {
     DevAnswer a = route(req);
+    withLocalPaths(QUrl::fromPercentEncoding(req.path.toUtf8()), &a);
     if (fault.status > 0) {
         a = DevAnswer::json(QStringLiteral(R"({"status":%1,"message":"%2"})")
                                 .arg(fault.status)
@@ -644,6 +646,10 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
         setDropConnection(pattern, on);
     } else if (action == QLatin1String("throttle")) {
         setThrottle(pattern, number("bps"));
+    } else if (action == QLatin1String("localpaths")) {
+        setLocalPaths(
+            pattern, on ? q.allQueryItemValues(QStringLiteral("image"), QUrl::FullyDecoded) : QStringList(),
+            on ? q.allQueryItemValues(QStringLiteral("subtitles"), QUrl::FullyDecoded) : QStringList());
     } else if (action == QLatin1String("clear")) {
         clearFaults();
     } else if (action == QLatin1String("rotatetoken")) {
