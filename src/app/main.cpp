@@ -4,6 +4,7 @@
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
 #include "notifications/NotificationService.h"
+#include "platform/MemoryRelease.h"
 #include "platform/MprisService.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
@@ -120,6 +121,8 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before any thread exists: each would otherwise get an allocation arena of its own.
+    MemoryRelease::limitArenas();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("brelta"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brelta"));

@@ -2,10 +2,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QList>
 #include <QLocale>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 // Doubles are exact integers only up to 2^53; past that QString::number would print an exponent.
@@ -201,4 +203,72 @@ QString subtitlesAddress(const QJsonObject& file) {
     if (subtitles.isObject())
         return webAddressOrEmpty(safeString(subtitles.toObject().value(QLatin1String("url"))));
     return subtitles.isString() ? webAddressOrEmpty(subtitles.toString()) : QString();
+}
+
+const QStringList& ownItemFields() {
+    static const QStringList fields{QStringLiteral("localImage"), QStringLiteral("localSubtitles"),
+                                    QStringLiteral("downloadDate")};
+    return fields;
+}
+
+QJsonObject withoutOwnFields(const QJsonObject& item) {
+    QJsonObject out = item;
+    for (const QString& field : ownItemFields())
+        out.remove(field);
+    return out;
+}
+
+namespace {
+// A copy of the child is stripped and written back only when something under it changed, so an
+// answer without any of the members is never copied.
+bool stripChild(const QJsonValue& child, QJsonValue* stripped);
+
+bool stripArray(QJsonArray& array) {
+    bool changed = false;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        QJsonValue stripped;
+        if (stripChild(array.at(i), &stripped)) {
+            array.replace(i, stripped);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool stripChild(const QJsonValue& child, QJsonValue* stripped) {
+    if (child.isObject()) {
+        QJsonObject o = child.toObject();
+        if (!stripOwnFields(o))
+            return false;
+        *stripped = o;
+        return true;
+    }
+    if (child.isArray()) {
+        QJsonArray a = child.toArray();
+        if (!stripArray(a))
+            return false;
+        *stripped = a;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+bool stripOwnFields(QJsonObject& value) {
+    bool changed = false;
+    for (const QString& field : ownItemFields()) {
+        if (value.contains(field)) {
+            value.remove(field);
+            changed = true;
+        }
+    }
+    QList<std::pair<QString, QJsonValue>> replaced;
+    for (auto it = value.constBegin(); it != value.constEnd(); ++it) {
+        QJsonValue stripped;
+        if (stripChild(it.value(), &stripped))
+            replaced.append({it.key(), stripped});
+    }
+    for (const auto& [key, stripped] : std::as_const(replaced))
+        value.insert(key, stripped);
+    return changed || !replaced.isEmpty();
 }

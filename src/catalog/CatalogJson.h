@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QtGlobal>
@@ -56,3 +57,13 @@ QString mediaFileAddress(const QVariantMap& file);
 // The WebVTT address of a file's "subtitles", the empty text when it has none or it is not a web
 // address.
 QString subtitlesAddress(const QJsonObject& file);
+
+// The members the program itself writes into a media item when it downloads it ("localImage",
+// "localSubtitles": files on this computer; "downloadDate"). They are the program's alone: a
+// catalogue answer or any other outside copy of an item never brings them in.
+const QStringList& ownItemFields();
+// The item without those members.
+QJsonObject withoutOwnFields(const QJsonObject& item);
+// Removes those members from every object at any depth of value (an answer, its categories, their
+// media); true when one was there.
+bool stripOwnFields(QJsonObject& value);

@@ -135,7 +135,11 @@ std::optional<QJsonObject> JwApiService::decodeAnswer(const QByteArray& body, QS
         *error = QStringLiteral("answer is not a JSON object");
         return std::nullopt;
     }
-    return doc.object();
+    // Every answer passes here: what the program writes into its own items (paths of files on this
+    // computer) is never taken from the network.
+    QJsonObject answer = doc.object();
+    stripOwnFields(answer);
+    return answer;
 }
 
 qint64 JwApiService::totalCountOf(const QJsonObject& answer, const QJsonObject& category) {

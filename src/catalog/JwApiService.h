@@ -39,7 +39,8 @@ public:
     static int cachedEntryCount();
 
     // Readers of the service's answers, as the fetches above apply them (no I/O).
-    // The body of a 200 answer as an object; nullopt and the reason when it is none.
+    // The body of a 200 answer as an object, without the members the program adds to its own
+    // items (stripOwnFields); nullopt and the reason when it is none.
     static std::optional<QJsonObject> decodeAnswer(const QByteArray& body, QString* error);
     // How many media items the service says the category holds: "pagination" of the answer, else
     // of the category; -1 when neither says.

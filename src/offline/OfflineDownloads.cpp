@@ -43,10 +43,15 @@ QString OfflineManager::subtitlesFilePath(const QString& id) {
     return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".vtt");
 }
 
+QString OfflineManager::imageFilePath(const QString& id) {
+    return getLocalPath(false) + QStringLiteral("/images/") + id + QStringLiteral(".jpg");
+}
+
 QString OfflineManager::localSubtitlesPath(const QString& id) {
     const QString path = safeString(m_downloads.find(id).value(kLocalSubtitles));
-    // The index is outside input: only a file inside the video folder is read.
-    if (path.isEmpty() || !OfflineFiles::isInside(path, getLocalPath(true)))
+    // The index is outside input: only the file the program stored for this video is read.
+    if (!OfflineFiles::isSafeFileName(id) ||
+        !OfflineFiles::isOwnFile(path, subtitlesFilePath(id), getLocalPath(true)))
         return {};
     return QFileInfo(path).isFile() ? path : QString();
 }
@@ -99,12 +104,12 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
         co_return false;
     }
 
+    // Only a picture the program stored itself becomes the record's "localImage": a path from
+    // the item (or its artwork family) could name any file, which deleting the download removes.
     QString localImage;
-    const QString art = Artwork::getImageUrl(item);
+    const QString art = Artwork::getImageUrl(withoutOwnFields(item));
     if (isWebAddress(art))
         localImage = co_await downloadImageAsync(art, id);
-    else
-        localImage = art;
     if (!self)
         co_return false;
 
@@ -121,7 +126,7 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
             localSubtitles = path;
     }
 
-    QJsonObject record = item;
+    QJsonObject record = withoutOwnFields(item);
     if (!localImage.isEmpty())
         record.insert(QStringLiteral("localImage"), localImage);
     if (!localSubtitles.isEmpty())
@@ -149,7 +154,7 @@ QCoro::Task<QString> OfflineManager::downloadImageAsync(QString address, QString
     const QUrl url(address);
     if (!isWebAddress(url) || !OfflineFiles::isSafeFileName(name))
         co_return QString();
-    const QString path = getLocalPath(false) + QStringLiteral("/images/") + name + QStringLiteral(".jpg");
+    const QString path = imageFilePath(name);
     QNetworkRequest request(url); // artwork goes without the program's User-Agent
     const FileDownloadResult result = co_await FileDownload::toFile(request, path, limits().imageTimeoutMs);
     co_return result.ok ? path : QString();
@@ -215,26 +220,38 @@ QCoro::QmlTask OfflineManager::getLocalMediaPath(const QString& id, bool isVideo
     return getLocalMediaPathAsync(id, isVideo);
 }
 
+// The files of a download the program may delete: those it built for this id, where it built them.
+// The index is outside input (an older program's file, or edited): a record naming any other file
+// keeps its entry until deleted, but that file is never touched.
+QStringList OfflineManager::ownFilesOf(const QString& id, const QJsonObject& record) {
+    QStringList files;
+    if (!OfflineFiles::isSafeFileName(id))
+        return files;
+    const bool isVideo = record.value(QLatin1String("type")).toString() == QLatin1String("video");
+    const QString media = mediaFilePath(id, isVideo);
+    if (OfflineFiles::isOwnFile(media, media, getLocalPath(isVideo)))
+        files.append(media);
+    const QString subtitles = safeString(record.value(kLocalSubtitles));
+    if (OfflineFiles::isOwnFile(subtitles, subtitlesFilePath(id), getLocalPath(true)))
+        files.append(subtitles);
+    const QString image = safeString(record.value(QLatin1String("localImage")));
+    if (OfflineFiles::isOwnFile(image, imageFilePath(id), getLocalPath(false)))
+        files.append(image);
+    return files;
+}
+
 QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
     QPointer<OfflineManager> self(this);
     QString error;
     const QJsonObject entry = m_downloads.find(id);
-    if (!entry.isEmpty() && OfflineFiles::isSafeFileName(id)) {
-        const bool isVideo = entry.value(QLatin1String("type")).toString() == QLatin1String("video");
-        const QString media = mediaFilePath(id, isVideo);
-        if (QFileInfo::exists(media) && !QFile::remove(media))
-            error = QStringLiteral("cannot delete %1").arg(media);
-        const QString subtitles = safeString(entry.value(kLocalSubtitles));
-        if (error.isEmpty() && !subtitles.isEmpty() && QFileInfo::exists(subtitles) &&
-            OfflineFiles::isInside(subtitles, getLocalPath(true)) && !QFile::remove(subtitles))
-            error = QStringLiteral("cannot delete %1").arg(subtitles);
-        const QString image = safeString(entry.value(QLatin1String("localImage")));
-        // The index is outside input: only artwork inside the media folders is ever deleted.
-        if (error.isEmpty() && !image.isEmpty() && QFileInfo::exists(image) &&
-            (OfflineFiles::isInside(image, getLocalPath(false)) ||
-             OfflineFiles::isInside(image, getLocalPath(true)))) {
-            if (!QFile::remove(image))
-                error = QStringLiteral("cannot delete %1").arg(image);
+    if (!entry.isEmpty()) {
+        const QStringList files = ownFilesOf(id, entry);
+        for (const QString& path : files) {
+            const QFileInfo info(path);
+            if ((info.exists() || info.isSymLink()) && !QFile::remove(path)) {
+                error = QStringLiteral("cannot delete %1").arg(path);
+                break;
+            }
         }
     }
     if (!error.isEmpty()) {

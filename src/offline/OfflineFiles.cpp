@@ -52,4 +52,19 @@ bool isInside(const QString& path, const QString& folder) {
     return file.startsWith(dir.endsWith(u'/') ? dir : dir + u'/');
 }
 
+bool isOwnFile(const QString& path, const QString& built, const QString& folder) {
+    if (path.isEmpty() || built.isEmpty() || folder.isEmpty())
+        return false;
+    const QFileInfo file(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (file.filePath() != QDir::cleanPath(QFileInfo(built).absoluteFilePath()))
+        return false;
+    for (const char* stored : {catalog, downloadsIndex, lastUpdate, oldCache})
+        if (file.fileName() == QLatin1String(stored))
+            return false;
+    // The subfolder (Audio, Movies, images) must not lead out of the media folder.
+    if (!isInside(file.absolutePath(), folder))
+        return false;
+    return file.isSymLink() || !file.exists() || isInside(file.filePath(), folder);
+}
+
 } // namespace OfflineFiles

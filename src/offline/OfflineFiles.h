@@ -22,4 +22,10 @@ std::optional<QDateTime> parseTimeStamp(const QString& text);
 
 // Whether path lies inside folder (after resolving links and ".."); false when either is missing.
 bool isInside(const QString& path, const QString& folder);
+
+// Whether path is a file the program built and may therefore delete or read back: exactly the path
+// built for it (same text once cleaned, so no ".."), in a subfolder that lies inside folder once
+// links are resolved, and not one of the store's own files. A link there is the program's to
+// remove; what it points at is never touched.
+bool isOwnFile(const QString& path, const QString& built, const QString& folder);
 } // namespace OfflineFiles

@@ -184,6 +184,8 @@ private:
     QCoro::Task<bool> probe(int timeoutMs);
     QString mediaFilePath(const QString& id, bool isVideo);
     QString subtitlesFilePath(const QString& id);
+    QString imageFilePath(const QString& id);
+    QStringList ownFilesOf(const QString& id, const QJsonObject& record);
 
     void setProgress(const QString& id, double fraction, bool forceNotify);
     void removeProgress(const QString& id);

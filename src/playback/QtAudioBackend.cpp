@@ -1,5 +1,6 @@
 #include "playback/QtAudioBackend.h"
 
+#include "platform/MemoryRelease.h"
 #include "platform/SignalWait.h"
 
 #include <QAudioOutput>
@@ -96,6 +97,7 @@ QCoro::Task<> QtAudioBackend::stop() {
     if (m_player) {
         m_ended = true; // a stop asked for is not a completion
         m_player->stop();
+        MemoryRelease::releaseSoon();
     }
     co_return;
 }
@@ -110,6 +112,9 @@ QCoro::Task<QString> QtAudioBackend::play(QString source) {
 
     const quint64 generation = ++m_generation;
     m_ended = false;
+    // A new source takes the place of the previous one's media threads, whose memory is freed.
+    if (!m_player->source().isEmpty())
+        MemoryRelease::releaseSoon();
     m_player->setSource(url);
     m_player->play();
 
@@ -163,6 +168,7 @@ void QtAudioBackend::release() {
     player->deleteLater();
     if (m_output)
         m_output->deleteLater();
+    MemoryRelease::releaseSoon();
 }
 
 void QtAudioBackend::setVolume(double gain, bool muted) {

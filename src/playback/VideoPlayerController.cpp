@@ -1,5 +1,6 @@
 #include "playback/VideoPlayerController.h"
 
+#include "platform/MemoryRelease.h"
 #include "platform/SignalWait.h"
 
 #include <QAudioOutput>
@@ -50,6 +51,7 @@ VideoPlayerController::~VideoPlayerController() {
     if (m_player) {
         m_player->disconnect(this);
         m_player->stop();
+        MemoryRelease::releaseSoon();
     }
 }
 
@@ -221,6 +223,7 @@ QCoro::Task<> VideoPlayerController::releaseAsync() {
     player->deleteLater();
     if (m_audio)
         m_audio->deleteLater();
+    MemoryRelease::releaseSoon(); // what the player's threads freed stays in their arenas otherwise
     // The attached views go black rather than keeping the last picture of a dead player.
     for (const Output& out : std::as_const(m_outputs))
         if (out.sink)

@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 class TestCatalogDevServer : public QObject {
@@ -126,6 +128,30 @@ private slots:
         QCOMPARE(m_server->requestCount(
                      "/mediator/v1/categories/S/AudioCompleteCollection?detailed=1&offset=100&limit=50"),
                  1);
+    }
+
+    void answersNeverBringTheProgramsOwnMembers() {
+        // Every page of a long category, and a plain one: no item keeps a path the server names.
+        m_server->setLocalPaths("/mediator/v1/categories/S/*", {"/etc/passwd"}, {"/etc/hosts"});
+        for (const char* key : {"AudioCompleteCollection", "StudioTalks", "Audio"}) {
+            const QJsonObject answer = QCoro::waitFor(JwApiService::fetchCategory(key));
+            const QJsonArray media = answer.value("category").toObject().value("media").toArray();
+            QVERIFY2(!media.isEmpty() || QByteArray(key) == "Audio", key);
+            const QByteArray text = QJsonDocument(answer).toJson();
+            QVERIFY2(!text.contains("localImage") && !text.contains("localSubtitles") &&
+                         !text.contains("downloadDate") && !text.contains("/etc/"),
+                     key);
+            for (const QJsonValue& item : media)
+                QVERIFY(item.toObject().contains("files")); // the rest of the item stays
+        }
+        QCOMPARE(QCoro::waitFor(JwApiService::fetchCategory("AudioCompleteCollection"))
+                     .value("category")
+                     .toObject()
+                     .value("media")
+                     .toArray()
+                     .size(),
+                 120);
+        QVERIFY(m_server->requestCount("/mediator/v1/categories/S/AudioCompleteCollection") >= 3);
     }
 
     void languagesFromTheServer() {

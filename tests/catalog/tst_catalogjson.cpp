@@ -174,6 +174,48 @@ private slots:
             mediaFileAddress(QVariantMap{{"progressiveDownloadURL", QStringList{"https://a.example/x"}}}),
             QString());
     }
+
+    void ownMembersAreStripped_data() {
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("none") << QByteArray(R"({"category":{"media":[{"guid":"a","type":"audio"}]}})")
+                              << QByteArray(R"({"category":{"media":[{"guid":"a","type":"audio"}]}})")
+                              << false;
+        QTest::newRow("item in media")
+            << QByteArray(R"({"category":{"media":[{"guid":"a","localImage":"/x/catalog.json"},)"
+                          R"({"guid":"b","localSubtitles":"/x/b.vtt","downloadDate":"2001-01-01"}]}})")
+            << QByteArray(R"({"category":{"media":[{"guid":"a"},{"guid":"b"}]}})") << true;
+        QTest::newRow("top level and category")
+            << QByteArray(R"({"localImage":"/a","category":{"key":"K","localImage":"/b"}})")
+            << QByteArray(R"({"category":{"key":"K"}})") << true;
+        QTest::newRow("subcategory's media, deep in lists")
+            << QByteArray(R"({"c":{"subcategories":[{"media":[[{"localImage":"/a","t":1}]]}]}})")
+            << QByteArray(R"({"c":{"subcategories":[{"media":[[{"t":1}]]}]}})") << true;
+        QTest::newRow("escaped name") << QByteArray(R"({"media":[{"localImage":"/a","guid":"g"}]})")
+                                      << QByteArray(R"({"media":[{"guid":"g"}]})") << true;
+        QTest::newRow("any value kind")
+            << QByteArray(R"({"localImage":{"p":"/a"},"downloadDate":[1]})") << QByteArray(R"({})") << true;
+        QTest::newRow("names that only look alike stay")
+            << QByteArray(R"({"localimage":"/a","LocalImage":"/b","images":{"sqr":{"md":"u"}}})")
+            << QByteArray(R"({"localimage":"/a","LocalImage":"/b","images":{"sqr":{"md":"u"}}})") << false;
+    }
+    void ownMembersAreStripped() {
+        QFETCH(QByteArray, in);
+        QFETCH(QByteArray, out);
+        QFETCH(bool, changed);
+        QJsonObject value = QJsonDocument::fromJson(in).object();
+        QCOMPARE(stripOwnFields(value), changed);
+        QCOMPARE(value, QJsonDocument::fromJson(out).object());
+    }
+
+    void withoutOwnFieldsKeepsTheRest() {
+        const QJsonObject item{{"guid", "g"},         {"localImage", "/a"}, {"localSubtitles", "/b"},
+                               {"downloadDate", "d"}, {"type", "video"},    {"images", QJsonObject{}}};
+        QCOMPARE(withoutOwnFields(item),
+                 (QJsonObject{{"guid", "g"}, {"type", "video"}, {"images", QJsonObject{}}}));
+        QCOMPARE(ownItemFields(), (QStringList{"localImage", "localSubtitles", "downloadDate"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogJson)

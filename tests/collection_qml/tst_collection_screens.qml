@@ -218,6 +218,27 @@ Item {
             compare(list.itemAtIndex(0).children[0].rotation, 0)
         }
 
+        // The rocking runs only in edit-order mode on a shown page: a running animation wakes the
+        // interface thread 60 times a second even when nothing on screen moves.
+        function test_d_rocksOnlyInEditMode() {
+            const page = createTemporaryObject(favoritesComp, root)
+            const still = page._shakeValue
+            wait(300)
+            compare(page._shakeValue, still)
+            page._toggleEditMode()
+            tryVerify(function() { return page._shakeValue !== still }, 2000)
+            page.visible = false
+            let hidden = page._shakeValue
+            wait(300)
+            compare(page._shakeValue, hidden)
+            page.visible = true
+            tryVerify(function() { return page._shakeValue !== hidden }, 2000)
+            page._toggleEditMode()
+            const stopped = page._shakeValue
+            wait(300)
+            compare(page._shakeValue, stopped)
+        }
+
         // ---- PlaylistDetailScreen -------------------------------------------------------------
 
         function openDetail(id, name) {

@@ -493,6 +493,32 @@ private slots:
         QCOMPARE(get("/mediator/v1/languages/E/web").status, 200);
     }
 
+    void localPathsSwitchPutsPathsOnItems() {
+        const QString vocal = categoryPath("E", "Vocal");
+        QCOMPARE(get("/__control/localpaths?path=/mediator/v1/categories/E/*&image=/a/one.mp3&image=/a/"
+                     "catalog.json&subtitles=/a/x.vtt")
+                     .status,
+                 200);
+        const QJsonArray media = get(vocal).json().value("category").toObject().value("media").toArray();
+        QVERIFY(media.size() >= 3);
+        for (qsizetype i = 0; i < media.size(); ++i) {
+            const QJsonObject item = media.at(i).toObject();
+            QCOMPARE(item.value("localImage").toString(), i % 2 ? "/a/catalog.json" : "/a/one.mp3");
+            QCOMPARE(item.value("localSubtitles").toString(), QStringLiteral("/a/x.vtt"));
+            QVERIFY(item.contains("downloadDate"));
+            QVERIFY(item.contains("files")); // the rest of the item as it was
+        }
+        // Other paths and languages are untouched; off again restores the answer.
+        QVERIFY(!get(categoryPath("S", "Vocal")).body.contains("localImage"));
+        QVERIFY(!get("/mediator/v1/languages/E/web").body.contains("localImage"));
+        QCOMPARE(get("/__control/localpaths?path=/mediator/v1/categories/E/*&on=0").status, 200);
+        QVERIFY(!get(vocal).body.contains("localImage"));
+        m_server->setLocalPaths("/mediator/v1/categories/E/Vocal", {"/b/two.jpg"});
+        QVERIFY(get(vocal).body.contains("/b/two.jpg"));
+        m_server->clearFaults();
+        QVERIFY(!get(vocal).body.contains("localImage"));
+    }
+
     void syntheticCatalogueIsLarge() {
         DevServer big(QStringLiteral(BRELTA_DEVSERVER_DATA));
         big.setSynthetic(21, 20, 100);

@@ -238,6 +238,7 @@ void DevServer::setThrottle(const QString& pathPattern, qint64 bytesPerSecond) {
 }
 void DevServer::clearFaults() {
     m_faults.clear();
+    m_localPaths.clear();
     m_hostile.clear();
 }
 
@@ -542,6 +543,7 @@ DevAnswer DevServer::fileAnswer(const QString& path) const {
 
 void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault) {
     DevAnswer a = route(req);
+    withLocalPaths(QUrl::fromPercentEncoding(req.path.toUtf8()), &a);
     applyHostile(req, a);
     if (fault.status > 0) {
         a = DevAnswer::json(QStringLiteral(R"({"status":%1,"message":"%2"})")
@@ -647,6 +649,10 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
         setDropConnection(pattern, on);
     } else if (action == QLatin1String("throttle")) {
         setThrottle(pattern, number("bps"));
+    } else if (action == QLatin1String("localpaths")) {
+        setLocalPaths(
+            pattern, on ? q.allQueryItemValues(QStringLiteral("image"), QUrl::FullyDecoded) : QStringList(),
+            on ? q.allQueryItemValues(QStringLiteral("subtitles"), QUrl::FullyDecoded) : QStringList());
     } else if (hostileControl(action, pattern, q)) {
     } else if (action == QLatin1String("clear")) {
         clearFaults();

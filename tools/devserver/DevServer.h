@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -94,6 +95,11 @@ public:
                                        bool on = true); // close without any answer
     Q_INVOKABLE void setThrottle(const QString& pathPattern, qint64 bytesPerSecond); // slow body (0: off)
     Q_INVOKABLE void clearFaults();
+    // Media items of matching answers carry the members the program writes into its own download
+    // records: item i gets "localImage" images[i % n], "localSubtitles" subtitles[i % m] (each when
+    // given) and a "downloadDate". Both lists empty: off. clearFaults() turns it off too.
+    Q_INVOKABLE void setLocalPaths(const QString& pathPattern, const QStringList& images,
+                                   const QStringList& subtitles = {});
 
     // Hostile answers (the tests of what the program shows, opens and follows), cleared by
     // clearFaults like the switches above; each is applied on its own after them.
@@ -150,6 +156,11 @@ private:
     Fault& faultEntry(const QString& pattern) { return m_faults[pattern]; }
     void send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault);
     QByteArray withOrigin(QByteArray json) const;
+    struct LocalPaths {
+        QStringList images;
+        QStringList subtitles;
+    };
+    void withLocalPaths(const QString& path, DevAnswer* answer) const;
 
     QString m_dataDir;
     bool m_legacy = false;
@@ -166,6 +177,7 @@ private:
     // language -> key -> compact JSON of the whole category answer
     QHash<QString, QHash<QString, QByteArray>> m_answers;
     QHash<QString, Fault> m_faults;
+    QHash<QString, LocalPaths> m_localPaths; // the "localpaths" switch, by pattern
     QList<DevServerRequest> m_log;
 
     struct Hostile {

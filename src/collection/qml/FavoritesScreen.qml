@@ -35,11 +35,12 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
-    // Rocks the category rows in edit-order mode: 0 to 1 and back, 100 ms each way.
+    // Rocks the category rows in edit-order mode: 0 to 1 and back, 100 ms each way. Only then:
+    // a running animation wakes the interface 60 times a second, on screen or not.
     SequentialAnimation on _shakeValue {
         id: _shakeController
         loops: Animation.Infinite
-        running: true
+        running: page._isEditMode && page.visible
         NumberAnimation { from: 0; to: 1; duration: 100 }
         NumberAnimation { from: 1; to: 0; duration: 100 }
     }
