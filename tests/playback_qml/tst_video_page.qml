@@ -31,6 +31,12 @@ Item {
         }
     }
 
+    // A page that takes its time to leave.
+    Transition {
+        id: slowExit
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 3000 }
+    }
+
     Component {
         id: miniVideo
         MiniVideoPlayer { width: 500; height: 75 }
@@ -238,7 +244,11 @@ Item {
         }
 
         // A tap on a video of the page's "Siguientes Videos" list opens that video in its place.
+        // The page it replaces leaves slowly here: while it goes it must not take the new page's
+        // player for the next video of its own list (and release it as it goes).
         function test_followingVideoTapOpensIt() {
+            const quickExit = stack.replaceExit
+            stack.replaceExit = slowExit
             const a = videoItem("vp-list-a", "Lista A")
             const b = videoItem("vp-list-b", "Lista B")
             let page = null
@@ -267,6 +277,12 @@ Item {
             tryVerify(function() { return MediaPlayerManager.currentVideo
                                           && MediaPlayerManager.currentVideo.guid === "vp-list-b" }, 20000)
             tryVerify(function() { return next._videoController === MediaPlayerManager.videoController }, 10000)
+            verify(page._videoController !== next._videoController, "the leaving page took the new player")
+            tryVerify(function() { return !UiHelpers.isAlive(page) || page._closed }, 10000)
+            stack.replaceExit = quickExit
+            verify(!next._videoController.isReleased)
+            compare(MediaPlayerManager.currentVideo.guid, "vp-list-b")
+            verify(next._videoController === MediaPlayerManager.videoController)
         }
 
         // Playing to the end marks the video watched and stores its position and length.
