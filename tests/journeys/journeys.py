@@ -20,9 +20,8 @@ def journey(fn):
 
 
 def accept_disclaimer(s, accept="Aceptar y continuar"):
-    s.find(accept, timeout=20)
-    time.sleep(0.5)  # as a reader would: after the dialog has come in
-    s.press(accept)
+    # Pressed as soon as a screen reader finds it, the dialog still coming in.
+    s.press(accept, timeout=20)
     s.absent(accept)
 
 
@@ -39,7 +38,8 @@ def first_start(s):
     wait_until(lambda: s.preferences().get("legal_accept_v1") is True, what="the acceptance stored")
     s.restart()
     s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB)
-    time.sleep(2)  # the disclaimer would show 1 s after start
+    # The start has decided about the disclaimer (it would show then).
+    s.wait_console("Disclaimer accepted earlier: not shown", timeout=20)
     assert not s.shown("Aceptar y continuar"), "the disclaimer came back on the next start"
 
 
@@ -138,6 +138,27 @@ def video_page_follows_next_video(s):
     # The first video lists its files twice, burnt-in subtitles first: the clean one played.
     assert s.server.count("/media/sample-720p.mp4") >= 1
     assert s.server.count("/media/sample-720p-subtitled.mp4") == 0
+
+
+@journey
+def video_page_opens_a_following_video(s):
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    # Held, so that its 4-second sample does not move on to the next video by itself.
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
+    # A video of the "Siguientes Videos" list (the category page under this one is hidden).
+    played = s.mark()
+    s.press(VIDEO_TITLES[2], role=pyatspi.ROLE_LIST_ITEM)
+    s.wait_player("video", since=played, title=VIDEO_TITLES[2], playing=True)
+    wait_until(lambda: VIDEO_TITLES[2] in own_labels(s), 10, what="the page to show the tapped video")
+    # It took the first one's place: back shrinks it into the mini player, no page is left.
+    s.key("Escape")
+    s.find("Abrir video: " + VIDEO_TITLES[2], role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
 
 
 def list_items(s):
@@ -241,8 +262,8 @@ def favourites_and_playlists(s):
     s.press(re.compile("^Mornings"))
     wait_until(lambda: any(AUDIO_TITLES[3] in json.dumps(p.get("items", []), ensure_ascii=False)
                            for p in stored_playlists(s) if p.get("name") == "Mornings"), what="the item in the playlist")
-    if s.shown("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON):
-        s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
+    # The row closes the dialog itself; the window takes presses again once it has gone.
+    s.absent("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
     # Rename, then delete, through the playlist's menu.
     tab(s, "Colección")
     s.long_press(s.find("Mornings", role=pyatspi.ROLE_LIST_ITEM))
@@ -305,14 +326,17 @@ def download_delete_and_download_all(s):
     # Download all, then cancel while the first item is on its way: that one is finished and
     # kept, the rest are not fetched.
     s.server.control("throttle", path="/media/*", bps=8000)
+    s.server.control("clearlog")
     s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find(re.compile(r"^Descargando \d+ %"), role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
     s.press("Cancelar descargas", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
     s.server.control("clear")
     s.absent(re.compile("^Descargando"), role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
-    time.sleep(1)  # a next item would have started by now
+    # The run has ended (it says so after the cancellation's message): nothing more can start.
+    s.find("Proceso finalizado", timeout=30)
     assert len(s.media_files()) == 1, s.media_files()
+    assert s.server.count("/media/") == 1, "a next item was fetched after the cancellation"
     s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
     for title in AUDIO_TITLES[1:]:
         s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
@@ -758,7 +782,8 @@ def closing_keeps_the_video_position(s):
     open_category(s, "Video", VIDEO_CATEGORY)
     s.press(tile(s, VIDEO_TITLES[0]))
     s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
-    time.sleep(2.5)
+    # Played far enough for a position worth keeping.
+    wait_until(lambda: s.value(s.find("Posición del video")) >= 2000, 30, what="two seconds played")
     s.stop()  # the window's close button, while the video plays
     progress = s.preferences().get("video_progress") or []
     assert any(":" in str(e) for e in progress), "no position stored at exit: %r" % progress
@@ -771,7 +796,7 @@ def video_without_guid_resumes_from_mini_player(s):
     title = VIDEO_TITLES[2]  # listed without a "guid"
     s.press(tile(s, title))
     s.wait_player("video", title=title, playing=True)
-    time.sleep(1.5)
+    wait_until(lambda: s.value(s.find("Posición del video")) >= 1000, 20, what="a second played")
     s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("video", title=title, playing=False)
     before = s.value(s.find("Posición del video"))
@@ -782,8 +807,8 @@ def video_without_guid_resumes_from_mini_player(s):
     s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     s.press("Abrir video: " + title, role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
-    time.sleep(1)
-    after = s.value(s.find("Posición del video"))
+    # The page's seek bar shows its player's position once the page has taken it over.
+    after = wait_until(lambda: s.value(s.find("Posición del video")), 10, what="the position on the page")
     # It goes on from where it was (the page may resume playing), never from the start.
     assert after >= before - 300, "reopening restarted the video: %s -> %s" % (before, after)
     assert s.player("video")["title"] == title
@@ -889,7 +914,7 @@ def video_subtitles(s):
     s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
     wait_until(lambda: s.preferences().get("subtitles_enabled") is True, what="the choice stored")
     # The cue runs from 0.5 s to 3.5 s: at 0 nothing, at 20 % (0.8 s) it shows.
-    time.sleep(0.5)
+    s.wait_console("Subtitles ready: ")
     assert not s.shown("Brelta sample subtitle")
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
@@ -953,16 +978,7 @@ def search_finds_and_plays(s):
     tile(s, "Canción suave")
     assert s.find(re.compile("^Audio \\(\\d+\\)$"), role=pyatspi.ROLE_LABEL)
     played = s.mark()
-    # The rows are made anew when the results update (the index catching up with what the page
-    # just stored), which can retire the row found a moment ago: look it up again and press that.
-    for attempt in range(5):
-        try:
-            s.press(tile(s, "Canción suave"))
-            break
-        except NotImplementedError:
-            if attempt == 4:
-                raise
-            time.sleep(0.3)
+    s.press("Canción suave", role=pyatspi.ROLE_LIST_ITEM)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", since=played, title="Canción suave", playing=True)
     s.key("Escape")
