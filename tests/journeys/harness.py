@@ -139,6 +139,24 @@ def close_window(pid):
         d.close()
 
 
+def registered_event_listeners():
+    """The accessibility events some client listens to, as the registry knows them:
+    [(bus name, event)]."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                                Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                              "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, 5000, None)
+        return list(reply.unpack()[0])
+    finally:
+        bus.close_sync(None)
+
+
 def wait_until(predicate, timeout=15.0, interval=0.1, what="condition"):
     end = time.monotonic() + timeout
     last = None

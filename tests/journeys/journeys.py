@@ -6,6 +6,7 @@
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -1007,6 +1008,89 @@ def search_finds_and_plays(s):
     s.absent("Buscar", role=pyatspi.ROLE_TEXT)
 
 
+STRESS_ROUNDS = 8
+
+
+def start_screen_reader(s):
+    """Orca, the desktop's screen reader (without speech or braille), on the journey's bus,
+    once it listens; None where it is not installed."""
+    if not shutil.which("orca"):
+        return None
+    prefs = s.path("orca")
+    os.makedirs(prefs, exist_ok=True)
+    before = len(registered_event_listeners())
+    orca = subprocess.Popen(["orca", "--replace", "-d", "speech,braille,sound", "-u", prefs],
+                            env=s.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until(lambda: orca.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
+               "orca to listen")
+    if orca.poll() is not None:
+        raise JourneyFailure("orca ended as it started (%s)" % orca.returncode)
+    return orca
+
+
+@journey
+def pages_come_and_go_under_a_screen_reader(s):
+    """The search page, a category page and the video page open and close again and again while
+    Orca and a second client read the tree and everything their events name, as screen readers
+    do: the program keeps running and answering."""
+    start_accepted(s)
+    orca = start_screen_reader(s)
+    reader = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                            "screen_reader.py"), str(s.app.pid)],
+                              stdout=subprocess.PIPE, text=True)
+    counts = ""
+    try:
+        assert reader.stdout.readline().strip() == "ready"
+
+        def alive(where):
+            if s.app.proc.poll() is not None:
+                raise JourneyFailure("the program ended (%s) %s" % (s.app.proc.returncode, where))
+
+        for n in range(STRESS_ROUNDS):
+            # The search page, left by its back button's accessible action.
+            tab(s, "Audio")
+            s.press("Buscar", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+            s.click(s.find("Buscar", role=pyatspi.ROLE_TEXT))
+            s.type_text("can")
+            tile(s, "Canción suave")
+            s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent("Buscar", role=pyatspi.ROLE_TEXT)
+            alive("after the search page, round %d" % n)
+            # A category page, left the same way.
+            s.press(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+            tile(s, AUDIO_TITLES[0])
+            s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+            alive("after the category page, round %d" % n)
+            # The video page, shrunk into the mini player, which is then closed.
+            open_category(s, "Video", VIDEO_CATEGORY)
+            s.press(tile(s, VIDEO_TITLES[0]))
+            s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+            s.key("Escape")
+            s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+            s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+            s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+            s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent(VIDEO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+            alive("after the video page, round %d" % n)
+    finally:
+        reader.terminate()
+        try:
+            counts = reader.communicate(timeout=20)[0].strip()
+        except subprocess.TimeoutExpired:
+            reader.kill()
+        if orca:
+            orca.terminate()
+            try:
+                orca.wait(20)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+        print("screen reader: %s; orca: %s" % (counts, "ran" if orca else "not installed"))
+    m = re.search(r"events (\d+) reads (\d+)", counts)
+    assert m and int(m.group(1)) > 0 and int(m.group(2)) > 0, "the reader read nothing: %r" % counts
+
+
 # ---- runner -----------------------------------------------------------------------------------
 
 def main(argv):
@@ -1046,5 +1130,5 @@ if __name__ == "__main__":
     if len(sys.argv) > 1 and sys.argv[1] == "--list":
         sys.exit(main(sys.argv))
     import pyatspi  # noqa: E402  (only where the journeys run)
-    from harness import Session, wait_until  # noqa: E402
+    from harness import JourneyFailure, Session, registered_event_listeners, wait_until  # noqa: E402
     sys.exit(main(sys.argv))
