@@ -436,6 +436,12 @@ class Session:
         cx, cy = int(x + w * dx), int(y + h * dy)
         subprocess.run(["xdotool", "mousemove", str(cx), str(cy), "click", str(button)], check=True)
 
+    def move_pointer(self, x, y):
+        """Moves the pointer to a place on screen, and a little on, so that what lies there sees
+        it move."""
+        subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "mousemove_relative", "--", "3", "3"],
+                       check=True)
+
     def long_press(self, node, seconds=1.0):
         x, y, w, h = self.extents(node)
         subprocess.run(["xdotool", "mousemove", str(int(x + w / 2)), str(int(y + h / 2)), "mousedown", "1",

@@ -126,7 +126,7 @@ def video_page_follows_next_video(s):
     # The 4-second sample ends; the manager moves on and the open page shows the next video.
     s.wait_player("video", title=VIDEO_TITLES[1], playing=True, timeout=30)
     # Held there while the page is read: the next 4-second sample would move on again.
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     second = s.wait_player("video", title=VIDEO_TITLES[1], playing=False)
     assert second["index"] == first["index"] + 1, second
     wait_until(lambda: VIDEO_TITLES[1] in own_labels(s), 10, what="the page to show the next title")
@@ -149,7 +149,7 @@ def video_page_opens_a_following_video(s):
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
     # Held, so that its 4-second sample does not move on to the next video by itself.
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     # A video of the "Siguientes Videos" list (the category page under this one is hidden).
     played = s.mark()
@@ -160,6 +160,32 @@ def video_page_opens_a_following_video(s):
     s.key("Escape")
     s.find("Abrir video: " + VIDEO_TITLES[2], role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+
+
+def video_control(s, name, role=None, timeout=20.0):
+    """A control over the video page's picture. They hide 3 s into a play and come back when the
+    pointer moves over the picture, as for a person: it is moved there until the control shows."""
+    end = time.monotonic() + timeout
+    while True:
+        found = s.find_all(name, role)
+        if found:
+            return found[0]
+        if time.monotonic() > end:
+            raise JourneyFailure("the video control %r never showed" % (name,))
+        x, y, w, h = s.extents(s.window)
+        s.move_pointer(x + w * 0.3, y + h * 0.3)
+        try:
+            return s.find(name, role, timeout=1.0)
+        except JourneyFailure:
+            pass
+
+
+def pause_video(s):
+    s.press(video_control(s, "Pausar", role=pyatspi.ROLE_PUSH_BUTTON))
+
+
+def video_position(s):
+    return s.value(video_control(s, "Posición del video"))
 
 
 def list_items(s):
@@ -758,7 +784,7 @@ def video_full_screen(s):
     open_category(s, "Video", VIDEO_CATEGORY)
     s.press(tile(s, VIDEO_TITLES[0]))
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)  # stays on this video
+    pause_video(s)  # stays on this video
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.press("Pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
     # The picture fills the window with its controls over it: the list beside it is gone and the
@@ -784,7 +810,7 @@ def closing_keeps_the_video_position(s):
     s.press(tile(s, VIDEO_TITLES[0]))
     s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
     # Played far enough for a position worth keeping.
-    wait_until(lambda: s.value(s.find("Posición del video")) >= 2000, 30, what="two seconds played")
+    wait_until(lambda: video_position(s) >= 2000, 30, what="two seconds played")
     s.stop()  # the window's close button, while the video plays
     progress = s.preferences().get("video_progress") or []
     assert any(":" in str(e) for e in progress), "no position stored at exit: %r" % progress
@@ -797,10 +823,10 @@ def video_without_guid_resumes_from_mini_player(s):
     title = VIDEO_TITLES[2]  # listed without a "guid"
     s.press(tile(s, title))
     s.wait_player("video", title=title, playing=True)
-    wait_until(lambda: s.value(s.find("Posición del video")) >= 1000, 20, what="a second played")
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: video_position(s) >= 1000, 20, what="a second played")
+    pause_video(s)
     s.wait_player("video", title=title, playing=False)
-    before = s.value(s.find("Posición del video"))
+    before = video_position(s)
     assert before > 0, before
     fetched = s.server.count("/media/")
     s.key("Escape")
@@ -809,7 +835,7 @@ def video_without_guid_resumes_from_mini_player(s):
     s.press("Abrir video: " + title, role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     # The page's seek bar shows its player's position once the page has taken it over.
-    after = wait_until(lambda: s.value(s.find("Posición del video")), 10, what="the position on the page")
+    after = wait_until(lambda: video_position(s), 10, what="the position on the page")
     # It goes on from where it was (the page may resume playing), never from the start.
     assert after >= before - 300, "reopening restarted the video: %s -> %s" % (before, after)
     assert s.player("video")["title"] == title
@@ -823,10 +849,10 @@ def open_paused_video(s, title):
     s.press(tile(s, title))
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     s.wait_player("video", title=title, playing=True)
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     s.wait_player("video", title=title, playing=False)
     s.key("Home")
-    wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the video back at its start")
+    wait_until(lambda: video_position(s) < 300, 10, what="the video back at its start")
 
 
 @journey
@@ -842,14 +868,14 @@ def player_keys(s):
     s.key("space")
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.key("Home")
-    wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the start")
+    wait_until(lambda: video_position(s) < 300, 10, what="the start")
     # Right seeks 10 s ahead, Left back again; 5 goes to half the length.
     s.key("Right")
-    wait_until(lambda: 9500 <= s.value(s.find("Posición del video")) <= 11000, 10, what="10 s ahead")
+    wait_until(lambda: 9500 <= video_position(s) <= 11000, 10, what="10 s ahead")
     s.key("Left")
-    wait_until(lambda: s.value(s.find("Posición del video")) < 1000, 10, what="back at the start")
+    wait_until(lambda: video_position(s) < 1000, 10, what="back at the start")
     s.key("5")
-    wait_until(lambda: 19500 <= s.value(s.find("Posición del video")) <= 21000, 10, what="half way")
+    wait_until(lambda: 19500 <= video_position(s) <= 21000, 10, what="half way")
     # Down and M change the loudness, remembered for the next start.
     s.key("Down")
     s.key("m")
@@ -944,7 +970,7 @@ def video_quality_choice(s):
     assert s.server.count("/media/sample-720p") == 0 and s.server.count("/media/sample-360p-subtitled") == 0
     # This sample runs 4 s: paused, it cannot end and move on to the next video while the
     # download below takes its time.
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.key("Escape")
     s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
@@ -957,8 +983,15 @@ def video_quality_choice(s):
     assert record.get("localSubtitles", "").endswith(".vtt") and os.path.exists(record["localSubtitles"]), record
     # The stored subtitles show while the service's copy cannot be had.
     s.server.control("status", path="/media/sample.vtt", code=404)
+    played = s.mark()
     s.press("Abrir video: " + VIDEO_TITLES[0], role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    # The page goes on playing; held from the keyboard, its controls stay (they hide 3 s into a
+    # play) and the picture stays where the cue is.
+    s.wait_player("video", since=played, title=VIDEO_TITLES[0], playing=True)
+    paused = s.mark()
+    s.key("space")
+    s.wait_player("video", since=paused, title=VIDEO_TITLES[0], playing=False)
     s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
