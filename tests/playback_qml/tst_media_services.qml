@@ -187,6 +187,17 @@ Item {
             stack.pop(null, StackView.Immediate)
         }
 
+        // A request that fails on its way (an error, a refusal) does not hold up the next ones.
+        function test_aFailedRequestDoesNotStopTheQueue() {
+            compare(settle(MediaActions._requestVideo(function() { throw new Error("roto") })), null)
+            compare(settle(MediaActions._requestVideo(function() { return Promise.reject("rechazado") })), null)
+            verify(!MediaActions.isNavigatingToVideo)
+            const page = settle(MediaActions.openVideo(root, videoNoFiles, [videoNoFiles]))
+            verify(page !== null)
+            compare(stack.currentItem, page)
+            stack.pop(null, StackView.Immediate)
+        }
+
         // A tile opens the page by push above the main screen; the flag holds until the page goes.
         function test_videoPageErrorAndDragThresholds() {
             const page = settle(MediaActions.openVideo(root, videoNoFiles, [videoNoFiles, { guid: "other" }]))

@@ -143,19 +143,23 @@ QtObject {
         const request = _pendingVideo
         _pendingVideo = null
         _videoRequestRunning = true
-        let result = null
-        try {
-            result = request.run()
-        } catch (e) {
-            log("Error abriendo el video: " + e)
-        }
-        UiHelpers.awaitTask(result, null).then(function(page) {
+        // Whatever happens to this one, the queue goes on.
+        const finish = function(page) {
             request.resolve(page === undefined ? null : page)
             actions._videoRequestRunning = false
             // Not from inside the stack's own change: the next request runs once it is done.
             const later = Qt.callLater
             later(actions._runPendingVideo)
-        })
+        }
+        const failed = function(e) {
+            actions.log("Error abriendo el video: " + e)
+            finish(null)
+        }
+        try {
+            Promise.resolve(request.run()).then(finish, failed)
+        } catch (e) {
+            failed(e)
+        }
     }
 
     // The page just put on the root stack is the video page until it leaves it.
