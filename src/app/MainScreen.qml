@@ -371,8 +371,10 @@ FocusScope {
     }
 
     function _maybeShowLegalDialog() {
-        if (AppData.legalAccepted === true)
+        if (AppData.legalAccepted === true) {
+            console.info(_log, "Disclaimer accepted earlier: not shown")
             return
+        }
         legalSecondTimer.start()
     }
 
@@ -385,7 +387,8 @@ FocusScope {
             }
             dialog.acceptRequested.connect(function() {
                 AppData.acceptLegal().then(function() {
-                    if (UiHelpers.isAlive(dialog) && dialog.opened)
+                    // Also while it still comes in: a press that early is a press all the same.
+                    if (UiHelpers.isAlive(dialog) && dialog.visible)
                         dialog.close()
                 })
             })

@@ -1,3 +1,4 @@
+#include "app/AccessibleTeardown.h"
 #include "app/FirstFrameReport.h"
 #include "app/PlayerMediaControls.h"
 #include "app/QmlModules.h"
@@ -132,6 +133,8 @@ int main(int argc, char* argv[]) {
     // The toolkit's own labels stay English whatever the content language is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Pages and popups leave the screen reader's tree before they are deleted.
+    AccessibleTeardown::install(&app);
 
     int exitCode = 0;
     {

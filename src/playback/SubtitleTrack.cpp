@@ -68,7 +68,10 @@ QCoro::Task<> SubtitleTrack::load(QString source, quint64 generation) {
         setCues({}, Failed);
         co_return;
     }
-    setCues(readWebVtt(data), Ready);
+    QList<SubtitleCue> cues = readWebVtt(data);
+    qCDebug(lcPlayback).noquote()
+        << QStringLiteral("Subtitles ready: %1 cues from %2").arg(cues.size()).arg(source);
+    setCues(std::move(cues), Ready);
 }
 
 void SubtitleTrack::setCues(QList<SubtitleCue> cues, Status status) {

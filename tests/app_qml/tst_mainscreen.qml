@@ -52,6 +52,12 @@ TestCase {
 
     property int quitRequests: 0
 
+    // A dialog that takes its time to come in.
+    Transition {
+        id: slowEnter
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 1500 }
+    }
+
     function initTestCase() {
         // Keyboard shortcuts go to the active window only.
         const w = host.Window.window
@@ -268,11 +274,26 @@ TestCase {
         next.legalDialog.close()
     }
 
-    function test_disclaimer_2_accept_stores_and_is_not_shown_again() {
+    // Accepted once it is open, and by a press while it still comes in (as early as a screen
+    // reader's press can be): the dialog goes either way.
+    function test_disclaimer_2_accept_stores_and_is_not_shown_again_data() {
+        return [
+            { tag: "once it is open", whileOpening: false },
+            { tag: "while it comes in", whileOpening: true },
+        ]
+    }
+    function test_disclaimer_2_accept_stores_and_is_not_shown_again(data) {
         const screen = makeScreen({ legalSecondDelayMs: 20 })
-        screen._maybeShowLegalDialog()
-        tryVerify(function() { return screen.legalDialog && screen.legalDialog.opened })
+        screen._showLegalDialog()
         const dialog = screen.legalDialog
+        tryVerify(function() { return dialog.opened })
+        if (data.whileOpening) {
+            dialog.close()
+            tryVerify(function() { return !dialog.visible })
+            dialog.enter = slowEnter
+            dialog.open()
+            verify(dialog.visible && !dialog.opened, "still coming in")
+        }
         compare(dialog.acceptButton.text, "Aceptar y continuar")
         compare(dialog.quitButton.text, "Salir")
         compare(dialog.termsButton.text, "Ver términos")

@@ -139,6 +139,24 @@ def close_window(pid):
         d.close()
 
 
+def registered_event_listeners():
+    """The accessibility events some client listens to, as the registry knows them:
+    [(bus name, event)]."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                                Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                              "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, 5000, None)
+        return list(reply.unpack()[0])
+    finally:
+        bus.close_sync(None)
+
+
 def wait_until(predicate, timeout=15.0, interval=0.1, what="condition"):
     end = time.monotonic() + timeout
     last = None
@@ -278,6 +296,11 @@ class Session:
                     return json.load(f)
         return {}
 
+    def wait_console(self, text, timeout=15.0):
+        """Waits for a line of the program's console that contains text; answers the line."""
+        return wait_until(lambda: next((l for l in self.app.output() if text in l), None), timeout, 0.1,
+                          "the console line %r" % text)
+
     def player_lines(self):
         return [l for l in self.app.output() if l.startswith("player:")]
 
@@ -330,13 +353,19 @@ class Session:
         x, y, w, h = self.extents(self.window)
         direction = 5  # wheel down first, then up
         steps = 0
+        def first():
+            return (self.find_all(name, role, root, contains) or [None])[0]
         while time.monotonic() < end:
-            found = self.find_all(name, role, root, contains)
+            found = first()
             if found:
-                return found[0]
+                return found
             subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 3), "click", "--repeat", "3",
                             "--delay", "30", str(direction)], check=True)
-            time.sleep(0.3)
+            # The page moves: it may bring the control while it settles, else it is scrolled on.
+            try:
+                return wait_until(first, min(0.3, max(0.0, end - time.monotonic())), 0.05, repr(name))
+            except JourneyFailure:
+                pass
             steps += 1
             if steps == down_steps:
                 direction = 4
@@ -353,10 +382,33 @@ class Session:
         return [n.name for n in self.nodes(root) if n.name]
 
     def press(self, name=None, role=None, root=None, contains=False, timeout=15.0):
-        """Presses a control: its accessible action, else a click at its centre."""
-        node = name if isinstance(name, pyatspi.Accessible) else self.find(name, role, root, contains, timeout)
+        """Presses a control: its accessible action, else a click at its centre.
+
+        name is the control's name (or pattern), the control itself, or a function that finds
+        it. Found by name or by a function, a control that is gone before the press reaches it
+        (a list rebuilding its rows) was not pressed at all: it is looked up again and pressed."""
+        if isinstance(name, pyatspi.Accessible):
+            node = name
+            if not self._press_node(node):
+                raise JourneyFailure("%r was gone before it could be pressed" % (node,))
+            return node
+        finder = name if callable(name) and not isinstance(name, re.Pattern) else \
+            (lambda: self.find(name, role, root, contains, max(0.1, end - time.monotonic())))
+        end = time.monotonic() + timeout
+        while True:
+            node = finder()
+            if self._press_node(node):
+                return node
+            if time.monotonic() >= end:
+                raise JourneyFailure("%r kept going before it could be pressed" % (name,))
+
+    def _press_node(self, node):
+        """Presses one node; False when the node no longer exists (nothing was done)."""
         try:
             action = node.queryAction()
+        except NotImplementedError:
+            action = None
+        if action is not None:
             for i in range(action.nActions):
                 if action.getName(i) in ("press", "Press", "click", "toggle", "Toggle"):
                     try:
@@ -368,11 +420,12 @@ class Session:
                         if "Did not receive a reply" not in str(e):
                             raise
                         print("press of %r: no reply in time (%s)" % (node.name, e), file=sys.stderr)
-                    return node
+                    return True
+        try:
+            self.click(node)
         except NotImplementedError:
-            pass
-        self.click(node)
-        return node
+            return False  # neither an action nor a place on screen: the node is gone
+        return True
 
     def extents(self, node):
         e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -382,6 +435,12 @@ class Session:
         x, y, w, h = self.extents(node)
         cx, cy = int(x + w * dx), int(y + h * dy)
         subprocess.run(["xdotool", "mousemove", str(cx), str(cy), "click", str(button)], check=True)
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to a place on screen, and a little on, so that what lies there sees
+        it move."""
+        subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "mousemove_relative", "--", "3", "3"],
+                       check=True)
 
     def long_press(self, node, seconds=1.0):
         x, y, w, h = self.extents(node)

@@ -6,6 +6,7 @@
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -20,9 +21,8 @@ def journey(fn):
 
 
 def accept_disclaimer(s, accept="Aceptar y continuar"):
-    s.find(accept, timeout=20)
-    time.sleep(0.5)  # as a reader would: after the dialog has come in
-    s.press(accept)
+    # Pressed as soon as a screen reader finds it, the dialog still coming in.
+    s.press(accept, timeout=20)
     s.absent(accept)
 
 
@@ -39,7 +39,8 @@ def first_start(s):
     wait_until(lambda: s.preferences().get("legal_accept_v1") is True, what="the acceptance stored")
     s.restart()
     s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB)
-    time.sleep(2)  # the disclaimer would show 1 s after start
+    # The start has decided about the disclaimer (it would show then).
+    s.wait_console("Disclaimer accepted earlier: not shown", timeout=20)
     assert not s.shown("Aceptar y continuar"), "the disclaimer came back on the next start"
 
 
@@ -125,7 +126,7 @@ def video_page_follows_next_video(s):
     # The 4-second sample ends; the manager moves on and the open page shows the next video.
     s.wait_player("video", title=VIDEO_TITLES[1], playing=True, timeout=30)
     # Held there while the page is read: the next 4-second sample would move on again.
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     second = s.wait_player("video", title=VIDEO_TITLES[1], playing=False)
     assert second["index"] == first["index"] + 1, second
     wait_until(lambda: VIDEO_TITLES[1] in own_labels(s), 10, what="the page to show the next title")
@@ -138,6 +139,53 @@ def video_page_follows_next_video(s):
     # The first video lists its files twice, burnt-in subtitles first: the clean one played.
     assert s.server.count("/media/sample-720p.mp4") >= 1
     assert s.server.count("/media/sample-720p-subtitled.mp4") == 0
+
+
+@journey
+def video_page_opens_a_following_video(s):
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.press(tile(s, VIDEO_TITLES[0]))
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
+    # Held, so that its 4-second sample does not move on to the next video by itself.
+    pause_video(s)
+    s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
+    # A video of the "Siguientes Videos" list (the category page under this one is hidden).
+    played = s.mark()
+    s.press(VIDEO_TITLES[2], role=pyatspi.ROLE_LIST_ITEM)
+    s.wait_player("video", since=played, title=VIDEO_TITLES[2], playing=True)
+    wait_until(lambda: VIDEO_TITLES[2] in own_labels(s), 10, what="the page to show the tapped video")
+    # It took the first one's place: back shrinks it into the mini player, no page is left.
+    s.key("Escape")
+    s.find("Abrir video: " + VIDEO_TITLES[2], role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+
+
+def video_control(s, name, role=None, timeout=20.0):
+    """A control over the video page's picture. They hide 3 s into a play and come back when the
+    pointer moves over the picture, as for a person: it is moved there until the control shows."""
+    end = time.monotonic() + timeout
+    while True:
+        found = s.find_all(name, role)
+        if found:
+            return found[0]
+        if time.monotonic() > end:
+            raise JourneyFailure("the video control %r never showed" % (name,))
+        x, y, w, h = s.extents(s.window)
+        s.move_pointer(x + w * 0.3, y + h * 0.3)
+        try:
+            return s.find(name, role, timeout=1.0)
+        except JourneyFailure:
+            pass
+
+
+def pause_video(s):
+    s.press(video_control(s, "Pausar", role=pyatspi.ROLE_PUSH_BUTTON))
+
+
+def video_position(s):
+    return s.value(video_control(s, "Posición del video"))
 
 
 def list_items(s):
@@ -241,8 +289,8 @@ def favourites_and_playlists(s):
     s.press(re.compile("^Mornings"))
     wait_until(lambda: any(AUDIO_TITLES[3] in json.dumps(p.get("items", []), ensure_ascii=False)
                            for p in stored_playlists(s) if p.get("name") == "Mornings"), what="the item in the playlist")
-    if s.shown("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON):
-        s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
+    # The row closes the dialog itself; the window takes presses again once it has gone.
+    s.absent("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
     # Rename, then delete, through the playlist's menu.
     tab(s, "Colección")
     s.long_press(s.find("Mornings", role=pyatspi.ROLE_LIST_ITEM))
@@ -305,14 +353,17 @@ def download_delete_and_download_all(s):
     # Download all, then cancel while the first item is on its way: that one is finished and
     # kept, the rest are not fetched.
     s.server.control("throttle", path="/media/*", bps=8000)
+    s.server.control("clearlog")
     s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find(re.compile(r"^Descargando \d+ %"), role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
     s.press("Cancelar descargas", role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
     s.server.control("clear")
     s.absent(re.compile("^Descargando"), role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
-    time.sleep(1)  # a next item would have started by now
+    # The run has ended (it says so after the cancellation's message): nothing more can start.
+    s.find("Proceso finalizado", timeout=30)
     assert len(s.media_files()) == 1, s.media_files()
+    assert s.server.count("/media/") == 1, "a next item was fetched after the cancellation"
     s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
     for title in AUDIO_TITLES[1:]:
         s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
@@ -733,7 +784,7 @@ def video_full_screen(s):
     open_category(s, "Video", VIDEO_CATEGORY)
     s.press(tile(s, VIDEO_TITLES[0]))
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)  # stays on this video
+    pause_video(s)  # stays on this video
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.press("Pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
     # The picture fills the window with its controls over it: the list beside it is gone and the
@@ -758,7 +809,8 @@ def closing_keeps_the_video_position(s):
     open_category(s, "Video", VIDEO_CATEGORY)
     s.press(tile(s, VIDEO_TITLES[0]))
     s.wait_player("video", title=VIDEO_TITLES[0], playing=True)
-    time.sleep(2.5)
+    # Played far enough for a position worth keeping.
+    wait_until(lambda: video_position(s) >= 2000, 30, what="two seconds played")
     s.stop()  # the window's close button, while the video plays
     progress = s.preferences().get("video_progress") or []
     assert any(":" in str(e) for e in progress), "no position stored at exit: %r" % progress
@@ -771,10 +823,10 @@ def video_without_guid_resumes_from_mini_player(s):
     title = VIDEO_TITLES[2]  # listed without a "guid"
     s.press(tile(s, title))
     s.wait_player("video", title=title, playing=True)
-    time.sleep(1.5)
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: video_position(s) >= 1000, 20, what="a second played")
+    pause_video(s)
     s.wait_player("video", title=title, playing=False)
-    before = s.value(s.find("Posición del video"))
+    before = video_position(s)
     assert before > 0, before
     fetched = s.server.count("/media/")
     s.key("Escape")
@@ -782,8 +834,8 @@ def video_without_guid_resumes_from_mini_player(s):
     s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     s.press("Abrir video: " + title, role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
-    time.sleep(1)
-    after = s.value(s.find("Posición del video"))
+    # The page's seek bar shows its player's position once the page has taken it over.
+    after = wait_until(lambda: video_position(s), 10, what="the position on the page")
     # It goes on from where it was (the page may resume playing), never from the start.
     assert after >= before - 300, "reopening restarted the video: %s -> %s" % (before, after)
     assert s.player("video")["title"] == title
@@ -797,10 +849,10 @@ def open_paused_video(s, title):
     s.press(tile(s, title))
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
     s.wait_player("video", title=title, playing=True)
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     s.wait_player("video", title=title, playing=False)
     s.key("Home")
-    wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the video back at its start")
+    wait_until(lambda: video_position(s) < 300, 10, what="the video back at its start")
 
 
 @journey
@@ -816,14 +868,14 @@ def player_keys(s):
     s.key("space")
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.key("Home")
-    wait_until(lambda: s.value(s.find("Posición del video")) < 300, 10, what="the start")
+    wait_until(lambda: video_position(s) < 300, 10, what="the start")
     # Right seeks 10 s ahead, Left back again; 5 goes to half the length.
     s.key("Right")
-    wait_until(lambda: 9500 <= s.value(s.find("Posición del video")) <= 11000, 10, what="10 s ahead")
+    wait_until(lambda: 9500 <= video_position(s) <= 11000, 10, what="10 s ahead")
     s.key("Left")
-    wait_until(lambda: s.value(s.find("Posición del video")) < 1000, 10, what="back at the start")
+    wait_until(lambda: video_position(s) < 1000, 10, what="back at the start")
     s.key("5")
-    wait_until(lambda: 19500 <= s.value(s.find("Posición del video")) <= 21000, 10, what="half way")
+    wait_until(lambda: 19500 <= video_position(s) <= 21000, 10, what="half way")
     # Down and M change the loudness, remembered for the next start.
     s.key("Down")
     s.key("m")
@@ -889,7 +941,7 @@ def video_subtitles(s):
     s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
     wait_until(lambda: s.preferences().get("subtitles_enabled") is True, what="the choice stored")
     # The cue runs from 0.5 s to 3.5 s: at 0 nothing, at 20 % (0.8 s) it shows.
-    time.sleep(0.5)
+    s.wait_console("Subtitles ready: ")
     assert not s.shown("Brelta sample subtitle")
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
@@ -918,7 +970,7 @@ def video_quality_choice(s):
     assert s.server.count("/media/sample-720p") == 0 and s.server.count("/media/sample-360p-subtitled") == 0
     # This sample runs 4 s: paused, it cannot end and move on to the next video while the
     # download below takes its time.
-    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    pause_video(s)
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
     s.key("Escape")
     s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
@@ -931,8 +983,15 @@ def video_quality_choice(s):
     assert record.get("localSubtitles", "").endswith(".vtt") and os.path.exists(record["localSubtitles"]), record
     # The stored subtitles show while the service's copy cannot be had.
     s.server.control("status", path="/media/sample.vtt", code=404)
+    played = s.mark()
     s.press("Abrir video: " + VIDEO_TITLES[0], role=pyatspi.ROLE_PUSH_BUTTON)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    # The page goes on playing; held from the keyboard, its controls stay (they hide 3 s into a
+    # play) and the picture stays where the cue is.
+    s.wait_player("video", since=played, title=VIDEO_TITLES[0], playing=True)
+    paused = s.mark()
+    s.key("space")
+    s.wait_player("video", since=paused, title=VIDEO_TITLES[0], playing=False)
     s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
@@ -953,16 +1012,7 @@ def search_finds_and_plays(s):
     tile(s, "Canción suave")
     assert s.find(re.compile("^Audio \\(\\d+\\)$"), role=pyatspi.ROLE_LABEL)
     played = s.mark()
-    # The rows are made anew when the results update (the index catching up with what the page
-    # just stored), which can retire the row found a moment ago: look it up again and press that.
-    for attempt in range(5):
-        try:
-            s.press(tile(s, "Canción suave"))
-            break
-        except NotImplementedError:
-            if attempt == 4:
-                raise
-            time.sleep(0.3)
+    s.press("Canción suave", role=pyatspi.ROLE_LIST_ITEM)
     s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
     s.wait_player("audio", since=played, title="Canción suave", playing=True)
     s.key("Escape")
@@ -989,6 +1039,89 @@ def search_finds_and_plays(s):
     s.absent("REPRODUCIENDO")
     s.key("Escape")
     s.absent("Buscar", role=pyatspi.ROLE_TEXT)
+
+
+STRESS_ROUNDS = 8
+
+
+def start_screen_reader(s):
+    """Orca, the desktop's screen reader (without speech or braille), on the journey's bus,
+    once it listens; None where it is not installed."""
+    if not shutil.which("orca"):
+        return None
+    prefs = s.path("orca")
+    os.makedirs(prefs, exist_ok=True)
+    before = len(registered_event_listeners())
+    orca = subprocess.Popen(["orca", "--replace", "-d", "speech,braille,sound", "-u", prefs],
+                            env=s.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until(lambda: orca.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
+               "orca to listen")
+    if orca.poll() is not None:
+        raise JourneyFailure("orca ended as it started (%s)" % orca.returncode)
+    return orca
+
+
+@journey
+def pages_come_and_go_under_a_screen_reader(s):
+    """The search page, a category page and the video page open and close again and again while
+    Orca and a second client read the tree and everything their events name, as screen readers
+    do: the program keeps running and answering."""
+    start_accepted(s)
+    orca = start_screen_reader(s)
+    reader = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                            "screen_reader.py"), str(s.app.pid)],
+                              stdout=subprocess.PIPE, text=True)
+    counts = ""
+    try:
+        assert reader.stdout.readline().strip() == "ready"
+
+        def alive(where):
+            if s.app.proc.poll() is not None:
+                raise JourneyFailure("the program ended (%s) %s" % (s.app.proc.returncode, where))
+
+        for n in range(STRESS_ROUNDS):
+            # The search page, left by its back button's accessible action.
+            tab(s, "Audio")
+            s.press("Buscar", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+            s.click(s.find("Buscar", role=pyatspi.ROLE_TEXT))
+            s.type_text("can")
+            tile(s, "Canción suave")
+            s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent("Buscar", role=pyatspi.ROLE_TEXT)
+            alive("after the search page, round %d" % n)
+            # A category page, left the same way.
+            s.press(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+            tile(s, AUDIO_TITLES[0])
+            s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+            alive("after the category page, round %d" % n)
+            # The video page, shrunk into the mini player, which is then closed.
+            open_category(s, "Video", VIDEO_CATEGORY)
+            s.press(tile(s, VIDEO_TITLES[0]))
+            s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+            s.key("Escape")
+            s.absent("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+            s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+            s.press("Cerrar", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+            s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+            s.absent(VIDEO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+            alive("after the video page, round %d" % n)
+    finally:
+        reader.terminate()
+        try:
+            counts = reader.communicate(timeout=20)[0].strip()
+        except subprocess.TimeoutExpired:
+            reader.kill()
+        if orca:
+            orca.terminate()
+            try:
+                orca.wait(20)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+        print("screen reader: %s; orca: %s" % (counts, "ran" if orca else "not installed"))
+    m = re.search(r"events (\d+) reads (\d+)", counts)
+    assert m and int(m.group(1)) > 0 and int(m.group(2)) > 0, "the reader read nothing: %r" % counts
 
 
 # ---- runner -----------------------------------------------------------------------------------
@@ -1087,5 +1220,5 @@ if __name__ == "__main__":
     if len(sys.argv) > 1 and sys.argv[1] == "--list":
         sys.exit(main(sys.argv))
     import pyatspi  # noqa: E402  (only where the journeys run)
-    from harness import Session, wait_until  # noqa: E402
+    from harness import JourneyFailure, Session, registered_event_listeners, wait_until  # noqa: E402
     sys.exit(main(sys.argv))

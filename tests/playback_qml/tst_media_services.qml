@@ -28,6 +28,10 @@ Item {
     readonly property var videoNoFiles: ({ guid: "v-nofiles", title: "Sin archivos" })
 
     Component {
+        id: plainPage
+        Item {}
+    }
+    Component {
         id: audioTile
         AudioListTile { width: 600 }
     }
@@ -70,7 +74,6 @@ Item {
         }
         function init() {
             UiHelpers.clearSnackBars()
-            MediaActions.isNavigatingToVideo = false
             dropExtraPlaylists()
         }
         function cleanup() {
@@ -133,14 +136,66 @@ Item {
             dlg.close()
         }
 
-        function test_secondVideoTapIsIgnored() {
-            MediaActions.isNavigatingToVideo = true
+        // Taps in a row: each one waits for the one being carried out, a later one takes the
+        // place of one still waiting, and only the last opens a page.
+        function test_theLastOfQuickTapsOpensOnePage() {
+            const first = { guid: "v-tap-1", title: "Primero" }
+            const second = { guid: "v-tap-2", title: "Segundo" }
+            const third = { guid: "v-tap-3", title: "Tercero" }
+            const answers = [undefined, undefined, undefined]
             const before = MediaActions.logLines.length
-            const page = settle(MediaActions.openVideo(root, videoNoFiles, []))
-            compare(page, null)
-            compare(MediaActions.logLines[MediaActions.logLines.length - 1], "Ya hay una navegación en curso, ignorando...")
-            verify(MediaActions.logLines.length === before + 1)
-            compare(stack.depth, 1)
+            ;[first, second, third].forEach(function(v, i) {
+                MediaActions.openVideo(root, v, [first, second, third]).then(function(p) { answers[i] = p })
+            })
+            verify(MediaActions.isNavigatingToVideo)
+            tryVerify(function() { return answers.every(function(a) { return a !== undefined }) }, 15000)
+            compare(answers[0], null, "the first gave way before opening")
+            compare(answers[1], null, "the second was replaced while it waited")
+            verify(answers[2] !== null)
+            compare(stack.depth, 2)
+            compare(stack.currentItem, answers[2])
+            compare(answers[2].video.guid, "v-tap-3")
+            compare(MediaActions.shownVideoPage, answers[2])
+            const lines = MediaActions.logLines.slice(before)
+            verify(lines.indexOf("Navegación en curso: la siguiente espera su turno") >= 0, lines)
+            verify(lines.indexOf("Navegación reemplazada por una más reciente") >= 0, lines)
+            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
+        }
+
+        // A tap while the root stack still moves a page is carried out once it has stopped.
+        function test_aTapWhileTheStackMovesWaitsForIt() {
+            const other = stack.push(plainPage, {})
+            verify(other !== null)
+            verify(stack.busy, "the page slides in")
+            let slideEnded = false
+            let slidingWhenOpened = null
+            const onBusy = function() { if (!stack.busy) slideEnded = true }
+            const onTop = function() { if (stack.currentItem !== other) slidingWhenOpened = !slideEnded }
+            stack.busyChanged.connect(onBusy)
+            stack.currentItemChanged.connect(onTop)
+            let page = undefined
+            MediaActions.openVideo(root, videoNoFiles, [videoNoFiles]).then(function(p) { page = p })
+            verify(MediaActions.isNavigatingToVideo)
+            tryVerify(function() { return page !== undefined }, 10000)
+            stack.busyChanged.disconnect(onBusy)
+            stack.currentItemChanged.disconnect(onTop)
+            verify(page !== null)
+            compare(stack.currentItem, page)
+            compare(slidingWhenOpened, false, "opened once the slide had ended")
+            // Opened from a page of the root stack, it takes that page's place.
+            compare(stack.depth, 2)
+            stack.pop(null, StackView.Immediate)
+        }
+
+        // A request that fails on its way (an error, a refusal) does not hold up the next ones.
+        function test_aFailedRequestDoesNotStopTheQueue() {
+            compare(settle(MediaActions._requestVideo(function() { throw new Error("roto") })), null)
+            compare(settle(MediaActions._requestVideo(function() { return Promise.reject("rechazado") })), null)
+            verify(!MediaActions.isNavigatingToVideo)
+            const page = settle(MediaActions.openVideo(root, videoNoFiles, [videoNoFiles]))
+            verify(page !== null)
+            compare(stack.currentItem, page)
+            stack.pop(null, StackView.Immediate)
         }
 
         // A tile opens the page by push above the main screen; the flag holds until the page goes.
@@ -148,7 +203,7 @@ Item {
             const page = settle(MediaActions.openVideo(root, videoNoFiles, [videoNoFiles, { guid: "other" }]))
             verify(page !== null)
             compare(stack.depth, 2)
-            verify(MediaActions.isNavigatingToVideo)
+            compare(MediaActions.shownVideoPage, page)
             tryVerify(function() { return page._hasError }, 10000)
             verify(MediaActions.logLines.indexOf("Error iniciando video: no files to play") >= 0)
             compare(page.followingVideos.length, 1)
@@ -165,7 +220,7 @@ Item {
             page._handleVerticalDragEnd()
             verify(page._isMinimizing)
             tryCompare(stack, "depth", 1)
-            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
+            tryVerify(function() { return MediaActions.shownVideoPage === null }, 5000)
         }
 
         function test_audioPageDragThreshold() {

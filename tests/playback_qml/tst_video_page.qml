@@ -31,6 +31,12 @@ Item {
         }
     }
 
+    // A page that takes its time to leave.
+    Transition {
+        id: slowExit
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 3000 }
+    }
+
     Component {
         id: miniVideo
         MiniVideoPlayer { width: 500; height: 75 }
@@ -67,15 +73,12 @@ Item {
             OfflineManager.initialize()
             tryVerify(function() { return OfflineManager.initialized === true }, 10000)
         }
-        function init() {
-            MediaActions.isNavigatingToVideo = false
-        }
         function cleanup() {
             while (stack.depth > 1)
                 stack.pop(null, StackView.Immediate)
             settle(MediaPlayerManager.stopVideo(true))
             tryVerify(function() { return !MediaPlayerManager.currentVideo }, 10000)
-            MediaActions.isNavigatingToVideo = false
+            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
         }
 
         // A video without a stored "720p" choice in first place still plays the "720p" file.
@@ -106,9 +109,10 @@ Item {
                 first.minimize()
                 tryCompare(stack, "depth", 1)
                 const bar = createTemporaryObject(miniVideo, root)
-                page = bar.reopen()
+                page = settle(bar.reopen())
+                verify(page !== null)
             }
-            verify(MediaActions.isNavigatingToVideo)
+            compare(MediaActions.shownVideoPage, page)
             tryVerify(function() { return page._playerControls && page._videoController
                                           && page._videoController === MediaPlayerManager.videoController }, 20000)
             const finished = page._videoController
@@ -128,10 +132,10 @@ Item {
             const area = findChild(page, "videoArea")
             tryVerify(function() { return area.controlsItem && area.controlsItem.player === page._videoController }, 10000)
             tryVerify(function() { return page._videoController.outputCount > 0 }, 5000)
-            verify(MediaActions.isNavigatingToVideo, "still the one page")
+            compare(MediaActions.shownVideoPage, page, "still the one page")
 
             stack.pop(null, StackView.Immediate)
-            tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
+            compare(MediaActions.shownVideoPage, null)
             tryVerify(function() { return !MediaPlayerManager.currentVideo }, 10000)
         }
 
@@ -190,9 +194,9 @@ Item {
             tryVerify(function() { return player.outputCount > 0 }, 5000, "the bar shows the picture")
             const before = player.position
             const errorsBefore = errorLines().length
-            const reopened = bar.reopen()
+            const reopened = settle(bar.reopen())
             verify(reopened !== null)
-            verify(MediaActions.isNavigatingToVideo)
+            compare(MediaActions.shownVideoPage, reopened)
             verify(!MediaPlayerManager.isVideoMinimized)
             verify(!bar.visible)
             tryVerify(function() { return reopened._playerControls }, 10000)
@@ -200,17 +204,85 @@ Item {
             verify(player.position >= before)
             compare(errorLines().length, errorsBefore)
 
-            // While that page shows, a second tap on the bar is refused.
+            // A second tap on the bar while that page shows brings the same page, not another.
             MediaPlayerManager.minimizeVideo()
-            compare(bar.reopen(), null)
-            compare(MediaActions.logLines[MediaActions.logLines.length - 1], "Ya hay una navegación en curso, ignorando...")
-            MediaPlayerManager.maximizeVideo()
+            compare(settle(bar.reopen()), reopened)
+            compare(stack.depth, 2)
+            verify(!MediaPlayerManager.isVideoMinimized)
 
             // Closing it another way ends the video and releases the player.
             stack.pop(null, StackView.Immediate)
             tryVerify(function() { return player.isReleased }, 10000)
             tryVerify(function() { return !MediaPlayerManager.currentVideo }, 10000)
-            verify(!MediaActions.isNavigatingToVideo)
+            compare(MediaActions.shownVideoPage, null)
+        }
+
+        // A tap on the mini player while the page still slides into it is not lost: the page
+        // opens again once the slide has ended, with the same player.
+        function test_tapWhileThePageSlidesAwayReopensIt() {
+            const a = videoItem("vp-slide", "Video desliza")
+            const page = openPage(a, [a])
+            const player = page._videoController
+            tryVerify(function() { return !stack.busy })
+            page.minimize()
+            verify(stack.busy, "the page slides away")
+            verify(MediaPlayerManager.isVideoMinimized)
+            const bar = createTemporaryObject(miniVideo, root)
+            verify(bar.visible)
+            let reopened = undefined
+            bar.reopen().then(function(p) { reopened = p })
+            verify(MediaActions.isNavigatingToVideo)
+            tryVerify(function() { return reopened !== undefined }, 10000)
+            verify(reopened !== null, "the tap opened the page")
+            verify(reopened !== page)
+            compare(stack.depth, 2)
+            compare(stack.currentItem, reopened)
+            verify(!MediaPlayerManager.isVideoMinimized)
+            tryVerify(function() { return reopened._playerControls }, 10000)
+            verify(reopened._videoController === player, "no second player")
+            verify(!player.isReleased)
+        }
+
+        // A tap on a video of the page's "Siguientes Videos" list opens that video in its place.
+        // The page it replaces leaves slowly here: while it goes it must not take the new page's
+        // player for the next video of its own list (and release it as it goes).
+        function test_followingVideoTapOpensIt() {
+            const quickExit = stack.replaceExit
+            stack.replaceExit = slowExit
+            const a = videoItem("vp-list-a", "Lista A")
+            const b = videoItem("vp-list-b", "Lista B")
+            let page = null
+            MediaActions.openVideo(stack.get(0), a, [a, b]).then(function(p) { page = p })
+            tryVerify(function() { return page !== null }, 10000)
+            tryVerify(function() { return page._playerControls && MediaPlayerManager.currentVideo
+                                          && MediaPlayerManager.currentVideo.guid === "vp-list-a" }, 20000)
+            // Held there: the 4 s sample would move on to B by itself.
+            tryVerify(function() { return page._videoController.isPlaying }, 10000)
+            page._videoController.pause()
+            tryVerify(function() { return !MediaPlayerManager.isVideoPlaying }, 5000)
+            tryVerify(function() { return !stack.busy })
+            const list = findChild(page, "followingList")
+            verify(list)
+            tryVerify(function() { return list.count === 1 && list.itemAtIndex(0) !== null }, 5000)
+            const row = list.itemAtIndex(0)
+            compare(row.media.guid, "vp-list-b")
+            waitForItemPolished(row)
+            mouseClick(row, row.width / 3, row.height / 2)
+            tryVerify(function() { return stack.currentItem !== page && stack.currentItem
+                                          && stack.currentItem.video && stack.currentItem.video.guid === "vp-list-b" },
+                      10000, "the tapped video's page")
+            compare(stack.depth, 2)
+            const next = stack.currentItem
+            compare(MediaActions.shownVideoPage, next)
+            tryVerify(function() { return MediaPlayerManager.currentVideo
+                                          && MediaPlayerManager.currentVideo.guid === "vp-list-b" }, 20000)
+            tryVerify(function() { return next._videoController === MediaPlayerManager.videoController }, 10000)
+            verify(page._videoController !== next._videoController, "the leaving page took the new player")
+            tryVerify(function() { return !UiHelpers.isAlive(page) || page._closed }, 10000)
+            stack.replaceExit = quickExit
+            verify(!next._videoController.isReleased)
+            compare(MediaPlayerManager.currentVideo.guid, "vp-list-b")
+            verify(next._videoController === MediaPlayerManager.videoController)
         }
 
         // Playing to the end marks the video watched and stores its position and length.

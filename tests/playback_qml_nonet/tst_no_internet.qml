@@ -71,7 +71,6 @@ Item {
         }
         function init() {
             UiHelpers.lastDialog = null
-            MediaActions.isNavigatingToVideo = false
         }
 
         function test_audioTileRefuses() {

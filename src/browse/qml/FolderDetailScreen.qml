@@ -87,7 +87,7 @@ Item {
         if (isAudio) {
             MediaActions.playAudioQueue(list, name, shuffle)
         } else {
-            AppNavigator.pushRoot(MediaActions.videoPage, { video: list[0], videoList: list })
+            MediaActions.openVideo(page, list[0], list)
         }
     }
 

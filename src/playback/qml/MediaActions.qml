@@ -15,12 +15,21 @@ import Brelta.Ui
 //   MediaActions.showMediaContextMenu(host, item, isVideo)
 //   MediaActions.showMediaInfo(host, item, isVideo)
 //   MediaActions.showAddToPlaylistDialog(host, item)
-//   MediaActions.isNavigatingToVideo                        // one video page opening at a time
+//   MediaActions.reopenVideo()                               // the mini video player's tap
+//   MediaActions.isNavigatingToVideo                        // a video page is being opened
+//   MediaActions.shownVideoPage                             // the video page on the root stack, or null
 QtObject {
     id: actions
 
-    // A video page opened by a tile, the mini video player or a page's replacement is showing.
-    property bool isNavigatingToVideo: false
+    // A request for the video page is being carried out, or waits for one that is (or for the
+    // root stack to finish moving a page).
+    readonly property bool isNavigatingToVideo: _videoRequestRunning || _pendingVideo !== null
+    // The video page on the root stack (opened by a tile or the mini video player), until it
+    // leaves the stack.
+    property var shownVideoPage: null
+    property bool _videoRequestRunning: false
+    // The request that waits its turn: {run, resolve}. A later press takes its place.
+    property var _pendingVideo: null
     // Console lines written here, in order (tests read them).
     property var logLines: []
 
@@ -86,10 +95,13 @@ QtObject {
         return UiHelpers.openDialog(host, _noInternetDialog, {})
     }
 
-    // The tile's own page decides between push and replacement; the main screen is never replaced.
+    // The tile's own page decides between push and replacement; the main screen is never
+    // replaced, and a video page is: one video page at a time.
     function _opensByPush(host) {
         if (AppNavigator.mainScreenOnTop())
             return true
+        if (shownVideoPage !== null && AppNavigator.rootStack.currentItem === shownVideoPage)
+            return false
         const found = UiHelpers.enclosingStackPage(host)
         if (!found || found.stack === AppNavigator.rootStack)
             return false
@@ -97,30 +109,125 @@ QtObject {
         return found.stack.get(0) === found.page
     }
 
-    // Opens a video page; resolves to the page, or null when nothing opened.
-    function openVideo(host, media, mediaList) {
-        return canPlayMedia(host, media).then(function(ok) {
-            if (!ok)
-                return null
-            if (isNavigatingToVideo) {
-                log("Ya hay una navegación en curso, ignorando...")
-                return null
+    // ---- the video page's one queue ---------------------------------------------------------
+    // Every way into the video page (a tile, the mini video player, a page's "play all") goes
+    // through here. A press while another is being carried out, or while the root stack still
+    // moves a page (the video page sliding into the mini player), waits for it and then runs; a
+    // newer press takes the place of a waiting one. So the last press wins, none is dropped, and
+    // two presses never leave two video pages. run() answers a promise of the page (or null).
+    function _requestVideo(run) {
+        return new Promise(function(resolve) {
+            if (actions._pendingVideo !== null) {
+                log("Navegación reemplazada por una más reciente")
+                actions._pendingVideo.resolve(null)
             }
-            isNavigatingToVideo = true
-            const push = _opensByPush(host)
-            const stop = MediaPlayerManager.isVideoPlaying ? UiHelpers.awaitTask(MediaPlayerManager.stopVideo(true), null)
-                                                           : Promise.resolve(null)
-            return stop.then(function() {
-                const props = { video: media, videoList: actions.listOf(mediaList) }
-                const page = push ? AppNavigator.pushRoot(videoPage, props)
-                                  : AppNavigator.replaceRootTop(videoPage, props)
-                if (!page) {
-                    isNavigatingToVideo = false
+            actions._pendingVideo = { run: run, resolve: resolve }
+            if (actions._videoRequestRunning || actions._rootStackBusy())
+                log("Navegación en curso: la siguiente espera su turno")
+            actions._runPendingVideo()
+        })
+    }
+
+    function _rootStackBusy() {
+        return AppNavigator.rootStack !== null && AppNavigator.rootStack.busy === true
+    }
+
+    // A request superseded by a later one stops before it opens anything.
+    function _superseded() {
+        return _pendingVideo !== null
+    }
+
+    function _runPendingVideo() {
+        if (_videoRequestRunning || _pendingVideo === null || _rootStackBusy())
+            return
+        const request = _pendingVideo
+        _pendingVideo = null
+        _videoRequestRunning = true
+        // Whatever happens to this one, the queue goes on.
+        const finish = function(page) {
+            request.resolve(page === undefined ? null : page)
+            actions._videoRequestRunning = false
+            // Not from inside the stack's own change: the next request runs once it is done.
+            const later = Qt.callLater
+            later(actions._runPendingVideo)
+        }
+        const failed = function(e) {
+            actions.log("Error abriendo el video: " + e)
+            finish(null)
+        }
+        try {
+            Promise.resolve(request.run()).then(finish, failed)
+        } catch (e) {
+            failed(e)
+        }
+    }
+
+    // The page just put on the root stack is the video page until it leaves it.
+    function _trackVideoPage(page) {
+        shownVideoPage = page
+        page.routeEnded.connect(function() {
+            if (actions.shownVideoPage === page)
+                actions.shownVideoPage = null
+        })
+        return page
+    }
+
+    // The root stack finished moving a page: a waiting request can run.
+    property Connections _rootStackWatch: Connections {
+        target: AppNavigator.rootStack
+        ignoreUnknownSignals: true
+        function onBusyChanged() {
+            if (!actions._rootStackBusy()) {
+                const later = Qt.callLater
+                later(actions._runPendingVideo)
+            }
+        }
+    }
+
+    // Opens a video page; resolves to the page, or null when nothing opened (no connection, or a
+    // later press took its place).
+    function openVideo(host, media, mediaList) {
+        return _requestVideo(function() {
+            return canPlayMedia(host, media).then(function(ok) {
+                if (!ok || actions._superseded())
                     return null
-                }
-                page.routeEnded.connect(function() { actions.isNavigatingToVideo = false })
-                return page
+                // The page on top shows this video already: it stays, and its video goes on.
+                const shown = actions.shownVideoPage
+                if (shown !== null && AppNavigator.rootStack.currentItem === shown
+                        && itemId(shown.video) !== "" && itemId(shown.video) === itemId(media))
+                    return shown
+                const stop = MediaPlayerManager.isVideoPlaying ? UiHelpers.awaitTask(MediaPlayerManager.stopVideo(true), null)
+                                                               : Promise.resolve(null)
+                return stop.then(function() {
+                    if (actions._superseded())
+                        return null
+                    const push = actions._opensByPush(host)
+                    const props = { video: media, videoList: actions.listOf(mediaList) }
+                    const page = push ? AppNavigator.pushRoot(videoPage, props)
+                                      : AppNavigator.replaceRootTop(videoPage, props)
+                    return page ? actions._trackVideoPage(page) : null
+                })
             })
+        })
+    }
+
+    // Opens the video page again over the minimised video (the mini video player's tap), with
+    // the same player; resolves to the page, or null when there is no video any more.
+    function reopenVideo() {
+        return _requestVideo(function() {
+            const video = MediaPlayerManager.currentVideo
+            if (!video)
+                return null
+            const top = AppNavigator.rootStack ? AppNavigator.rootStack.currentItem : null
+            if (shownVideoPage !== null && top === shownVideoPage && !shownVideoPage._closed) {
+                // An earlier press has opened it already.
+                MediaPlayerManager.maximizeVideo()
+                return shownVideoPage
+            }
+            const list = MediaPlayerManager.videoPlaylist
+            MediaPlayerManager.maximizeVideo()
+            const page = AppNavigator.pushRoot(videoPage, { video: video, videoList: list })
+            return page ? _trackVideoPage(page) : null
         })
     }
 

@@ -44,24 +44,10 @@ Item {
         }
     }
 
-    // Reopens the video page; refused while another video page is opening or showing.
+    // Reopens the video page (its player leaves this bar when the video is no longer minimised);
+    // a tap while a page still moves waits for it. Resolves to the page, or null.
     function reopen() {
-        if (MediaActions.isNavigatingToVideo) {
-            MediaActions.log("Ya hay una navegación en curso, ignorando...")
-            return null
-        }
-        MediaActions.isNavigatingToVideo = true
-        const video = MediaPlayerManager.currentVideo
-        const list = MediaPlayerManager.videoPlaylist
-        _detach()
-        MediaPlayerManager.maximizeVideo()
-        const page = AppNavigator.pushRoot(MediaActions.videoPage, { video: video, videoList: list })
-        if (!page) {
-            MediaActions.isNavigatingToVideo = false
-            return null
-        }
-        page.routeEnded.connect(function() { MediaActions.isNavigatingToVideo = false })
-        return page
+        return MediaActions.reopenVideo()
     }
 
     Rectangle {

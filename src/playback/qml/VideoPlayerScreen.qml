@@ -53,6 +53,13 @@ Page {
         _setupAutoplayListener()
     }
     StackView.onRemoved: _close()
+    // Back on top (a page over it has gone): catch up with what the manager plays now.
+    StackView.onActivating: if (_listening) _checkForNextVideo()
+
+    function _onTop() {
+        const status = page.StackView.status
+        return status === StackView.Active || status === StackView.Activating
+    }
     Component.onDestruction: _close()
 
     function _fail(error) {
@@ -194,6 +201,10 @@ Page {
     // so the open page never shows a dead player while the next video plays unseen.
     function _checkForNextVideo() {
         if (!UiHelpers.isAlive(page) || _closed)
+            return
+        // Only the page on top follows: a page being replaced by another video's page would take
+        // that page's player for the next video of its own list (and release it when it goes).
+        if (!_onTop())
             return
         const held = MediaPlayerManager.videoController
         const current = MediaPlayerManager.currentVideo

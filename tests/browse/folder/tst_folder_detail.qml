@@ -185,6 +185,26 @@ TestCase {
         tryVerify(function() { return stopped }, 10000)
     }
 
+    // "Play all" of a video category opens the video page the way a tile does: a second press
+    // while the first is carried out leaves one page, not two.
+    function test_play_all_videos_opens_one_video_page() {
+        const media = fetchStored("VODOriginalSongs").category.media
+        verify(media.length >= 1)
+        const page = createTemporaryObject(folderPage, root, { categoryKey: "VODOriginalSongs", name: "Videos", isAudio: false })
+        tryVerify(function() { return !page.loading })
+        verify(page.isMediaList)
+        page._playAll(false)
+        page._playAll(false)
+        tryVerify(function() { return rootStack.depth >= 2 && !MediaActions.isNavigatingToVideo && !rootStack.busy }, 10000)
+        compare(rootStack.depth, 2)
+        compare(rootStack.currentItem, MediaActions.shownVideoPage)
+        compare(Platform.itemId(rootStack.currentItem.video), Platform.itemId(media[0]))
+        rootStack.pop(null, StackView.Immediate)
+        let stopped = false
+        MediaPlayerManager.stopVideo(true).then(function() { stopped = true })
+        tryVerify(function() { return stopped }, 10000)
+    }
+
     function test_play_all_with_nothing_playable_does_nothing() {
         const page = createTemporaryObject(folderPage, root, { categoryKey: "Vocal", name: "Vocal", isAudio: true })
         tryVerify(function() { return !page.loading })

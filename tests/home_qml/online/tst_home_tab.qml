@@ -192,9 +192,10 @@ Item {
             verify(String(page).indexOf("VideoPlayerScreen") === 0, String(page))
             compare(page.video.guid, home.videos[0].guid)
             compare(page.videoList.length, home.videos.length)
-            // A second tap while the page shows opens nothing more.
-            compare(settle(home._openVideoPlayer(home.videos[0], home.videos)), null)
+            // A second tap while the page shows opens nothing more: the page stays.
+            compare(settle(home._openVideoPlayer(home.videos[0], home.videos)), page)
             compare(screen.rootStack.depth, 2)
+            compare(screen.rootStack.currentItem, page)
             screen.rootStack.pop(null, StackView.Immediate)
             tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
             settle(MediaPlayerManager.stopVideo(true))
