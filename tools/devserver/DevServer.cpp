@@ -237,6 +237,7 @@ void DevServer::setThrottle(const QString& pathPattern, qint64 bytesPerSecond) {
 }
 void DevServer::clearFaults() {
     m_faults.clear();
+    m_hostile.clear();
 }
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
@@ -539,6 +540,8 @@ DevAnswer DevServer::fileAnswer(const QString& path) const {
 }
 
 void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault) {
+    if (sendHostile(socket, req))
+        return;
     DevAnswer a = route(req);
     if (fault.status > 0) {
         a = DevAnswer::json(QStringLiteral(R"({"status":%1,"message":"%2"})")
@@ -632,6 +635,9 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
     if (needsPath && pattern.isEmpty()) {
         status = 400;
         out = R"({"ok":false,"message":"missing path"})";
+    } else if (hostileControl(action, pattern, [&](const char* name) {
+                   return q.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+               })) {
     } else if (action == QLatin1String("status")) {
         setStatus(pattern, int(number("code")));
     } else if (action == QLatin1String("delay")) {
