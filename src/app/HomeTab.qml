@@ -65,7 +65,7 @@ Item {
     }
 
     function _storedList(key) {
-        return HL.mediaOfResponse(OfflineManager.getCachedCategory(key))
+        return HL.mediaOfResponse(OfflineManager.getCachedCategory(key), Platform.homeListLimit)
     }
 
     // Featured, else stored featured, else latest, else stored latest, else [].
@@ -348,8 +348,11 @@ Item {
         }
     }
 
+    // One tile per video: the list is at most Platform.homeListLimit long (see _fetchList and
+    // _storedList), so building them all at once stays cheap.
     component HomeVideoTiles: HomeVideoColumn {
         id: tiles
+        objectName: "homeVideoTiles"
         spacing: Theme.spaceXs
         Repeater {
             model: tiles.videos || []
