@@ -211,52 +211,53 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
         sink->discard();
         ReplyCap::stop(r, sink->maxBytes);
     };
-    QObject::connect(
+    const QMetaObject::Connection onHeaders = QObject::connect(
         reply.data(), &QNetworkReply::metaDataChanged, reply.data(), [sink, r = reply.data(), stopOverCap] {
             if (!sink->failed && statusOf(r) == 200 && ReplyCap::announcesMore(r, sink->maxBytes)) {
                 sink->failOverCap();
                 stopOverCap(r);
             }
         });
-    QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(),
-                     [sink, r = reply.data(), progress, stopOverCap] {
-                         if (sink->failed)
-                             return;
-                         if (statusOf(r) != 200) {
-                             // An error page: not kept, and not read without end either.
-                             sink->refused += r->readAll().size();
-                             if (sink->refused > sink->maxBytes) {
-                                 sink->failOverCap();
-                                 stopOverCap(r);
+    const QMetaObject::Connection onBody =
+        QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(),
+                         [sink, r = reply.data(), progress, stopOverCap] {
+                             if (sink->failed)
+                                 return;
+                             if (statusOf(r) != 200) {
+                                 // An error page: not kept, and not read without end either.
+                                 sink->refused += r->readAll().size();
+                                 if (sink->refused > sink->maxBytes) {
+                                     sink->failOverCap();
+                                     stopOverCap(r);
+                                 }
+                                 return;
                              }
-                             return;
-                         }
-                         const QVariant announced = r->header(QNetworkRequest::ContentLengthHeader);
-                         if (!sink->ensureOpen(announced.isValid() ? announced.toLongLong() : -1)) {
-                             if (sink->overCap)
-                                 stopOverCap(r);
-                             else
-                                 r->abort();
-                             return;
-                         }
-                         if (sink->chunk.size() != FileDownload::bufferSize)
-                             sink->chunk.resize(FileDownload::bufferSize);
-                         char* const buf = sink->chunk.data();
-                         qint64 n;
-                         while ((n = r->read(buf, FileDownload::bufferSize)) > 0) {
-                             if (!sink->write(buf, n)) {
+                             const QVariant announced = r->header(QNetworkRequest::ContentLengthHeader);
+                             if (!sink->ensureOpen(announced.isValid() ? announced.toLongLong() : -1)) {
                                  if (sink->overCap)
                                      stopOverCap(r);
                                  else
                                      r->abort();
                                  return;
                              }
-                         }
-                         if (progress) {
-                             const QVariant len = r->header(QNetworkRequest::ContentLengthHeader);
-                             progress(sink->received, len.isValid() ? len.toLongLong() : -1);
-                         }
-                     });
+                             if (sink->chunk.size() != FileDownload::bufferSize)
+                                 sink->chunk.resize(FileDownload::bufferSize);
+                             char* const buf = sink->chunk.data();
+                             qint64 n;
+                             while ((n = r->read(buf, FileDownload::bufferSize)) > 0) {
+                                 if (!sink->write(buf, n)) {
+                                     if (sink->overCap)
+                                         stopOverCap(r);
+                                     else
+                                         r->abort();
+                                     return;
+                                 }
+                             }
+                             if (progress) {
+                                 const QVariant len = r->header(QNetworkRequest::ContentLengthHeader);
+                                 progress(sink->received, len.isValid() ? len.toLongLong() : -1);
+                             }
+                         });
 
     ReplyDeadline deadline(reply.data(), timeoutMs);
     if (!reply->isFinished())
@@ -272,7 +273,9 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
         out.error = QStringLiteral("request destroyed");
         co_return fail(out);
     }
-    reply->disconnect();
+    // Only this function's own connections: the access manager keeps some of its own on the reply.
+    QObject::disconnect(onHeaders);
+    QObject::disconnect(onBody);
     reply->deleteLater();
     out.status = statusOf(reply);
     out.bytes = sink->received;
