@@ -1,6 +1,7 @@
 #include "catalog/JwApiService.h"
 
 #include "catalog/CatalogJson.h"
+#include "catalog/MediaListCut.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "platform/Origins.h"
@@ -168,7 +169,8 @@ QJsonArray JwApiService::firstItems(const QJsonArray& list, qsizetype limit) {
 }
 
 std::optional<QJsonObject> JwApiService::decodeCategoryAnswer(const QByteArray& body, QString* error) {
-    std::optional<QJsonObject> answer = decodeAnswer(body, error);
+    // Cut in the text first: 100,000 items decoded whole would cost tens of megabytes for a moment.
+    std::optional<QJsonObject> answer = decodeAnswer(cutCategoryMedia(body, kMaxMediaPerCategory), error);
     if (!answer)
         return answer;
     const QJsonValue category = answer->value(QStringLiteral("category"));

@@ -17,7 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
 // passes its cap is dropped while it arrives, so a server that sends without end costs no more
 // memory than the cap, and the caller gets its neutral result.
 namespace BodyCap {
-inline constexpr qint64 kCatalogue = 16LL * 1024 * 1024; // a category page or the listing
+inline constexpr qint64 kCatalogue = 8LL * 1024 * 1024; // a category page or the listing
 inline constexpr qint64 kLanguages = 4LL * 1024 * 1024;
 inline constexpr qint64 kAlerts = 2LL * 1024 * 1024;
 inline constexpr qint64 kToken = 16LL * 1024;
