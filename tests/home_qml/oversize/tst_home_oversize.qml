@@ -26,11 +26,14 @@ Item {
             return result
         }
 
-        function tilesIn(item) {
+        // The tiles made so far under the column (each in its Loader).
+        function tilesIn(column) {
             let n = 0
-            for (let i = 0; i < item.children.length; ++i)
-                if (item.children[i].toString().indexOf("VideoListTile") === 0)
+            for (let i = 0; i < column.children.length; ++i) {
+                const slot = column.children[i]
+                if (slot.item && slot.item.toString().indexOf("VideoListTile") === 0)
                     ++n
+            }
             return n
         }
 
@@ -50,8 +53,11 @@ Item {
             compare(home.layoutName, "online")
             const column = findChild(home.layoutItem, "homeVideoTiles")
             verify(column)
-            tryCompare(column.children, "length", limit + 1) // the tiles and their Repeater
-            compare(tilesIn(column), limit)
+            tryCompare(column.children, "length", limit + 1) // a slot per video and their Repeater
+            tryVerify(function() { return tilesIn(column) === limit }, 10000)
+            const slot = column.children[0].item ? column.children[0] : column.children[1]
+            compare(slot.item.media.guid, "oversize-0")
+            compare(slot.item.mediaList.length, limit)
             tryVerify(function() {
                 const stored = OfflineManager.getCachedCategory("recomendados")
                 return stored && stored.category.media.length === limit
