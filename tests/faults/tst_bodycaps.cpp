@@ -334,6 +334,43 @@ private slots:
         }
     }
 
+    // The four hostile answers one after the other, in one process with the server: memory stays
+    // within a loose bound (the figures are bench/bounded's), and nothing partial is kept.
+    void hostileAnswersKeepMemoryBounded() {
+        OfflineManager m;
+        OfflineFixture::initialize(m);
+        fx.server->setOversizeList("/mediator/v1/categories/E/recomendados", 100000);
+        fx.server->setEndlessBody("/mediator/v1/categories/E/" + kStoredKey);
+        fx.server->setEndlessBody("/media/sample.vtt");
+        fx.server->setOversizeBody("/media/tone-a.mp3", 2LL * 1024 * 1024 * 1024, false);
+        const auto residentKb = [] {
+            QFile f("/proc/self/status");
+            if (!f.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray& line : f.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').first().toLongLong();
+            return qint64(-1);
+        };
+        const qint64 before = residentKb();
+        QVERIFY(before > 0);
+
+        const QJsonArray featured = QCoro::waitFor(JwApiService::fetchFeaturedVideos());
+        QCOMPARE(featured.size(), JwApiService::kHomeListLimit);
+        QCOMPARE(QCoro::waitFor(JwApiService::fetchCategory(kStoredKey)), QJsonObject());
+        SubtitleTrack track;
+        track.setSource(url("/media/sample.vtt"));
+        QTRY_VERIFY_WITH_TIMEOUT(track.status() == SubtitleTrack::Failed, kLimitMs);
+        QVERIFY(!QCoro::waitFor(m.downloadMediaAsync(audioItem("tone"), false)));
+
+        const qint64 grownMb = (residentKb() - before) / 1024;
+        QVERIFY2(grownMb < 100, qPrintable(QString::number(grownMb) + " MB"));
+        QVERIFY(QCoro::waitFor(m.flushAsync()));
+        for (const QString& f : filesUnder(fx.media()))
+            QVERIFY2(!f.endsWith(QLatin1String(".part")) && !f.startsWith(QLatin1String("Audio/")),
+                     qPrintable("left behind: " + f));
+    }
+
     void oneDownloadPerPath() {
         fx.server->setThrottle("/media/tone-a.mp3", 20000);
         const QString target = fx.dir->path() + "/one/tone.mp3";
