@@ -207,57 +207,55 @@ QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QS
     QPointer<QNetworkReply> reply = HttpClient::manager().get(request);
     reply->setReadBufferSize(2 * bufferSize);
 
-    const auto stopOverCap = [sink](QNetworkReply* r) {
+    // Stops the transfer: over its cap (the part file goes at once), or for another failure.
+    const auto stop = [sink](QNetworkReply* r) {
+        if (!sink->overCap) {
+            r->abort();
+            return;
+        }
         sink->discard();
         ReplyCap::stop(r, sink->maxBytes);
     };
-    const QMetaObject::Connection onHeaders = QObject::connect(
-        reply.data(), &QNetworkReply::metaDataChanged, reply.data(), [sink, r = reply.data(), stopOverCap] {
-            if (!sink->failed && statusOf(r) == 200 && ReplyCap::announcesMore(r, sink->maxBytes)) {
+    const auto checkLength = [sink, r = reply.data(), stop] {
+        if (!sink->failed && statusOf(r) == 200 && ReplyCap::announcesMore(r, sink->maxBytes)) {
+            sink->failOverCap();
+            stop(r);
+        }
+    };
+    const auto takeBody = [sink, r = reply.data(), progress, stop] {
+        if (sink->failed)
+            return;
+        if (statusOf(r) != 200) {
+            // An error page: not kept, and not read without end either.
+            sink->refused += r->readAll().size();
+            if (sink->refused > sink->maxBytes) {
                 sink->failOverCap();
-                stopOverCap(r);
+                stop(r);
             }
-        });
+            return;
+        }
+        const QVariant announced = r->header(QNetworkRequest::ContentLengthHeader);
+        if (!sink->ensureOpen(announced.isValid() ? announced.toLongLong() : -1)) {
+            stop(r);
+            return;
+        }
+        if (sink->chunk.size() != FileDownload::bufferSize)
+            sink->chunk.resize(FileDownload::bufferSize);
+        char* const buf = sink->chunk.data();
+        qint64 n;
+        while ((n = r->read(buf, FileDownload::bufferSize)) > 0) {
+            if (!sink->write(buf, n)) {
+                stop(r);
+                return;
+            }
+        }
+        if (progress)
+            progress(sink->received, announced.isValid() ? announced.toLongLong() : -1);
+    };
+    const QMetaObject::Connection onHeaders =
+        QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(), checkLength);
     const QMetaObject::Connection onBody =
-        QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(),
-                         [sink, r = reply.data(), progress, stopOverCap] {
-                             if (sink->failed)
-                                 return;
-                             if (statusOf(r) != 200) {
-                                 // An error page: not kept, and not read without end either.
-                                 sink->refused += r->readAll().size();
-                                 if (sink->refused > sink->maxBytes) {
-                                     sink->failOverCap();
-                                     stopOverCap(r);
-                                 }
-                                 return;
-                             }
-                             const QVariant announced = r->header(QNetworkRequest::ContentLengthHeader);
-                             if (!sink->ensureOpen(announced.isValid() ? announced.toLongLong() : -1)) {
-                                 if (sink->overCap)
-                                     stopOverCap(r);
-                                 else
-                                     r->abort();
-                                 return;
-                             }
-                             if (sink->chunk.size() != FileDownload::bufferSize)
-                                 sink->chunk.resize(FileDownload::bufferSize);
-                             char* const buf = sink->chunk.data();
-                             qint64 n;
-                             while ((n = r->read(buf, FileDownload::bufferSize)) > 0) {
-                                 if (!sink->write(buf, n)) {
-                                     if (sink->overCap)
-                                         stopOverCap(r);
-                                     else
-                                         r->abort();
-                                     return;
-                                 }
-                             }
-                             if (progress) {
-                                 const QVariant len = r->header(QNetworkRequest::ContentLengthHeader);
-                                 progress(sink->received, len.isValid() ? len.toLongLong() : -1);
-                             }
-                         });
+        QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), takeBody);
 
     ReplyDeadline deadline(reply.data(), timeoutMs);
     if (!reply->isFinished())

@@ -99,23 +99,25 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url, int timeoutMs, qint64 maxByt
     reply->setReadBufferSize(qMin(maxBytes + 1, readAhead));
     // The body is taken as it arrives, so the cap holds while it grows, not once it is whole.
     auto* body = &out.body;
-    const QMetaObject::Connection onHeaders = QObject::connect(reply.data(), &QNetworkReply::metaDataChanged,
-                                                               reply.data(), [r = reply.data(), maxBytes] {
-                                                                   if (ReplyCap::announcesMore(r, maxBytes))
-                                                                       ReplyCap::stop(r, maxBytes);
-                                                               });
-    const QMetaObject::Connection onBody = QObject::connect(reply.data(), &QNetworkReply::readyRead,
-                                                            reply.data(), [r = reply.data(), maxBytes, body] {
-                                                                if (ReplyCap::stopped(r))
-                                                                    return;
-                                                                const qint64 available = r->bytesAvailable();
-                                                                if (available > maxBytes - body->size()) {
-                                                                    body->clear();
-                                                                    ReplyCap::stop(r, maxBytes);
-                                                                    return;
-                                                                }
-                                                                body->append(r->read(available));
-                                                            });
+    const auto checkLength = [r = reply.data(), maxBytes] {
+        if (ReplyCap::announcesMore(r, maxBytes))
+            ReplyCap::stop(r, maxBytes);
+    };
+    const auto takeBody = [r = reply.data(), maxBytes, body] {
+        if (ReplyCap::stopped(r))
+            return;
+        const qint64 available = r->bytesAvailable();
+        if (available > maxBytes - body->size()) {
+            body->clear();
+            ReplyCap::stop(r, maxBytes);
+            return;
+        }
+        body->append(r->read(available));
+    };
+    const QMetaObject::Connection onHeaders =
+        QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(), checkLength);
+    const QMetaObject::Connection onBody =
+        QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), takeBody);
     ReplyDeadline deadline(reply.data(), timeoutMs);
     if (!reply->isFinished())
         co_await reply.data();
