@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <limits>
 #include <sys/resource.h>
 
 namespace {
@@ -118,8 +119,9 @@ int download(const QString& url) {
     const double cpuBefore = cpuSeconds();
     QElapsedTimer t;
     t.start();
-    const FileDownloadResult r = QCoro::waitFor(
-        FileDownload::toFile(HttpClient::request(QUrl(url)), out, 3600 * 1000, [](qint64, qint64) {}));
+    const FileDownloadResult r =
+        QCoro::waitFor(FileDownload::toFile(HttpClient::request(QUrl(url)), out, 3600 * 1000,
+                                            std::numeric_limits<qint64>::max(), [](qint64, qint64) {}));
     const qint64 ns = t.nsecsElapsed();
     const double cpu = cpuSeconds() - cpuBefore;
     peak = std::max(peak, rssKb());

@@ -65,7 +65,7 @@ Item {
     }
 
     function _storedList(key) {
-        return HL.mediaOfResponse(OfflineManager.getCachedCategory(key))
+        return HL.mediaOfResponse(OfflineManager.getCachedCategory(key), Platform.homeListLimit)
     }
 
     // Featured, else stored featured, else latest, else stored latest, else [].
@@ -348,18 +348,29 @@ Item {
         }
     }
 
+    // One tile per video: the list is at most Platform.homeListLimit long (see _fetchList and
+    // _storedList). Each tile is made by its own Loader in the window's spare time between frames,
+    // so a full list arriving does not hold the window back; they show top to bottom within a few
+    // frames.
     component HomeVideoTiles: HomeVideoColumn {
         id: tiles
+        objectName: "homeVideoTiles"
         spacing: Theme.spaceXs
         Repeater {
             model: tiles.videos || []
-            delegate: VideoListTile {
+            delegate: Loader {
+                id: slot
                 required property var modelData
                 readonly property HomeVideoColumn column: parent as HomeVideoColumn
                 x: 12
                 width: parent ? parent.width - 24 : 0
-                media: modelData
-                mediaList: column ? column.videos : null
+                asynchronous: true
+                sourceComponent: VideoListTile {}
+                onLoaded: {
+                    const tile = slot.item as VideoListTile
+                    tile.media = slot.modelData
+                    tile.mediaList = slot.column ? slot.column.videos : null
+                }
             }
         }
     }

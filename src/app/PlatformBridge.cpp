@@ -115,6 +115,10 @@ QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
     }(key, value);
 }
 
+int PlatformBridge::homeListLimit() const {
+    return int(JwApiService::kHomeListLimit);
+}
+
 QCoro::QmlTask PlatformBridge::fetchFeaturedVideos() const {
     return []() -> QCoro::Task<QVariantList> {
         co_return (co_await JwApiService::fetchFeaturedVideos()).toVariantList();

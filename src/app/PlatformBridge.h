@@ -16,6 +16,8 @@ class PlatformBridge : public QObject {
     Q_PROPERTY(QString siteOrigin READ siteOrigin CONSTANT)
     Q_PROPERTY(QString assistantUrl READ assistantUrl CONSTANT)
     Q_PROPERTY(QString whatsappUrl READ whatsappUrl CONSTANT)
+    // The most videos Home lists (the hero's and "Lo nuevo"'s), whatever the service sends.
+    Q_PROPERTY(int homeListLimit READ homeListLimit CONSTANT)
 public:
     using QObject::QObject;
 
@@ -47,7 +49,8 @@ public:
     // themselves (the offline store follows it only at the next start).
     Q_INVOKABLE bool storedBool(const QString& key) const;
     Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value) const;
-    // The catalogue client's video lists for the Home tab (empty on failure).
+    // The catalogue client's video lists for the Home tab, at most homeListLimit items (empty on
+    // failure).
     Q_INVOKABLE QCoro::QmlTask fetchFeaturedVideos() const;
     Q_INVOKABLE QCoro::QmlTask fetchLatestVideos() const;
 
@@ -55,4 +58,5 @@ public:
     QString siteOrigin() const;
     QString assistantUrl() const;
     QString whatsappUrl() const;
+    int homeListLimit() const;
 };

@@ -1,16 +1,19 @@
 #include "catalog/JwApiService.h"
 
 #include "catalog/CatalogJson.h"
+#include "catalog/MediaListCut.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "platform/Origins.h"
 
 #include "catalog/CatalogLog.h"
+#include <QCoroFuture>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUrl>
+#include <QtConcurrent>
 
 Q_LOGGING_CATEGORY(lcCatalog, "brelta.catalog")
 
@@ -43,21 +46,30 @@ QCoro::Task<bool> fetchRemainingPages(QString categoryUrl, QJsonObject firstAnsw
     const qint64 limit = JwApiService::pageLimitOf(firstAnswer);
     while (media->size() < total) {
         const QUrl pageUrl(categoryUrl + QStringLiteral("&offset=%1&limit=%2").arg(media->size()).arg(limit));
-        const HttpResponse page = co_await HttpClient::get(pageUrl, g_timeoutMs);
+        const HttpResponse page = co_await HttpClient::get(pageUrl, g_timeoutMs, BodyCap::kCatalogue);
+        if (page.overCap) // said already, once
+            co_return false;
         if (!page.transportOk() || page.status != 200) {
             *error = page.transportOk() ? QStringLiteral("status %1 for a further page").arg(page.status)
                                         : page.error;
             co_return false;
         }
-        const auto obj = JwApiService::decodeAnswer(page.body, error);
-        if (!obj)
+        const JwApiService::Decoded decoded = co_await JwApiService::decodeOnWorker(page.body, true);
+        const std::optional<QJsonObject>& obj = decoded.answer;
+        if (!obj) {
+            *error = decoded.error;
             co_return false;
+        }
         const QJsonArray more =
             obj->value(QStringLiteral("category")).toObject().value(QStringLiteral("media")).toArray();
         if (more.isEmpty()) // the service has no more than this, whatever it counted
             break;
-        for (const QJsonValue& item : more)
+        // A page that brings more than asked fills the category up to its bound, no further.
+        for (const QJsonValue& item : more) {
+            if (media->size() >= total)
+                break;
             media->append(item);
+        }
     }
     co_return true;
 }
@@ -68,15 +80,19 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
                                                         bool* complete) {
     const QString categoryUrl =
         categoriesPath(language) + QStringLiteral("/") + segment(key) + QStringLiteral("?detailed=1");
-    const HttpResponse first = co_await HttpClient::get(QUrl(categoryUrl), g_timeoutMs);
+    const HttpResponse first = co_await HttpClient::get(QUrl(categoryUrl), g_timeoutMs, BodyCap::kCatalogue);
     if (!first.transportOk()) {
-        *error = first.error;
+        if (!first.overCap) // an answer over its cap has had its console line
+            *error = first.error;
         co_return std::nullopt;
     }
     if (first.status == 200) {
-        const auto obj = JwApiService::decodeAnswer(first.body, error);
-        if (!obj)
+        const JwApiService::Decoded decoded = co_await JwApiService::decodeOnWorker(first.body, true);
+        const std::optional<QJsonObject>& obj = decoded.answer;
+        if (!obj) {
+            *error = decoded.error;
             co_return std::nullopt;
+        }
         const QJsonValue category = obj->value(QStringLiteral("category"));
         if (category.isObject()) {
             QJsonObject cat = category.toObject();
@@ -94,16 +110,20 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
     }
 
     const QUrl listingUrl(categoriesPath(language) + QStringLiteral("?detailed=1"));
-    const HttpResponse listing = co_await HttpClient::get(listingUrl, g_timeoutMs);
+    const HttpResponse listing = co_await HttpClient::get(listingUrl, g_timeoutMs, BodyCap::kCatalogue);
     if (!listing.transportOk()) {
-        *error = listing.error;
+        if (!listing.overCap)
+            *error = listing.error;
         co_return std::nullopt;
     }
     if (listing.status != 200)
         co_return std::nullopt;
-    const auto obj = JwApiService::decodeAnswer(listing.body, error);
-    if (!obj)
+    const JwApiService::Decoded decoded = co_await JwApiService::decodeOnWorker(listing.body, false);
+    const std::optional<QJsonObject>& obj = decoded.answer;
+    if (!obj) {
+        *error = decoded.error;
         co_return std::nullopt;
+    }
     QString listingError;
     const QJsonValue entry = JwApiService::listedCategory(*obj, key, &listingError);
     if (!listingError.isEmpty()) {
@@ -119,7 +139,8 @@ QCoro::Task<QJsonArray> fetchMediaOf(QString key) {
     const QJsonObject response = co_await JwApiService::fetchCategory(key);
     const QJsonValue media =
         response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
-    co_return media.isArray() ? media.toArray() : QJsonArray{};
+    co_return media.isArray() ? JwApiService::firstItems(media.toArray(), JwApiService::kHomeListLimit)
+                              : QJsonArray{};
 }
 } // namespace
 
@@ -140,6 +161,40 @@ std::optional<QJsonObject> JwApiService::decodeAnswer(const QByteArray& body, QS
     QJsonObject answer = doc.object();
     stripOwnFields(answer);
     return answer;
+}
+
+QJsonArray JwApiService::firstItems(const QJsonArray& list, qsizetype limit) {
+    if (list.size() <= limit)
+        return list;
+    QJsonArray out;
+    for (qsizetype i = 0; i < limit; ++i)
+        out.append(list.at(i));
+    return out;
+}
+
+std::optional<QJsonObject> JwApiService::decodeCategoryAnswer(const QByteArray& body, QString* error) {
+    // Cut in the text first: 100,000 items decoded whole would cost tens of megabytes for a moment.
+    std::optional<QJsonObject> answer = decodeAnswer(cutCategoryMedia(body, kMaxMediaPerCategory), error);
+    if (!answer)
+        return answer;
+    const QJsonValue category = answer->value(QStringLiteral("category"));
+    if (!category.isObject())
+        return answer;
+    QJsonObject cat = category.toObject();
+    const QJsonValue media = cat.value(QStringLiteral("media"));
+    if (!media.isArray() || media.toArray().size() <= kMaxMediaPerCategory)
+        return answer;
+    cat.insert(QStringLiteral("media"), firstItems(media.toArray(), kMaxMediaPerCategory));
+    answer->insert(QStringLiteral("category"), cat);
+    return answer;
+}
+
+QFuture<JwApiService::Decoded> JwApiService::decodeOnWorker(const QByteArray& body, bool category) {
+    return QtConcurrent::run([body, category] {
+        Decoded d;
+        d.answer = category ? decodeCategoryAnswer(body, &d.error) : decodeAnswer(body, &d.error);
+        return d;
+    });
 }
 
 qint64 JwApiService::totalCountOf(const QJsonObject& answer, const QJsonObject& category) {
@@ -217,7 +272,7 @@ QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
         // Part of a long category is shown, but not remembered, so the next call asks again.
         if (complete)
             remember(cacheKey, *fresh);
-        else
+        else if (!error.isEmpty())
             qCDebug(lcCatalog).noquote()
                 << QStringLiteral("Category ") + key + QStringLiteral(" arrived only in part: ") + error;
         co_return *fresh;

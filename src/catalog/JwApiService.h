@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -15,8 +16,11 @@ public:
     static constexpr qint64 kCacheLifetimeSecs = 30 * 60;
     // Media per further page asked of a long category, when its answer names no limit.
     static constexpr qint64 kPageLimit = 50;
-    // A bound on what a wrong "totalCount" can make the client ask for.
+    // The most media a category holds here, whatever its answers say: a bound on what a wrong
+    // "totalCount" can make the client ask for, and on a page that brings more than asked.
     static constexpr qint64 kMaxMediaPerCategory = 20000;
+    // The most items fetchLatestVideos and fetchFeaturedVideos give: what Home shows of them.
+    static constexpr qsizetype kHomeListLimit = 30;
 
     // Changing to another code forgets every remembered answer.
     static void setLanguage(const QString& code);
@@ -27,7 +31,8 @@ public:
     // {"category": CategoryRecord}, or an empty object when nothing was found. Never fails. A long
     // category arrives whole: the further pages its "pagination" announces are fetched too.
     static QCoro::Task<QJsonObject> fetchCategory(QString key);
-    // The "media" lists of "LatestVideos" and "recomendados"; empty on any failure.
+    // The "media" lists of "LatestVideos" and "recomendados", their first kHomeListLimit items;
+    // empty on any failure.
     static QCoro::Task<QJsonArray> fetchLatestVideos();
     static QCoro::Task<QJsonArray> fetchFeaturedVideos();
 
@@ -42,6 +47,17 @@ public:
     // The body of a 200 answer as an object, without the members the program adds to its own
     // items (stripOwnFields); nullopt and the reason when it is none.
     static std::optional<QJsonObject> decodeAnswer(const QByteArray& body, QString* error);
+    // decodeAnswer, with the "media" of its "category" cut to kMaxMediaPerCategory.
+    static std::optional<QJsonObject> decodeCategoryAnswer(const QByteArray& body, QString* error);
+    // decodeCategoryAnswer (or decodeAnswer when category is false) on a worker thread: an answer
+    // of megabytes takes tens of milliseconds to decode, too long for the interface thread.
+    struct Decoded {
+        std::optional<QJsonObject> answer;
+        QString error;
+    };
+    static QFuture<Decoded> decodeOnWorker(const QByteArray& body, bool category);
+    // The first limit items of list.
+    static QJsonArray firstItems(const QJsonArray& list, qsizetype limit);
     // How many media items the service says the category holds: "pagination" of the answer, else
     // of the category; -1 when neither says.
     static qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category);

@@ -13,6 +13,7 @@
 #endif
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QtConcurrent>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcNotifications, "brelta.notifications")
@@ -51,7 +53,9 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
     // The token is only ever taken from the alerts host itself: a redirect elsewhere is refused.
     const HttpResponse answer =
         co_await HttpClient::get(QUrl(Origins::alerts() + QStringLiteral("/tokens/jwl-public.jwt")),
-                                 g_requestLimitMs, {}, HttpClient::Redirects::SameOrigin);
+                                 g_requestLimitMs, BodyCap::kToken, {}, HttpClient::Redirects::SameOrigin);
+    if (answer.overCap) // said already, once
+        co_return QByteArray();
     if (!answer.transportOk() || answer.status != 200) {
         logCheckError(QStringLiteral("no alerts token: ") +
                       (answer.transportOk() ? QStringLiteral("status %1").arg(answer.status) : answer.error));
@@ -69,7 +73,7 @@ QCoro::Task<QByteArray> alertsToken(bool refresh) {
 
 // The token goes to the alerts host only: a redirect to another host is not followed.
 QCoro::Task<HttpResponse> requestAlerts(QUrl url, QByteArray token) {
-    return HttpClient::get(std::move(url), g_requestLimitMs,
+    return HttpClient::get(std::move(url), g_requestLimitMs, BodyCap::kAlerts,
                            {{QByteArrayLiteral("Authorization"), "Bearer " + token}},
                            HttpClient::Redirects::SameOrigin);
 }
@@ -392,14 +396,19 @@ QCoro::Task<void> NotificationService::_checkJWNotifications() {
         response = co_await requestAlerts(url, token);
     }
     if (!response.transportOk()) {
-        logCheckError(response.error);
+        if (!response.overCap) // an answer over its cap has had its console line
+            logCheckError(response.error);
         co_return;
     }
     if (response.status != 200)
         co_return;
 
+    // Read on a worker: an answer of a megabyte or two takes a while to decode and clean.
     QString error;
-    const std::optional<Alert> alert = readNewestAlert(response.body, prefs->getString(lastIdKey), &error);
+    const auto read = [body = response.body, lastId = prefs->getString(lastIdKey), &error] {
+        return readNewestAlert(body, lastId, &error);
+    };
+    const std::optional<Alert> alert = co_await QtConcurrent::run(read);
     if (!alert) {
         if (!error.isEmpty())
             logCheckError(error);

@@ -64,6 +64,7 @@ public:
 private:
     friend class TestNotificationService;
     friend class TestFaultMatrix;
+    friend class TestBodyCaps;
 
     static void _startPeriodicCheck();
     static QCoro::Task<void> _checkJWNotifications();

@@ -95,8 +95,11 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
         const double f = total > 0 ? std::clamp(double(received) / double(total), 0.01, 0.99) : 0.01;
         setProgress(id, f, false);
     };
-    const FileDownloadResult result = co_await FileDownload::toFile(HttpClient::request(url), target,
-                                                                    limits().downloadTimeoutMs, onProgress);
+    // A body far longer than the catalogue says is not that file: it stops there, and nothing of
+    // it stays.
+    const qint64 cap = OfflineFiles::mediaByteCap(safeInt(file.value(QLatin1String("filesize"))));
+    const FileDownloadResult result = co_await FileDownload::toFile(
+        HttpClient::request(url), target, limits().downloadTimeoutMs, cap, onProgress);
     if (!self)
         co_return false;
     if (!result.ok) {
@@ -118,8 +121,8 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
     const QUrl subtitles(isVideo ? subtitlesAddress(file) : QString());
     if (isWebAddress(subtitles)) {
         const QString path = subtitlesFilePath(id);
-        const FileDownloadResult got =
-            co_await FileDownload::toFile(HttpClient::request(subtitles), path, limits().imageTimeoutMs);
+        const FileDownloadResult got = co_await FileDownload::toFile(
+            HttpClient::request(subtitles), path, limits().imageTimeoutMs, BodyCap::kSubtitles);
         if (!self)
             co_return false;
         if (got.ok)
@@ -156,7 +159,8 @@ QCoro::Task<QString> OfflineManager::downloadImageAsync(QString address, QString
         co_return QString();
     const QString path = imageFilePath(name);
     QNetworkRequest request(url); // artwork goes without the program's User-Agent
-    const FileDownloadResult result = co_await FileDownload::toFile(request, path, limits().imageTimeoutMs);
+    const FileDownloadResult result =
+        co_await FileDownload::toFile(request, path, limits().imageTimeoutMs, BodyCap::kArtwork);
     co_return result.ok ? path : QString();
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcOffline, "brelta.offline")
 
@@ -68,3 +69,10 @@ bool isOwnFile(const QString& path, const QString& built, const QString& folder)
 }
 
 } // namespace OfflineFiles
+
+qint64 OfflineFiles::mediaByteCap(qint64 filesize) {
+    if (filesize <= 0)
+        return mediaCapWithoutSize;
+    const qint64 size = std::min<qint64>(filesize, 1LL << 50); // no overflow below
+    return size + size / 100 + 64 * 1024;
+}

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 // File names and texts of the offline store.
@@ -19,6 +20,12 @@ bool isSafeFileName(const QString& name);
 QString formatTimeStamp(const QDateTime& local);
 // Lenient ISO 8601 reading; nullopt when the text does not parse.
 std::optional<QDateTime> parseTimeStamp(const QString& text);
+
+// The most bytes a media download may bring: the catalogue's "filesize" of the file and a small
+// margin (1 % and 64 KiB, for a file the service has since encoded again), or mediaCapWithoutSize
+// when the catalogue gives no size.
+qint64 mediaByteCap(qint64 filesize);
+inline constexpr qint64 mediaCapWithoutSize = 8LL * 1024 * 1024 * 1024;
 
 // Whether path lies inside folder (after resolving links and ".."); false when either is missing.
 bool isInside(const QString& path, const QString& folder);

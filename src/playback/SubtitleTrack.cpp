@@ -2,12 +2,17 @@
 
 #include "platform/HttpClient.h"
 
+#include <QCoroFuture>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QUrl>
+#include <QtConcurrent>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayback)
+
+static_assert(SubtitleTrack::kMaxBytes == BodyCap::kSubtitles);
 
 namespace {
 constexpr int kFetchLimitMs = 15000;
@@ -49,29 +54,39 @@ QCoro::Task<> SubtitleTrack::load(QString source, quint64 generation) {
     const QUrl url(source);
     QByteArray data;
     bool ok = false;
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
-        const HttpResponse response = co_await HttpClient::get(url, kFetchLimitMs);
+    bool overCap = false;
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (web) {
+        const HttpResponse response = co_await HttpClient::get(url, kFetchLimitMs, kMaxBytes);
         if (!self)
             co_return;
-        ok = response.transportOk() && response.status == 200 && response.body.size() <= kMaxBytes;
+        ok = response.transportOk() && response.status == 200;
+        overCap = response.overCap;
         if (ok)
             data = response.body;
-    } else {
-        // A downloaded file: a plain path or a file address, nothing else.
-        data = readLocal(url.isLocalFile() ? url.toLocalFile() : source);
-        ok = !data.isEmpty();
     }
-    if (generation != m_generation)
-        co_return; // another source was set meanwhile
-    if (!ok) {
-        qCDebug(lcPlayback).noquote() << QStringLiteral("Subtitles not available: ") + source;
+    // Read (a downloaded file: a plain path or a file address, nothing else) and parsed on a
+    // worker: megabytes of cues take longer than a frame.
+    const QString local = web ? QString() : (url.isLocalFile() ? url.toLocalFile() : source);
+    const auto read = [web, ok, data, local] {
+        const QByteArray bytes = web ? data : readLocal(local);
+        if ((web && !ok) || (!web && bytes.isEmpty()))
+            return std::optional<QList<SubtitleCue>>();
+        return std::optional<QList<SubtitleCue>>(readWebVtt(bytes));
+    };
+    data.clear(); // the worker holds its own copy
+    auto cues = co_await QtConcurrent::run(read);
+    if (!self || generation != m_generation)
+        co_return; // gone, or another source was set meanwhile
+    if (!cues) {
+        if (!overCap) // a file over its cap has had its console line
+            qCDebug(lcPlayback).noquote() << QStringLiteral("Subtitles not available: ") + source;
         setCues({}, Failed);
         co_return;
     }
-    QList<SubtitleCue> cues = readWebVtt(data);
     qCDebug(lcPlayback).noquote()
-        << QStringLiteral("Subtitles ready: %1 cues from %2").arg(cues.size()).arg(source);
-    setCues(std::move(cues), Ready);
+        << QStringLiteral("Subtitles ready: %1 cues from %2").arg(cues->size()).arg(source);
+    setCues(std::move(*cues), Ready);
 }
 
 void SubtitleTrack::setCues(QList<SubtitleCue> cues, Status status) {

@@ -6,6 +6,7 @@
 #include "platform/Origins.h"
 #include "settings/PreferencesStore.h"
 
+#include <QCoroFuture>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
 #include <algorithm>
 #include <cmath>
 
@@ -440,12 +442,16 @@ QCoro::Task<void> AppData::loadLanguagesFromApiAsync() {
     if (g_languagesLoaded && !g_allLanguages.isEmpty())
         co_return;
     const QUrl url(Origins::catalog() + QStringLiteral("/mediator/v1/languages/E/web"));
-    const HttpResponse response = co_await HttpClient::get(url, JwApiService::timeoutMs());
+    const HttpResponse response =
+        co_await HttpClient::get(url, JwApiService::timeoutMs(), BodyCap::kLanguages);
     QString error = response.error;
     if (response.transportOk()) {
         if (response.status != 200)
             co_return; // the next call tries again
-        if (auto languages = parseLanguages(response.body, &error)) {
+        // Decoded on a worker: the list of every language is a few hundred kilobytes.
+        const auto parse = [body = response.body, &error] { return parseLanguages(body, &error); };
+        auto languages = co_await QtConcurrent::run(parse);
+        if (languages) {
             g_allLanguages = *languages;
             g_languagesLoaded = true;
             qCDebug(lcSettings).noquote()
@@ -453,7 +459,8 @@ QCoro::Task<void> AppData::loadLanguagesFromApiAsync() {
             co_return;
         }
     }
-    qCDebug(lcSettings).noquote() << QStringLiteral("Error cargando idiomas: ") + error;
+    if (!response.overCap) // an answer over its cap has had its console line
+        qCDebug(lcSettings).noquote() << QStringLiteral("Error cargando idiomas: ") + error;
     g_allLanguages = builtInLanguages();
     g_languagesLoaded = true;
 }

@@ -1,16 +1,21 @@
 #include "ui/ImageCache.h"
 
+#include "platform/HttpClient.h"
+
 #include <QAbstractNetworkCache>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
 namespace {
 // Answers from the cache whenever it holds the address, whatever its age (artwork addresses name
-// one picture for good), so stored artwork shows offline; other addresses go to the network.
+// one picture for good), so stored artwork shows offline; other addresses go to the network. The
+// engine reads an image's reply only once it has finished: an answer longer than the artwork cap
+// is aborted on the way (an aborted answer is not cached), and the picture fails as any other.
 class CachedImageAccess : public QNetworkAccessManager {
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
@@ -20,7 +25,9 @@ protected:
         QNetworkRequest request(original);
         if (op == GetOperation && cache() && cache()->metaData(request.url()).isValid())
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
-        return QNetworkAccessManager::createRequest(op, request, data);
+        QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+        ReplyCap::watch(reply, BodyCap::kArtwork);
+        return reply;
     }
 };
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +70,60 @@ private:
     Answer get(const QString& target, const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
         return get(*m_server, target, headers);
     }
+    // Reads target until it ends or more than limit bytes have come (then aborts), dropping the
+    // bytes but its first kilobyte: how the hostile switches are looked at without holding them.
+    struct Stream {
+        int status = 0;
+        qint64 contentLength = -1;
+        qint64 received = 0;
+        bool ended = false; // the body ended by itself before the limit
+        QByteArray start;
+    };
+    Stream stream(const QString& target, qint64 limit) {
+        QNetworkReply* reply = m_nam.get(QNetworkRequest(QUrl(m_server->origin() + target)));
+        reply->setReadBufferSize(1024 * 1024);
+        Stream out;
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+            const QByteArray piece = reply->readAll();
+            if (out.start.size() < 1024)
+                out.start += piece.left(1024 - out.start.size());
+            out.received += piece.size();
+            if (out.received > limit)
+                loop.quit();
+        });
+        connect(reply, &QNetworkReply::finished, &loop, [&] {
+            out.ended = reply->error() == QNetworkReply::NoError;
+            loop.quit();
+        });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->hasRawHeader("Content-Length"))
+            out.contentLength = reply->rawHeader("Content-Length").toLongLong();
+        if (!reply->isFinished()) {
+            disconnect(reply, nullptr, &loop, nullptr);
+            reply->abort();
+        } else {
+            const QByteArray rest = reply->readAll();
+            out.received += rest.size();
+            if (out.start.size() < 1024)
+                out.start += rest.left(1024 - out.start.size());
+        }
+        reply->deleteLater();
+        return out;
+    }
+
+    static qint64 residentKb() {
+        QFile f("/proc/self/status");
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong();
+        return -1;
+    }
+
     static QString categoryPath(const QString& lang, const QString& key) {
         return QStringLiteral("/mediator/v1/categories/%1/%2?detailed=1").arg(lang, key);
     }
@@ -517,6 +572,83 @@ private slots:
         QVERIFY(get(vocal).body.contains("/b/two.jpg"));
         m_server->clearFaults();
         QVERIFY(!get(vocal).body.contains("localImage"));
+    }
+
+    void hostileSwitches_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("announced"); // Content-Length expected: -1 none, -2 the whole body read
+        QTest::addColumn<bool>("endless");     // no end within 64 MiB
+        QTest::addColumn<QByteArray>("start");
+        const qint64 twoGiB = 2LL * 1024 * 1024 * 1024;
+        QTest::newRow("oversize list")
+            << "oversizelist?path=/mediator/v1/categories/E/recomendados" << categoryPath("E", "recomendados")
+            << qint64(-2) << false << QByteArray(R"({"category":{"key":"recomendados")");
+        QTest::newRow("endless category")
+            << "endless?path=/mediator/v1/categories/E/*" << categoryPath("E", "Audio") << qint64(-1) << true
+            << QByteArray(R"({"category":{"key":"endless")");
+        QTest::newRow("endless subtitles") << "endless?path=/media/sample.vtt"
+                                           << "/media/sample.vtt" << qint64(-1) << true
+                                           << QByteArray("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n");
+        QTest::newRow("endless token")
+            << "endless?path=/tokens/jwl-public.jwt"
+            << "/tokens/jwl-public.jwt" << qint64(-1) << true << QByteArray("eyJabc");
+        QTest::newRow("2 GiB media, announced") << "oversize?path=/media/sample-360p.mp4"
+                                                << "/media/sample-360p.mp4" << twoGiB << true << QByteArray();
+        QTest::newRow("2 GiB media, unannounced")
+            << "oversize?path=/media/sample-360p.mp4&announce=0"
+            << "/media/sample-360p.mp4" << qint64(-1) << true << QByteArray();
+        QTest::newRow("sized media") << "oversize?path=/media/*&bytes=100000"
+                                     << "/media/sample-360p.mp4" << qint64(100000) << false << QByteArray();
+    }
+    void hostileSwitches() {
+        QFETCH(QString, control);
+        QFETCH(QString, target);
+        QFETCH(qint64, announced);
+        QFETCH(bool, endless);
+        QFETCH(QByteArray, start);
+        QCOMPARE(get("/__control/" + control).status, 200);
+        const qint64 before = residentKb();
+        const Stream s = stream(target, 64LL * 1024 * 1024);
+        QCOMPARE(s.status, 200);
+        QVERIFY2(s.start.startsWith(start), s.start.left(80).constData());
+        QCOMPARE(s.ended, !endless);
+        if (endless)
+            QVERIFY(s.received > 64LL * 1024 * 1024);
+        if (announced >= 0) {
+            QCOMPARE(s.contentLength, announced);
+        } else if (announced == -1) {
+            QCOMPARE(s.contentLength, qint64(-1));
+        } else { // the whole oversize list, in one answer
+            QCOMPARE(s.received, s.contentLength);
+        }
+        // Streamed: what went out is not held (the reader here keeps a kilobyte of it).
+        QVERIFY2(residentKb() - before < 48 * 1024, qPrintable(QString::number(residentKb() - before)));
+        QVERIFY(m_server->requestCount(target) >= 1);
+        get("/__control/clear");
+        const Stream again = stream(target, 64LL * 1024 * 1024);
+        QVERIFY(again.ended);
+        QVERIFY(again.received < 1024 * 1024);
+    }
+
+    void oversizeListHoldsItsItems() {
+        m_server->setOversizeList("/mediator/v1/categories/E/LatestVideos", 1234);
+        const QJsonObject category =
+            get(categoryPath("E", "LatestVideos")).json().value("category").toObject();
+        const QJsonArray media = category.value("media").toArray();
+        QCOMPARE(media.size(), 1234);
+        QCOMPARE(category.value("key").toString(), QStringLiteral("LatestVideos"));
+        QCOMPARE(media.at(1233).toObject().value("guid").toString(), QStringLiteral("oversize-1233"));
+        QVERIFY(!media.at(0).toObject().value("title").toString().isEmpty());
+        m_server->setOversizeList("/mediator/v1/categories/E/LatestVideos", 0); // off
+        QCOMPARE(get(categoryPath("E", "LatestVideos"))
+                     .json()
+                     .value("category")
+                     .toObject()
+                     .value("media")
+                     .toArray()
+                     .size(),
+                 6);
     }
 
     void syntheticCatalogueIsLarge() {

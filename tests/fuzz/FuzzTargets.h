@@ -10,6 +10,9 @@ namespace fuzz {
 namespace category_answer {
 int fuzzOne(const uint8_t* data, size_t size);
 }
+namespace category_cut {
+int fuzzOne(const uint8_t* data, size_t size);
+}
 namespace languages_answer {
 int fuzzOne(const uint8_t* data, size_t size);
 }
@@ -45,6 +48,7 @@ struct Target {
 
 inline constexpr Target kTargets[] = {
     {"category_answer", category_answer::fuzzOne},
+    {"category_cut", category_cut::fuzzOne},
     {"languages_answer", languages_answer::fuzzOne},
     {"alerts_answer", alerts_answer::fuzzOne},
     {"alerts_token", alerts_token::fuzzOne},

@@ -31,7 +31,7 @@ private slots:
         QFETCH(int, arrivedThere);
         m_server->clearLog();
         const HttpResponse answer = QCoro::waitFor(
-            HttpClient::get(QUrl(m_server->origin() + "/tokens/jwl-public.jwt"), 10000,
+            HttpClient::get(QUrl(m_server->origin() + "/tokens/jwl-public.jwt"), 10000, BodyCap::kToken,
                             {{QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer secret")}},
                             sameOrigin ? HttpClient::Redirects::SameOrigin : HttpClient::Redirects::Follow));
         QCOMPARE(answer.status, status);

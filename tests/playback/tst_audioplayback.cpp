@@ -28,7 +28,7 @@ namespace {
 // The first media items with files of one of the sample server's categories, as its answer gives them.
 QVariantList sampleItems(const DevServer& server, const QString& key, int count) {
     const QUrl url(server.origin() + "/mediator/v1/categories/E/" + key + "?detailed=1");
-    const HttpResponse r = QCoro::waitFor(HttpClient::get(url, 10000));
+    const HttpResponse r = QCoro::waitFor(HttpClient::get(url, 10000, BodyCap::kCatalogue));
     const QJsonArray media =
         QJsonDocument::fromJson(r.body).object().value("category").toObject().value("media").toArray();
     QVariantList out;

@@ -240,6 +240,7 @@ void DevServer::clearFaults() {
     m_faults.clear();
     m_localPaths.clear();
     m_hostile.clear();
+    m_exhausting.clear();
 }
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
@@ -542,6 +543,8 @@ DevAnswer DevServer::fileAnswer(const QString& path) const {
 }
 
 void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Fault& fault) {
+    if (sendExhausting(socket, req))
+        return;
     DevAnswer a = route(req);
     withLocalPaths(QUrl::fromPercentEncoding(req.path.toUtf8()), &a);
     applyHostile(req, a);
@@ -637,6 +640,9 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
     if (needsPath && pattern.isEmpty()) {
         status = 400;
         out = R"({"ok":false,"message":"missing path"})";
+    } else if (exhaustingControl(action, pattern, [&](const char* name) {
+                   return q.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+               })) {
     } else if (action == QLatin1String("status")) {
         setStatus(pattern, int(number("code")));
     } else if (action == QLatin1String("delay")) {
