@@ -121,7 +121,6 @@ public:
     Q_INVOKABLE QString otherHostOrigin() const;
     Q_INVOKABLE int otherHostRequestCount() const;
 
-
     // Exhausting switches: answers meant to exhaust a client, each replacing the answer of the
     // paths it matches (after a delay or drop switch, before the other faults).
     // A category answer whose "media" holds that many small video items, in one answer (0: off).
@@ -168,7 +167,7 @@ private:
     Exhausting exhaustingFor(const QString& path) const;
     // A "/__control/<action>" of the hostile switches; false when action is none of theirs.
     bool exhaustingControl(const QString& action, const QString& pattern,
-                        const std::function<QString(const char*)>& value);
+                           const std::function<QString(const char*)>& value);
 
     void loadData();
     QByteArray pagedAnswer(const QByteArray& body, int mediaCount, const QString& query) const;

@@ -184,7 +184,7 @@ bool DevServer::sendExhausting(QTcpSocket* socket, const DevServerRequest& req) 
 }
 
 bool DevServer::exhaustingControl(const QString& action, const QString& pattern,
-                               const std::function<QString(const char*)>& value) {
+                                  const std::function<QString(const char*)>& value) {
     if (action == QLatin1String("oversizelist")) {
         const QString items = value("items");
         setOversizeList(pattern, items.isEmpty() ? 100000 : items.toInt());
