@@ -1044,15 +1044,26 @@ def search_finds_and_plays(s):
 STRESS_ROUNDS = 8
 
 
+# Orca ends every other Orca of the same user as it starts (with --replace; without it, it refuses
+# to start beside one): a desktop's own, or another run's on the same machine. In a process
+# namespace of its own it sees only itself. Making one needs root (as CI runs); elsewhere the
+# journey goes on with its own reading client alone.
+ORCA_ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+
+
 def start_screen_reader(s):
     """Orca, the desktop's screen reader (without speech or braille), on the journey's bus,
-    once it listens; None where it is not installed."""
+    once it listens; None where it is not installed or cannot run apart from other Orcas."""
     if not shutil.which("orca"):
+        return None
+    if subprocess.run(ORCA_ALONE + ["true"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        print("orca: not started, as it would end the other Orcas of this user")
         return None
     prefs = s.path("orca")
     os.makedirs(prefs, exist_ok=True)
     before = len(registered_event_listeners())
-    orca = subprocess.Popen(["orca", "--replace", "-d", "speech,braille,sound", "-u", prefs],
+    orca = subprocess.Popen(ORCA_ALONE + ["orca", "--replace", "-d", "speech,braille,sound", "-u", prefs],
                             env=s.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_until(lambda: orca.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
                "orca to listen")
@@ -1114,12 +1125,10 @@ def pages_come_and_go_under_a_screen_reader(s):
         except subprocess.TimeoutExpired:
             reader.kill()
         if orca:
-            orca.terminate()
-            try:
-                orca.wait(20)
-            except subprocess.TimeoutExpired:
-                orca.kill()
-        print("screen reader: %s; orca: %s" % (counts, "ran" if orca else "not installed"))
+            # Its namespace ends with the one that made it (--kill-child), Orca with it.
+            orca.kill()
+            orca.wait(20)
+        print("screen reader: %s; orca: %s" % (counts, "ran" if orca else "not run"))
     m = re.search(r"events (\d+) reads (\d+)", counts)
     assert m and int(m.group(1)) > 0 and int(m.group(2)) > 0, "the reader read nothing: %r" % counts
 
