@@ -1,6 +1,7 @@
 // The sample catalogue server over loopback: shapes of its answers, origin substitution, media
 // with ranges, the request log, the fault switches and the synthetic catalogue's size.
 #include "devserver/DevServer.h"
+#include "support/Sanitizers.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -623,7 +624,8 @@ private slots:
             QCOMPARE(s.received, s.contentLength);
         }
         // Streamed: what went out is not held (the reader here keeps a kilobyte of it).
-        QVERIFY2(residentKb() - before < 48 * 1024, qPrintable(QString::number(residentKb() - before)));
+        if (!kUnderAddressSanitizer)
+            QVERIFY2(residentKb() - before < 48 * 1024, qPrintable(QString::number(residentKb() - before)));
         QVERIFY(m_server->requestCount(target) >= 1);
         get("/__control/clear");
         const Stream again = stream(target, 64LL * 1024 * 1024);

@@ -1,6 +1,7 @@
 // The C library's allocation arenas capped at start, and freed memory given back after a player is
 // released, on a worker, once for a burst of releases.
 #include "platform/MemoryRelease.h"
+#include "support/Sanitizers.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
 #if !defined(__GLIBC__)
         QSKIP("the arena cap is glibc's");
 #else
+        if (kUnderAddressSanitizer)
+            QSKIP("the sanitizer's allocator has no arenas");
         // Eight threads allocating at once would each get an arena of their own.
         constexpr int kThreads = 8;
         std::latch allocated(kThreads), done(1);
@@ -73,6 +76,8 @@ private slots:
 #if !defined(__GLIBC__)
         QSKIP("malloc_trim is glibc's");
 #else
+        if (kUnderAddressSanitizer)
+            QSKIP("the sanitizer's allocator keeps freed memory in quarantine");
         // A media thread's memory, freed with holes in it, as a closed player leaves it.
         std::vector<void*> kept;
         std::thread([&kept] {
