@@ -213,6 +213,17 @@ Item {
             compare(menu.y, 550)
             menu.close()
 
+            // A collection row, by a right click.
+            const row = createTemporaryObject(playlistRowComp, root, { entry: entry, y: 100 })
+            waitForRendering(row)
+            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            mouseClick(row, 60, 30, Qt.RightButton)
+            menu = UiHelpers.lastDialog
+            tryVerify(function() { return menu.opened })
+            compare(menu.x, 60)
+            compare(menu.y, 130)
+            menu.close()
+
             const cat = CollectionActions.showCategoryContextMenu(root, { itemType: "category", key: "K", name: "K" }, true)
             verify(cat instanceof Menu)
             tryVerify(function() { return cat.opened })

@@ -58,6 +58,10 @@ Item {
             }
         }
     }
+    QtObject {
+        id: rateHolder
+        property real rate: 1
+    }
     GlassMenu {
         id: radioMenu
         title: "Velocidad"
@@ -68,7 +72,8 @@ Item {
                 objectName: "rate" + modelData
                 text: modelData + "x"
                 radio: true
-                checked: modelData === 1
+                chosen: modelData === rateHolder.rate
+                onTriggered: rateHolder.rate = modelData
             }
         }
     }
@@ -213,20 +218,29 @@ Item {
 
         // One choice of several: radio items with their checked state.
         function test_singleChoiceEntriesAreRadioItems() {
+            rateHolder.rate = 1
             UiHelpers.popupMenu(radioMenu, other)
             tryVerify(function() { return radioMenu.opened })
             for (let i = 0; i < radioMenu.count; ++i) {
                 const it = radioMenu.itemAt(i)
                 compare(it.Accessible.role, Accessible.RadioButton)
-                verify(it.Accessible.checkable)
-                compare(it.Accessible.checked, it.text === "1x")
+                verify(it.checkable)
+                compare(it.checked, it.text === "1x")
                 compare(findChild(it, "radioMark").visible, true)
             }
-            // Choosing one leaves the mark to the choice it shows.
+            // Choosing another moves the mark; choosing the current one again keeps it.
             keyClick(Qt.Key_Return)
-            verify(!radioMenu.itemAt(0).checked)
-            verify(radioMenu.itemAt(1).checked)
+            compare(rateHolder.rate, 0.5)
+            verify(radioMenu.itemAt(0).checked)
+            verify(!radioMenu.itemAt(1).checked)
             tryCompare(other, "activeFocus", true)
+            tryVerify(function() { return !radioMenu.visible })
+            UiHelpers.popupMenu(radioMenu, other)
+            tryVerify(function() { return radioMenu.opened })
+            keyClick(Qt.Key_Return)
+            compare(rateHolder.rate, 0.5)
+            verify(radioMenu.itemAt(0).checked)
+            verify(!radioMenu.itemAt(2).checked)
         }
     }
 }

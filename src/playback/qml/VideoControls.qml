@@ -214,6 +214,7 @@ Item {
                 }
                 GlassIconButton {
                     id: speedButton
+                    objectName: "speedButton"
                     iconName: "speed"
                     iconSize: 20
                     onClicked: {
@@ -237,7 +238,7 @@ Item {
                                 required property var modelData
                                 text: modelData.rate + "x"
                                 radio: true
-                                checked: !!modelData.player && Math.abs(modelData.player.playbackRate - modelData.rate) < 0.01
+                                chosen: !!modelData.player && Math.abs(modelData.player.playbackRate - modelData.rate) < 0.01
                                 onTriggered: if (modelData.player) modelData.player.playbackRate = modelData.rate
                             }
                         }

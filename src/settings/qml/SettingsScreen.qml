@@ -339,7 +339,7 @@ Page {
                                 objectName: "quality_" + qualityItem.modelData.key
                                 text: qualityItem.modelData.name
                                 radio: true
-                                checked: AppData.videoQuality === qualityItem.modelData.key
+                                chosen: AppData.videoQuality === qualityItem.modelData.key
                                 onTriggered: AppData.videoQuality = qualityItem.modelData.key
                             }
                         }

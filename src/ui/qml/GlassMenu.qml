@@ -47,7 +47,22 @@ Menu {
             currentIndex = first
     }
 
+    // Screen readers name the menu by its title: the popup's own item carries it (a Menu is no
+    // item, and the toolkit names only dialogs by their title). Its entries say their roles.
+    function _nameForScreenReaders() {
+        const holder = contentItem ? contentItem.parent : null
+        if (holder)
+            holder.Accessible.name = title
+        for (let i = 0; i < count; ++i) {
+            const it = itemAt(i)
+            if (it && typeof it._tellScreenReaders === "function")
+                it._tellScreenReaders()
+        }
+    }
+    onTitleChanged: _nameForScreenReaders()
+
     onAboutToShow: {
+        _nameForScreenReaders()
         UiHelpers.popupOpening(menu, opener)
         _focusFirstEntry()
     }
@@ -55,6 +70,7 @@ Menu {
         if (currentIndex < 0)
             _focusFirstEntry()
     }
+    onAboutToHide: UiHelpers.popupClosing(menu)
     onClosed: {
         currentIndex = -1
         UiHelpers.popupClosed(menu)

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 
 // One entry of a GlassMenu: a leading icon and its label, or a radio mark for one choice of
-// several (speeds, qualities), read as a radio item with its checked state.
+// several (speeds, qualities), read as a checkable entry with its checked state.
 //   GlassMenuItem { iconName: "info_outline"; text: "Información"; onTriggered: ... }
-//   GlassMenuItem { radio: true; checked: rate === 1; text: "1x"; onTriggered: ... }
+//   GlassMenuItem { radio: true; chosen: rate === 1; text: "1x"; onTriggered: ... }
 MenuItem {
     id: entry
 
@@ -12,9 +12,14 @@ MenuItem {
     property color iconColor: Theme.text
     property color textColor: Theme.text
     property bool radio: false
+    // Whether this is the current choice (radio entries): the mark and the checked state follow
+    // it, not the press.
+    property bool chosen: false
 
-    // The mark follows the choice it shows, not the press: checked stays a binding.
-    checkable: false
+    checkable: radio
+    checked: radio && chosen
+    // A press toggles a checkable entry: the current choice stays checked.
+    onToggled: if (checked !== (radio && chosen)) checked = Qt.binding(function() { return entry.radio && entry.chosen })
     focusPolicy: Qt.StrongFocus
     implicitHeight: 48
     leftPadding: Theme.spaceL
@@ -22,10 +27,15 @@ MenuItem {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontItem
 
-    Accessible.role: radio ? Accessible.RadioButton : Accessible.MenuItem
     Accessible.name: text
-    Accessible.checkable: radio
-    Accessible.checked: radio && checked
+    // A radio item for screen readers (where the toolkit lets a menu entry say so; Qt 6.4 keeps
+    // the menu item's role, with its checkable and checked states). The control gives itself
+    // its own role once screen readers are active, after any binding here ran: the menu calls
+    // this as it opens.
+    function _tellScreenReaders() {
+        if (radio)
+            Accessible.role = Accessible.RadioButton
+    }
 
     indicator: null
     contentItem: Row {

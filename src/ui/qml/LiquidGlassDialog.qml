@@ -67,6 +67,7 @@ Popup {
         if (initialFocus && !UiHelpers.isInside(UiHelpers.activeFocusItem(_panel), _panel))
             initialFocus.forceActiveFocus(Qt.PopupFocusReason)
     }
+    onAboutToHide: UiHelpers.popupClosing(dialog)
     onClosed: {
         UiHelpers.popupClosed(dialog)
         if (destroyOnClose)

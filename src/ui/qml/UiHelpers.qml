@@ -252,9 +252,10 @@ QtObject {
     // would then have to find their place again. Every dialog, sheet and menu of the program
     // calls popupOpening() as it opens and popupClosed() once it has closed: the focus goes back
     // to the control it was opened from. A popup opened from a popup that is closing (a dialog
-    // chosen in a menu) gives it back to the first popup's opener.
-    // The open popups in the order they opened: [{popup, targets}], targets the controls to
-    // give the focus back to, the first one still there winning.
+    // chosen in a menu: popupClosing() was called as it began to close) gives it back to the
+    // first popup's opener.
+    // The open popups in the order they opened: [{popup, targets, closing}], targets the
+    // controls to give the focus back to, the first one still there winning.
     property var _openPopups: []
 
     // The item with the keyboard focus in the window of probe (any item of that window).
@@ -319,8 +320,17 @@ QtObject {
             if (isInside(focused, _popupRoot(rest[i].popup)))
                 owner = i
         }
+        // The toolkit takes the focus from a popup as soon as it starts closing: one opened then
+        // comes from its entry.
+        let closing = -1
+        for (let i = 0; i < rest.length; ++i) {
+            if (rest[i].closing === true)
+                closing = i
+        }
         if (owner >= 0) {
             targets = [focused].concat(rest[owner].targets)
+        } else if (closing >= 0) {
+            targets = rest[closing].targets
         } else {
             const preferred = focusableIn(opener)
             if (preferred)
@@ -329,6 +339,13 @@ QtObject {
                 targets = [focused]
         }
         _openPopups = rest.concat([{ popup: popup, targets: targets }])
+    }
+
+    function popupClosing(popup) {
+        for (let i = 0; i < _openPopups.length; ++i) {
+            if (_openPopups[i].popup === popup)
+                _openPopups[i].closing = true
+        }
     }
 
     function popupClosed(popup) {
