@@ -46,12 +46,16 @@ Item {
             title: "Menú"
             property int chosen: -1
             property var openDialogFrom: null
+            // The entry closes the menu before it opens the dialog, as the program's menus do.
+            property bool closeFirst: false
             GlassMenuItem { objectName: "first"; text: "Primero"; onTriggered: menu.chosen = 0 }
             GlassMenuItem {
                 objectName: "second"
                 text: "Segundo"
                 onTriggered: {
                     menu.chosen = 1
+                    if (menu.closeFirst)
+                        menu.close()
                     if (menu.openDialogFrom)
                         UiHelpers.confirm(menu.openDialogFrom, { title: "¿Seguro?", text: "Pregunta" })
                 }
@@ -188,8 +192,12 @@ Item {
 
         // A dialog chosen in a menu gives the focus back to the menu's button, not to the
         // menu's entry that is gone.
-        function test_dialogFromAMenuGivesTheFocusToTheMenusOpener() {
-            const menu = UiHelpers.openMenu(opener, menuComp, { openDialogFrom: root }, opener)
+        function test_dialogFromAMenuGivesTheFocusToTheMenusOpener_data() {
+            return [{ tag: "the menu closes after the entry", closeFirst: false },
+                    { tag: "the entry closes the menu first", closeFirst: true }]
+        }
+        function test_dialogFromAMenuGivesTheFocusToTheMenusOpener(d) {
+            const menu = UiHelpers.openMenu(opener, menuComp, { openDialogFrom: card, closeFirst: d.closeFirst }, opener)
             tryVerify(function() { return menu.opened })
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
