@@ -1418,6 +1418,23 @@ def collection_menus_at_the_pointer_and_the_card(s):
     s.key("Escape")
     focus_lands(s, "Mornings", role=pyatspi.ROLE_LIST_ITEM)
     s.absent("Renombrar Playlist", role=pyatspi.ROLE_DIALOG)
+    # "Agregar a Playlist" from an item's menu by keyboard: the first playlist has the focus, read
+    # inside the dialog about the item; the keypad's Enter adds it to the one chosen.
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    title = AUDIO_TITLES[3]
+    s.focus(tile(s, title))
+    s.key("Menu")
+    focus_lands(s, "Información", inside=title)
+    arrow_to(s, "Agregar a Playlist", inside=title)
+    s.key("Return")
+    focus_lands(s, "Favoritos", inside="Agregar a Playlist", description=title, role=pyatspi.ROLE_LIST_ITEM)
+    s.key("Down")
+    focus_lands(s, "Mornings", inside="Agregar a Playlist", description=title)
+    s.key("KP_Enter")
+    wait_until(lambda: any(title in json.dumps(p.get("items", []), ensure_ascii=False)
+                           for p in stored_playlists(s) if p.get("name") == "Mornings"), what="the item in the playlist")
+    focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
+    s.absent("Agregar a Playlist", role=pyatspi.ROLE_DIALOG)
     # The pinned category's card on Home, by a right click: its one entry unpins it.
     tab(s, "Inicio")
     card = s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)

@@ -32,6 +32,11 @@ LiquidGlassDialog {
             required property var modelData
             required property int index
             objectName: "playlistRow" + index
+            // Read by its playlist's name, checked when the item is in it already.
+            text: UiHelpers.safeString(modelData.name)
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: modelData.contains === true
             width: ListView.view ? ListView.view.width : 0
             height: 52
             onClicked: {
