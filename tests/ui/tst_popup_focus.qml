@@ -123,6 +123,8 @@ Item {
             const f = focused()
             verify(UiHelpers.isInside(f, c.dlg._panel), "focus on " + f)
             compare(f.text, "Borrar")
+            // The ring shows where Enter will press.
+            verify(findChild(f, "focusRing").visible)
             compare(c.dlg._panel.Accessible.role, Accessible.AlertMessage)
             compare(c.dlg._panel.Accessible.name, "¿Borrar descarga?")
             compare(c.dlg._panel.Accessible.description, "Se eliminará el archivo.")

@@ -254,8 +254,9 @@ QtObject {
     // to the control it was opened from. A popup opened from a popup that is closing (a dialog
     // chosen in a menu: popupClosing() was called as it began to close) gives it back to the
     // first popup's opener.
-    // The open popups in the order they opened: [{popup, targets, closing}], targets the
-    // controls to give the focus back to, the first one still there winning.
+    // The open popups in the order they opened: [{popup, targets, handOver}], targets the
+    // controls to give the focus back to, the first one still there winning; handOver while a
+    // popup that has just begun to close passes them on.
     property var _openPopups: []
 
     // The item with the keyboard focus in the window of probe (any item of that window).
@@ -313,18 +314,21 @@ QtObject {
     // control inside it, or to its first focusable part.
     function popupOpening(popup, opener) {
         const focused = activeFocusItem(popup.parent)
-        const rest = _openPopups.filter(function(r) { return r.popup !== popup })
+        // A popup gone without closing (its page destroyed with it) is forgotten.
+        const rest = _openPopups.filter(function(r) {
+            return r.popup !== popup && helpers.isAlive(r.popup) && r.popup.visible
+        })
         let targets = []
         let owner = -1
         for (let i = 0; i < rest.length; ++i) {
             if (isInside(focused, _popupRoot(rest[i].popup)))
                 owner = i
         }
-        // The toolkit takes the focus from a popup as soon as it starts closing: one opened then
-        // comes from its entry.
+        // The toolkit takes the focus from a popup as soon as it starts closing: one opened right
+        // then (by the same handler, or the promise it started) comes from its entry.
         let closing = -1
         for (let i = 0; i < rest.length; ++i) {
-            if (rest[i].closing === true)
+            if (rest[i].handOver === true)
                 closing = i
         }
         if (owner >= 0) {
@@ -343,8 +347,11 @@ QtObject {
 
     function popupClosing(popup) {
         for (let i = 0; i < _openPopups.length; ++i) {
-            if (_openPopups[i].popup === popup)
-                _openPopups[i].closing = true
+            if (_openPopups[i].popup === popup) {
+                const record = _openPopups[i]
+                record.handOver = true
+                Qt.callLater(function() { record.handOver = false })
+            }
         }
     }
 
