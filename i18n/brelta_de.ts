@@ -286,7 +286,7 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     </message>
 </context>
 <context>
-    <name>CategoryMenuSheet</name>
+    <name>CategoryMenu</name>
     <message>
         <source>Quitar de Mis Playlists</source>
         <translation>Aus Meine Playlists entfernen</translation>
@@ -975,6 +975,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Descargar</source>
         <translation>Herunterladen</translation>
     </message>
+    <message>
+        <source>Removido de la playlist</source>
+        <translation>Aus der Playlist entfernt</translation>
+    </message>
+    <message>
+        <source>Quitar de la playlist</source>
+        <translation>Aus der Playlist entfernen</translation>
+    </message>
 </context>
 <context>
     <name>MediaInfoDialog</name>
@@ -1134,12 +1142,6 @@ Lade ihn zuerst herunter, um ihn offline anzusehen.</translation>
         <translation>Elemente neu anordnen</translation>
     </message>
     <message>
-        <source>No tienes favoritos aún
-Desliza un ítem a la derecha para agregarlo</source>
-        <translation>Noch keine Favoriten
-Wische ein Element nach rechts, um es hinzuzufügen</translation>
-    </message>
-    <message>
         <source>Playlist vacía
 Agrega ítems desde cualquier lista</source>
         <translation>Leere Playlist
@@ -1197,6 +1199,12 @@ Füge Elemente aus jeder Liste hinzu</translation>
         <source>Descargar todo</source>
         <translation>Alle herunterladen</translation>
     </message>
+    <message>
+        <source>No tienes favoritos aún
+Pulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo</source>
+        <translation>Noch keine Favoriten
+Klicke auf das Herz eines Eintrags oder öffne sein Menü mit einem Rechtsklick, um ihn hinzuzufügen</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistInfoDialog</name>
@@ -1222,7 +1230,7 @@ Füge Elemente aus jeder Liste hinzu</translation>
     </message>
 </context>
 <context>
-    <name>PlaylistMenuSheet</name>
+    <name>PlaylistMenu</name>
     <message>
         <source>Información</source>
         <translation>Informationen</translation>
@@ -1470,6 +1478,10 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     <message>
         <source>Subtítulos</source>
         <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Geschwindigkeit</translation>
     </message>
 </context>
 <context>

@@ -286,7 +286,7 @@ Note: This will not delete your created playlists.</translation>
     </message>
 </context>
 <context>
-    <name>CategoryMenuSheet</name>
+    <name>CategoryMenu</name>
     <message>
         <source>Quitar de Mis Playlists</source>
         <translation>Remove from My Playlists</translation>
@@ -975,6 +975,14 @@ This cannot be undone.</translation>
         <source>Descargar</source>
         <translation>Download</translation>
     </message>
+    <message>
+        <source>Removido de la playlist</source>
+        <translation>Removed from the playlist</translation>
+    </message>
+    <message>
+        <source>Quitar de la playlist</source>
+        <translation>Remove from the playlist</translation>
+    </message>
 </context>
 <context>
     <name>MediaInfoDialog</name>
@@ -1134,12 +1142,6 @@ Download it first to watch it offline.</translation>
         <translation>Reorder items</translation>
     </message>
     <message>
-        <source>No tienes favoritos aún
-Desliza un ítem a la derecha para agregarlo</source>
-        <translation>No favourites yet
-Swipe an item to the right to add it</translation>
-    </message>
-    <message>
         <source>Playlist vacía
 Agrega ítems desde cualquier lista</source>
         <translation>Empty playlist
@@ -1197,6 +1199,12 @@ Add items from any list</translation>
         <source>Descargar todo</source>
         <translation>Download all</translation>
     </message>
+    <message>
+        <source>No tienes favoritos aún
+Pulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo</source>
+        <translation>No favourites yet
+Press an item&apos;s heart, or open its menu with a right click, to add it</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistInfoDialog</name>
@@ -1222,7 +1230,7 @@ Add items from any list</translation>
     </message>
 </context>
 <context>
-    <name>PlaylistMenuSheet</name>
+    <name>PlaylistMenu</name>
     <message>
         <source>Información</source>
         <translation>Information</translation>
@@ -1470,6 +1478,10 @@ Note: This will not delete your created playlists.</translation>
     <message>
         <source>Subtítulos</source>
         <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>

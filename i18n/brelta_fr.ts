@@ -286,7 +286,7 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     </message>
 </context>
 <context>
-    <name>CategoryMenuSheet</name>
+    <name>CategoryMenu</name>
     <message>
         <source>Quitar de Mis Playlists</source>
         <translation>Retirer de Mes playlists</translation>
@@ -975,6 +975,14 @@ Cette action est irréversible.</translation>
         <source>Descargar</source>
         <translation>Télécharger</translation>
     </message>
+    <message>
+        <source>Removido de la playlist</source>
+        <translation>Retiré de la playlist</translation>
+    </message>
+    <message>
+        <source>Quitar de la playlist</source>
+        <translation>Retirer de la playlist</translation>
+    </message>
 </context>
 <context>
     <name>MediaInfoDialog</name>
@@ -1134,12 +1142,6 @@ Téléchargez-le d&apos;abord pour le regarder hors ligne.</translation>
         <translation>Réorganiser les éléments</translation>
     </message>
     <message>
-        <source>No tienes favoritos aún
-Desliza un ítem a la derecha para agregarlo</source>
-        <translation>Vous n&apos;avez pas encore de favoris
-Faites glisser un élément vers la droite pour l&apos;ajouter</translation>
-    </message>
-    <message>
         <source>Playlist vacía
 Agrega ítems desde cualquier lista</source>
         <translation>Playlist vide
@@ -1197,6 +1199,12 @@ Ajoutez des éléments depuis n&apos;importe quelle liste</translation>
         <source>Descargar todo</source>
         <translation>Tout télécharger</translation>
     </message>
+    <message>
+        <source>No tienes favoritos aún
+Pulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo</source>
+        <translation>Pas encore de favoris
+Cliquez sur le cœur d&apos;un élément, ou ouvrez son menu d&apos;un clic droit, pour l&apos;ajouter</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistInfoDialog</name>
@@ -1222,7 +1230,7 @@ Ajoutez des éléments depuis n&apos;importe quelle liste</translation>
     </message>
 </context>
 <context>
-    <name>PlaylistMenuSheet</name>
+    <name>PlaylistMenu</name>
     <message>
         <source>Información</source>
         <translation>Informations</translation>
@@ -1470,6 +1478,10 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     <message>
         <source>Subtítulos</source>
         <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Vitesse</translation>
     </message>
 </context>
 <context>

@@ -286,7 +286,7 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     </message>
 </context>
 <context>
-    <name>CategoryMenuSheet</name>
+    <name>CategoryMenu</name>
     <message>
         <source>Quitar de Mis Playlists</source>
         <translation>Rimuovi da Le mie playlist</translation>
@@ -975,6 +975,14 @@ Questa azione non può essere annullata.</translation>
         <source>Descargar</source>
         <translation>Scarica</translation>
     </message>
+    <message>
+        <source>Removido de la playlist</source>
+        <translation>Rimosso dalla playlist</translation>
+    </message>
+    <message>
+        <source>Quitar de la playlist</source>
+        <translation>Rimuovi dalla playlist</translation>
+    </message>
 </context>
 <context>
     <name>MediaInfoDialog</name>
@@ -1134,12 +1142,6 @@ Scaricalo prima per guardarlo offline.</translation>
         <translation>Riordina elementi</translation>
     </message>
     <message>
-        <source>No tienes favoritos aún
-Desliza un ítem a la derecha para agregarlo</source>
-        <translation>Non hai ancora preferiti
-Scorri un elemento verso destra per aggiungerlo</translation>
-    </message>
-    <message>
         <source>Playlist vacía
 Agrega ítems desde cualquier lista</source>
         <translation>Playlist vuota
@@ -1197,6 +1199,12 @@ Aggiungi elementi da qualsiasi elenco</translation>
         <source>Descargar todo</source>
         <translation>Scarica tutto</translation>
     </message>
+    <message>
+        <source>No tienes favoritos aún
+Pulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo</source>
+        <translation>Nessun preferito ancora
+Premi il cuore di un elemento, o apri il suo menu con il clic destro, per aggiungerlo</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistInfoDialog</name>
@@ -1222,7 +1230,7 @@ Aggiungi elementi da qualsiasi elenco</translation>
     </message>
 </context>
 <context>
-    <name>PlaylistMenuSheet</name>
+    <name>PlaylistMenu</name>
     <message>
         <source>Información</source>
         <translation>Informazioni</translation>
@@ -1470,6 +1478,10 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     <message>
         <source>Subtítulos</source>
         <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocità</translation>
     </message>
 </context>
 <context>

@@ -286,7 +286,7 @@ Observação: isso não apagará as playlists que você criou.</translation>
     </message>
 </context>
 <context>
-    <name>CategoryMenuSheet</name>
+    <name>CategoryMenu</name>
     <message>
         <source>Quitar de Mis Playlists</source>
         <translation>Remover de Minhas playlists</translation>
@@ -975,6 +975,14 @@ Esta ação não pode ser desfeita.</translation>
         <source>Descargar</source>
         <translation>Baixar</translation>
     </message>
+    <message>
+        <source>Removido de la playlist</source>
+        <translation>Removido da playlist</translation>
+    </message>
+    <message>
+        <source>Quitar de la playlist</source>
+        <translation>Remover da playlist</translation>
+    </message>
 </context>
 <context>
     <name>MediaInfoDialog</name>
@@ -1134,12 +1142,6 @@ Baixe-o primeiro para assisti-lo sem conexão.</translation>
         <translation>Reordenar itens</translation>
     </message>
     <message>
-        <source>No tienes favoritos aún
-Desliza un ítem a la derecha para agregarlo</source>
-        <translation>Você ainda não tem favoritos
-Deslize um item para a direita para adicioná-lo</translation>
-    </message>
-    <message>
         <source>Playlist vacía
 Agrega ítems desde cualquier lista</source>
         <translation>Playlist vazia
@@ -1197,6 +1199,12 @@ Adicione itens de qualquer lista</translation>
         <source>Descargar todo</source>
         <translation>Baixar tudo</translation>
     </message>
+    <message>
+        <source>No tienes favoritos aún
+Pulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo</source>
+        <translation>Você ainda não tem favoritos
+Clique no coração de um item, ou abra o menu dele com o botão direito, para adicioná-lo</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistInfoDialog</name>
@@ -1222,7 +1230,7 @@ Adicione itens de qualquer lista</translation>
     </message>
 </context>
 <context>
-    <name>PlaylistMenuSheet</name>
+    <name>PlaylistMenu</name>
     <message>
         <source>Información</source>
         <translation>Informações</translation>
@@ -1470,6 +1478,10 @@ Observação: isso não apagará as playlists que você criou.</translation>
     <message>
         <source>Subtítulos</source>
         <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,15 @@ Popup {
     height: Math.min(_panel ? _panel.implicitHeight : 0, (parent ? parent.height : 600) - 48)
     background: Item {}
     Overlay.modal: Rectangle { color: Theme.black60 }
-    // Enter or Space accepts.
-    onOpened: if (acceptButton) acceptButton.forceActiveFocus()
+    // Enter or Space accepts: the accept button has the focus from the start (the loader passes
+    // it on), so that screen readers read the heading and the body with it.
+    onAboutToShow: UiHelpers.popupOpening(legal, null)
+    onOpened: if (acceptButton && !acceptButton.activeFocus) acceptButton.forceActiveFocus(Qt.PopupFocusReason)
+    onClosed: UiHelpers.popupClosed(legal)
 
     contentItem: _body
     readonly property Loader _body: Loader {
+        focus: true
         active: legal.visible
         sourceComponent: glassBody
     }
@@ -57,6 +61,7 @@ Popup {
             // Announced by its heading; on the panel, as a popup is no item.
             Accessible.role: Accessible.Dialog
             Accessible.name: headingText.text
+            Accessible.description: introText.text + " " + bullets.model.join(". ") + ". " + termsText.text
             implicitHeight: heading.implicitHeight + scroller.contentHeight + buttons.implicitHeight + 2 * 16 + 48
 
             Item {
@@ -98,6 +103,7 @@ Popup {
                         width: scroller.width
                         spacing: Theme.spaceM
                         Text {
+                            id: introText
                             textFormat: Text.PlainText
                             width: parent.width
                             wrapMode: Text.WordWrap
@@ -109,6 +115,7 @@ Popup {
                                        + "a través de sus APIs públicas. Al continuar, aceptas lo siguiente:")
                         }
                         Repeater {
+                            id: bullets
                             model: [qsTr("Que Brelta no está afiliada a Watchtower"),
                                     qsTr("Que usarás la app solo para fines personales"),
                                     qsTr("Que comprendes los riesgos de interrupción")]
@@ -126,6 +133,7 @@ Popup {
                             }
                             Column {
                                 Text {
+                                    id: termsText
                                     text: qsTr("Nuestros Términos y Política de Privacidad")
                                     textFormat: Text.PlainText
                                     color: Theme.text

@@ -249,7 +249,7 @@ Item {
         }
 
         function test_e_emptyStates_data() {
-            return [{ tag: "favorites", fav: true, text: "No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo" },
+            return [{ tag: "favorites", fav: true, text: "No tienes favoritos aún\nPulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo" },
                     { tag: "custom", fav: false, text: "Playlist vacía\nAgrega ítems desde cualquier lista" }]
         }
         function test_e_emptyStates(d) {

@@ -187,22 +187,48 @@ Item {
             verify(playlistNamed("Menú") !== null)
         }
 
-        function test_menusLiftedWhileAPlayerIsActive() {
+        // The playlist and category menus are context menus at their card or row (the Menu
+        // key), or at the pointer (a right click), inside the window; closed, the focus is back
+        // on the card.
+        function test_menusOpenAtTheirCardOrThePointer() {
             const entry = entryFor(PlaylistManager.getPlaylist("favorites"))
-            let menu = CollectionActions.showPlaylistContextMenu(root, entry, false)
-            compare(menu.bottomGap, 0)
+            const card = createTemporaryObject(homeCardComp, root, { entry: entry, x: 300, y: 500 })
+            const tap = findChild(card, "cardTapArea")
+            tap.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Menu)
+            let menu = UiHelpers.lastDialog
+            verify(menu instanceof Menu, "a context menu, not " + menu)
+            tryVerify(function() { return menu.opened })
+            compare(menu.title, "Favoritos")
+            compare(menu.x, 300)
+            compare(menu.y, 500 + card.height)
+            compare(UiHelpers.activeFocusItem(root).objectName, "infoEntry")
+            keyClick(Qt.Key_Escape)
+            tryCompare(tap, "activeFocus", true)
+
+            mouseClick(card, 40, 50, Qt.RightButton)
+            menu = UiHelpers.lastDialog
+            tryVerify(function() { return menu.opened })
+            compare(menu.x, 340)
+            compare(menu.y, 550)
             menu.close()
-            settle(MediaPlayerManager.playAudio({ guid: "tone", title: "Tono", type: "audio",
-                                                  files: [{ progressiveDownloadURL: serverUrl + "/media/tone-a.mp3",
-                                                            format: "mp3" }] }))
-            tryVerify(function() { return PlayerSpace.isPlayerActive() }, 5000)
-            menu = CollectionActions.showPlaylistContextMenu(root, entry, false)
-            compare(menu.bottomGap, 85)
+
+            // A collection row, by a right click.
+            const row = createTemporaryObject(playlistRowComp, root, { entry: entry, y: 100 })
+            waitForRendering(row)
+            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            mouseClick(row, 60, 30, Qt.RightButton)
+            menu = UiHelpers.lastDialog
+            tryVerify(function() { return menu.opened })
+            compare(menu.x, 60)
+            compare(menu.y, 130)
             menu.close()
+
             const cat = CollectionActions.showCategoryContextMenu(root, { itemType: "category", key: "K", name: "K" }, true)
-            compare(cat.bottomGap, 85)
+            verify(cat instanceof Menu)
+            tryVerify(function() { return cat.opened })
+            verify(cat.y + cat.height <= root.height)
             cat.close()
-            settle(MediaPlayerManager.stopAudio())
         }
 
         function test_categoryMenuTexts_data() {

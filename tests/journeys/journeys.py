@@ -344,8 +344,8 @@ def download_delete_and_download_all(s):
     s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
     wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
     s.press(tile_button(s, AUDIO_TITLES[0], "Borrar descarga"))
-    # A screen reader announces the question by its title and text.
-    dialog = s.find("¿Borrar descarga?", role=pyatspi.ROLE_DIALOG)
+    # A screen reader announces the question, an alert, by its title and text.
+    dialog = s.find("¿Borrar descarga?", role=pyatspi.ROLE_ALERT)
     assert dialog.description == "Se eliminará el archivo de tu dispositivo.", dialog.description
     s.press(s.find(re.compile("^(Borrar|Eliminar)$"), role=pyatspi.ROLE_PUSH_BUTTON, root=dialog))
     s.find("Descargar", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]))
@@ -729,7 +729,7 @@ def failed_download_says_so(s):
     s.server.control("status", path="/media/*", code=500)
     # From the item menu...
     s.press(tile_button(s, AUDIO_TITLES[0], "Más opciones"))
-    s.press("Descargar", role=pyatspi.ROLE_LIST_ITEM)
+    s.press("Descargar", role=pyatspi.ROLE_MENU_ITEM)
     s.find("No se pudo descargar", role=pyatspi.ROLE_LABEL)
     assert not s.shown("Descarga iniciada"), "a failed download was reported as started"
     wait_until(lambda: not s.shown("No se pudo descargar"), 10, what="the message to go")
@@ -1190,6 +1190,259 @@ def local_addresses_stay_closed(s):
     wait_until(lambda: any(l.startswith("Error audio: not a web address: file://") for l in s.app.output()[played:]), 20,
                what="the audio refused")
     assert not any(p.get("playing") for p in s.player("audio", since=played)), s.player("audio", since=played)
+
+
+# ---- dialogs, sheets and menus: the focus goes in and comes back, Enter, context menus ----------
+
+def popup_roles():
+    return (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU)
+
+
+def heard(s, node):
+    """What a screen reader says as the focus lands on node: the name and description of the
+    dialog, alert or menu it has just entered (innermost first), then the control's name."""
+    around = []
+    p = node.parent
+    while p is not None:
+        try:
+            if p.getRole() in popup_roles():
+                around.append((p.getRoleName(), p.name, p.description))
+        except Exception:
+            break
+        p = p.parent
+    return {"around": around, "name": node.name, "role": node.getRoleName()}
+
+
+def focus_lands(s, name, inside=None, description=None, role=None, timeout=10):
+    """Waits for the keyboard focus on the control of that name (a string or pattern); with
+    inside, within a popup of that name (and description). Answers (control, what is heard)."""
+    def ok():
+        f = s.focused()
+        if f is None:
+            return None
+        n = f.name or ""
+        if not (name.search(n) if isinstance(name, re.Pattern) else n == name):
+            return None
+        if role is not None and f.getRole() != role:
+            return None
+        h = heard(s, f)
+        if inside is not None:
+            if not h["around"] or h["around"][0][1] != inside:
+                return None
+            if description is not None and h["around"][0][2] != description:
+                return None
+        return f, h
+    try:
+        return wait_until(ok, timeout, 0.1, "the focus on %r inside %r" % (name, inside))
+    except JourneyFailure:
+        f = s.focused()
+        raise JourneyFailure("the focus is not on %r inside %r (%r): it is on %r" %
+                             (name, inside, description, heard(s, f) if f is not None else None))
+
+
+def arrow_to(s, name, inside, key="Down", steps=6):
+    """Moves through a menu with the arrow keys, one press at a time, until the focus is on the
+    entry of that name."""
+    for _ in range(steps):
+        f = s.focused()
+        if f is not None and f.name == name:
+            return focus_lands(s, name, inside=inside)
+        before = f.name if f is not None else None
+        s.key(key)
+        wait_until(lambda: s.focused() is not None and s.focused().name != before, 5, 0.05,
+                   "the focus to move from %r" % before)
+    return focus_lands(s, name, inside=inside)
+
+
+def popup_of(node):
+    while node is not None and node.getRole() not in popup_roles():
+        node = node.parent
+    return node
+
+
+@journey
+def item_menu_by_keyboard_and_right_click(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    title = AUDIO_TITLES[0]
+    # The Menu key on a focused tile: the menu, named by the item, has its first entry focused.
+    s.focus(tile(s, title))
+    s.key("Menu")
+    focus_lands(s, "Información", inside=title, role=pyatspi.ROLE_MENU_ITEM)
+    # Return chooses, here "Agregar a Favoritos"; the focus is back on the tile.
+    arrow_to(s, "Agregar a Favoritos", inside=title)
+    s.key("Return")
+    s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+    focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
+    # Shift+F10 too; Escape closes it and gives the focus back.
+    s.key("shift+F10")
+    focus_lands(s, "Información", inside=title)
+    s.key("Escape")
+    focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
+    # The "Más opciones" button opens it below itself, whole (the bottom bar never covers it).
+    more = tile_button(s, AUDIO_TITLES[1], "Más opciones")
+    s.focus(more)
+    s.key("Return")
+    entry, _ = focus_lands(s, "Información", inside=AUDIO_TITLES[1])
+    mx, my, mw, mh = s.extents(popup_of(entry))
+    bx, by, bw, bh = s.extents(more)
+    wx, wy, ww, wh = s.extents(s.window)
+    assert my + mh <= wy + wh and mx + mw <= wx + ww, "the menu leaves the window: %r" % ((mx, my, mw, mh),)
+    assert abs(my - (by + bh)) < 4 or abs(my + mh - by) < 4, "the menu is not at its button: %r, %r" % (
+        (mx, my, mw, mh), (bx, by, bw, bh))
+    # The keypad's Enter chooses "Información": a dialog named so, about the item, its button focused.
+    s.key("KP_Enter")
+    focus_lands(s, "Cerrar", inside="Información", description=AUDIO_TITLES[1], role=pyatspi.ROLE_PUSH_BUTTON)
+    s.key("Return")
+    focus_lands(s, "Más opciones", role=pyatspi.ROLE_PUSH_BUTTON)
+    assert s.focused().parent is not None
+    # A right click on a tile opens the menu where the pointer is.
+    row = tile(s, AUDIO_TITLES[2])
+    x, y, w, h = s.extents(row)
+    s.click(row, button=3, dx=0.3, dy=0.5)
+    entry, _ = focus_lands(s, "Información", inside=AUDIO_TITLES[2])
+    mx, my, _, _ = s.extents(popup_of(entry))
+    assert abs(mx - (x + w * 0.3)) < 12 and abs(my - (y + h * 0.5)) < 12, "the menu is not at the pointer: %r" % (
+        (mx, my), (x + w * 0.3, y + h * 0.5))
+    s.key("Escape")
+    focus_lands(s, AUDIO_TITLES[2], role=pyatspi.ROLE_LIST_ITEM)
+
+
+@journey
+def confirmation_is_read_and_answered_by_keyboard(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    title = AUDIO_TITLES[0]
+    s.press(tile_button(s, title, "Descargar"))
+    button = s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    # From the item menu, by keyboard: the question is an alert, read with its text as the
+    # focus lands on its answer.
+    s.focus(tile(s, title))
+    s.key("Menu")
+    focus_lands(s, "Información", inside=title)
+    arrow_to(s, "Eliminar descarga", inside=title)
+    s.key("Return")
+    _, h = focus_lands(s, "Borrar", inside="¿Borrar descarga?", description="Se eliminará el archivo de tu dispositivo.",
+                       role=pyatspi.ROLE_PUSH_BUTTON)
+    assert h["around"][0][0] == "alert", h
+    # Escape answers no; the focus is back on the tile the menu was opened from.
+    s.key("Escape")
+    focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
+    assert len(s.media_files()) == 1
+    # The tile's own button asks the same; the keypad's Enter answers yes.
+    s.focus(button)
+    s.key("Return")
+    focus_lands(s, "Borrar", inside="¿Borrar descarga?")
+    s.key("KP_Enter")
+    wait_until(lambda: not s.media_files(), what="the file deleted")
+    focus_lands(s, "Descargar", role=pyatspi.ROLE_PUSH_BUTTON)
+
+
+@journey
+def disclaimer_shortcuts_and_settings_by_keyboard(s):
+    s.start()
+    # The disclaimer: its heading and body are read as the focus lands on its accept button,
+    # which Return presses.
+    _, h = focus_lands(s, "Aceptar y continuar", inside="Aviso", timeout=20)
+    assert "NO OFICIAL" in h["around"][0][2] and "Watchtower" in h["around"][0][2], h
+    s.key("Return")
+    wait_until(lambda: s.preferences().get("legal_accept_v1") is True, what="the acceptance stored")
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    # The shortcuts sheet: named, its button focused; each row read once (no label inside repeats it).
+    tab_node = s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB)
+    s.focus(tab_node)
+    s.key("question")
+    closer, _ = focus_lands(s, "Cerrar", inside="Atajos de teclado")
+    sheet = popup_of(closer)
+    rows = [n for n in s.find_all(root=sheet, role=pyatspi.ROLE_LABEL) if ": " in (n.name or "")]
+    assert "?: Mostrar estos atajos" in [r.name for r in rows], s.dump(sheet)
+    for r in rows:
+        assert r.childCount == 0, "the row %r is read again by its parts" % r.name
+    texts = s.texts(sheet)
+    assert "Mostrar estos atajos" not in texts and "?" not in texts, texts
+    s.key("KP_Enter")
+    focus_lands(s, "Inicio", role=pyatspi.ROLE_PAGE_TAB)
+    # The settings page: the language sheet takes the focus to its search, and gives it back.
+    s.press(s.scroll_to("Configuración", role=pyatspi.ROLE_PUSH_BUTTON))
+    row = s.scroll_to("Idioma de contenido")
+    s.focus(row)
+    s.key("Return")
+    focus_lands(s, "Buscar idioma...", inside="Seleccionar idioma", role=pyatspi.ROLE_TEXT)
+    s.key("Escape")
+    focus_lands(s, row.name)
+    # The quality menu: one choice of several, the current one checked (Qt 6.4's bridge tells
+    # neither the radio role of a menu entry nor that it can be checked).
+    quality = s.scroll_to("Calidad de video")
+    s.focus(quality)
+    s.key("Return")
+    first, _ = focus_lands(s, "Automática", inside="Calidad de video")
+    items = s.find_all(root=popup_of(first), role=first.getRole())
+    assert [n.name for n in items] == ["Automática", "720p", "480p", "360p", "240p"], [n.name for n in items]
+    assert [n.name for n in items if s.checked(n)] == ["Automática"], [(n.name, s.checked(n)) for n in items]
+    arrow_to(s, "720p", inside="Calidad de video")
+    chosen = s.focused()
+    s.key("KP_Enter")
+    wait_until(lambda: s.preferences().get("video_quality") == chosen.name, what="the quality stored")
+    focus_lands(s, quality.name)
+
+
+@journey
+def collection_menus_at_the_pointer_and_the_card(s):
+    start_accepted(s)
+    # A pinned category and a playlist.
+    tab(s, "Audio")
+    s.long_press(s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20))
+    wait_until(lambda: "KingdomMelodies" in json.dumps(s.preferences().get("favorite_categories", [])),
+               what="the pinned category stored")
+    tab(s, "Colección")
+    s.press("Nueva Playlist", role=pyatspi.ROLE_PUSH_BUTTON)
+    field, _ = focus_lands(s, "Nombre de la playlist", inside="Nueva Playlist", role=pyatspi.ROLE_TEXT)
+    s.type_text("Mornings")
+    s.key("Return")
+    wait_until(lambda: "Mornings" in playlist_names(s), what="the new playlist stored")
+    # The window takes clicks again once the dialog has gone.
+    s.absent("Nueva Playlist", role=pyatspi.ROLE_DIALOG)
+    # A right click on the playlist's row: its menu at the pointer, Escape back to the row.
+    row = s.find("Mornings", role=pyatspi.ROLE_LIST_ITEM)
+    s.click(row, button=3)
+    focus_lands(s, "Información", inside="Mornings", role=pyatspi.ROLE_MENU_ITEM)
+    s.key("Escape")
+    focus_lands(s, "Mornings", role=pyatspi.ROLE_LIST_ITEM)
+    # The Menu key on it, then "Renombrar" with Return: the rename dialog has the focus in its field.
+    s.key("Menu")
+    focus_lands(s, "Información", inside="Mornings")
+    arrow_to(s, "Renombrar", inside="Mornings")
+    s.key("Return")
+    focus_lands(s, "Nombre de la playlist", inside="Renombrar Playlist", role=pyatspi.ROLE_TEXT)
+    s.key("Escape")
+    focus_lands(s, "Mornings", role=pyatspi.ROLE_LIST_ITEM)
+    s.absent("Renombrar Playlist", role=pyatspi.ROLE_DIALOG)
+    # "Agregar a Playlist" from an item's menu by keyboard: the first playlist has the focus, read
+    # inside the dialog about the item; the keypad's Enter adds it to the one chosen.
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    title = AUDIO_TITLES[3]
+    s.focus(tile(s, title))
+    s.key("Menu")
+    focus_lands(s, "Información", inside=title)
+    arrow_to(s, "Agregar a Playlist", inside=title)
+    s.key("Return")
+    focus_lands(s, "Favoritos", inside="Agregar a Playlist", description=title, role=pyatspi.ROLE_LIST_ITEM)
+    s.key("Down")
+    focus_lands(s, "Mornings", inside="Agregar a Playlist", description=title)
+    s.key("KP_Enter")
+    wait_until(lambda: any(title in json.dumps(p.get("items", []), ensure_ascii=False)
+                           for p in stored_playlists(s) if p.get("name") == "Mornings"), what="the item in the playlist")
+    focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
+    s.absent("Agregar a Playlist", role=pyatspi.ROLE_DIALOG)
+    # The pinned category's card on Home, by a right click: its one entry unpins it.
+    tab(s, "Inicio")
+    card = s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    s.click(card, button=3)
+    focus_lands(s, "Quitar de Inicio", inside=AUDIO_CATEGORY, role=pyatspi.ROLE_MENU_ITEM)
+    s.key("Return")
+    wait_until(lambda: "KingdomMelodies" not in json.dumps(s.preferences().get("favorite_categories", [])),
+               what="the category unpinned")
 
 
 def main(argv):

@@ -330,14 +330,62 @@ Item {
             settle(AppData.setLanguage("S"))
         }
 
-        function test_contextMenuLiftedOnlyWithAPlayer() {
-            const menu = MediaActions.showMediaContextMenu(root, audioItem, false)
-            compare(menu.bottomGap, 0)
+        // The item menu is a context menu below the tile's "Más opciones" button, all of it in
+        // the window, its first entry focused; closed, the focus is back on the button.
+        function test_itemMenuOpensAtItsButton() {
+            const tile = createTemporaryObject(audioTile, root, { media: audioItem, y: root.height - 120 })
+            const more = findChild(tile, "moreButton")
+            more.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            const menu = UiHelpers.lastDialog
+            verify(menu instanceof Menu, "a context menu, not " + menu)
+            tryVerify(function() { return menu.opened })
             verify(!menu.wasDownloaded)
-            // Handle, header, divider, four entries and the 100 of space below them.
-            tryVerify(function() { return menu.height > 80 + 4 * 52 + 100 }, 3000, "menu height " + menu.height)
-            compare(menu.y + menu.height, root.height)
-            menu.close()
+            compare(menu.title, "Tono A")
+            compare(UiHelpers.activeFocusItem(root).objectName, "infoEntry")
+            // Four entries; none for a playlist outside a playlist's list.
+            verify(!findChild(menu.contentItem, "removeFromPlaylistEntry").visible)
+            // Too near the bottom to open below the button: it stays inside the window.
+            verify(menu.y >= 0 && menu.y + menu.height <= root.height, "menu at " + menu.y + " + " + menu.height)
+            const p = more.mapToItem(null, 0, 0)
+            verify(menu.x <= p.x + more.width && menu.x + menu.width >= p.x, "menu at x " + menu.x)
+            keyClick(Qt.Key_Escape)
+            tryCompare(more, "activeFocus", true)
+        }
+
+        // A right click on the tile opens it where the pointer is.
+        function test_itemMenuAtARightClick() {
+            const tile = createTemporaryObject(audioTile, root, { media: audioItem, y: 40 })
+            mouseClick(tile, 120, 30, Qt.RightButton)
+            const menu = UiHelpers.lastDialog
+            verify(menu instanceof Menu)
+            tryVerify(function() { return menu.opened })
+            compare(menu.x, 120)
+            compare(menu.y, 40 + 30)
+            keyClick(Qt.Key_Escape)
+            tryCompare(tile, "activeFocus", true)
+        }
+
+        // In a playlist's list, the menu takes the item out of it, as the swipe does.
+        function test_removeFromPlaylistThroughTheMenu() {
+            settle(PlaylistManager.addToPlaylist("favorites", audioItem))
+            const row = createTemporaryObject(removeRow, root, { media: audioItem, playlistId: "favorites" })
+            tryVerify(function() { return findChild(row, "moreButton") !== null && row.height > 0 })
+            const more = findChild(row, "moreButton")
+            waitForRendering(row)
+            const before = UiHelpers.lastDialog
+            // A menu still closing would take the click.
+            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            mouseClick(more)
+            const menu = UiHelpers.lastDialog
+            verify(menu !== before, "no menu opened")
+            tryVerify(function() { return menu.opened })
+            const entry = findChild(menu.contentItem, "removeFromPlaylistEntry")
+            verify(entry.visible)
+            compare(entry.text, "Quitar de la playlist")
+            entry.triggered()
+            compare(lastSnack(), "Removido de la playlist")
+            tryVerify(function() { return !PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
         }
     }
 }

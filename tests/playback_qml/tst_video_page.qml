@@ -139,6 +139,36 @@ Item {
             tryVerify(function() { return !MediaPlayerManager.currentVideo }, 10000)
         }
 
+        // The speed menu: one speed of several, with radio marks; the keypad's Enter picks one,
+        // and the focus goes back to the speed button.
+        function test_speedMenuIsASingleChoice() {
+            const a = videoItem("vp-speed", "Video veloz")
+            const page = openPage(a, [a])
+            const area = findChild(page, "videoArea")
+            const button = findChild(area.controlsItem, "speedButton")
+            area.controlsItem.touch()
+            waitForItemPolished(button.parent)
+            tryVerify(function() { return !stack.busy })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            const menu = findChild(area.controlsItem, "speedMenu")
+            tryVerify(function() { return menu.opened })
+            const chosen = []
+            for (let i = 0; i < menu.count; ++i) {
+                const it = menu.itemAt(i)
+                verify(it.radio && it.checkable, it.text)
+                if (it.checked)
+                    chosen.push(it.text)
+            }
+            compare(chosen, ["1x"])
+            compare(UiHelpers.activeFocusItem(page).text, "0.25x")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            tryCompare(page._videoController, "playbackRate", 0.5)
+            tryVerify(function() { return menu.itemAt(1).checked && !menu.itemAt(3).checked })
+            tryCompare(button, "activeFocus", true)
+        }
+
         // Full screen: the picture takes the whole page with the controls over it; Escape leaves
         // full screen first, then minimises.
         function test_fullScreenFillsThePage() {

@@ -158,11 +158,11 @@ Item {
                 if (typeof action === "function")
                     action()
             }
-            onHeld: {
+            onHeld: (at) => {
                 card.longPress()
                 const action = card.longPressAction
                 if (typeof action === "function")
-                    action()
+                    action(at)
             }
         }
     }

@@ -7,8 +7,8 @@ import "CollectionLogic.js" as CL
 
 // The actions hanging off the collection's cards and rows: menus, dialogs, navigation and the
 // artwork of category rows. Every opener takes the element it is opened from (host).
-//   CollectionActions.showPlaylistContextMenu(card, entry, false)       // Home
-//   CollectionActions.showPlaylistContextMenu(row, entry, true)         // collection
+//   CollectionActions.showPlaylistContextMenu(card, entry, false)       // Home, at the card
+//   CollectionActions.showPlaylistContextMenu(row, entry, true, "pointer")  // collection, at the pointer
 //   CollectionActions.getCategoryImageForCollection(key).then(function(url) { ... })
 QtObject {
     id: actions
@@ -20,8 +20,8 @@ QtObject {
     }
 
     readonly property Component playlistPage: Component { PlaylistDetailScreen {} }
-    readonly property Component _playlistMenu: Component { PlaylistMenuSheet {} }
-    readonly property Component _categoryMenu: Component { CategoryMenuSheet {} }
+    readonly property Component _playlistMenu: Component { PlaylistMenu {} }
+    readonly property Component _categoryMenu: Component { CategoryMenu {} }
     readonly property Component _nameDialog: Component { PlaylistNameDialog {} }
     readonly property Component _infoDialog: Component { PlaylistInfoDialog {} }
 
@@ -117,14 +117,15 @@ QtObject {
         return items.length > 0 ? imageUrl(items[0]) : defaultArtwork()
     }
 
-    function showPlaylistContextMenu(host, entry, inCollection) {
-        return UiHelpers.openDialog(host, _playlistMenu,
-                                    { entry: entry, inCollection: inCollection === true, host: host })
+    // Context menus beside host, or at the pointer when at is "pointer".
+    function showPlaylistContextMenu(host, entry, inCollection, at) {
+        return UiHelpers.openMenu(host, _playlistMenu,
+                                  { entry: entry, inCollection: inCollection === true, host: host }, at)
     }
 
-    function showCategoryContextMenu(host, entry, inCollection) {
-        return UiHelpers.openDialog(host, _categoryMenu,
-                                    { entry: entry, inCollection: inCollection === true })
+    function showCategoryContextMenu(host, entry, inCollection, at) {
+        return UiHelpers.openMenu(host, _categoryMenu,
+                                  { entry: entry, inCollection: inCollection === true }, at)
     }
 
     function showRenamePlaylistDialog(host, playlistId, currentName, homeForm) {

@@ -38,15 +38,21 @@ ItemDelegate {
         CollectionActions.openCategory(row, entry)
         return true
     }
-    function longPress() {
+    // at: a point of the window or "pointer" to open the menu there, else at the row.
+    function longPress(at) {
         if (editMode)
             return false
-        CollectionActions.showCategoryContextMenu(row, entry, true)
+        CollectionActions.showCategoryContextMenu(row, entry, true, at)
         return true
     }
 
     onClicked: tap()
-    onPressAndHold: longPress()
+    onPressAndHold: longPress("pointer")
+    // A right click opens the menu at the pointer, as a long press does.
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint) => row.longPress(eventPoint.scenePosition)
+    }
 
     function _lookUpImage() {
         const key = CL.entryKey(entry)

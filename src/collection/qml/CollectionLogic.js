@@ -55,11 +55,6 @@ function cleanName(text) {
     return String(text === undefined || text === null ? "" : text).trim()
 }
 
-// Menus stand clear of the mini players while a player is active.
-function menuLift(playerActive) {
-    return playerActive ? 85 : 0
-}
-
 function isAudioItem(item) {
     if (!item)
         return false

@@ -56,10 +56,11 @@ SwipeDelegate {
         opened()
         return true
     }
-    function longPress() {
+    // at: a point of the window or "pointer" to open the menu there, else at the row.
+    function longPress(at) {
         if (editMode)
             return false
-        CollectionActions.showPlaylistContextMenu(row, entry, true)
+        CollectionActions.showPlaylistContextMenu(row, entry, true, at)
         return true
     }
 
@@ -70,7 +71,12 @@ SwipeDelegate {
             swipedLeft()
     }
     onClicked: tap()
-    onPressAndHold: longPress()
+    onPressAndHold: longPress("pointer")
+    // A right click opens the menu at the pointer, as a long press does.
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint) => row.longPress(eventPoint.scenePosition)
+    }
 
     background: Rectangle {
         radius: 14

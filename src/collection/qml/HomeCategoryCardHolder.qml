@@ -23,10 +23,11 @@ Item {
         CollectionActions.openCategory(holder, entry)
         return true
     }
-    function longPress() {
+    // at: a point of the window or "pointer" to open the menu there, else at the card.
+    function longPress(at) {
         if (editMode)
             return false
-        CollectionActions.showCategoryContextMenu(holder, entry, false)
+        CollectionActions.showCategoryContextMenu(holder, entry, false, at)
         return true
     }
 
@@ -38,6 +39,6 @@ Item {
         isEditMode: holder.editMode
         inGrid: holder.inGrid
         tapAction: function() { holder.tap() }
-        longPressAction: function() { holder.longPress() }
+        longPressAction: function(at) { holder.longPress(at) }
     }
 }

@@ -26,10 +26,11 @@ Item {
         CollectionActions.openPlaylist(card, entry)
         return true
     }
-    function longPress() {
+    // at: a point of the window or "pointer" to open the menu there, else at the card.
+    function longPress(at) {
         if (editMode)
             return false
-        CollectionActions.showPlaylistContextMenu(card, entry, false)
+        CollectionActions.showPlaylistContextMenu(card, entry, false, at)
         return true
     }
 
@@ -106,10 +107,11 @@ Item {
     }
 
     TapArea {
+        objectName: "cardTapArea"
         enabled: !card.editMode
         name: CL.entryName(card.entry)
         description: card.countText
         onTapped: card.tap()
-        onHeld: card.longPress()
+        onHeld: (at) => card.longPress(at)
     }
 }

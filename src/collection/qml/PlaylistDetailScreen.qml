@@ -26,7 +26,7 @@ Page {
     readonly property bool hasItems: items.length > 0
     readonly property string titleText: _isReordering ? qsTr("Reordenar items") : openingName
     readonly property string emptyText: isFavorites
-            ? qsTr("No tienes favoritos aún\nDesliza un ítem a la derecha para agregarlo")
+            ? qsTr("No tienes favoritos aún\nPulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo")
             : qsTr("Playlist vacía\nAgrega ítems desde cualquier lista")
     readonly property alias listView: list
 
@@ -122,25 +122,21 @@ Page {
                 visible: !page.isFavorites && !page._isReordering
                 width: visible ? implicitWidth : 0
                 icon: "more_vert"
-                onClicked: pageMenu.open()
-                Menu {
+                onClicked: UiHelpers.popupMenu(pageMenu, menuButton)
+                GlassMenu {
                     id: pageMenu
-                    y: menuButton.height
-                    MenuItem {
+                    objectName: "pageMenu"
+                    implicitWidth: 220
+                    GlassMenuItem {
                         text: qsTr("Renombrar")
+                        iconName: "edit"
                         onTriggered: page._showRenameDialog()
                     }
-                    MenuItem {
-                        id: deleteItem
+                    GlassMenuItem {
                         text: qsTr("Eliminar")
-                        contentItem: Label {
-                            text: deleteItem.text
-                            textFormat: Text.PlainText
-                            color: Theme.error
-                            font.family: Theme.fontFamily
-                            leftPadding: Theme.spaceL
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                        iconName: "delete"
+                        iconColor: Theme.error
+                        textColor: Theme.error
                         onTriggered: page._showDeleteDialog()
                     }
                 }

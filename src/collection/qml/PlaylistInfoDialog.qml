@@ -12,6 +12,9 @@ LiquidGlassDialog {
     readonly property string typeText: CL.playlistType(entry)
 
     destroyOnClose: true
+    // Its name for screen readers (the heading below is drawn by titleContent).
+    title: qsTr("Información")
+    accessibleDescription: CL.entryName(entry)
 
     titleContent: [
         MaterialIcon {

@@ -36,7 +36,7 @@ LiquidGlassDialog {
         return true
     }
 
-    onOpened: field.forceActiveFocus()
+    initialFocus: field
 
     Item {
         implicitHeight: field.y + field.height + 4

@@ -11,6 +11,9 @@ LiquidGlassDialog {
     property var host: null
 
     title: qsTr("Agregar a Playlist")
+    accessibleDescription: UiHelpers.safeString(item ? item.title : "")
+    // The first playlist has the focus: Up and Down move, Enter chooses.
+    initialFocus: rows.length > 0 ? list : null
 
     ListView {
         id: list
@@ -18,14 +21,22 @@ LiquidGlassDialog {
         model: dlg.rows
         clip: true
         interactive: contentHeight > height
+        keyNavigationEnabled: true
         delegate: ItemDelegate {
             id: playlistRow
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             FocusRing { radius: 12 }
             focusPolicy: Qt.StrongFocus
             required property var modelData
             required property int index
             objectName: "playlistRow" + index
+            // Read by its playlist's name, checked when the item is in it already.
+            text: UiHelpers.safeString(modelData.name)
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: modelData.contains === true
             width: ListView.view ? ListView.view.width : 0
             height: 52
             onClicked: {

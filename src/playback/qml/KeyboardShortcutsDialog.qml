@@ -8,6 +8,8 @@ import Brelta.Ui
 LiquidGlassDialog {
     id: dlg
     objectName: "shortcutsDialog"
+    // Its name for screen readers (the heading below is drawn by titleContent).
+    title: qsTr("Atajos de teclado")
 
     titleContent: [
         MaterialIcon { name: "keyboard"; color: Theme.accent; size: 26 },
@@ -51,6 +53,8 @@ LiquidGlassDialog {
                         border.color: Theme.white22
                         Label {
                             id: keyText
+                            // The row says key and meaning at once: read once, not again here.
+                            Accessible.ignored: true
                             anchors.centerIn: parent
                             text: shortcutRow.modelData[0]
                             textFormat: Text.PlainText
@@ -62,6 +66,7 @@ LiquidGlassDialog {
                     }
                     Label {
                         Layout.fillWidth: true
+                        Accessible.ignored: true
                         text: shortcutRow.modelData[1]
                         textFormat: Text.PlainText
                         color: Theme.text

@@ -12,7 +12,7 @@ import Brelta.Ui
 //     (mediaList: a JavaScript array, or a C++ list with toArray(), read only when it plays)
 //   MediaActions.playAudioFrom(host, media, mediaList, sourceName)
 //   MediaActions.downloadOrDelete(host, media, isVideo, confirmTitle, confirmText)  // says when a download fails
-//   MediaActions.showMediaContextMenu(host, item, isVideo)
+//   MediaActions.showMediaContextMenu(host, item, isVideo, at)   // at: a button, a point, "pointer" or none
 //   MediaActions.showMediaInfo(host, item, isVideo)
 //   MediaActions.showAddToPlaylistDialog(host, item)
 //   MediaActions.reopenVideo()                               // the mini video player's tap
@@ -315,13 +315,16 @@ QtObject {
     }
 
     // ---- menus and dialogs ------------------------------------------------------------------
-    function showMediaContextMenu(host, item, isVideo) {
-        return UiHelpers.openDialog(host, _contextMenu, {
+    // A context menu beside at (an element; host when none), at a point of the window or at the
+    // pointer ("pointer").
+    // playlistId: the playlist whose list shows the item, for its "Quitar de la playlist".
+    function showMediaContextMenu(host, item, isVideo, at, playlistId) {
+        return UiHelpers.openMenu(host, _contextMenu, {
             item: item, isVideo: isVideo === true, host: host,
             wasDownloaded: OfflineManager.isMediaDownloaded(itemId(item)),
             wasFavorite: isFavorite(item),
-            bottomGap: PlayerSpace.isPlayerActive() ? 85 : 0
-        })
+            playlistId: playlistId ? String(playlistId) : ""
+        }, at)
     }
 
     function showMediaInfo(host, item, isVideo) {

@@ -3,16 +3,24 @@ import QtQuick.Controls
 import BreltaCore
 import Brelta.Ui
 
-// The item menu of a media item (a bottom sheet). Its state is captured when it opens.
-// Opened by MediaActions.showMediaContextMenu(host, item, isVideo).
-LiquidGlassBottomSheet {
+// The item menu of a media item, a context menu at its button or at the pointer. Its state is
+// captured when it opens. Opened by MediaActions.showMediaContextMenu(host, item, isVideo, at).
+GlassMenu {
     id: menu
     property var item: ({})
-    accessibleName: UiHelpers.safeString(item ? item.title : "")
+    title: UiHelpers.safeString(item ? item.title : "")
     property bool isVideo: false
     property var host: null
     property bool wasDownloaded: false
     property bool wasFavorite: false
+    // Set for an item of a playlist's list: an entry takes it out, as a swipe to the left does.
+    property string playlistId: ""
+
+    function _removeFromPlaylist() {
+        close()
+        PlaylistManager.removeFromPlaylist(playlistId, MediaActions.itemId(item))
+        UiHelpers.showCustomSnackBar(qsTr("Removido de la playlist"))
+    }
 
     function _info() {
         close()
@@ -61,30 +69,32 @@ LiquidGlassBottomSheet {
         }
     }
 
+    // Which item it is about; not an entry (the keys pass it by).
     Row {
-        height: 80
-        leftPadding: Theme.spaceXl
-        rightPadding: Theme.spaceXl
-        spacing: 14
+        width: menu.availableWidth
+        height: 64
+        leftPadding: Theme.spaceL
+        rightPadding: Theme.spaceL
+        spacing: Theme.spaceM
         SmartImage {
             anchors.verticalCenter: parent.verticalCenter
-            width: 56
-            height: 56
+            width: 44
+            height: 44
             address: Platform.imageUrl(menu.item)
             fit: "contain"
             borderRadius: 8
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: menu.width - 56 - 14 - 40
-            spacing: Theme.spaceXs
+            width: menu.availableWidth - 44 - Theme.spaceM - 2 * Theme.spaceL
+            spacing: 2
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(menu.item.title)
                 textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontLabel
+                font.pixelSize: Theme.fontItem
                 font.bold: true
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
@@ -99,23 +109,32 @@ LiquidGlassBottomSheet {
             }
         }
     }
-    Rectangle { height: 1; color: Theme.white10 }
-    MenuRow { objectName: "infoEntry"; iconName: "info_outline"; text: qsTr("Información"); onClicked: menu._info() }
-    MenuRow {
+    MenuSeparator {}
+    GlassMenuItem { objectName: "infoEntry"; iconName: "info_outline"; text: qsTr("Información"); onTriggered: menu._info() }
+    GlassMenuItem {
         objectName: "favoriteEntry"
         iconName: menu.wasFavorite ? "favorite" : "favorite_border"
         iconColor: menu.wasFavorite ? Theme.accent : Theme.text
         text: menu.wasFavorite ? qsTr("Quitar de Favoritos") : qsTr("Agregar a Favoritos")
-        onClicked: menu._favorite()
+        onTriggered: menu._favorite()
     }
-    MenuRow { objectName: "playlistEntry"; iconName: "playlist_add"; text: qsTr("Agregar a Playlist"); onClicked: menu._playlist() }
-    MenuRow {
+    GlassMenuItem { objectName: "playlistEntry"; iconName: "playlist_add"; text: qsTr("Agregar a Playlist"); onTriggered: menu._playlist() }
+    GlassMenuItem {
         objectName: "downloadEntry"
         iconName: menu.wasDownloaded ? "delete" : "download"
         iconColor: menu.wasDownloaded ? Theme.error : Theme.download
         textColor: iconColor
         text: menu.wasDownloaded ? qsTr("Eliminar descarga") : qsTr("Descargar")
-        onClicked: menu._download()
+        onTriggered: menu._download()
     }
-    Item { height: 100 }
+    GlassMenuItem {
+        objectName: "removeFromPlaylistEntry"
+        visible: menu.playlistId !== ""
+        height: visible ? implicitHeight : 0
+        iconName: "remove_circle_outline"
+        iconColor: Theme.error
+        textColor: Theme.error
+        text: qsTr("Quitar de la playlist")
+        onTriggered: menu._removeFromPlaylist()
+    }
 }

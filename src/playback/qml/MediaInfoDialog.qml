@@ -10,6 +10,9 @@ LiquidGlassDialog {
     property var item: ({})
     property bool isVideo: false
     readonly property var values: MediaActions.infoValues(item, isVideo)
+    // Its name for screen readers (the heading below is drawn by titleContent), and which item.
+    title: qsTr("Información")
+    accessibleDescription: values.title
 
     titleContent: [
         MaterialIcon { name: dlg.isVideo ? "video_library" : "audiotrack"; color: Theme.accent; size: 26 },

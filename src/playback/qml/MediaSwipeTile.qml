@@ -19,6 +19,8 @@ SwipeDelegate {
     property string swipeConfirmTitle: qsTr("¿Borrar descarga?")
     property string swipeConfirmText: qsTr("Se eliminará el archivo de tu dispositivo.")
     property bool swipeEnabled: true
+    // The playlist whose list shows the tile: its menu can take the item out of it.
+    property string playlistId: ""
     // The action of a completed swipe is running.
     property bool actionRunning: false
 
@@ -46,7 +48,9 @@ SwipeDelegate {
                                              qsTr("Se eliminará el archivo de tu dispositivo."))
     }
     function pressFavorite() { MediaActions.toggleFavorite(media) }
-    function pressMore() { return MediaActions.showMediaContextMenu(tile, media, isVideo) }
+    // The item menu: beside at (a button; the tile when none), at a point of the window or at
+    // the pointer ("pointer").
+    function pressMore(at) { return MediaActions.showMediaContextMenu(tile, media, isVideo, at, playlistId) }
 
     // A swipe reached its end: "right" (add to a playlist) or "left" (download or delete).
     function completeSwipe(direction) {
@@ -83,7 +87,12 @@ SwipeDelegate {
     padding: Theme.spaceS
     swipe.enabled: swipeEnabled
     swipe.onCompleted: completeSwipe(swipe.position > 0 ? "right" : "left")
-    onPressAndHold: pressMore()
+    onPressAndHold: pressMore("pointer")
+    // A right click opens the menu at the pointer, as a long press does.
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint) => tile.pressMore(eventPoint.scenePosition)
+    }
 
     background: Rectangle {
         radius: 14

@@ -93,4 +93,10 @@ SwipeDelegate {
         value: row.media
         when: inner.item !== null
     }
+    Binding {
+        target: inner.item
+        property: "playlistId"
+        value: row.playlistId
+        when: inner.item !== null
+    }
 }

@@ -6,6 +6,8 @@ import Brelta.Ui
 // "Sin Conexión": the item is not downloaded and there is no connection.
 LiquidGlassDialog {
     id: dlg
+    // Its name for screen readers (the heading below is drawn by titleContent).
+    title: qsTr("Sin Conexión")
     titleContent: [
         MaterialIcon { name: "wifi_off"; color: Theme.warning; size: 26 },
         Label {

@@ -37,10 +37,11 @@ Row {
         }
     }
     GlassIconButton {
+        id: moreButton
         objectName: "moreButton"
         anchors.verticalCenter: parent.verticalCenter
         iconName: "more_vert"
         tooltip: qsTr("Más opciones")
-        onClicked: buttons.tile.pressMore()
+        onClicked: buttons.tile.pressMore(moreButton)
     }
 }

@@ -213,26 +213,32 @@ Item {
                     }
                 }
                 GlassIconButton {
+                    id: speedButton
+                    objectName: "speedButton"
                     iconName: "speed"
                     iconSize: 20
                     onClicked: {
                         controls.touch()
-                        speedMenu.popup()
+                        UiHelpers.popupMenu(speedMenu, speedButton)
                     }
-                    Menu {
+                    // One speed of several: radio marks.
+                    GlassMenu {
                         id: speedMenu
+                        objectName: "speedMenu"
+                        title: qsTr("Velocidad")
+                        implicitWidth: 160
                         Repeater {
                             // Each speed with the player it applies to: the items are delegates,
                             // out of reach of the controls' id.
                             model: controls.speeds.map(function(rate) {
                                 return { rate: rate, player: controls.player }
                             })
-                            MenuItem {
+                            GlassMenuItem {
                                 id: speedItem
                                 required property var modelData
                                 text: modelData.rate + "x"
-                                checkable: true
-                                checked: !!modelData.player && Math.abs(modelData.player.playbackRate - modelData.rate) < 0.01
+                                radio: true
+                                chosen: !!modelData.player && Math.abs(modelData.player.playbackRate - modelData.rate) < 0.01
                                 onTriggered: if (modelData.player) modelData.player.playbackRate = modelData.rate
                             }
                         }

@@ -15,6 +15,8 @@ Popup {
     signal languageSelected(string code, string vernacular)
     property var languages: AppData.allLanguages || []
     property bool destroyOnClose: false
+    // The element it was opened from: the focus goes back there once it closes.
+    property Item opener: null
 
     property string _searchQuery: ""
     readonly property var texts: SL.sheetTexts()
@@ -49,8 +51,15 @@ Popup {
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.fadeMs } }
 
+    // The search field has the focus from the start: typing filters at once, and screen readers
+    // read the sheet's title with it.
+    onAboutToShow: {
+        UiHelpers.popupOpening(sheet, opener)
+        search.focus = true
+    }
     // The search text is not kept between openings.
     onClosed: {
+        UiHelpers.popupClosed(sheet)
         search.text = ""
         if (destroyOnClose)
             sheet.destroy()

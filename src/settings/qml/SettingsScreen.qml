@@ -325,20 +325,21 @@ Page {
                     title: page.t("video_quality")
                     subtitle: page.qualityName(AppData.videoQuality)
                     chevron: true
-                    onClicked: qualityMenu.popup(qualityRow, qualityRow.width - qualityMenu.width - 14, qualityRow.height)
-                    Menu {
+                    onClicked: UiHelpers.popupMenu(qualityMenu, qualityRow)
+                    // One quality of several: radio marks.
+                    GlassMenu {
                         id: qualityMenu
                         objectName: "videoQualityMenu"
+                        title: page.t("video_quality")
                         Repeater {
                             model: page.videoQualities.map(function(q) { return { key: q, name: page.qualityName(q) } })
-                            MenuItem {
+                            GlassMenuItem {
                                 id: qualityItem
                                 required property var modelData
                                 objectName: "quality_" + qualityItem.modelData.key
                                 text: qualityItem.modelData.name
-                                checkable: true
-                                checked: AppData.videoQuality === qualityItem.modelData.key
-                                Accessible.name: text
+                                radio: true
+                                chosen: AppData.videoQuality === qualityItem.modelData.key
                                 onTriggered: AppData.videoQuality = qualityItem.modelData.key
                             }
                         }

@@ -13,6 +13,8 @@ LiquidGlassDialog {
     signal answered(bool yes)
 
     destroyOnClose: true
+    // Read out at once, question and text, as an alert is.
+    accessibleRole: Accessible.AlertMessage
 
     function answer(yes) {
         if (_answered)

@@ -8,6 +8,10 @@ import QtQuick.Controls
 AbstractButton {
     id: control
     Accessible.onPressAction: clicked()
+    // Enter (the main one and the keypad's) presses it as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    focusPolicy: Qt.StrongFocus
     FocusRing { radius: 12 }
     property bool filled: false
     property color fillColor: Theme.accent

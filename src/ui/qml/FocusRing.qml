@@ -6,14 +6,17 @@ import QtQuick.Templates as T
 //   Item { activeFocusOnTab: true; FocusRing { radius: 12 } }
 Rectangle {
     id: ring
+    objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -2
     color: "transparent"
     border.color: Theme.accent
     border.width: 2
     // Controls tell keyboard focus from a click's; other items take the focus only from the keyboard.
+    // A control given the focus as a dialog opens shows it too: Enter presses it.
     readonly property T.Control _control: parent as T.Control
-    visible: _control ? _control.visualFocus : (parent ? parent.activeFocus : false)
+    visible: _control ? _control.visualFocus || (_control.activeFocus && _control.focusReason === Qt.PopupFocusReason)
+                      : (parent ? parent.activeFocus : false)
     z: 100
 
     onVisibleChanged: if (visible) _bringIntoView()

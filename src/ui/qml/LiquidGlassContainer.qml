@@ -6,7 +6,7 @@ import QtQuick
 //   LiquidGlassContainer {
 //       blur: 80; borderRadius: 24; padding: Theme.spaceXl; tintOpacity: 0.85
 //       blurSource: someItemBehind      // optional; inside a popup the window's content is used
-//       roundBottom: false              // square bottom corners (bottom sheets)
+//       roundBottom: false              // square bottom corners (sheets at the window's foot)
 //       Column { ... }                  // the child
 //   }
 // Size: give it a width (or anchors); its height follows the child (implicitHeight) unless set.

@@ -26,6 +26,15 @@ Popup {
     default property alias content: bodyHolder.data
     property bool destroyOnClose: false
     property real maxWidth: 440
+    // The control that takes the focus as it opens (Enter or Space presses it): the last action
+    // unless a dialog names another (its text field, its list).
+    property Item initialFocus: actionsRow.children.length > 0 ? actionsRow.children[actionsRow.children.length - 1] : null
+    // The element it was opened from: the focus goes back there once it closes.
+    property Item opener: null
+    // What screen readers call it: a dialog, or an alert for a question that wants an answer.
+    property int accessibleRole: Accessible.Dialog
+    // What they read after its name: its text, unless a dialog says more fitting words.
+    property string accessibleDescription: text
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -47,7 +56,23 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.fadeMs }
     }
 
-    onClosed: if (destroyOnClose) dialog.destroy()
+    // The focus moves inside as it opens, so that screen readers read the title and the text
+    // with the focused control; set before the popup takes the focus, so it lands there at once.
+    onAboutToShow: {
+        UiHelpers.popupOpening(dialog, opener)
+        if (initialFocus)
+            initialFocus.focus = true
+    }
+    onOpened: {
+        if (initialFocus && !UiHelpers.isInside(UiHelpers.activeFocusItem(_panel), _panel))
+            initialFocus.forceActiveFocus(Qt.PopupFocusReason)
+    }
+    onAboutToHide: UiHelpers.popupClosing(dialog)
+    onClosed: {
+        UiHelpers.popupClosed(dialog)
+        if (destroyOnClose)
+            dialog.destroy()
+    }
 
     // The panel is declared as a property, not as contentItem itself: contentItem is deferred,
     // and the aliases above reach ids inside the panel.
@@ -62,9 +87,9 @@ Popup {
         width: dialog.availableWidth
         // Screen readers announce the dialog by its title (a Popup is no Item, so it cannot
         // carry these itself).
-        Accessible.role: Accessible.Dialog
+        Accessible.role: dialog.accessibleRole
         Accessible.name: dialog.title
-        Accessible.description: dialog.text
+        Accessible.description: dialog.accessibleDescription
 
         ColumnLayout {
             id: column

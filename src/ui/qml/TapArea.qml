@@ -1,9 +1,11 @@
 import QtQuick
 
-// The pressable surface of a card or bar: a click or Enter/Space "taps" it, a long press or the
-// Menu key (Shift+F10 too) "holds" it. Screen readers see a button named `name`; Tab reaches it
-// and a ring shows where the keyboard is.
-//   TapArea { name: card.title; onTapped: card.open(); onHeld: card.showMenu() }
+// The pressable surface of a card or bar: a click or Enter/Space "taps" it, a long press, a
+// right click or the Menu key (Shift+F10 too) "holds" it. Screen readers see a button named
+// `name`; Tab reaches it and a ring shows where the keyboard is.
+//   TapArea { name: card.title; onTapped: card.open(); onHeld: (at) => card.showMenu(at) }
+// at is where the pointer held it, in the window's coordinates (a menu opens there), or null
+// from the keyboard (a menu opens at the card).
 MouseArea {
     id: area
     property string name: ""
@@ -11,14 +13,20 @@ MouseArea {
     property int role: Accessible.Button
     property real ringRadius: 14
     signal tapped()
-    signal held()
+    signal held(var at)
 
     anchors.fill: parent
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     activeFocusOnTab: enabled && visible
 
-    onClicked: area.tapped()
-    onPressAndHold: area.held()
+    acceptedButtons: Qt.LeftButton | Qt.RightButton
+    onClicked: (mouse) => {
+        if (mouse.button === Qt.RightButton)
+            area.held(area.mapToItem(null, mouse.x, mouse.y))
+        else
+            area.tapped()
+    }
+    onPressAndHold: (mouse) => { if (mouse.button === Qt.LeftButton) area.held(area.mapToItem(null, mouse.x, mouse.y)) }
 
     Accessible.role: role
     Accessible.name: name
@@ -28,7 +36,7 @@ MouseArea {
     Keys.onSpacePressed: (event) => { if (!event.isAutoRepeat) area.tapped() }
     Keys.onReturnPressed: area.tapped()
     Keys.onEnterPressed: area.tapped()
-    Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; area.held() } }
+    Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; area.held(null) } }
 
     FocusRing { radius: area.ringRadius }
 }

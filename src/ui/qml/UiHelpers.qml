@@ -197,9 +197,186 @@ QtObject {
         const dlg = comp.createObject(_rootOf(host), props)
         if (!dlg)
             return null
+        // Closed, it gives the focus back to the element that opened it.
+        if (dlg.opener !== undefined && dlg.opener === null)
+            dlg.opener = host
         lastDialog = dlg
         dlg.open()
         return dlg
+    }
+
+    // Creates a menu from its component and opens it: at a point of the window (a click's
+    // scenePosition), at the pointer ("pointer"), or below the element given (a button, a tile;
+    // host when none). It lives in the window, as a dialog does, and gives the focus back to that
+    // element (host at a point) when it closes.
+    function openMenu(host, comp: Component, properties, at) {
+        const root = _rootOf(host)
+        const props = properties || {}
+        if (props.destroyOnClose === undefined)
+            props.destroyOnClose = true
+        if (!comp || comp.status === Component.Error || !root) {
+            console.warn(log, "Menu failed to load: " + (comp ? comp.errorString() : "no component"))
+            return null
+        }
+        const menu = comp.createObject(root, props)
+        if (!menu)
+            return null
+        lastDialog = menu
+        popupMenu(menu, host, at)
+        return menu
+    }
+
+    // Opens a menu at a point of the window, at the pointer ("pointer") or below an element
+    // (host when none), coming back to the element's focusable part once it closes.
+    function popupMenu(menu, host, at) {
+        const element = isAlive(at) ? at : null
+        const beside = element || host
+        menu.opener = beside
+        const root = _rootOf(beside)
+        if (at === "pointer") {
+            menu.popup()
+            return
+        }
+        if (!element && at && typeof at.x === "number" && typeof at.y === "number") {
+            menu.popup(root, at.x, at.y)
+            return
+        }
+        // Placed in the window's coordinates, so that the menu does not depend on the element
+        // (a list may drop its row while the menu is open).
+        const p = beside.mapToItem(root, 0, beside.height)
+        menu.popup(root, p.x, p.y)
+    }
+
+    // ---- focus around popups ----------------------------------------------------------------
+    // Qt gives the focus to the window when a popup closes; a keyboard or screen reader user
+    // would then have to find their place again. Every dialog, sheet and menu of the program
+    // calls popupOpening() as it opens and popupClosed() once it has closed: the focus goes back
+    // to the control it was opened from. A popup opened from a popup that is closing (a dialog
+    // chosen in a menu: popupClosing() was called as it began to close) gives it back to the
+    // first popup's opener.
+    // The open popups in the order they opened: [{popup, targets, handOver}], targets the
+    // controls to give the focus back to, the first one still there winning; handOver while a
+    // popup that has just begun to close passes them on.
+    property var _openPopups: []
+
+    // The item with the keyboard focus in the window of probe (any item of that window).
+    function activeFocusItem(probe) {
+        try {
+            return probe && probe.Window ? probe.Window.activeFocusItem : null
+        } catch (e) {
+            return null
+        }
+    }
+
+    function isInside(item, ancestor) {
+        if (!item || !ancestor)
+            return false
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // The element that takes the focus for item: item itself when it takes it from Tab, else
+    // the first of its children that does.
+    function focusableIn(item) {
+        if (!isAlive(item))
+            return null
+        if (item.activeFocusOnTab === true && item.visible && item.enabled)
+            return item
+        const kids = item.children || []
+        for (let i = 0; i < kids.length; ++i) {
+            const found = focusableIn(kids[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function _popupRoot(popup) {
+        try {
+            return popup && popup.contentItem ? popup.contentItem.parent : null
+        } catch (e) {
+            return null
+        }
+    }
+
+    function _indexOfPopupHolding(item) {
+        for (let i = 0; i < _openPopups.length; ++i) {
+            if (isInside(item, _popupRoot(_openPopups[i].popup)))
+                return i
+        }
+        return -1
+    }
+
+    // opener: the element that opened it (may be null): the focus goes back to the focused
+    // control inside it, or to its first focusable part.
+    function popupOpening(popup, opener) {
+        const focused = activeFocusItem(popup.parent)
+        // A popup gone without closing (its page destroyed with it) is forgotten.
+        const rest = _openPopups.filter(function(r) {
+            return r.popup !== popup && helpers.isAlive(r.popup) && r.popup.visible
+        })
+        let targets = []
+        let owner = -1
+        for (let i = 0; i < rest.length; ++i) {
+            if (isInside(focused, _popupRoot(rest[i].popup)))
+                owner = i
+        }
+        // The toolkit takes the focus from a popup as soon as it starts closing: one opened right
+        // then (by the same handler, or the promise it started) comes from its entry.
+        let closing = -1
+        for (let i = 0; i < rest.length; ++i) {
+            if (rest[i].handOver === true)
+                closing = i
+        }
+        if (owner >= 0) {
+            targets = [focused].concat(rest[owner].targets)
+        } else if (closing >= 0) {
+            targets = rest[closing].targets
+        } else {
+            const preferred = focusableIn(opener)
+            if (preferred)
+                targets = [isInside(focused, opener) ? focused : preferred]
+            else if (focused)
+                targets = [focused]
+        }
+        _openPopups = rest.concat([{ popup: popup, targets: targets }])
+    }
+
+    function popupClosing(popup) {
+        for (let i = 0; i < _openPopups.length; ++i) {
+            if (_openPopups[i].popup === popup) {
+                const record = _openPopups[i]
+                record.handOver = true
+                Qt.callLater(function() { record.handOver = false })
+            }
+        }
+    }
+
+    function popupClosed(popup) {
+        let index = -1
+        for (let i = 0; i < _openPopups.length; ++i) {
+            if (_openPopups[i].popup === popup)
+                index = i
+        }
+        if (index < 0)
+            return
+        const record = _openPopups[index]
+        _openPopups = _openPopups.filter(function(r) { return r.popup !== popup })
+        // A popup opened after this one has the focus (a dialog chosen in this menu): it gives
+        // it back itself.
+        const holder = _indexOfPopupHolding(activeFocusItem(popup.parent))
+        if (holder >= index)
+            return
+        for (let i = 0; i < record.targets.length; ++i) {
+            const t = record.targets[i]
+            if (isAlive(t) && t.visible && t.enabled) {
+                t.forceActiveFocus(Qt.PopupFocusReason)
+                return
+            }
+        }
     }
 
     // Asks yes or no; resolves true only for the yes button.
