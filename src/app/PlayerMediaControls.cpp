@@ -65,6 +65,16 @@ void PlayerMediaControls::followVideoController() {
 void PlayerMediaControls::onPosition() {
     const qint64 position = positionMs();
     const qint64 at = Clock::nowMs();
+    // A new track starts at its own place: that is no seek.
+    const QString id = video()      ? itemId(m_player->currentVideoItem())
+                       : hasAudio() ? itemId(m_player->currentAudioItem())
+                                    : QString();
+    if (id != m_lastTrackId) {
+        m_lastTrackId = id;
+        m_lastPositionMs = position;
+        m_lastPositionAt = at;
+        return;
+    }
     const qint64 expected = m_lastPositionMs + (status() == Status::Playing ? at - m_lastPositionAt : 0);
     m_lastPositionMs = position;
     m_lastPositionAt = at;

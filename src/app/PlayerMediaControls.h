@@ -54,4 +54,5 @@ private:
     // A position that moves by more than the time that passed was a seek (slider, keys, a new track).
     qint64 m_lastPositionMs = 0;
     qint64 m_lastPositionAt = 0; // Clock::nowMs() of that position
+    QString m_lastTrackId;       // the item that position belongs to
 };
