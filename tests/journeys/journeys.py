@@ -1192,6 +1192,45 @@ def local_addresses_stay_closed(s):
     assert not any(p.get("playing") for p in s.player("audio", since=played)), s.player("audio", since=played)
 
 
+# ---- desktop player controls, play state and console (mpris) -------------------------------
+
+def repeated_console_lines(lines):
+    """The console lines (not the player's own reports) that came more than once, with counts; lines
+    that differ only in an address they name count as the same line."""
+    counts = {}
+    for line in lines:
+        if not line.strip() or line.startswith("player:"):
+            continue
+        key = re.sub(r"[a-z]+://\S+", "<address>", line)
+        counts[key] = counts.get(key, 0) + 1
+    return {line: n for line, n in counts.items() if n > 1}
+
+
+@journey
+def browsing_console_stays_quiet(s):
+    # Twice: the second start shows its pictures from the picture cache.
+    for start in range(2):
+        if start:
+            s.restart()
+            s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+        else:
+            start_accepted(s)
+        s.find(re.compile("^Puerto dorado$"), role=pyatspi.ROLE_LABEL, timeout=20)
+        open_category(s, "Audio", AUDIO_CATEGORY)
+        tile(s, AUDIO_TITLES[0])
+        s.key("Escape")
+        s.absent(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+        open_category(s, "Video", VIDEO_CATEGORY)
+        tile(s, VIDEO_TITLES[0])
+        s.key("Escape")
+        s.absent(VIDEO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+        tab(s, "Inicio")
+        s.find(re.compile("^Puerto dorado$"), role=pyatspi.ROLE_LABEL, timeout=20)
+        repeated = repeated_console_lines(s.app.output())
+        assert not repeated, "start %d: lines repeated on the console:\n%s" % (start + 1, "\n".join(
+            "%d x %s" % (n, line) for line, n in sorted(repeated.items(), key=lambda kv: -kv[1])))
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))
