@@ -114,7 +114,8 @@ Item {
         fillMode: root.fit === "contain" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         // Decoded at the size it is shown in device pixels: artwork is mostly larger than its
         // tile, and every decoded picture stays in memory while its tile exists.
-        sourceSize: root._decodeSize
+        sourceSize.width: root._decodeSize.width
+        sourceSize.height: root._decodeSize.height
         source: root.address === "" || !root._sized ? ""
               : root.isNetwork ? root.address
               : root._fileExists ? Platform.localFileUrl(root.address) : ""
