@@ -98,10 +98,12 @@ def audio_tile_mini_bar_reopens(s):
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
     seek = s.find("Posición del audio")
     before = s.value(seek)
+    # The page's title says what the audio does: paused now.
+    s.find("EN PAUSA", role=pyatspi.ROLE_LABEL)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
-    s.absent("REPRODUCIENDO")
+    s.absent("EN PAUSA")
     s.press("Abrir reproductor: " + AUDIO_TITLES[1])
-    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.find("EN PAUSA", role=pyatspi.ROLE_LABEL)
     after = s.value(s.find("Posición del audio"))
     assert abs(after - before) < 300, "reopening moved the position from %s to %s" % (before, after)
     p = s.player("audio")
@@ -109,6 +111,7 @@ def audio_tile_mini_bar_reopens(s):
     played = s.mark()
     s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
 
 
 VIDEO_CATEGORY = "Películas"
@@ -1229,6 +1232,80 @@ def browsing_console_stays_quiet(s):
         repeated = repeated_console_lines(s.app.output())
         assert not repeated, "start %d: lines repeated on the console:\n%s" % (start + 1, "\n".join(
             "%d x %s" % (n, line) for line, n in sorted(repeated.items(), key=lambda kv: -kv[1])))
+
+
+def mpris_set(name, value, interface="org.mpris.MediaPlayer2"):
+    from gi.repository import GLib
+    mpris_call("Set", "org.freedesktop.DBus.Properties",
+               GLib.Variant("(ssv)", (interface, name, GLib.Variant("b", value))))
+
+
+def mpris_root_property(name):
+    from gi.repository import GLib
+    reply = mpris_call("Get", "org.freedesktop.DBus.Properties",
+                       GLib.Variant("(ss)", ("org.mpris.MediaPlayer2", name)))
+    return reply.unpack()[0]
+
+
+@journey
+def audio_says_what_it_does(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    played = s.mark()
+    s.press(tile(s, AUDIO_TITLES[2]))  # 5 s, the next to last of its queue
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[2], playing=True)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("EN PAUSA", role=pyatspi.ROLE_LABEL)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("En pausa", role=pyatspi.ROLE_LABEL)
+    # The desktop's Stop stops and keeps the item in the mini bar; its Play starts it again.
+    mpris_call("Stop")
+    s.find("Detenido", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: mpris_property("PlaybackStatus") == "Stopped", 10, what="MPRIS to say Stopped")
+    assert mpris_property("Metadata")["xesam:title"] == AUDIO_TITLES[2]
+    s.find("Abrir reproductor: " + AUDIO_TITLES[2])
+    played = s.mark()
+    mpris_call("Play")
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[2], playing=True)
+    s.find("Reproduciendo ahora", role=pyatspi.ROLE_LABEL)
+    # The last item of the queue: nothing comes after it, and when it has played the queue has
+    # ended, as the mini bar and the page say.
+    mpris_call("Next")
+    s.wait_player("audio", title=AUDIO_TITLES[3], playing=True)
+    wait_until(lambda: mpris_property("CanGoNext") is False, 10, what="no next at the end of the queue")
+    s.find("Terminado", role=pyatspi.ROLE_LABEL, timeout=20)
+    wait_until(lambda: mpris_property("PlaybackStatus") == "Stopped", 10, what="MPRIS to say Stopped at the end")
+    s.press("Abrir reproductor: " + AUDIO_TITLES[3])
+    s.find("TERMINADO", role=pyatspi.ROLE_LABEL)
+    assert not s.shown("REPRODUCIENDO")
+    played = s.mark()
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[3], playing=True)
+
+
+@journey
+def video_end_and_full_screen_from_the_desktop(s):
+    start_accepted(s)
+    assert mpris_root_property("CanSetFullscreen") is False
+    open_paused_video(s, VIDEO_TITLES[0])
+    # The desktop may make the open video page fill the screen, and sees it do so.
+    wait_until(lambda: mpris_root_property("CanSetFullscreen") is True, 10, what="full screen offered")
+    mpris_set("Fullscreen", True)
+    s.find("Salir de pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Siguientes Videos")
+    wait_until(lambda: mpris_root_property("Fullscreen") is True, 10, what="MPRIS to say full screen")
+    mpris_set("Fullscreen", False)
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: mpris_root_property("Fullscreen") is False, 10, what="MPRIS to say windowed")
+    # Paused near its start, a step of 10 s goes past the end of this 4-second video: that is
+    # its end, and the list moves on to the next video, without the decoder's complaints.
+    begun = s.mark()
+    s.press(video_control(s, "Adelantar 10 segundos", role=pyatspi.ROLE_PUSH_BUTTON))
+    s.wait_player("video", since=begun, title=VIDEO_TITLES[1], playing=True)
+    wait_until(lambda: video_position(s) > 300, 10, what="the next video playing")
+    noise = [l for l in s.app.output()[begun:] if "CRITICAL" in l or "data flow" in l or "segment" in l]
+    assert not noise, "the decoder complained:\n" + "\n".join(noise)
 
 
 def main(argv):
