@@ -1265,6 +1265,9 @@ def audio_says_what_it_does(s):
     wait_until(lambda: mpris_property("PlaybackStatus") == "Stopped", 10, what="MPRIS to say Stopped")
     assert mpris_property("Metadata")["xesam:title"] == AUDIO_TITLES[2]
     s.find("Abrir reproductor: " + AUDIO_TITLES[2])
+    metadata = mpris_property("Metadata")
+    assert metadata.get("xesam:album") == AUDIO_CATEGORY, metadata
+    assert metadata.get("xesam:artist") == [AUDIO_CATEGORY], metadata
     played = s.mark()
     mpris_call("Play")
     s.wait_player("audio", since=played, title=AUDIO_TITLES[2], playing=True)
@@ -1289,6 +1292,14 @@ def video_end_and_full_screen_from_the_desktop(s):
     start_accepted(s)
     assert mpris_root_property("CanSetFullscreen") is False
     open_paused_video(s, VIDEO_TITLES[0])
+    # The card names the video's category (not its key) as album and artist, and its file.
+    wait_until(lambda: mpris_property("Metadata").get("xesam:title") == VIDEO_TITLES[0], 10,
+               what="MPRIS to show the video")
+    metadata = mpris_property("Metadata")
+    assert metadata.get("xesam:album") == VIDEO_CATEGORY, metadata
+    assert metadata.get("xesam:artist") == [VIDEO_CATEGORY], metadata
+    assert metadata.get("xesam:url", "").startswith(s.server.origin + "/media/"), metadata
+    assert metadata.get("mpris:length", 0) > 0, metadata
     # The desktop may make the open video page fill the screen, and sees it do so.
     wait_until(lambda: mpris_root_property("CanSetFullscreen") is True, 10, what="full screen offered")
     mpris_set("Fullscreen", True)
