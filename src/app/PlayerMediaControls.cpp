@@ -90,7 +90,8 @@ void PlayerMediaControls::onSeek(qint64 positionMs) {
 
 MediaControlTarget::Status PlayerMediaControls::status() const {
     if (VideoPlayerController* v = video()) {
-        if (v->isPlaying())
+        // An ended video whose list goes on is handing over to the next one, which starts by itself.
+        if (v->isPlaying() || (v->isFinished() && m_player->hasNextVideo()))
             return Status::Playing;
         // Stopped, or the last video of its list has ended: there is nothing to resume.
         if (m_player->isVideoStopped() || (v->isFinished() && !m_player->hasNextVideo()))

@@ -4,6 +4,7 @@
 #include "app/PlayerMediaControls.h"
 #include "platform/MprisService.h"
 #include "playback/MediaPlayerManager.h"
+#include "playback/VideoPlayerController.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -51,6 +52,21 @@ class TestMprisPlayerctl : public QObject {
                        QStringLiteral("sine=frequency=%1:duration=%2").arg(frequency).arg(seconds), "-c:a",
                        "libmp3lame", "-b:a", "64k", path(id + ".mp3")});
     }
+    bool makeVideo(const QString& id, int seconds) {
+        return ffmpeg({"-f", "lavfi", "-i",
+                       QStringLiteral("testsrc=size=160x90:rate=25:duration=%1").arg(seconds), "-f", "lavfi",
+                       "-i", QStringLiteral("sine=frequency=330:duration=%1").arg(seconds), "-c:v", "libx264",
+                       "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path(id + ".mp4")});
+    }
+    static QVariantMap video(const QString& id) {
+        return QVariantMap{{"guid", id},
+                           {"title", "Video " + id},
+                           {"type", "video"},
+                           {"files", QVariantList{QVariantMap{
+                                         {"label", "720p"},
+                                         {"progressiveDownloadURL", "http://127.0.0.1:9/" + id + ".mp4"}}}}};
+    }
+
     static QVariantMap song(const QString& id) {
         return QVariantMap{{"guid", id},
                            {"title", "Song " + id},
@@ -118,11 +134,13 @@ private slots:
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test needs a session bus");
         QVERIFY(m_dir.isValid());
         QVERIFY2(makeSong("a", 30, 440) && makeSong("b", 20, 660), "ffmpeg could not make the songs");
+        QVERIFY2(makeVideo("v1", 2) && makeVideo("v2", 3), "ffmpeg could not make the videos");
 
         m_mgr = std::make_unique<MediaPlayerManager>();
         const QString root = m_dir.path();
-        m_mgr->setLocalPathLookup([root](QString id, bool) -> QCoro::Task<QString> {
-            co_return root + QLatin1Char('/') + id + QStringLiteral(".mp3");
+        m_mgr->setLocalPathLookup([root](QString id, bool isVideo) -> QCoro::Task<QString> {
+            co_return root + QLatin1Char('/') + id +
+                (isVideo ? QStringLiteral(".mp4") : QStringLiteral(".mp3"));
         });
         m_controls = std::make_unique<PlayerMediaControls>(m_mgr.get());
         m_service = std::make_unique<MprisService>(m_controls.get());
@@ -280,7 +298,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(playerctl({"status"}), QStringLiteral("Playing"), kWaitMs);
         QVERIFY(playerctl({"position"}).toDouble() < 1.5);
     }
+
+    // One video ending hands over to the next of its list: the desktop sees the new track once,
+    // never a stop or "no track" in between; the last one ending is a stop.
+    void fromVideoToVideo() {
+        QPointer<VideoPlayerController> first = m_mgr->createVideoController(path("v1.mp4"));
+        QVERIFY(QCoro::waitFor(first->initializeAsync()));
+        const QVariantList list{video("v1"), video("v2")};
+        QCoro::waitFor(m_mgr->playVideoAsync(list.at(0).toMap(), first, list));
+        QTRY_COMPARE_WITH_TIMEOUT(playerctl({"metadata", "title"}), QStringLiteral("Video v1"), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(playerctl({"status"}), QStringLiteral("Playing"), kWaitMs);
+        settle();
+        takeSignals();
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_mgr->currentVideoItem().value("guid").toString(), QStringLiteral("v2"),
+                                  kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(playerctl({"metadata", "title"}), QStringLiteral("Video v2"), kWaitMs);
+        settle();
+        const QList<BusSignal> handover = takeSignals();
+        QList<BusSignal> changes;
+        for (const BusSignal& s : handover)
+            if (s.member == QLatin1String("PropertiesChanged"))
+                changes.append(s);
+        QVERIFY(!changes.isEmpty());
+        for (const BusSignal& s : changes) {
+            QVERIFY2(!s.body.contains(QStringLiteral("\"Stopped\"")) &&
+                         !s.body.contains(QStringLiteral("\"Paused\"")) &&
+                         !s.body.contains(QStringLiteral("NoTrack")),
+                     qPrintable(s.body));
+        }
+        int metadata = 0;
+        for (const BusSignal& s : changes)
+            metadata += s.body.contains(QStringLiteral("\"Metadata\"")) ? 1 : 0;
+        QCOMPARE(metadata, 1);
+
+        // The last of the list ends: nothing plays now.
+        QTRY_COMPARE_WITH_TIMEOUT(playerctl({"status"}), QStringLiteral("Stopped"), kWaitMs);
+        QCOMPARE(playerctl({"metadata", "title"}), QStringLiteral("Video v2"));
+        QCoro::waitFor(m_mgr->stopVideoAsync(true));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestMprisPlayerctl)
+QTEST_MAIN(TestMprisPlayerctl)
 #include "tst_mprisplayerctl.moc"
