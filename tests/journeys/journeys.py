@@ -443,12 +443,12 @@ def choose_content_language(s, words, name, vernacular, code):
 # What the interface says in each language, where the journey below reads it.
 INTERFACE = {
     "E": dict(tabs=["Home", "Audio", "Video", "Collection"], featured="RECOMMENDED", open_player="Open player: ",
-              now_playing="NOW PLAYING", position="Audio position", minimise="Minimise",
+              paused_title="PAUSED", position="Audio position", minimise="Minimise",
               category="Melodies of Hope", category_buttons=["Shuffle play", "Download all"],
               new_playlist="New Playlist", settings="Settings", content_language="Content language",
               search_hint="Search language..."),
     "S": dict(tabs=["Inicio", "Audio", "Video", "Colección"], featured="RECOMENDADO", open_player="Abrir reproductor: ",
-              now_playing="REPRODUCIENDO", position="Posición del audio", minimise="Minimizar",
+              paused_title="EN PAUSA", position="Posición del audio", minimise="Minimizar",
               category=AUDIO_CATEGORY, category_buttons=["Reproducir en aleatorio", "Descargar todo"],
               new_playlist="Nueva Playlist", settings="Configuración", content_language="Idioma de contenido",
               search_hint="Buscar idioma..."),
@@ -463,10 +463,11 @@ def interface_speaks(s, words):
     tab(s, words["tabs"][0])
     s.find(words["featured"], role=pyatspi.ROLE_LABEL, timeout=20)
     s.press(re.compile("^" + re.escape(words["open_player"] + AUDIO_TITLES[1]) + "$"))
-    s.find(words["now_playing"], role=pyatspi.ROLE_LABEL)
+    # The audio is paused: the page says so.
+    s.find(words["paused_title"], role=pyatspi.ROLE_LABEL)
     s.find(words["position"])
     s.press(words["minimise"], role=pyatspi.ROLE_PUSH_BUTTON)
-    s.absent(words["now_playing"])
+    s.absent(words["paused_title"])
     open_category(s, words["tabs"][1], words["category"])
     for name in words["category_buttons"]:
         s.find(name, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
@@ -487,7 +488,7 @@ def interface_follows_the_language(s):
     s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
-    s.absent("REPRODUCIENDO")
+    s.absent("EN PAUSA")
     s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     interface_speaks(s, INTERFACE["S"])
