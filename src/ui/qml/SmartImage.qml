@@ -49,10 +49,15 @@ Item {
     property size _decodeSize: Qt.size(0, 0)
     onWidthChanged: _settleLater()
     onHeightChanged: _settleLater()
+    // A timer of its own rather than Qt.callLater: it goes with the element, so a call can never
+    // reach an element already destroyed (a language change rebuilds the pages).
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: root._settle()
+    }
     function _settleLater() {
-        // Qt.callLater is a function-valued property; called as the function it holds.
-        const later = Qt.callLater
-        later(root._settle)
+        settle.restart()
     }
     function _settle() {
         _decodeSize = Qt.size(Math.max(1, width) * Screen.devicePixelRatio,
