@@ -535,6 +535,18 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Reproducir</source>
         <translation>Abspielen</translation>
     </message>
+    <message>
+        <source>EN PAUSA</source>
+        <translation>PAUSIERT</translation>
+    </message>
+    <message>
+        <source>DETENIDO</source>
+        <translation>GESTOPPT</translation>
+    </message>
+    <message>
+        <source>TERMINADO</source>
+        <translation>BEENDET</translation>
+    </message>
 </context>
 <context>
     <name>HomeHero</name>
@@ -1034,6 +1046,18 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Abrir reproductor: %1</source>
         <translation>Player öffnen: %1</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Detenido</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Terminado</source>
+        <translation>Beendet</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,18 @@ This cannot be undone.</translation>
         <source>Reproducir</source>
         <translation>Play</translation>
     </message>
+    <message>
+        <source>EN PAUSA</source>
+        <translation>PAUSED</translation>
+    </message>
+    <message>
+        <source>DETENIDO</source>
+        <translation>STOPPED</translation>
+    </message>
+    <message>
+        <source>TERMINADO</source>
+        <translation>ENDED</translation>
+    </message>
 </context>
 <context>
     <name>HomeHero</name>
@@ -1034,6 +1046,18 @@ This cannot be undone.</translation>
     <message>
         <source>Abrir reproductor: %1</source>
         <translation>Open player: %1</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Detenido</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Terminado</source>
+        <translation>Ended</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,18 @@ Cette action est irréversible.</translation>
         <source>Reproducir</source>
         <translation>Lire</translation>
     </message>
+    <message>
+        <source>EN PAUSA</source>
+        <translation>EN PAUSE</translation>
+    </message>
+    <message>
+        <source>DETENIDO</source>
+        <translation>ARRÊTÉ</translation>
+    </message>
+    <message>
+        <source>TERMINADO</source>
+        <translation>TERMINÉ</translation>
+    </message>
 </context>
 <context>
     <name>HomeHero</name>
@@ -1034,6 +1046,18 @@ Cette action est irréversible.</translation>
     <message>
         <source>Abrir reproductor: %1</source>
         <translation>Ouvrir le lecteur : %1</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Detenido</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Terminado</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>

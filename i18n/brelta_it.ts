@@ -535,6 +535,18 @@ Questa azione non può essere annullata.</translation>
         <source>Reproducir</source>
         <translation>Riproduci</translation>
     </message>
+    <message>
+        <source>EN PAUSA</source>
+        <translation>IN PAUSA</translation>
+    </message>
+    <message>
+        <source>DETENIDO</source>
+        <translation>FERMATO</translation>
+    </message>
+    <message>
+        <source>TERMINADO</source>
+        <translation>TERMINATO</translation>
+    </message>
 </context>
 <context>
     <name>HomeHero</name>
@@ -1034,6 +1046,18 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Abrir reproductor: %1</source>
         <translation>Apri lettore: %1</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Detenido</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>Terminado</source>
+        <translation>Terminato</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,18 @@ Esta ação não pode ser desfeita.</translation>
         <source>Reproducir</source>
         <translation>Reproduzir</translation>
     </message>
+    <message>
+        <source>EN PAUSA</source>
+        <translation>PAUSADO</translation>
+    </message>
+    <message>
+        <source>DETENIDO</source>
+        <translation>PARADO</translation>
+    </message>
+    <message>
+        <source>TERMINADO</source>
+        <translation>TERMINADO</translation>
+    </message>
 </context>
 <context>
     <name>HomeHero</name>
@@ -1034,6 +1046,18 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Abrir reproductor: %1</source>
         <translation>Abrir player: %1</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Detenido</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Terminado</source>
+        <translation>Terminado</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "catalog/Artwork.h"
 #include "catalog/CatalogJson.h"
+#include "catalog/JwApiService.h"
 #include "platform/Clock.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/VideoPlayerController.h"
@@ -19,6 +20,10 @@ PlayerMediaControls::PlayerMediaControls(MediaPlayerManager* player, std::functi
     connect(player, &MediaPlayerManager::changed, this, &MediaControlTarget::stateChanged);
     connect(player, &MediaPlayerManager::audioDurationChanged, this, &MediaControlTarget::stateChanged);
     connect(player, &MediaPlayerManager::audioPositionChanged, this, &PlayerMediaControls::onPosition);
+    connect(player, &MediaPlayerManager::audioSeeked, this, [this](qint64 positionMs) {
+        if (!video())
+            onSeek(positionMs);
+    });
     connect(player, &MediaPlayerManager::videoControllerChanged, this,
             &PlayerMediaControls::followVideoController);
     followVideoController();
@@ -48,6 +53,11 @@ void PlayerMediaControls::followVideoController() {
         connect(controller, &VideoPlayerController::playbackStateChanged, this,
                 &MediaControlTarget::stateChanged);
         connect(controller, &VideoPlayerController::positionChanged, this, &PlayerMediaControls::onPosition);
+        connect(controller, &VideoPlayerController::seeked, this, [this, controller](qint64 positionMs) {
+            if (video() == controller)
+                onSeek(positionMs);
+        });
+        connect(controller, &VideoPlayerController::finishedChanged, this, &MediaControlTarget::stateChanged);
     }
     emit stateChanged();
 }
@@ -55,6 +65,16 @@ void PlayerMediaControls::followVideoController() {
 void PlayerMediaControls::onPosition() {
     const qint64 position = positionMs();
     const qint64 at = Clock::nowMs();
+    // A new track starts at its own place: that is no seek.
+    const QString id = video()      ? itemId(m_player->currentVideoItem())
+                       : hasAudio() ? itemId(m_player->currentAudioItem())
+                                    : QString();
+    if (id != m_lastTrackId) {
+        m_lastTrackId = id;
+        m_lastPositionMs = position;
+        m_lastPositionAt = at;
+        return;
+    }
     const qint64 expected = m_lastPositionMs + (status() == Status::Playing ? at - m_lastPositionAt : 0);
     m_lastPositionMs = position;
     m_lastPositionAt = at;
@@ -62,27 +82,58 @@ void PlayerMediaControls::onPosition() {
         emit seeked(position * 1000);
 }
 
+void PlayerMediaControls::onSeek(qint64 positionMs) {
+    m_lastPositionMs = positionMs;
+    m_lastPositionAt = Clock::nowMs();
+    emit seeked(positionMs * 1000);
+}
+
 MediaControlTarget::Status PlayerMediaControls::status() const {
-    if (VideoPlayerController* v = video())
-        return v->isPlaying() ? Status::Playing : Status::Paused;
-    if (hasAudio())
-        return m_player->isAudioPlaying() ? Status::Playing : Status::Paused;
+    if (VideoPlayerController* v = video()) {
+        // An ended video whose list goes on is handing over to the next one, which starts by itself.
+        if (v->isPlaying() || (v->isFinished() && m_player->hasNextVideo()))
+            return Status::Playing;
+        // Stopped, or the last video of its list has ended: there is nothing to resume.
+        if (m_player->isVideoStopped() || (v->isFinished() && !m_player->hasNextVideo()))
+            return Status::Stopped;
+        return Status::Paused;
+    }
+    if (hasAudio()) {
+        const QString state = m_player->audioState();
+        if (state == QLatin1String("playing"))
+            return Status::Playing;
+        if (state == QLatin1String("paused"))
+            return Status::Paused;
+    }
     return Status::Stopped;
 }
 
 MediaControlTarget::Track PlayerMediaControls::track() const {
     Track t;
     QVariantMap item;
-    if (video()) {
+    // An item carries only its category's key; its name is in the catalogue's answers.
+    auto categoryName = [&item] {
+        return JwApiService::cachedCategoryName(safeString(item.value(QStringLiteral("primaryCategory"))));
+    };
+    if (VideoPlayerController* v = video()) {
         item = m_player->currentVideoItem();
-        // A video carries only its category's key; the audio queue has the name it plays from.
-        t.album = safeString(item.value(QStringLiteral("primaryCategory")));
+        t.album = categoryName();
+        t.url = v->source();
     } else if (hasAudio()) {
         item = m_player->currentAudioItem();
+        // The audio queue has the name it plays from (a category, a playlist).
         t.album = m_player->playlistName().toString();
+        if (t.album.isEmpty())
+            t.album = categoryName();
+        t.url = QUrl(m_player->currentAudioSource());
     } else {
         return t;
     }
+    // The catalogue names no artist: the category stands in, as the desktop's cards want one.
+    const QString category = categoryName();
+    const QString artist = category.isEmpty() ? t.album : category;
+    if (!artist.isEmpty())
+        t.artists = QStringList{artist};
     t.id = itemId(item);
     t.title = safeString(item.value(QStringLiteral("title")));
     const QString art = Artwork::getImageUrl(item);
@@ -109,13 +160,21 @@ qint64 PlayerMediaControls::positionUs() const {
 }
 
 double PlayerMediaControls::volume() const {
-    return m_player ? m_player->volume() : 1.0;
+    if (!m_player)
+        return 1.0;
+    // Muted is silent, whatever the slider says.
+    return m_player->muted() ? 0.0 : m_player->volume();
 }
 
 bool PlayerMediaControls::canGoNext() const {
     if (video())
         return m_player->hasNextVideo();
-    return hasAudio() && m_player->audioPlaylist().size() > 1;
+    if (!hasAudio())
+        return false;
+    const qsizetype length = m_player->audioPlaylist().size();
+    if (m_player->isShuffle())
+        return length > 1;
+    return m_player->currentAudioIndex() + 1 < length;
 }
 
 bool PlayerMediaControls::canGoPrevious() const {
@@ -127,6 +186,19 @@ bool PlayerMediaControls::canSeek() const {
     return durationMs() > 0;
 }
 
+bool PlayerMediaControls::fullscreen() const {
+    return m_player && m_player->isVideoFullScreen();
+}
+
+bool PlayerMediaControls::canSetFullscreen() const {
+    return m_player && m_player->hasVideoPage();
+}
+
+void PlayerMediaControls::setFullscreen(bool on) {
+    if (m_player)
+        m_player->requestVideoFullScreen(on);
+}
+
 void PlayerMediaControls::playPause() {
     if (video())
         m_player->togglePlayVideo();
@@ -135,7 +207,8 @@ void PlayerMediaControls::playPause() {
 }
 
 void PlayerMediaControls::play() {
-    if (status() == Status::Paused)
+    // From stopped or ended too: the item starts again.
+    if (status() != Status::Playing)
         playPause();
 }
 
@@ -145,13 +218,11 @@ void PlayerMediaControls::pause() {
 }
 
 void PlayerMediaControls::stop() {
-    if (VideoPlayerController* v = video()) {
-        // The video page stays open: stopping is pausing at the start.
-        v->pause();
-        v->seek(0);
-    } else if (hasAudio()) {
-        m_player->stopAudio();
-    }
+    // The video page and the audio queue stay: play starts the item again from its start.
+    if (video())
+        m_player->stopVideoPlayback();
+    else if (hasAudio())
+        m_player->haltAudioAsync();
 }
 
 void PlayerMediaControls::next() {
@@ -177,8 +248,12 @@ void PlayerMediaControls::setPositionUs(qint64 positionUs) {
 }
 
 void PlayerMediaControls::setVolume(double volume) {
-    if (m_player)
-        m_player->setVolume(volume);
+    if (!m_player)
+        return;
+    // Asking for sound is asking to hear it.
+    if (volume > 0 && m_player->muted())
+        m_player->setMuted(false);
+    m_player->setVolume(volume);
 }
 
 void PlayerMediaControls::raise() {

@@ -23,6 +23,8 @@ public:
     bool canGoNext() const override;
     bool canGoPrevious() const override;
     bool canSeek() const override;
+    bool fullscreen() const override;
+    bool canSetFullscreen() const override;
 
     void playPause() override;
     void play() override;
@@ -32,6 +34,7 @@ public:
     void previous() override;
     void setPositionUs(qint64 positionUs) override;
     void setVolume(double volume) override;
+    void setFullscreen(bool on) override;
     void raise() override;
 
 private:
@@ -41,6 +44,9 @@ private:
     qint64 durationMs() const;
     void followVideoController();
     void onPosition();
+    // A seek the program or a client asked for: announced at once, and the place the position's
+    // tick is measured from.
+    void onSeek(qint64 positionMs);
 
     QPointer<MediaPlayerManager> m_player;
     std::function<void()> m_raise;
@@ -48,4 +54,5 @@ private:
     // A position that moves by more than the time that passed was a seek (slider, keys, a new track).
     qint64 m_lastPositionMs = 0;
     qint64 m_lastPositionAt = 0; // Clock::nowMs() of that position
+    QString m_lastTrackId;       // the item that position belongs to
 };

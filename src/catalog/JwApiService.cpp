@@ -307,6 +307,28 @@ void JwApiService::resetForTest() {
     g_timeoutMs = kDefaultTimeoutMs;
 }
 
+QString JwApiService::cachedCategoryName(const QString& key) {
+    if (key.isEmpty())
+        return QString();
+    const QString prefix = g_language + QStringLiteral("_");
+    const QJsonObject own = g_apiCache.value(prefix + key).value(QStringLiteral("category")).toObject();
+    if (own.value(QStringLiteral("key")).toString() == key && own.value(QStringLiteral("name")).isString())
+        return own.value(QStringLiteral("name")).toString();
+    for (auto it = g_apiCache.cbegin(); it != g_apiCache.cend(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        const QJsonObject category = it.value().value(QStringLiteral("category")).toObject();
+        const QJsonArray subcategories = category.value(QStringLiteral("subcategories")).toArray();
+        for (const QJsonValue& sub : subcategories) {
+            const QJsonObject entry = sub.toObject();
+            if (entry.value(QStringLiteral("key")).toString() == key &&
+                entry.value(QStringLiteral("name")).isString())
+                return entry.value(QStringLiteral("name")).toString();
+        }
+    }
+    return QString();
+}
+
 int JwApiService::cachedEntryCount() {
     return int(g_apiCache.size());
 }

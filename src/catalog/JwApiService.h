@@ -36,6 +36,11 @@ public:
     static QCoro::Task<QJsonArray> fetchLatestVideos();
     static QCoro::Task<QJsonArray> fetchFeaturedVideos();
 
+    // The name of the category with this key as the remembered answers of the current language
+    // give it (the category's own answer, else an entry of another's subcategories); empty when
+    // none names it. No request is made.
+    static QString cachedCategoryName(const QString& key);
+
     // Limit for each request to the catalogue service (also used by the languages request).
     static int timeoutMs();
     static void setTimeoutMsForTest(int ms);

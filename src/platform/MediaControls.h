@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // What the desktop's player controls (media keys, the shell's player applet) may see and do of
@@ -16,7 +17,9 @@ public:
     struct Track {
         QString id; // the item's identity; empty when nothing is loaded
         QString title;
-        QString album; // the category or playlist it plays from
+        QString album;       // the category or playlist it plays from
+        QStringList artists; // who made it; the category's name when the catalogue names no one
+        QUrl url;            // the file or address that plays
         QUrl artUrl;
         qint64 lengthUs = 0;
         bool operator==(const Track&) const = default;
@@ -32,6 +35,9 @@ public:
     virtual bool canGoNext() const = 0;
     virtual bool canGoPrevious() const = 0;
     virtual bool canSeek() const = 0;
+    // The video picture fills the screen; it can be asked for only while a video page is open.
+    virtual bool fullscreen() const { return false; }
+    virtual bool canSetFullscreen() const { return false; }
 
     virtual void playPause() = 0;
     virtual void play() = 0;
@@ -42,12 +48,15 @@ public:
     // Moves the position to this place (clamped to the track by the implementation).
     virtual void setPositionUs(qint64 positionUs) = 0;
     virtual void setVolume(double volume) = 0;
+    virtual void setFullscreen(bool on) { Q_UNUSED(on); }
     // Brings the program's window to the front.
     virtual void raise() = 0;
 
 signals:
-    // Any of status, track, volume or the can-flags may have changed (not the position's tick).
+    // Any of status, track, volume, full screen or the can-flags may have changed (not the
+    // position's tick).
     void stateChanged();
-    // The position jumped (a seek, a new track), not its normal advance.
+    // A seek moved the position (the program's, a client's, or a jump of the player's own), not
+    // its normal advance.
     void seeked(qint64 positionUs);
 };

@@ -10,6 +10,19 @@
 MprisRootAdaptor::MprisRootAdaptor(MediaControlTarget* target, MprisObject* parent)
     : QDBusAbstractAdaptor(parent), m_target(target) {}
 
+bool MprisRootAdaptor::fullscreen() const {
+    return m_target && m_target->fullscreen();
+}
+
+void MprisRootAdaptor::setFullscreen(bool on) {
+    if (m_target && m_target->canSetFullscreen())
+        m_target->setFullscreen(on);
+}
+
+bool MprisRootAdaptor::canSetFullscreen() const {
+    return m_target && m_target->canSetFullscreen();
+}
+
 void MprisRootAdaptor::Raise() {
     if (m_target)
         m_target->raise();
@@ -40,6 +53,15 @@ QVariantMap MprisPlayerAdaptor::metadataOf(const MediaControlTarget::Track& trac
         m.insert(QStringLiteral("mpris:length"), qlonglong(track.lengthUs));
     m.insert(QStringLiteral("xesam:title"), track.title);
     m.insert(QStringLiteral("xesam:album"), track.album);
+    // A list, as the desktop's cards read it; an empty name is no artist.
+    QStringList artists;
+    for (const QString& artist : track.artists)
+        if (!artist.isEmpty())
+            artists.append(artist);
+    if (!artists.isEmpty())
+        m.insert(QStringLiteral("xesam:artist"), artists);
+    if (!track.url.isEmpty())
+        m.insert(QStringLiteral("xesam:url"), track.url.toString());
     if (!track.artUrl.isEmpty())
         m.insert(QStringLiteral("mpris:artUrl"), track.artUrl.toString());
     return m;
@@ -126,11 +148,9 @@ void MprisPlayerAdaptor::Seek(qlonglong offsetUs) {
     if (__builtin_add_overflow(m_target->positionUs(), offsetUs, &target))
         target = offsetUs > 0 ? std::numeric_limits<qint64>::max() : 0;
     target = std::max<qint64>(target, 0);
-    // Seeking past the end moves on to the next track, as a player's own seek bar would.
-    if (length > 0 && target > length) {
-        m_target->next();
-        return;
-    }
+    // Past the end is the end: the player then does what it does when the track ends.
+    if (length > 0)
+        target = std::min(target, length);
     m_target->setPositionUs(target);
 }
 

@@ -30,7 +30,7 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString DesktopEntry READ desktopEntry)
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
-    Q_PROPERTY(bool Fullscreen READ fullscreen)
+    Q_PROPERTY(bool Fullscreen READ fullscreen WRITE setFullscreen)
     Q_PROPERTY(bool CanSetFullscreen READ canSetFullscreen)
 public:
     MprisRootAdaptor(MediaControlTarget* target, MprisObject* parent);
@@ -43,8 +43,10 @@ public:
     QString desktopEntry() const { return QStringLiteral("app.brelta.Brelta"); }
     QStringList supportedUriSchemes() const { return {}; }
     QStringList supportedMimeTypes() const { return {}; }
-    bool fullscreen() const { return false; }
-    bool canSetFullscreen() const { return false; }
+    bool fullscreen() const;
+    // Only an open video page can fill the screen; a request otherwise is ignored.
+    void setFullscreen(bool on);
+    bool canSetFullscreen() const;
 
 public slots:
     void Raise();

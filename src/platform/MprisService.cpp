@@ -2,6 +2,7 @@
 
 #include "platform/MprisAdaptors.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QLoggingCategory>
 
@@ -14,9 +15,11 @@ const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTra
 
 MprisService::MprisService(MediaControlTarget* target, QObject* parent)
     : QObject(parent), m_target(target), m_object(new MprisObject(this)),
-      m_player(new MprisPlayerAdaptor(target, m_object)) {
+      m_player(new MprisPlayerAdaptor(target, m_object)),
+      m_root(new MprisRootAdaptor(target, m_object)) { // both owned by m_object
     Q_ASSERT(target);
-    new MprisRootAdaptor(target, m_object); // owned by m_object, like the player's
+    m_flush.setSingleShot(true);
+    connect(&m_flush, &QTimer::timeout, this, &MprisService::flush);
     connect(target, &MediaControlTarget::stateChanged, this, &MprisService::onStateChanged);
     connect(target, &MediaControlTarget::seeked, m_player,
             [this](qint64 positionUs) { emit m_player->Seeked(positionUs); });
@@ -42,22 +45,35 @@ bool MprisService::start(const QDBusConnection& bus) {
                            << connection.lastError().message();
         return false;
     }
-    if (!connection.registerService(serviceName)) {
-        qCWarning(lcMpris) << "MPRIS: the name" << serviceName << "is taken, another Brelta may be running";
-        connection.unregisterObject(objectPath);
-        return false;
+    // The first program takes the plain name; another one running beside it is told apart by its
+    // process id, as the MPRIS naming asks.
+    QString name = serviceName;
+    if (!connection.registerService(name)) {
+        name = instanceName(QCoreApplication::applicationPid());
+        if (!connection.registerService(name)) {
+            qCWarning(lcMpris) << "MPRIS: the names" << serviceName << "and" << name << "are taken";
+            connection.unregisterObject(objectPath);
+            return false;
+        }
     }
     m_bus = connection;
+    m_name = name;
     m_published = true;
     m_announced = announcedState();
+    m_announcedRoot = announcedRootState();
     return true;
+}
+
+QString MprisService::instanceName(qint64 pid) {
+    return serviceName + QStringLiteral(".instance") + QString::number(pid);
 }
 
 void MprisService::unpublish() {
     if (!m_published)
         return;
     m_published = false;
-    m_bus.unregisterService(serviceName);
+    m_flush.stop();
+    m_bus.unregisterService(m_name);
     m_bus.unregisterObject(objectPath);
 }
 
@@ -92,20 +108,57 @@ QVariantMap MprisService::announcedState() const {
     };
 }
 
+QVariantMap MprisService::announcedRootState() const {
+    return {
+        {QStringLiteral("Fullscreen"), m_root->fullscreen()},
+        {QStringLiteral("CanSetFullscreen"), m_root->canSetFullscreen()},
+    };
+}
+
 void MprisService::onStateChanged() {
     if (!m_published)
         return;
+    // The first change of an event starts the window; later ones ride along. A wait for a length
+    // is cut short by the next change, which may be that length.
+    if (!m_flush.isActive() || m_flush.remainingTime() > kCoalesceMs)
+        m_flush.start(kCoalesceMs);
+}
+
+void MprisService::flush() {
+    if (!m_published)
+        return;
     const QVariantMap now = announcedState();
+    const QVariantMap metadata = now.value(QStringLiteral("Metadata")).toMap();
+    const QVariantMap before = m_announced.value(QStringLiteral("Metadata")).toMap();
+    const QString trackKey = QStringLiteral("mpris:trackid");
+    const bool newTrack = metadata.value(trackKey) != before.value(trackKey) &&
+                          metadata.value(trackKey).value<QDBusObjectPath>() != trackPath(QString());
+    if (newTrack && !metadata.contains(QStringLiteral("mpris:length"))) {
+        // A new track's length arrives a moment after it starts; a stream may never have one.
+        if (!m_lengthWait.isValid())
+            m_lengthWait.start();
+        const qint64 left = kLengthWaitMs - m_lengthWait.elapsed();
+        if (left > 0) {
+            m_flush.start(int(left));
+            return;
+        }
+    }
+    m_lengthWait.invalidate();
+    announce(playerInterface, now, &m_announced);
+    announce(rootInterface, announcedRootState(), &m_announcedRoot);
+}
+
+void MprisService::announce(const QString& iface, const QVariantMap& now, QVariantMap* announced) {
     QVariantMap changed;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        if (m_announced.value(it.key()) != it.value())
+        if (announced->value(it.key()) != it.value())
             changed.insert(it.key(), it.value());
     }
     if (changed.isEmpty())
         return;
-    m_announced = now;
+    *announced = now;
     QDBusMessage signal = QDBusMessage::createSignal(
         objectPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
-    signal << playerInterface << changed << QStringList();
+    signal << iface << changed << QStringList();
     m_bus.send(signal);
 }

@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +85,10 @@ void MediaPlayerManager::connectAudioEvents() {
     AudioBackend* player = m_audioPlayer.get();
     connect(player, &AudioBackend::stateChanged, this, [this](AudioBackend::State state) {
         m_isAudioPlaying = state == AudioBackend::State::Playing;
+        if (m_isAudioPlaying) {
+            m_audioHalted = false;
+            m_audioEnded = false;
+        }
         publish();
     });
     connect(player, &AudioBackend::positionChanged, this, [this](qint64 position) {
@@ -101,7 +106,7 @@ void MediaPlayerManager::connectAudioEvents() {
         m_audioDuration = duration;
         publish();
     });
-    connect(player, &AudioBackend::completed, this, [this] { _playNextAudio(); });
+    connect(player, &AudioBackend::completed, this, [this] { _playNextAudio(true); });
 }
 
 // --- fields
@@ -112,6 +117,18 @@ QObject* MediaPlayerManager::offlineManagerObject() const {
 
 QVariant MediaPlayerManager::currentAudio() const {
     return m_hasAudio ? QVariant(m_currentAudio) : QVariant::fromValue(nullptr);
+}
+
+QString MediaPlayerManager::audioState() const {
+    if (!m_hasAudio)
+        return QString();
+    if (m_isAudioPlaying || m_audioStarting)
+        return QStringLiteral("playing");
+    if (m_audioEnded)
+        return QStringLiteral("ended");
+    if (m_audioHalted)
+        return QStringLiteral("stopped");
+    return QStringLiteral("paused");
 }
 
 QVariant MediaPlayerManager::playlistName() const {
@@ -153,13 +170,25 @@ void MediaPlayerManager::setRandomDraw(RandomDraw draw) {
 }
 
 void MediaPlayerManager::setCurrentAudio(const QVariantMap& item) {
+    // Another item's length and place are not this one's: unknown until its player reports them.
+    if (!m_hasAudio || itemId(item) != itemId(m_currentAudio)) {
+        m_audioDuration = 0;
+        m_audioPosition = 0;
+        m_audioSource.clear();
+    }
     m_currentAudio = item;
     m_hasAudio = true;
+    m_audioHalted = false;
+    m_audioEnded = false;
 }
 
 void MediaPlayerManager::clearCurrentAudio() {
     m_currentAudio.clear();
     m_hasAudio = false;
+    m_audioStarting = false;
+    m_audioHalted = false;
+    m_audioEnded = false;
+    m_audioSource.clear();
 }
 
 // --- audio
@@ -220,6 +249,21 @@ QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
     const QVariantMap item = m_currentAudio;
     QPointer<MediaPlayerManager> self(this);
     auto stale = [&] { return !self || m_disposed || request != m_audioRequest; };
+    // From here until the player has the source, the audio counts as playing: the stop of the
+    // previous source below is not a pause anyone asked for.
+    m_audioStarting = true;
+    m_audioHalted = false;
+    m_audioEnded = false;
+    publish();
+    struct Started {
+        std::function<void()> done;
+        ~Started() { done(); }
+    } started{[&] {
+        if (!stale()) {
+            m_audioStarting = false;
+            publish();
+        }
+    }};
 
     co_await m_audioPlayer->stop();
     if (stale())
@@ -231,6 +275,7 @@ QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
         if (stale())
             co_return;
         if (!path.isEmpty()) {
+            m_audioSource = QUrl::fromLocalFile(path).toString();
             const QString error = co_await m_audioPlayer->play(path);
             if (!self)
                 co_return;
@@ -269,6 +314,7 @@ QCoro::Task<> MediaPlayerManager::_playCurrentAudio() {
     }
     if (address.isEmpty())
         co_return;
+    m_audioSource = address;
     const QString error = co_await m_audioPlayer->play(address);
     if (!self)
         co_return;
@@ -293,13 +339,21 @@ int MediaPlayerManager::chooseShuffleIndex(int length, int current, const QList<
     }
 }
 
-void MediaPlayerManager::_playNextAudio() {
+void MediaPlayerManager::_playNextAudio(bool ended) {
     if (m_audioPlaylist.isEmpty() || m_disposed)
         return;
     const int length = int(m_audioPlaylist.size());
     if (!m_isShuffle) {
-        if (m_currentAudioIndex >= length - 1)
+        if (m_currentAudioIndex >= length - 1) {
+            // The queue played to its end; it stays, and play starts its last item again.
+            if (ended) {
+                m_audioEnded = true;
+                m_audioStarting = false;
+                m_isAudioPlaying = false;
+                publish();
+            }
             return;
+        }
         ++m_currentAudioIndex;
     } else if (length == 1) {
         m_currentAudioIndex = 0;
@@ -334,6 +388,10 @@ void MediaPlayerManager::playPreviousAudio() {
 void MediaPlayerManager::togglePlayAudio() {
     if (m_disposed)
         return;
+    if (m_hasAudio && (m_audioHalted || m_audioEnded)) {
+        _playCurrentAudio();
+        return;
+    }
     if (m_isAudioPlaying)
         m_audioPlayer->pause();
     else
@@ -341,8 +399,34 @@ void MediaPlayerManager::togglePlayAudio() {
 }
 
 void MediaPlayerManager::seekAudio(qint64 positionMs) {
-    if (!m_disposed)
-        m_audioPlayer->seek(positionMs);
+    if (m_disposed)
+        return;
+    positionMs = std::max<qint64>(0, positionMs);
+    if (m_hasAudio && m_audioDuration > 0 && positionMs >= m_audioDuration) {
+        // The decoder is never sent to the very end (GStreamer loses its segment there): the
+        // item ends here, as it would have by playing on.
+        ++m_audioRequest;
+        m_audioPlayer->stop();
+        _playNextAudio(true);
+        return;
+    }
+    m_audioPlayer->seek(positionMs);
+    emit audioSeeked(positionMs);
+}
+
+QCoro::Task<> MediaPlayerManager::haltAudioAsync() {
+    if (m_disposed || !m_hasAudio)
+        co_return;
+    QPointer<MediaPlayerManager> self(this);
+    ++m_audioRequest; // a start still waiting must not bring the audio back
+    co_await m_audioPlayer->stop();
+    if (!self || !m_hasAudio)
+        co_return;
+    m_audioStarting = false;
+    m_isAudioPlaying = false;
+    m_audioHalted = true;
+    m_audioEnded = false;
+    publish();
 }
 
 QCoro::Task<> MediaPlayerManager::stopAudioAsync() {
@@ -524,6 +608,7 @@ QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerCon
     m_videoController = incoming;
     m_isVideoMinimized = minimized;
     m_isVideoPlaying = true;
+    m_videoStopped = false;
     // Listen exactly once, however often the same player is handed over.
     disconnect(incoming, &VideoPlayerController::changed, this, &MediaPlayerManager::_onVideoStateChange);
     connect(incoming, &VideoPlayerController::changed, this, &MediaPlayerManager::_onVideoStateChange);
@@ -538,8 +623,10 @@ void MediaPlayerManager::_onVideoStateChange() {
     if (!m_videoController)
         return;
     const bool playing = m_videoController->isPlaying();
-    if (playing != m_isVideoPlaying) {
+    if (playing != m_isVideoPlaying || (playing && m_videoStopped)) {
         m_isVideoPlaying = playing;
+        if (playing)
+            m_videoStopped = false;
         publish();
     }
 }
@@ -615,6 +702,7 @@ QCoro::Task<> MediaPlayerManager::stopVideoAsync(bool forceDispose) {
     m_hasVideo = false;
     m_isVideoMinimized = false;
     m_isVideoPlaying = false;
+    m_videoStopped = false;
     publish();
 }
 
@@ -629,6 +717,36 @@ void MediaPlayerManager::togglePlayVideo() {
         m_videoController->pause();
     else
         m_videoController->play();
+}
+
+void MediaPlayerManager::stopVideoPlayback() {
+    if (!m_videoController || !m_hasVideo || m_disposed)
+        return;
+    m_videoController->pause();
+    m_videoController->seek(0);
+    m_videoStopped = true;
+    publish();
+}
+
+void MediaPlayerManager::reportVideoPage(QObject* page, bool fullScreen) {
+    if (!page)
+        return;
+    m_videoPage = page;
+    m_videoFullScreen = fullScreen;
+    publish();
+}
+
+void MediaPlayerManager::videoPageClosed(QObject* page) {
+    if (!page || page != m_videoPage)
+        return; // a page replaced by a newer one leaves the newer one's report alone
+    m_videoPage = nullptr;
+    m_videoFullScreen = false;
+    publish();
+}
+
+void MediaPlayerManager::requestVideoFullScreen(bool on) {
+    if (hasVideoPage())
+        emit videoFullScreenRequested(on);
 }
 
 void MediaPlayerManager::minimizeVideo() {

@@ -29,6 +29,9 @@ class MediaPlayerManager : public QObject {
     Q_PROPERTY(QVariantList audioPlaylist READ audioPlaylist NOTIFY audioPlaylistChanged)
     Q_PROPERTY(int currentAudioIndex READ currentAudioIndex NOTIFY currentAudioIndexChanged)
     Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY isAudioPlayingChanged)
+    // What the audio does: "playing" (starting counts), "paused", "stopped" (asked to stop, the
+    // queue kept), "ended" (the queue played to its end), or "" with no audio loaded.
+    Q_PROPERTY(QString audioState READ audioState NOTIFY audioStateChanged)
     Q_PROPERTY(bool isShuffle READ isShuffle NOTIFY isShuffleChanged)
     Q_PROPERTY(QVariant playlistName READ playlistName NOTIFY playlistNameChanged)
     Q_PROPERTY(double audioPosition READ audioPosition NOTIFY audioPositionChanged)
@@ -52,6 +55,11 @@ class MediaPlayerManager : public QObject {
     // The loudness chosen by the user (0..1, as a slider shows it) for audio and video alike.
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
+    // A video page is open (it reports itself), and whether it fills the screen.
+    Q_PROPERTY(bool hasVideoPage READ hasVideoPage NOTIFY hasVideoPageChanged)
+    Q_PROPERTY(bool isVideoFullScreen READ isVideoFullScreen NOTIFY isVideoFullScreenChanged)
+    // The video was stopped (paused at its start) rather than paused.
+    Q_PROPERTY(bool isVideoStopped READ isVideoStopped NOTIFY isVideoStoppedChanged)
 
 public:
     static constexpr int kMaxShuffleHistory = 5;
@@ -73,6 +81,13 @@ public:
     QVariantList audioPlaylist() const { return m_audioPlaylist; }
     int currentAudioIndex() const { return m_currentAudioIndex; }
     bool isAudioPlaying() const { return m_isAudioPlaying; }
+    QString audioState() const;
+    // A start is under way (the source is being looked up or loaded).
+    bool isAudioStarting() const { return m_audioStarting; }
+    bool isAudioStopped() const { return m_hasAudio && m_audioHalted; }
+    bool isAudioEnded() const { return m_hasAudio && m_audioEnded; }
+    // The file or address the current audio plays from (empty until it starts).
+    QString currentAudioSource() const { return m_audioSource; }
     bool isShuffle() const { return m_isShuffle; }
     QVariant playlistName() const;
     qint64 audioPosition() const { return m_audioPosition; }
@@ -101,6 +116,9 @@ public:
     void setVolume(double volume);
     bool muted() const { return m_muted; }
     void setMuted(bool muted);
+    bool hasVideoPage() const { return !m_videoPage.isNull(); }
+    bool isVideoFullScreen() const { return hasVideoPage() && m_videoFullScreen; }
+    bool isVideoStopped() const { return m_hasVideo && m_videoStopped; }
     // The player's gain for a slider's volume: sliders are perceptual, outputs linear.
     static double outputGain(double volume);
 
@@ -118,8 +136,13 @@ public:
                                                  const QVariant& sourceName = {});
     Q_INVOKABLE void playNextAudio();
     Q_INVOKABLE void playPreviousAudio();
+    // Plays or pauses; a stopped or ended audio starts its current item again from the start.
     Q_INVOKABLE void togglePlayAudio();
+    // A place at or past the end is the end of the item: the queue moves on as it would there.
     Q_INVOKABLE void seekAudio(qint64 positionMs);
+    // Stops the player and keeps the queue and its current item (the close button's stopAudio
+    // forgets them).
+    QCoro::Task<> haltAudioAsync();
     QCoro::Task<> stopAudioAsync();
     Q_INVOKABLE QCoro::QmlTask stopAudio();
     Q_INVOKABLE void toggleShuffle();
@@ -142,6 +165,14 @@ public:
     QCoro::Task<> stopVideoAsync(bool forceDispose = false);
     Q_INVOKABLE QCoro::QmlTask stopVideo(bool forceDispose = false);
     Q_INVOKABLE void togglePlayVideo();
+    // Pauses the video at its start, the page staying open; play goes on from there.
+    Q_INVOKABLE void stopVideoPlayback();
+    // The open video page tells what it shows; the last page to report is the open one until it
+    // reports its closing.
+    Q_INVOKABLE void reportVideoPage(QObject* page, bool fullScreen);
+    Q_INVOKABLE void videoPageClosed(QObject* page);
+    // Asks the open video page to fill the screen or leave it (videoFullScreenRequested).
+    void requestVideoFullScreen(bool on);
     // The next or previous video of the list the current one was opened from. Previous first
     // goes back to the start when the video has played more than 3 s.
     Q_INVOKABLE void playNextVideo();
@@ -180,11 +211,19 @@ signals:
     void videoQualityChanged();
     void volumeChanged();
     void mutedChanged();
+    void audioStateChanged();
+    void hasVideoPageChanged();
+    void isVideoFullScreenChanged();
+    void isVideoStoppedChanged();
+    void videoFullScreenRequested(bool on);
+    // A seek moved the audio's position (not its normal advance).
+    void audioSeeked(qint64 positionMs);
 
 private:
     void connectAudioEvents();
     QCoro::Task<> _playCurrentAudio();
-    void _playNextAudio();
+    // ended: the current item ended by itself, so the end of the queue is the end.
+    void _playNextAudio(bool ended = false);
     void _onVideoStateChange();
     void onVideoFinished();
     QCoro::Task<> _playFollowingVideo(QPointer<VideoPlayerController> finished, int step = 1);
@@ -209,6 +248,10 @@ private:
     QVariantList m_audioPlaylist;
     int m_currentAudioIndex = 0;
     bool m_isAudioPlaying = false;
+    bool m_audioStarting = false;
+    bool m_audioHalted = false;
+    bool m_audioEnded = false;
+    QString m_audioSource;
     bool m_isShuffle = false;
     QString m_playlistName;
     bool m_hasPlaylistName = false;
@@ -229,5 +272,8 @@ private:
     QString m_videoQuality = QStringLiteral("auto");
     double m_volume = 1.0;
     bool m_muted = false;
+    QPointer<QObject> m_videoPage;
+    bool m_videoFullScreen = false;
+    bool m_videoStopped = false;
     PropertyNotifier m_notifier{this, {"audioPosition", "lastPositionNotifyTime"}};
 };

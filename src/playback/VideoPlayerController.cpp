@@ -79,6 +79,8 @@ int VideoPlayerController::playbackState() const {
 }
 
 qint64 VideoPlayerController::position() const {
+    if (m_endedBySeek)
+        return duration();
     return m_player ? m_player->position() : 0;
 }
 
@@ -155,15 +157,21 @@ void VideoPlayerController::onStatus(QMediaPlayer::MediaStatus status) {
         emit bufferingChanged();
     }
     const bool atEnd = status == QMediaPlayer::EndOfMedia;
-    if (atEnd != m_finished) {
-        m_finished = atEnd;
-        emit finishedChanged();
-    }
+    if (atEnd)
+        m_endedBySeek = false; // the real end replaces the stand-in
+    setFinished(atEnd || m_endedBySeek);
     if (status == QMediaPlayer::InvalidMedia && m_error.isEmpty())
         setError(QStringLiteral("cannot play ") + m_source.toString());
     emit changed();
     if (atEnd)
         emit finished();
+}
+
+void VideoPlayerController::setFinished(bool finished) {
+    if (finished == m_finished)
+        return;
+    m_finished = finished;
+    emit finishedChanged();
 }
 
 QCoro::Task<bool> VideoPlayerController::initializeAsync() {
@@ -197,8 +205,12 @@ QCoro::QmlTask VideoPlayerController::initialize() {
 void VideoPlayerController::play() {
     if (!m_player || m_source.isEmpty())
         return;
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+    if (m_endedBySeek || m_player->mediaStatus() == QMediaPlayer::EndOfMedia) {
+        m_endedBySeek = false;
+        setFinished(false);
         m_player->setPosition(0); // play after the end starts over, as a user expects
+        emit seeked(0);
+    }
     m_player->play();
 }
 
@@ -208,8 +220,35 @@ void VideoPlayerController::pause() {
 }
 
 void VideoPlayerController::seek(qint64 positionMs) {
-    if (m_player)
-        m_player->setPosition(std::max<qint64>(0, positionMs));
+    if (!m_player)
+        return;
+    positionMs = std::max<qint64>(0, positionMs);
+    const qint64 length = m_player->duration();
+    if (length > 0 && positionMs >= length) {
+        endHere();
+        return;
+    }
+    if (m_endedBySeek) {
+        m_endedBySeek = false;
+        setFinished(m_player->mediaStatus() == QMediaPlayer::EndOfMedia);
+    }
+    m_player->setPosition(positionMs);
+    emit seeked(positionMs);
+}
+
+// GStreamer sent to the very end of a paused source loses its segment (criticals, then "Internal
+// data flow problem" and a restart near the beginning with broken pictures), so the decoder is
+// not moved at all: it pauses where it is and the item counts as ended.
+void VideoPlayerController::endHere() {
+    if (m_endedBySeek || m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        return;
+    m_endedBySeek = true;
+    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        m_player->pause();
+    setFinished(true);
+    emit positionChanged(duration());
+    emit changed();
+    emit finished();
 }
 
 QCoro::Task<> VideoPlayerController::releaseAsync() {

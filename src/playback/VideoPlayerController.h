@@ -75,8 +75,11 @@ public:
     QCoro::Task<bool> initializeAsync();
     Q_INVOKABLE QCoro::QmlTask initialize();
 
+    // After the end (reached or sought), play starts over.
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
+    // A place at or past the end is the end: the player pauses there and reports finished, as
+    // when it plays to its end.
     Q_INVOKABLE void seek(qint64 positionMs);
 
     // Stops and frees the player; later calls do nothing, and so does a second release.
@@ -108,6 +111,8 @@ signals:
     void outputsChanged();
     // The source played to its end.
     void finished();
+    // seek() moved the position there.
+    void seeked(qint64 positionMs);
 
 private:
     struct Output {
@@ -116,6 +121,8 @@ private:
     };
     void forwardFrame(const QVideoFrame& frame);
     void onStatus(QMediaPlayer::MediaStatus status);
+    void setFinished(bool finished);
+    void endHere();
     void setError(const QString& text);
     static QVideoSink* sinkOf(QObject* videoOutput);
 
@@ -129,6 +136,7 @@ private:
     bool m_initialized = false;
     bool m_buffering = false;
     bool m_finished = false;
+    bool m_endedBySeek = false; // a seek to the end stands for the end of media
     qreal m_rate = 1.0;
     bool m_muted = false;
     qreal m_volume = 1.0;

@@ -43,6 +43,25 @@ private slots:
                  QByteArray("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36"));
     }
 
+    // A category's name from the remembered answers (what the desktop's player shows for an item
+    // that carries only its category's key); no request is made for it.
+    void categoryNamesFromRememberedAnswers() {
+        QCOMPARE(JwApiService::cachedCategoryName("VODMovies"), QString());
+        QCoro::waitFor(JwApiService::fetchCategory("VideoOnDemand"));
+        const qsizetype asked = m_server->requests().size();
+        // Listed among another category's subcategories, before its own answer came.
+        QCOMPARE(JwApiService::cachedCategoryName("VODMovies"), QString("Películas"));
+        QCOMPARE(JwApiService::cachedCategoryName("VideoOnDemand"), QString("Video"));
+        QCoro::waitFor(JwApiService::fetchCategory("KingdomMelodies"));
+        QCOMPARE(JwApiService::cachedCategoryName("KingdomMelodies"), QString("Melodías de esperanza"));
+        QCOMPARE(JwApiService::cachedCategoryName("NoSuchKey"), QString());
+        QCOMPARE(JwApiService::cachedCategoryName(QString()), QString());
+        QCOMPARE(m_server->requests().size(), asked + 1); // only the fetch asked
+        // Another language's answers are not this one's names.
+        JwApiService::setLanguage("E");
+        QCOMPARE(JwApiService::cachedCategoryName("VODMovies"), QString());
+    }
+
     void notFoundThenListingFromTheServer() {
         m_server->setStatus("/mediator/v1/categories/E/VideoOnDemand", 404);
         JwApiService::setLanguage("E");

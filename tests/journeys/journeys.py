@@ -98,10 +98,12 @@ def audio_tile_mini_bar_reopens(s):
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
     seek = s.find("Posición del audio")
     before = s.value(seek)
+    # The page's title says what the audio does: paused now.
+    s.find("EN PAUSA", role=pyatspi.ROLE_LABEL)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
-    s.absent("REPRODUCIENDO")
+    s.absent("EN PAUSA")
     s.press("Abrir reproductor: " + AUDIO_TITLES[1])
-    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.find("EN PAUSA", role=pyatspi.ROLE_LABEL)
     after = s.value(s.find("Posición del audio"))
     assert abs(after - before) < 300, "reopening moved the position from %s to %s" % (before, after)
     p = s.player("audio")
@@ -109,6 +111,7 @@ def audio_tile_mini_bar_reopens(s):
     played = s.mark()
     s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
 
 
 VIDEO_CATEGORY = "Películas"
@@ -440,12 +443,12 @@ def choose_content_language(s, words, name, vernacular, code):
 # What the interface says in each language, where the journey below reads it.
 INTERFACE = {
     "E": dict(tabs=["Home", "Audio", "Video", "Collection"], featured="RECOMMENDED", open_player="Open player: ",
-              now_playing="NOW PLAYING", position="Audio position", minimise="Minimise",
+              paused_title="PAUSED", position="Audio position", minimise="Minimise",
               category="Melodies of Hope", category_buttons=["Shuffle play", "Download all"],
               new_playlist="New Playlist", settings="Settings", content_language="Content language",
               search_hint="Search language..."),
     "S": dict(tabs=["Inicio", "Audio", "Video", "Colección"], featured="RECOMENDADO", open_player="Abrir reproductor: ",
-              now_playing="REPRODUCIENDO", position="Posición del audio", minimise="Minimizar",
+              paused_title="EN PAUSA", position="Posición del audio", minimise="Minimizar",
               category=AUDIO_CATEGORY, category_buttons=["Reproducir en aleatorio", "Descargar todo"],
               new_playlist="Nueva Playlist", settings="Configuración", content_language="Idioma de contenido",
               search_hint="Buscar idioma..."),
@@ -460,10 +463,11 @@ def interface_speaks(s, words):
     tab(s, words["tabs"][0])
     s.find(words["featured"], role=pyatspi.ROLE_LABEL, timeout=20)
     s.press(re.compile("^" + re.escape(words["open_player"] + AUDIO_TITLES[1]) + "$"))
-    s.find(words["now_playing"], role=pyatspi.ROLE_LABEL)
+    # The audio is paused: the page says so.
+    s.find(words["paused_title"], role=pyatspi.ROLE_LABEL)
     s.find(words["position"])
     s.press(words["minimise"], role=pyatspi.ROLE_PUSH_BUTTON)
-    s.absent(words["now_playing"])
+    s.absent(words["paused_title"])
     open_category(s, words["tabs"][1], words["category"])
     for name in words["category_buttons"]:
         s.find(name, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
@@ -484,7 +488,7 @@ def interface_follows_the_language(s):
     s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("audio", title=AUDIO_TITLES[1], playing=False)
     s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
-    s.absent("REPRODUCIENDO")
+    s.absent("EN PAUSA")
     s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("Reproducir en aleatorio", role=pyatspi.ROLE_PUSH_BUTTON)
     interface_speaks(s, INTERFACE["S"])
@@ -1443,6 +1447,130 @@ def collection_menus_at_the_pointer_and_the_card(s):
     s.key("Return")
     wait_until(lambda: "KingdomMelodies" not in json.dumps(s.preferences().get("favorite_categories", [])),
                what="the category unpinned")
+
+
+# ---- desktop player controls, play state and console (mpris) -------------------------------
+
+def repeated_console_lines(lines):
+    """The console lines (not the player's own reports) that came more than once, with counts; lines
+    that differ only in an address they name count as the same line."""
+    counts = {}
+    for line in lines:
+        if not line.strip() or line.startswith("player:"):
+            continue
+        key = re.sub(r"[a-z]+://\S+", "<address>", line)
+        counts[key] = counts.get(key, 0) + 1
+    return {line: n for line, n in counts.items() if n > 1}
+
+
+@journey
+def browsing_console_stays_quiet(s):
+    # Twice: the second start shows its pictures from the picture cache.
+    for start in range(2):
+        if start:
+            s.restart()
+            s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+        else:
+            start_accepted(s)
+        s.find(re.compile("^Puerto dorado$"), role=pyatspi.ROLE_LABEL, timeout=20)
+        open_category(s, "Audio", AUDIO_CATEGORY)
+        tile(s, AUDIO_TITLES[0])
+        s.key("Escape")
+        s.absent(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+        open_category(s, "Video", VIDEO_CATEGORY)
+        tile(s, VIDEO_TITLES[0])
+        s.key("Escape")
+        s.absent(VIDEO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+        tab(s, "Inicio")
+        s.find(re.compile("^Puerto dorado$"), role=pyatspi.ROLE_LABEL, timeout=20)
+        repeated = repeated_console_lines(s.app.output())
+        assert not repeated, "start %d: lines repeated on the console:\n%s" % (start + 1, "\n".join(
+            "%d x %s" % (n, line) for line, n in sorted(repeated.items(), key=lambda kv: -kv[1])))
+
+
+def mpris_set(name, value, interface="org.mpris.MediaPlayer2"):
+    from gi.repository import GLib
+    mpris_call("Set", "org.freedesktop.DBus.Properties",
+               GLib.Variant("(ssv)", (interface, name, GLib.Variant("b", value))))
+
+
+def mpris_root_property(name):
+    from gi.repository import GLib
+    reply = mpris_call("Get", "org.freedesktop.DBus.Properties",
+                       GLib.Variant("(ss)", ("org.mpris.MediaPlayer2", name)))
+    return reply.unpack()[0]
+
+
+@journey
+def audio_says_what_it_does(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    played = s.mark()
+    s.press(tile(s, AUDIO_TITLES[2]))  # 5 s, the next to last of its queue
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[2], playing=True)
+    s.find("REPRODUCIENDO", role=pyatspi.ROLE_LABEL)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("EN PAUSA", role=pyatspi.ROLE_LABEL)
+    s.press("Minimizar", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("En pausa", role=pyatspi.ROLE_LABEL)
+    # The desktop's Stop stops and keeps the item in the mini bar; its Play starts it again.
+    mpris_call("Stop")
+    s.find("Detenido", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: mpris_property("PlaybackStatus") == "Stopped", 10, what="MPRIS to say Stopped")
+    assert mpris_property("Metadata")["xesam:title"] == AUDIO_TITLES[2]
+    s.find("Abrir reproductor: " + AUDIO_TITLES[2])
+    metadata = mpris_property("Metadata")
+    assert metadata.get("xesam:album") == AUDIO_CATEGORY, metadata
+    assert metadata.get("xesam:artist") == [AUDIO_CATEGORY], metadata
+    played = s.mark()
+    mpris_call("Play")
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[2], playing=True)
+    s.find("Reproduciendo ahora", role=pyatspi.ROLE_LABEL)
+    # The last item of the queue: nothing comes after it, and when it has played the queue has
+    # ended, as the mini bar and the page say.
+    mpris_call("Next")
+    s.wait_player("audio", title=AUDIO_TITLES[3], playing=True)
+    wait_until(lambda: mpris_property("CanGoNext") is False, 10, what="no next at the end of the queue")
+    s.find("Terminado", role=pyatspi.ROLE_LABEL, timeout=20)
+    wait_until(lambda: mpris_property("PlaybackStatus") == "Stopped", 10, what="MPRIS to say Stopped at the end")
+    s.press("Abrir reproductor: " + AUDIO_TITLES[3])
+    s.find("TERMINADO", role=pyatspi.ROLE_LABEL)
+    assert not s.shown("REPRODUCIENDO")
+    played = s.mark()
+    s.press("Reproducir", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[3], playing=True)
+
+
+@journey
+def video_end_and_full_screen_from_the_desktop(s):
+    start_accepted(s)
+    assert mpris_root_property("CanSetFullscreen") is False
+    open_paused_video(s, VIDEO_TITLES[0])
+    # The card names the video's category (not its key) as album and artist, and its file.
+    wait_until(lambda: mpris_property("Metadata").get("xesam:title") == VIDEO_TITLES[0], 10,
+               what="MPRIS to show the video")
+    metadata = mpris_property("Metadata")
+    assert metadata.get("xesam:album") == VIDEO_CATEGORY, metadata
+    assert metadata.get("xesam:artist") == [VIDEO_CATEGORY], metadata
+    assert metadata.get("xesam:url", "").startswith(s.server.origin + "/media/"), metadata
+    assert metadata.get("mpris:length", 0) > 0, metadata
+    # The desktop may make the open video page fill the screen, and sees it do so.
+    wait_until(lambda: mpris_root_property("CanSetFullscreen") is True, 10, what="full screen offered")
+    mpris_set("Fullscreen", True)
+    s.find("Salir de pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.absent("Siguientes Videos")
+    wait_until(lambda: mpris_root_property("Fullscreen") is True, 10, what="MPRIS to say full screen")
+    mpris_set("Fullscreen", False)
+    s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: mpris_root_property("Fullscreen") is False, 10, what="MPRIS to say windowed")
+    # Paused near its start, a step of 10 s goes past the end of this 4-second video: that is
+    # its end, and the list moves on to the next video, without the decoder's complaints.
+    begun = s.mark()
+    s.press(video_control(s, "Adelantar 10 segundos", role=pyatspi.ROLE_PUSH_BUTTON))
+    s.wait_player("video", since=begun, title=VIDEO_TITLES[1], playing=True)
+    wait_until(lambda: video_position(s) > 300, 10, what="the next video playing")
+    noise = [l for l in s.app.output()[begun:] if "CRITICAL" in l or "data flow" in l or "segment" in l]
+    assert not noise, "the decoder complained:\n" + "\n".join(noise)
 
 
 def main(argv):

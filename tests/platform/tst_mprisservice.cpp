@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,8 +24,12 @@ const QString kProps = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kTrackBase = QStringLiteral("/org/mpris/MediaPlayer2/Track/");
 const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
-const Track kTrack{QStringLiteral("c0ffee00-1234-4abc-9def-0123456789ab"), QStringLiteral("Morning Song"),
-                   QStringLiteral("Original Songs"), QUrl(QStringLiteral("https://img.example/a.jpg")),
+const Track kTrack{QStringLiteral("c0ffee00-1234-4abc-9def-0123456789ab"),
+                   QStringLiteral("Morning Song"),
+                   QStringLiteral("Original Songs"),
+                   {QStringLiteral("Original Songs")},
+                   QUrl(QStringLiteral("https://media.example/a.mp3")),
+                   QUrl(QStringLiteral("https://img.example/a.jpg")),
                    180'000'000};
 const QString kTrackPath = kTrackBase + QStringLiteral("c0ffee00_2D1234_2D4abc_2D9def_2D0123456789ab");
 
@@ -41,6 +46,8 @@ public:
         bool canGoNext = true;
         bool canGoPrevious = false;
         bool canSeek = true;
+        bool fullscreen = false;
+        bool canSetFullscreen = false;
     };
     State state;
     QStringList calls;
@@ -52,6 +59,9 @@ public:
     bool canGoNext() const override { return state.canGoNext; }
     bool canGoPrevious() const override { return state.canGoPrevious; }
     bool canSeek() const override { return state.canSeek; }
+    bool fullscreen() const override { return state.fullscreen; }
+    bool canSetFullscreen() const override { return state.canSetFullscreen; }
+    void setFullscreen(bool on) override { calls << QStringLiteral("setFullscreen %1").arg(on); }
 
     void playPause() override { calls << QStringLiteral("playPause"); }
     void play() override { calls << QStringLiteral("play"); }
@@ -127,6 +137,10 @@ class TestMprisService : public QObject {
             m.insert(QStringLiteral("mpris:length"), qlonglong(t.lengthUs));
         m.insert(QStringLiteral("xesam:title"), t.title);
         m.insert(QStringLiteral("xesam:album"), t.album);
+        if (!t.artists.isEmpty())
+            m.insert(QStringLiteral("xesam:artist"), t.artists);
+        if (!t.url.isEmpty())
+            m.insert(QStringLiteral("xesam:url"), t.url.toString());
         if (!t.artUrl.isEmpty())
             m.insert(QStringLiteral("mpris:artUrl"), t.artUrl.toString());
         return m;
@@ -179,16 +193,21 @@ private slots:
     }
 
     void secondServiceDoesNotStart_data() {
-        QTest::addColumn<bool>("ownConnection");
-        QTest::newRow("same connection: the object path is in use") << false;
-        QTest::newRow("another connection: the name is owned") << true;
+        QTest::addColumn<int>("connections");
+        QTest::newRow("same connection: the object path is in use") << 0;
+        QTest::newRow("both names owned elsewhere") << 2;
     }
 
     void secondServiceDoesNotStart() {
-        QFETCH(bool, ownConnection);
+        QFETCH(int, connections);
         const QString name = QStringLiteral("second-player");
-        QDBusConnection bus = ownConnection ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
-                                            : QDBusConnection::sessionBus();
+        const QString squatter = QStringLiteral("squatter");
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (connections > 0) {
+            bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+            QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, squatter);
+            QVERIFY(other.registerService(MprisService::instanceName(QCoreApplication::applicationPid())));
+        }
         {
             ScriptedTarget other;
             MprisService second(&other);
@@ -196,8 +215,10 @@ private slots:
             QVERIFY(!second.start(bus));
             QVERIFY(!second.isPublished());
         }
-        if (ownConnection)
+        if (connections > 0) {
             QDBusConnection::disconnectFromBus(name);
+            QDBusConnection::disconnectFromBus(squatter);
+        }
 
         // The failed one, gone, took nothing from the first.
         QCOMPARE(client().interface()->serviceOwner(MprisService::serviceName).value(),
@@ -205,6 +226,37 @@ private slots:
         QCOMPARE(call(MprisService::playerInterface, QStringLiteral("Next")).type(),
                  QDBusMessage::ReplyMessage);
         QCOMPARE(m_target->calls, QStringList{QStringLiteral("next")});
+    }
+
+    // Another running program (its own connection) holds the plain name: this one is told apart
+    // by its process id, and answers there.
+    void aSecondProgramTakesAnInstanceName() {
+        const QString name = QStringLiteral("second-program");
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+            ScriptedTarget other;
+            other.state.track.title = QStringLiteral("Second");
+            MprisService second(&other);
+            QVERIFY(second.start(bus));
+            const QString instance = MprisService::instanceName(QCoreApplication::applicationPid());
+            QCOMPARE(instance, QStringLiteral("org.mpris.MediaPlayer2.brelta.instance%1")
+                                   .arg(QCoreApplication::applicationPid()));
+            QCOMPARE(second.publishedName(), instance);
+            QCOMPARE(client().interface()->serviceOwner(instance).value(), bus.baseService());
+            QDBusMessage msg = QDBusMessage::createMethodCall(
+                instance, MprisService::objectPath, MprisService::playerInterface, QStringLiteral("Next"));
+            QDBusPendingCall pending = client().asyncCall(msg);
+            QVERIFY(QTest::qWaitFor([&] { return pending.isFinished(); }, 5000));
+            QCOMPARE(pending.reply().type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(other.calls, QStringList{QStringLiteral("next")});
+            QVERIFY(m_target->calls.isEmpty());
+        }
+        QDBusConnection::disconnectFromBus(name);
+        QCOMPARE(m_service->publishedName(), MprisService::serviceName);
+        QTRY_VERIFY(!client()
+                         .interface()
+                         ->isServiceRegistered(MprisService::instanceName(QCoreApplication::applicationPid()))
+                         .value());
     }
 
     void withoutABusItDoesNotStart() {
@@ -270,10 +322,11 @@ private slots:
             << 10'000'000LL << true << -60'000'000LL << QStringList{"setPositionUs 0"};
         QTest::newRow("to the very end")
             << 170'000'000LL << true << 10'000'000LL << QStringList{"setPositionUs 180000000"};
-        QTest::newRow("past the end goes to the next track")
-            << 170'000'000LL << true << 10'000'001LL << QStringList{"next"};
+        QTest::newRow("past the end stops at the end, where the player ends the track")
+            << 170'000'000LL << true << 10'000'001LL << QStringList{"setPositionUs 180000000"};
         QTest::newRow("huge offset does not wrap around")
-            << 170'000'000LL << true << std::numeric_limits<qlonglong>::max() << QStringList{"next"};
+            << 170'000'000LL << true << std::numeric_limits<qlonglong>::max()
+            << QStringList{"setPositionUs 180000000"};
         QTest::newRow("not seekable") << 10'000'000LL << false << 5'000'000LL << QStringList{};
     }
 
@@ -400,7 +453,8 @@ private slots:
         QTest::addColumn<Track>("track");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("keys");
-        const QStringList all{"mpris:artUrl", "mpris:length", "mpris:trackid", "xesam:album", "xesam:title"};
+        const QStringList all{"mpris:artUrl", "mpris:length", "mpris:trackid", "xesam:album",
+                              "xesam:artist", "xesam:title",  "xesam:url"};
         QTest::newRow("guid") << kTrack << kTrackPath << all;
         Track text = kTrack;
         text.id = QStringLiteral("pub-sjjm_1 ä/x");
@@ -409,12 +463,19 @@ private slots:
         Track noArt = kTrack;
         noArt.artUrl = QUrl();
         QTest::newRow("no art") << noArt << kTrackPath
-                                << QStringList{"mpris:length", "mpris:trackid", "xesam:album", "xesam:title"};
+                                << QStringList{"mpris:length", "mpris:trackid", "xesam:album",
+                                               "xesam:artist", "xesam:title",   "xesam:url"};
         Track live = kTrack;
         live.lengthUs = 0;
         QTest::newRow("unknown length")
-            << live << kTrackPath
-            << QStringList{"mpris:artUrl", "mpris:trackid", "xesam:album", "xesam:title"};
+            << live << kTrackPath << QStringList{"mpris:artUrl", "mpris:trackid", "xesam:album",
+                                                 "xesam:artist", "xesam:title",   "xesam:url"};
+        Track bare = kTrack;
+        bare.artists = {};
+        bare.url = QUrl();
+        QTest::newRow("no artist, no address")
+            << bare << kTrackPath
+            << QStringList{"mpris:artUrl", "mpris:length", "mpris:trackid", "xesam:album", "xesam:title"};
         QTest::newRow("no track") << Track{} << kNoTrack << QStringList{"mpris:trackid"};
     }
 
@@ -432,6 +493,10 @@ private slots:
         const QVariant trackId = m.value(QStringLiteral("mpris:trackid"));
         QCOMPARE(trackId.metaType(), QMetaType::fromType<QDBusObjectPath>()); // sent as "o"
         QCOMPARE(trackId.value<QDBusObjectPath>().path(), path);
+        if (m.contains(QStringLiteral("xesam:artist"))) {
+            QCOMPARE(m.value(QStringLiteral("xesam:artist")).metaType(),
+                     QMetaType::fromType<QStringList>()); // "as", a list even of one
+        }
         if (m.contains(QStringLiteral("mpris:length"))) {
             QCOMPARE(m.value(QStringLiteral("mpris:length")).metaType(),
                      QMetaType::fromType<qlonglong>()); // "x"
@@ -507,22 +572,18 @@ private slots:
         QFETCH(QVariantMap, expected);
         QSignalSpy spy(m_signals.get(), &BusSignals::propertiesChanged);
 
+        // A marker change along with it: one event, one announcement, so once the marker is in,
+        // whatever the change sent is in the same signal.
         m_target->state = state;
-        emit m_target->stateChanged();
-        // A marker change after it: signals from one sender keep their order, so once the marker is
-        // in, whatever the first change sent is in too.
         m_target->state.canGoPrevious = true;
         emit m_target->stateChanged();
-        const QVariantMap marker{{QStringLiteral("CanGoPrevious"), true}};
-        QTRY_VERIFY(!spy.isEmpty() && spy.last().at(1).toMap() == marker);
+        QTRY_COMPARE(spy.size(), 1);
+        expected.insert(QStringLiteral("CanGoPrevious"), true);
 
-        QCOMPARE(spy.size(), expected.isEmpty() ? 1 : 2);
         for (const QList<QVariant>& s : spy) {
             QCOMPARE(s.at(0).toString(), MprisService::playerInterface);
             QCOMPARE(s.at(2).toStringList(), QStringList{});
         }
-        if (expected.isEmpty())
-            return;
         QVariantMap changed = spy.first().at(1).toMap();
         QCOMPARE(sortedKeys(changed), sortedKeys(expected));
         if (changed.contains(QStringLiteral("Metadata"))) {
@@ -536,15 +597,98 @@ private slots:
 
     void changesAreAnnouncedOnce() {
         QSignalSpy spy(m_signals.get(), &BusSignals::propertiesChanged);
+        // One event's changes, however many notifications carry them, go out together.
         m_target->state.volume = 0.8;
         emit m_target->stateChanged();
         emit m_target->stateChanged(); // nothing new since the first
         m_target->state.status = Status::Paused;
         emit m_target->stateChanged();
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(1).toMap(),
+                 (QVariantMap{{QStringLiteral("Volume"), 0.8},
+                              {QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}}));
+        // What was sent is not sent again: only the marker's change follows.
+        emit m_target->stateChanged();
+        m_target->state.canGoPrevious = true;
+        emit m_target->stateChanged();
         QTRY_COMPARE(spy.size(), 2);
-        QCOMPARE(spy.at(0).at(1).toMap(), (QVariantMap{{QStringLiteral("Volume"), 0.8}}));
-        QCOMPARE(spy.at(1).at(1).toMap(),
-                 (QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}}));
+        QCOMPARE(spy.at(1).at(1).toMap(), (QVariantMap{{QStringLiteral("CanGoPrevious"), true}}));
+    }
+
+    // A track change passes through states the desktop must not see (the old length, no track):
+    // it is announced once, when the new track has its own length.
+    void aNewTrackIsAnnouncedOnceWithItsLength() {
+        QSignalSpy spy(m_signals.get(), &BusSignals::propertiesChanged);
+        m_target->state.status = Status::Stopped;
+        m_target->state.track = {};
+        emit m_target->stateChanged();
+        Track next = kTrack;
+        next.id = QStringLiteral("next");
+        next.lengthUs = 0; // the player has not said yet
+        m_target->state.status = Status::Playing;
+        m_target->state.track = next;
+        emit m_target->stateChanged();
+        QTest::qWait(4 * MprisService::kCoalesceMs); // longer than the window: the length is late
+        QCOMPARE(spy.size(), 0);
+        next.lengthUs = 95'000'000;
+        m_target->state.track = next;
+        emit m_target->stateChanged();
+        QTRY_COMPARE(spy.size(), 1);
+        const QVariantMap changed = spy.first().at(1).toMap();
+        QCOMPARE(sortedKeys(changed), QStringList{QStringLiteral("Metadata")});
+        QCOMPARE(metadataFrom(changed.value(QStringLiteral("Metadata"))),
+                 metadata(kTrackBase + QStringLiteral("next"), next));
+    }
+
+    // A stream that never tells its length is still announced, once the wait is over.
+    void aTrackWithoutLengthIsAnnouncedAfterTheWait() {
+        QSignalSpy spy(m_signals.get(), &BusSignals::propertiesChanged);
+        Track live = kTrack;
+        live.id = QStringLiteral("live");
+        live.lengthUs = 0;
+        m_target->state.track = live;
+        QElapsedTimer waited;
+        waited.start();
+        emit m_target->stateChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 3 * MprisService::kLengthWaitMs);
+        QVERIFY(waited.elapsed() >= MprisService::kLengthWaitMs - 50);
+        QCOMPARE(metadataFrom(spy.first().at(1).toMap().value(QStringLiteral("Metadata"))),
+                 metadata(kTrackBase + QStringLiteral("live"), live));
+    }
+
+    void fullscreen_data() {
+        QTest::addColumn<bool>("canSet");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a video page is open") << true << QStringList{"setFullscreen 1"};
+        QTest::newRow("no video page") << false << QStringList{};
+    }
+
+    void fullscreen() {
+        QFETCH(bool, canSet);
+        QFETCH(QStringList, expected);
+        QSignalSpy spy(m_signals.get(), &BusSignals::propertiesChanged);
+        m_target->state.canSetFullscreen = canSet;
+        emit m_target->stateChanged();
+        if (canSet) {
+            QTRY_COMPARE(spy.size(), 1);
+            QCOMPARE(spy.first().at(0).toString(), MprisService::rootInterface);
+            QCOMPARE(spy.first().at(1).toMap(), (QVariantMap{{QStringLiteral("CanSetFullscreen"), true}}));
+        }
+        QCOMPARE(get(MprisService::rootInterface, QStringLiteral("CanSetFullscreen")), QVariant(canSet));
+        const QDBusMessage reply = call(kProps, QStringLiteral("Set"),
+                                        {MprisService::rootInterface, QStringLiteral("Fullscreen"),
+                                         QVariant::fromValue(QDBusVariant(true))});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(m_target->calls, expected);
+
+        // The page going full screen is told to the desktop.
+        m_target->state.fullscreen = canSet;
+        emit m_target->stateChanged();
+        QCOMPARE(get(MprisService::rootInterface, QStringLiteral("Fullscreen")), QVariant(canSet));
+        if (canSet) {
+            QTRY_COMPARE(spy.size(), 2);
+            QCOMPARE(spy.last().at(1).toMap(), (QVariantMap{{QStringLiteral("Fullscreen"), true}}));
+        }
     }
 
     void seekedIsRelayed() {

@@ -1,6 +1,7 @@
 // The video player object on real Qt Multimedia: a short mp4 plays to its end, its picture moves
 // between two outputs without restarting, and the manager follows it.
 #include "MediaFixture.h"
+#include "StderrCapture.h"
 #include "support/LogCapture.h"
 
 #include "playback/MediaPlayerManager.h"
@@ -59,6 +60,57 @@ private slots:
         video->play();
         QVERIFY(!video->isPlaying());
         QVERIFY(!video->attachOutput(&first));
+    }
+
+    // "Forward 10 s" near the end asks for the very end: that is the end of the video, paused or
+    // playing, and the decoder is left sound (no criticals, no broken restart).
+    void aSeekToTheEndEndsTheVideo_data() {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<qint64>("past");
+        QTest::newRow("paused, to the end") << true << qint64(0);
+        QTest::newRow("paused, past the end") << true << qint64(10000);
+        QTest::newRow("playing, to the end") << false << qint64(0);
+    }
+
+    void aSeekToTheEndEndsTheVideo() {
+        QFETCH(bool, paused);
+        QFETCH(qint64, past);
+        MediaPlayerManager mgr;
+        auto* video = mgr.createVideoController(media.path("v1.mp4"));
+        QVERIFY(QCoro::waitFor(video->initializeAsync()));
+        QVideoSink sink;
+        QVERIFY(video->attachOutput(&sink));
+        video->play();
+        QTRY_VERIFY_WITH_TIMEOUT(video->position() > 500, 10000);
+        if (paused) {
+            video->pause();
+            QTRY_VERIFY_WITH_TIMEOUT(!video->isPlaying(), 5000);
+        }
+        StderrCapture console;
+        QVERIFY(console.isValid());
+        QSignalSpy finished(video, &VideoPlayerController::finished);
+        QSignalSpy seeked(video, &VideoPlayerController::seeked);
+        const qint64 length = video->duration();
+        QVERIFY(length > 2500);
+        video->seek(length + past);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        QVERIFY(video->isFinished());
+        QVERIFY(!video->isPlaying());
+        QCOMPARE(video->position(), length);
+        QCOMPARE(seeked.count(), 0); // an end, not a seek
+        // Whatever the decoder would have complained of comes within this time.
+        QTest::qWait(1500);
+        QVERIFY(!video->hasError());
+        QCOMPARE(finished.count(), 1);
+
+        // Play after the end starts over, from the beginning.
+        video->play();
+        QTRY_VERIFY_WITH_TIMEOUT(video->isPlaying() && video->position() > 0, 10000);
+        QVERIFY2(video->position() < 1000, QByteArray::number(video->position()));
+        QVERIFY(!video->isFinished());
+        const QByteArray text = console.text();
+        console.restore();
+        QVERIFY2(!text.contains("CRITICAL") && !text.contains("data flow"), text.constData());
     }
 
     void attachingAPausedPlayerShowsItsPicture() {

@@ -90,7 +90,16 @@ Page {
         LiquidGlassAppBar {
             id: appBar
             width: parent.width
-            title: qsTr("REPRODUCIENDO")
+            title: {
+                const state = MediaPlayerManager.audioState
+                if (state === "paused")
+                    return qsTr("EN PAUSA")
+                if (state === "stopped")
+                    return qsTr("DETENIDO")
+                if (state === "ended")
+                    return qsTr("TERMINADO")
+                return qsTr("REPRODUCIENDO")
+            }
             leading: GlassIconButton {
                 objectName: "closeButton"
                 iconName: "keyboard_arrow_down"

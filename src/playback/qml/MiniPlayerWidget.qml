@@ -78,7 +78,18 @@ Item {
                     maximumLineCount: 1
                 }
                 Label {
-                    text: AppTranslations.get("now_playing", AppData.languageCode)
+                    objectName: "miniAudioState"
+                    // What the audio really does: playing, paused, stopped or at the queue's end.
+                    text: {
+                        const state = MediaPlayerManager.audioState
+                        if (state === "paused")
+                            return qsTr("En pausa")
+                        if (state === "stopped")
+                            return qsTr("Detenido")
+                        if (state === "ended")
+                            return qsTr("Terminado")
+                        return AppTranslations.get("now_playing", AppData.languageCode)
+                    }
                     textFormat: Text.PlainText
                     color: Theme.accent
                     font.family: Theme.fontFamily

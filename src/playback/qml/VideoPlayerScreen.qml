@@ -51,6 +51,16 @@ Page {
         forceActiveFocus()
         _init()
         _setupAutoplayListener()
+        MediaPlayerManager.reportVideoPage(page, fullScreen)
+    }
+    // The desktop's player controls show full screen and may ask for it.
+    onFullScreenChanged: if (!_closed) MediaPlayerManager.reportVideoPage(page, fullScreen)
+    Connections {
+        target: MediaPlayerManager
+        function onVideoFullScreenRequested(on) {
+            if (!page._closed && page._onTop())
+                page._setFullScreen(on)
+        }
     }
     StackView.onRemoved: _close()
     // Back on top (a page over it has gone): catch up with what the manager plays now.
@@ -290,6 +300,7 @@ Page {
         _closed = true
         _listening = false
         _setFullScreen(false)
+        MediaPlayerManager.videoPageClosed(page)
         if (videoArea.controlsItem)
             videoArea.controlsItem.release()
         if (!_isMinimizing) {

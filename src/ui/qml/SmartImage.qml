@@ -38,7 +38,32 @@ Item {
     implicitHeight: 100
 
     onAddressChanged: _check()
-    Component.onCompleted: _check()
+    Component.onCompleted: {
+        _check()
+        _settleLater()
+    }
+
+    // The size the picture is decoded at, taken once the element's size has settled: a layout
+    // gives its size a moment after it is made, and a picture asked for at the first size would
+    // be asked for again at once (the first request cancelled, the decoding done twice).
+    property size _decodeSize: Qt.size(0, 0)
+    onWidthChanged: _settleLater()
+    onHeightChanged: _settleLater()
+    // A timer of its own rather than Qt.callLater: it goes with the element, so a call can never
+    // reach an element already destroyed (a language change rebuilds the pages).
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: root._settle()
+    }
+    function _settleLater() {
+        settle.restart()
+    }
+    function _settle() {
+        _decodeSize = Qt.size(Math.max(1, width) * Screen.devicePixelRatio,
+                              Math.max(1, height) * Screen.devicePixelRatio)
+    }
+    readonly property bool _sized: _decodeSize.width > 0
 
     // Set once a load has taken longer than slowLoadMs; the spinner shows from then on.
     property int slowLoadMs: 300
@@ -94,9 +119,9 @@ Item {
         fillMode: root.fit === "contain" ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         // Decoded at the size it is shown in device pixels: artwork is mostly larger than its
         // tile, and every decoded picture stays in memory while its tile exists.
-        sourceSize.width: Math.max(1, root.width) * Screen.devicePixelRatio
-        sourceSize.height: Math.max(1, root.height) * Screen.devicePixelRatio
-        source: root.address === "" ? ""
+        sourceSize.width: root._decodeSize.width
+        sourceSize.height: root._decodeSize.height
+        source: root.address === "" || !root._sized ? ""
               : root.isNetwork ? root.address
               : root._fileExists ? Platform.localFileUrl(root.address) : ""
         // With rounded corners the shader below draws it.
