@@ -139,7 +139,7 @@ FocusScope {
 
     // Pages of the current tab (category pages, playlist pages, settings).
     function pushInCurrentTab(page, properties) {
-        return currentStack().push(page, properties || {})
+        return AppNavigator.pushKeepingFocus(currentStack(), page, properties)
     }
 
     // Full-screen pages above the tabs and the bottom bar (the players).

@@ -10,6 +10,9 @@ import Brelta.Playback
 Item {
     id: page
     objectName: "folderDetailScreen"
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: name
 
     property string categoryKey: ""
     property string name: ""
@@ -292,7 +295,10 @@ Item {
                 visible: !page.loading && page.content.count > 0
                 icon: "folder_special"
                 iconColor: page.pinned ? Theme.accent : Theme.text
+                toggle: true
+                on: page.pinned
                 tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")
+                accessibleName: qsTr("Fijar en Inicio")
                 onClicked: page._togglePin()
             }
         ]

@@ -12,6 +12,9 @@ import Brelta.Playback
 Item {
     id: page
     objectName: "searchPage"
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Búsqueda")
 
     property string query: ""
     // Audio rows, then video rows; each knows its group. Kept C++ data: a new query replaces only

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import QtQuick.Controls
 
 // The root navigation stack: full-screen pages (video and audio players) open on it, above the
 // tabs and the bottom bar. The window sets it once:
@@ -21,7 +22,7 @@ QtObject {
             console.warn(UiHelpers.log, "No root navigation stack")
             return null
         }
-        return rootStack.push(page, properties || {})
+        return pushKeepingFocus(rootStack, page, properties)
     }
 
     // Replaces the page on top of the root stack; the main screen itself is never replaced.
@@ -29,6 +30,55 @@ QtObject {
         if (mainScreenOnTop())
             return pushRoot(page, properties)
         return rootStack.replace(rootStack.currentItem, page, properties || {})
+    }
+
+    // ---- the focus back to the opener -------------------------------------------------------
+    // A page pushed on a stack remembers the control that had the focus (the card, tile or button
+    // that opened it); when it goes and the page under it is on top again, that control gets the
+    // focus back, rather than the stack itself.
+    property var _openers: []   // [{stack, page, under, opener}]
+    property var _watched: []   // stacks whose top page is followed
+
+    function pushKeepingFocus(stack, page: Component, properties) {
+        const w = stack.Window.window
+        const opener = w ? w.activeFocusItem : null
+        const under = stack.currentItem
+        const pushed = stack.push(page, properties || {})
+        if (pushed && opener) {
+            _openers = _openers.concat([{ stack: stack, page: pushed, under: under, opener: opener }])
+            if (_watched.indexOf(stack) < 0) {
+                _watched = _watched.concat([stack])
+                stack.currentItemChanged.connect(function() { nav._focusBack(stack) })
+            }
+        }
+        return pushed
+    }
+
+    function _inStack(stack, page) {
+        return UiHelpers.isAlive(page) && stack.find(function(item) { return item === page }, StackView.DontLoad) !== null
+    }
+
+    function _focusBack(stack) {
+        const keep = []
+        let back = null
+        for (const e of _openers) {
+            if (e.stack !== stack) {
+                keep.push(e)
+            } else if (_inStack(stack, e.page)) {
+                keep.push(e)
+            } else if (stack.currentItem === e.under) {
+                back = e.opener
+            }
+        }
+        _openers = keep
+        if (back && UiHelpers.isAlive(back)) {
+            // Once the stack has settled: its own focus handling runs as the page goes.
+            const later = Qt.callLater
+            later(function() {
+                if (UiHelpers.isAlive(back) && back.visible && stack.currentItem !== null)
+                    back.forceActiveFocus(Qt.OtherFocusReason)
+            })
+        }
     }
 
     function popRoot(page) {

@@ -30,6 +30,16 @@ QtObject {
         return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) !== 0)
     }
 
+    // ---- announcements -----------------------------------------------------------------------
+    // Said by the window's Announcer to screen readers: the outcome of an action that shows nothing
+    // focusable. Snack bars are said without it.
+    signal announced(string message)
+    property string lastAnnouncement: ""
+    function announce(message) {
+        lastAnnouncement = String(message)
+        announced(lastAnnouncement)
+    }
+
     // ---- snack bars -------------------------------------------------------------------------
     readonly property int customSnackMs: 2000
 
