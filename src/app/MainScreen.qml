@@ -104,6 +104,8 @@ FocusScope {
             return
         if (index !== _currentIndex) {
             _currentIndex = index
+            // Nothing focusable changes: readers are told which tab shows now.
+            UiHelpers.announce(AppTranslations.get(["home", "audio", "video", "collection"][index], _labelLanguage))
             return
         }
         const stack = _navigatorKeys[index]
@@ -517,6 +519,20 @@ FocusScope {
         property string label: ""
         property bool selected: false
         signal tapped()
+        function _focusSibling(step) {
+            const row = parent
+            if (!row)
+                return
+            const items = []
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].activeFocusOnTab)
+                    items.push(row.children[i])
+            }
+            const at = items.indexOf(navItem)
+            const next = items[(at + step + items.length) % items.length]
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
         objectName: "navItem_" + label
 
         activeFocusOnTab: true
@@ -526,6 +542,9 @@ FocusScope {
         Accessible.selectable: true
         Accessible.selected: selected
         Accessible.onPressAction: navItem.tapped()
+        // Left and Right move along the tabs (Enter or Space then selects one).
+        Keys.onLeftPressed: navItem._focusSibling(-1)
+        Keys.onRightPressed: navItem._focusSibling(1)
         Keys.onSpacePressed: navItem.tapped()
         Keys.onReturnPressed: navItem.tapped()
         Keys.onEnterPressed: navItem.tapped()
@@ -537,7 +556,8 @@ FocusScope {
             height: 40
             radius: 20
             width: navItem.selected ? Math.min(navItem.width - 6, pillRow.implicitWidth + 28) : 48
-            color: navItem.selected ? Theme.withAlpha(Theme.accent, 0.22) : "transparent"
+            color: navItem.selected ? Theme.withAlpha(Theme.accent, 0.22)
+                 : navMouse.containsMouse ? Theme.white08 : "transparent"
             clip: true
             Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutQuint } }
             Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutQuint } }
@@ -569,7 +589,9 @@ FocusScope {
         }
         // The whole item area answers, its transparent parts too.
         MouseArea {
+            id: navMouse
             anchors.fill: parent
+            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: navItem.tapped()
         }

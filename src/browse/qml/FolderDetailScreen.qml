@@ -154,6 +154,40 @@ Item {
         font.pixelSize: Theme.fontItem
     }
 
+    LiquidGlassAppBar {
+        id: appBar
+        // First in the Tab order (back, pin, then the list), drawn above the list.
+        z: 1
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        automaticallyImplyLeading: true
+        blurSource: page.isMediaList ? mediaList : subcategoryGrid
+        titleItem: Text {
+            text: page.name
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontHeading
+            font.bold: true
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, appBar.width - 160)
+        }
+        actions: [
+            GlassIconButton {
+                objectName: "pinButton"
+                visible: !page.loading && page.content.count > 0
+                icon: "folder_special"
+                iconColor: page.pinned ? Theme.accent : Theme.text
+                toggle: true
+                on: page.pinned
+                tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")
+                accessibleName: qsTr("Fijar en Inicio")
+                onClicked: page._togglePin()
+            }
+        ]
+    }
+
     CategoryMediaList {
         id: mediaList
         objectName: "mediaList"
@@ -272,37 +306,6 @@ Item {
         topMargin: appBar.height + 20
     }
 
-    LiquidGlassAppBar {
-        id: appBar
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        automaticallyImplyLeading: true
-        blurSource: page.isMediaList ? mediaList : subcategoryGrid
-        titleItem: Text {
-            text: page.name
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontHeading
-            font.bold: true
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, appBar.width - 160)
-        }
-        actions: [
-            GlassIconButton {
-                objectName: "pinButton"
-                visible: !page.loading && page.content.count > 0
-                icon: "folder_special"
-                iconColor: page.pinned ? Theme.accent : Theme.text
-                toggle: true
-                on: page.pinned
-                tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")
-                accessibleName: qsTr("Fijar en Inicio")
-                onClicked: page._togglePin()
-            }
-        ]
-    }
 
     component SquareButton: AbstractButton {
         id: square

@@ -14,6 +14,7 @@ MouseArea {
     signal held()
 
     anchors.fill: parent
+    hoverEnabled: true
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     activeFocusOnTab: enabled && visible
 
@@ -31,4 +32,12 @@ MouseArea {
     Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; area.held() } }
 
     FocusRing { radius: area.ringRadius }
+    // Under the pointer it lightens, so the card or bar shows it can be pressed.
+    Rectangle {
+        anchors.fill: parent
+        radius: area.ringRadius
+        color: Theme.white08
+        visible: area.containsMouse && area.enabled
+        z: 99
+    }
 }
