@@ -516,6 +516,10 @@ This cannot be undone.</translation>
         <source>Agregar a Inicio</source>
         <translation>Add to Home</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Pin to Home</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -534,6 +538,14 @@ This cannot be undone.</translation>
     <message>
         <source>Reproducir</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Audio player</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favourite</translation>
     </message>
 </context>
 <context>
@@ -620,6 +632,10 @@ This cannot be undone.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>See all downloads in Collection</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1142,26 @@ Download it first to watch it offline.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Show these shortcuts</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1301,6 +1337,18 @@ Add items from any list</translation>
         <source>Buscar</source>
         <translation>Search</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 result</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 results</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1442,6 +1490,17 @@ Note: This will not delete your created playlists.</translation>
         <source>Más opciones</source>
         <translation>More options</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favourite</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1486,6 +1545,10 @@ Note: This will not delete your created playlists.</translation>
         <source>Siguientes Videos</source>
         <translation>Up Next</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Video player: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1496,6 +1559,10 @@ Note: This will not delete your created playlists.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

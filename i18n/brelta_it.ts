@@ -516,6 +516,10 @@ Questa azione non può essere annullata.</translation>
         <source>Agregar a Inicio</source>
         <translation>Aggiungi alla Home</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Fissa nella Home</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -534,6 +538,14 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Reproducir</source>
         <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Lettore audio</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Preferito</translation>
     </message>
 </context>
 <context>
@@ -620,6 +632,10 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>Vedi tutti i download in Raccolta</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1142,26 @@ Scaricalo prima per guardarlo offline.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Mostra queste scorciatoie</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Audio disattivato</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Audio attivato</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>In pausa</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1301,6 +1337,18 @@ Aggiungi elementi da qualsiasi elenco</translation>
         <source>Buscar</source>
         <translation>Cerca</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 risultato</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 risultati</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1442,6 +1490,17 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
         <source>Más opciones</source>
         <translation>Altre opzioni</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Preferito</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1486,6 +1545,10 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
         <source>Siguientes Videos</source>
         <translation>Video successivi</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Lettore video: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1496,6 +1559,10 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

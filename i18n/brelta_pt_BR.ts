@@ -516,6 +516,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>Agregar a Inicio</source>
         <translation>Adicionar ao Início</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Fixar no Início</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -534,6 +538,14 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Reproducir</source>
         <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Player de áudio</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favorito</translation>
     </message>
 </context>
 <context>
@@ -620,6 +632,10 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>Ver todos os downloads em Coleção</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Início</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1142,26 @@ Baixe-o primeiro para assisti-lo sem conexão.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Mostrar estes atalhos</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Som ativado</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>Reproduzindo</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausado</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1301,6 +1337,18 @@ Adicione itens de qualquer lista</translation>
         <source>Buscar</source>
         <translation>Pesquisar</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 resultados</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1442,6 +1490,17 @@ Observação: isso não apagará as playlists que você criou.</translation>
         <source>Más opciones</source>
         <translation>Mais opções</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favorito</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1486,6 +1545,10 @@ Observação: isso não apagará as playlists que você criou.</translation>
         <source>Siguientes Videos</source>
         <translation>Próximos vídeos</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Player de vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1496,6 +1559,10 @@ Observação: isso não apagará as playlists que você criou.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -66,9 +66,17 @@ def tile(s, title):
 
 
 def tile_button(s, title, name):
-    """A button inside the tile of that title (its favourite, download or menu button)."""
+    """A button inside the tile of that title (its download or menu button)."""
     t = tile(s, title)
     return s.find(re.compile("^" + re.escape(name)), role=pyatspi.ROLE_PUSH_BUTTON, root=t)
+
+
+def favourite_box(s, title, checked=None):
+    """The favourite check box of the tile of that title; with checked, once it is in that state."""
+    box = s.find("Favorito", role=pyatspi.ROLE_CHECK_BOX, root=tile(s, title))
+    if checked is not None:
+        wait_until(lambda: s.checked(box) == checked, what="the favourite of %r %s" % (title, "on" if checked else "off"))
+    return box
 
 
 AUDIO_CATEGORY = "Melodías de esperanza"
@@ -163,8 +171,8 @@ def video_page_opens_a_following_video(s):
 
 
 def video_control(s, name, role=None, timeout=20.0):
-    """A control over the video page's picture. They hide 3 s into a play and come back when the
-    pointer moves over the picture, as for a person: it is moved there until the control shows."""
+    """A control over the video page's picture. They stay in the tree while hidden; should one
+    be missing, the pointer is moved over the picture, as a person would, until it shows."""
     end = time.monotonic() + timeout
     while True:
         found = s.find_all(name, role)
@@ -185,7 +193,8 @@ def pause_video(s):
 
 
 def video_position(s):
-    return s.value(video_control(s, "Posición del video"))
+    """Where the video page's player is, in ms (the bar reads in seconds)."""
+    return s.value(video_control(s, "Posición del video")) * 1000
 
 
 def list_items(s):
@@ -224,8 +233,8 @@ def play_all_and_shuffle(s):
     s.absent("REPRODUCIENDO")
     # Two favourites make the favourites playlist, whose page plays the same way.
     for title in AUDIO_TITLES[:2]:
-        s.press(tile_button(s, title, "Agregar a favoritos"))
-        s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+        s.press(favourite_box(s, title, checked=False))
+        favourite_box(s, title, checked=True)
     tab(s, "Colección")
     s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
     tile(s, AUDIO_TITLES[1])
@@ -268,12 +277,12 @@ def favourites_and_playlists(s):
     start_accepted(s)
     open_category(s, "Audio", AUDIO_CATEGORY)
     # Favourite on, then off.
-    s.press(tile_button(s, AUDIO_TITLES[2], "Agregar a favoritos"))
-    s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[2]))
+    s.press(favourite_box(s, AUDIO_TITLES[2], checked=False))
+    favourite_box(s, AUDIO_TITLES[2], checked=True)
     wait_until(lambda: any(AUDIO_TITLES[2] in json.dumps(p.get("items", []), ensure_ascii=False)
                            for p in stored_playlists(s) if p.get("id") == "favorites"), what="the favourite stored")
-    s.press(tile_button(s, AUDIO_TITLES[2], "Quitar de favoritos"))
-    s.find("Agregar a favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[2]))
+    s.press(favourite_box(s, AUDIO_TITLES[2], checked=True))
+    favourite_box(s, AUDIO_TITLES[2], checked=False)
     # Create, then add an item through the item menu.
     tab(s, "Colección")
     s.press("Nueva Playlist", role=pyatspi.ROLE_PUSH_BUTTON)
@@ -760,8 +769,8 @@ def playlist_download_all_outlives_its_page(s):
     start_accepted(s)
     open_category(s, "Audio", AUDIO_CATEGORY)
     for title in AUDIO_TITLES[:3]:
-        s.press(tile_button(s, title, "Agregar a favoritos"))
-        s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+        s.press(favourite_box(s, title, checked=False))
+        favourite_box(s, title, checked=True)
     tab(s, "Colección")
     s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
     s.server.control("throttle", path="/media/*", bps=20000)
@@ -938,14 +947,14 @@ def video_subtitles(s):
     start_accepted(s)
     open_paused_video(s, VIDEO_TITLES[0])
     assert not s.shown("Brelta sample subtitle")
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     wait_until(lambda: s.preferences().get("subtitles_enabled") is True, what="the choice stored")
     # The cue runs from 0.5 s to 3.5 s: at 0 nothing, at 20 % (0.8 s) it shows.
     s.wait_console("Subtitles ready: ")
     assert not s.shown("Brelta sample subtitle")
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     s.absent("Brelta sample subtitle")
 
 
@@ -992,7 +1001,7 @@ def video_quality_choice(s):
     paused = s.mark()
     s.key("space")
     s.wait_player("video", since=paused, title=VIDEO_TITLES[0], playing=False)
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
     assert s.server.count("/media/sample.vtt") == 1, "the web copy was asked for: %d" % s.server.count("/media/sample.vtt")
@@ -1158,7 +1167,7 @@ def hostile_text_stays_text(s):
     s.wait_player("video", playing=True)
     s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("video", playing=False)
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     s.key("Home")
     s.key("2")
     s.find(image + " Brelta sample subtitle", timeout=10)
