@@ -1201,6 +1201,311 @@ def local_addresses_stay_closed(s):
     assert not any(p.get("playing") for p in s.player("audio", since=played)), s.player("audio", since=played)
 
 
+# ---- screens: names, roles and states at every focus stop --------------------------------------
+
+def stop(s, role, name, checked=None, description=None, timeout=5.0):
+    """Waits for the keyboard focus to be on that control (name: a text or a pattern) and checks
+    its states: checked (True/False) and a description matching a pattern. Answers the node."""
+    def on_it():
+        f = s.focused()
+        if f is None or f.getRole() != role:
+            return None
+        n = f.name or ""
+        if (not name.search(n)) if isinstance(name, re.Pattern) else n != name:
+            return None
+        return f
+    try:
+        node = wait_until(on_it, timeout, 0.05, "the focus on %r" % (name,))
+    except JourneyFailure:
+        f = s.focused()
+        raise JourneyFailure("the focus is on %s %r, not on %s %r" % (
+            f.getRoleName() if f else None, f.name if f else None, role, name))
+    if checked is not None:
+        wait_until(lambda: s.checked(node) == checked, 5, 0.05, "%r %s" % (name, "checked" if checked else "unchecked"))
+    if description is not None:
+        assert re.search(description, node.description or ""), "%r says %r" % (name, node.description)
+    return node
+
+
+def press_key(s, key, role, name, **states):
+    """Presses a key and waits for the focus to land on that control."""
+    s.key(key)
+    return stop(s, role, name, **states)
+
+
+# A focus stop is a control a screen reader can name: never a bare container.
+def named_control(s):
+    try:
+        f = wait_until(s.focused, 5, 0.05, "a focused control")
+    except JourneyFailure:
+        raise JourneyFailure("the focus went nowhere a screen reader can see")
+    role = f.getRole()
+    assert role not in (pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN), \
+        "the focus went to a %s %r" % (f.getRoleName(), f.name)
+    assert (f.name or "").strip(), "the focus went to an unnamed %s" % f.getRoleName()
+    return f
+
+
+def announced(s, text, timeout=10.0):
+    """The window's notification with that text (a text or a pattern), which screen readers
+    speak as it appears."""
+    return s.find(text, role=pyatspi.ROLE_NOTIFICATION, timeout=timeout)
+
+
+TIME_OF = r"^\d+:\d\d de \d+:\d\d$"
+
+
+def walk_category_page_by_keys(s):
+    """From the focused Audio tab: into the grid, along it with the arrows, into the category
+    page, its bar first, the pin and a favourite switched with Space, along the list; answers on
+    the first tile."""
+    press_key(s, "Return", pyatspi.ROLE_PAGE_TAB, "Audio")
+    announced(s, "Audio")
+    s.find("Audio", role=pyatspi.ROLE_PANEL)
+    s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    for _ in range(40):
+        s.key("Tab")
+        f = named_control(s)
+        if f.name == AUDIO_CATEGORY:
+            break
+    else:
+        raise JourneyFailure("Tab never reached the card %r" % AUDIO_CATEGORY)
+    # The arrows go from card to card, each a named button, and back.
+    for there, back in (("Right", "Left"), ("Down", "Up"), ("Left", "Right")):
+        s.key(there)
+        wait_until(lambda: (s.focused() is not None and s.focused().name != AUDIO_CATEGORY), 5, 0.05,
+                   "the focus to leave the card by %s" % there)
+        f = named_control(s)
+        assert f.getRole() == pyatspi.ROLE_PUSH_BUTTON, (there, f.getRoleName(), f.name)
+        press_key(s, back, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+    s.key("Return")
+    s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
+    tile(s, AUDIO_TITLES[0])
+    # The bar comes first: back, then the pin, an on/off switch.
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Atrás")
+    pin = press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=False)
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=True)
+    announced(s, "✓ Categoría agregada a Inicio")
+    wait_until(lambda: "KingdomMelodies" in json.dumps(s.preferences().get("favorite_categories", [])),
+               what="the pin stored")
+    assert s.checked(pin)
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir en aleatorio")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
+    press_key(s, "Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0], description=r"^\d+:\d\d")
+    # Down and Up go along the rows, End and Home to the ends; Up from the first, to the bar.
+    press_key(s, "Down", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[1])
+    press_key(s, "End", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[-1])
+    press_key(s, "Home", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+    press_key(s, "Up", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
+    press_key(s, "Down", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+    # The favourite: one name, its state said and switched with Space.
+    press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Favorito", checked=False)
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Favorito", checked=True)
+    wait_until(lambda: any(p.get("id") == "favorites" and p.get("items") for p in stored_playlists(s)),
+               what="the favourite stored")
+    return press_key(s, "shift+Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+
+
+@journey
+def keyboard_walk(s):
+    """The main screens with the keyboard alone: each focus stop is a named control of its role,
+    the on/off controls say their state, outcomes that show nothing focusable are announced, and
+    closing a page gives the focus back to what opened it."""
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    s.find("Inicio", role=pyatspi.ROLE_PANEL)
+    s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+    # Left and Right go along the bottom tabs.
+    press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+    press_key(s, "Left", pyatspi.ROLE_PAGE_TAB, "Inicio")
+    press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+    walk_category_page_by_keys(s)
+    # The audio page: named, its switches and bars say their states and values.
+    played = s.mark()
+    s.key("Return")
+    s.find("Reproductor de audio")
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True)
+    # A player key shows nothing focusable: what it did is announced. (Paused, the short sample
+    # stays on this item while the page is walked.)
+    paused = s.mark()
+    s.key("k")
+    announced(s, "En pausa")
+    s.wait_player("audio", since=paused, title=AUDIO_TITLES[0], playing=False)
+    seen = {}
+    for _ in range(20):
+        s.key("Tab")
+        f = named_control(s)
+        seen.setdefault(f.name, (f.getRole(), s.checked(f), f.description or ""))
+        if f.name == "Volumen":
+            break
+    assert seen.get("Aleatorio", (None,))[:2] == (pyatspi.ROLE_CHECK_BOX, False), seen
+    assert seen.get("Silenciar", (None,))[:2] == (pyatspi.ROLE_CHECK_BOX, False), seen
+    assert seen.get("Favorito", (None,))[:2] == (pyatspi.ROLE_CHECK_BOX, True), seen
+    assert seen.get("Posición del audio", (None,))[0] == pyatspi.ROLE_SLIDER, seen
+    assert re.search(TIME_OF, seen["Posición del audio"][2]), seen
+    assert seen.get("Volumen", (None, None, ""))[2] == "100 %", seen
+    # Closing the page gives the focus back to the tile that opened it, and the category page
+    # back to its card.
+    s.key("Escape")
+    s.absent("Reproductor de audio")
+    stop(s, pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+    s.key("Escape")
+    s.absent(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
+    stop(s, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+
+
+@journey
+def video_controls_by_keyboard(s):
+    """While a video plays, its controls stay reachable with Tab; the position bar reads as
+    people say a time and holds still while focused; the volume reads in percent."""
+    # The lowest quality's sample runs 40 s: it plays on through the walk.
+    s.seed_preferences(video_quality="240p")
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.focus(tile(s, VIDEO_TITLES[0]))
+    played = s.mark()
+    s.key("Return")
+    s.find("Reproductor de video: " + VIDEO_TITLES[0])
+    s.wait_player("video", since=played, title=VIDEO_TITLES[0], playing=True)
+    # Well past the time they hide, untouched, the controls are still there for the keyboard.
+    wait_until(lambda: s.value(s.find_all("Posición del video", role=pyatspi.ROLE_SLIDER)[0]) >= 4.5, 30, 0.2,
+               "4.5 s played")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Retroceder 10 segundos")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Pausar")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Adelantar 10 segundos")
+    bar = press_key(s, "Tab", pyatspi.ROLE_SLIDER, "Posición del video", description=TIME_OF)
+    said = bar.description
+    # The play goes on (the time beside the bar moves), the bar's reading does not.
+    clock = s.find(re.compile(r"^\d+:\d\d / \d+:\d\d$"), role=pyatspi.ROLE_LABEL)
+    shown = clock.name
+    wait_until(lambda: s.find_all(re.compile(r"^\d+:\d\d / "), role=pyatspi.ROLE_LABEL)[0].name != shown, 10, 0.1,
+               "the time to move on")
+    assert bar.description == said, "the focused bar moved from %r to %r" % (said, bar.description)
+    # Its keys move it, and it says where it went.
+    s.key("Right")
+    wait_until(lambda: bar.description != said, 5, 0.05, "the bar to move")
+    assert re.search(TIME_OF, bar.description), bar.description
+    mute = press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Silenciar", checked=False)
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Silenciar", checked=True)
+    wait_until(lambda: s.preferences().get("player_muted") is True, what="mute stored")
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Silenciar", checked=False)
+    assert not s.checked(mute)
+    volume = press_key(s, "Tab", pyatspi.ROLE_SLIDER, "Volumen", description=r"^100 %$")
+    s.key("Left")
+    wait_until(lambda: volume.description == "95 %", 5, 0.05, "the volume at 95 %%")
+    # A player key: what it did is announced.
+    paused = s.mark()
+    s.key("k")
+    announced(s, "En pausa")
+    s.wait_player("video", since=paused, title=VIDEO_TITLES[0], playing=False)
+    # The page shrinks into the mini player; the tile that opened it has the focus again.
+    s.key("Escape")
+    s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+    stop(s, pyatspi.ROLE_LIST_ITEM, VIDEO_TITLES[0])
+
+
+@journey
+def search_results_follow_the_field(s):
+    """Tab from the search field goes to the results; their number is announced."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    tile(s, "Canción suave")
+    s.key("Escape")
+    s.key("ctrl+f")
+    field = s.find("Buscar", role=pyatspi.ROLE_TEXT)
+    s.find("Búsqueda", role=pyatspi.ROLE_PANEL)
+    stop(s, pyatspi.ROLE_TEXT, "Buscar")
+    s.type_text("cancion sua")
+    tile(s, "Canción suave")
+    announced(s, re.compile(r"^\d+ resultados?$"))
+    press_key(s, "Tab", pyatspi.ROLE_LIST_ITEM, "Canción suave")
+    press_key(s, "shift+Tab", pyatspi.ROLE_TEXT, "Buscar")
+    s.key("ctrl+a")
+    s.type_text("zzzz")
+    announced(s, "Sin resultados")
+    assert field.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def start_orca_with_transcript(s, log):
+    """Orca as start_screen_reader starts it, speaking to no device (its speech service is a
+    socket nobody serves) with its debug log, whose "SPEECH OUTPUT" lines are what it said."""
+    if not shutil.which("orca"):
+        return None
+    if subprocess.run(ORCA_ALONE + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        print("orca: not started, as it would end the other Orcas of this user")
+        return None
+    prefs = s.path("orca")
+    os.makedirs(prefs, exist_ok=True)
+    before = len(registered_event_listeners())
+    env = s.env(SPEECHD_ADDRESS="unix_socket:" + s.path("no-speech", "speechd.sock"))
+    orca = subprocess.Popen(ORCA_ALONE + ["orca", "--replace", "-d", "braille,sound", "-u", prefs, "--debug-file", log],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until(lambda: orca.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
+               "orca to listen")
+    if orca.poll() is not None:
+        raise JourneyFailure("orca ended as it started (%s)" % orca.returncode)
+    # Orca says it is on once it has looked at the desktop: from then on it follows the focus.
+    wait_until(lambda: "SPEECH OUTPUT" in open(log, errors="replace").read(), 30, 0.2, "orca to speak")
+    return orca
+
+
+def orca_said(log):
+    out = []
+    with open(log, errors="replace") as f:
+        for line in f:
+            m = re.search(r"SPEECH OUTPUT: '(.*)'", line)
+            if m:
+                out.append(m.group(1).strip())
+    return out
+
+
+@journey
+def keyboard_walk_under_orca(s):
+    """The category walk of keyboard_walk with Orca running: what it says names each control,
+    its role and state, the pin's snack bar and the page. Its transcript is printed (and written
+    to $BRELTA_ORCA_TRANSCRIPT when set)."""
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    log = s.path("orca-debug.out")
+    orca = start_orca_with_transcript(s, log)
+    try:
+        s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+        press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+        walk_category_page_by_keys(s)
+        s.key("Escape")
+        s.absent(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
+        stop(s, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+        if orca is None:
+            print("orca: not run; the walk was checked through the tree alone")
+            return
+        # What it says of the focus lands in its log as it goes: up to the card the focus came back to.
+        # (the Tab to it, the three arrows back to it, the page closed)
+        wait_until(lambda: sum(1 for l in orca_said(log) if l.startswith(AUDIO_CATEGORY + " push button")) >= 5,
+                   20, 0.2, "orca to say the card again")
+    finally:
+        if orca:
+            orca.kill()
+            orca.wait(20)
+    said = orca_said(log)
+    transcript = "\n".join(said)
+    print("---- orca said ----\n" + transcript)
+    if os.environ.get("BRELTA_ORCA_TRANSCRIPT"):
+        with open(os.environ["BRELTA_ORCA_TRANSCRIPT"], "w") as f:
+            f.write(transcript + "\n")
+    def spoken(pattern):
+        return any(re.search(pattern, l) for l in said)
+    for pattern in (r"^Audio page tab", r"^notification Audio", r"^Melodías de esperanza push button",
+                    r"^Melodías de esperanza panel", r"^Atrás push button",
+                    r"^Fijar en Inicio check box no marcada", r"^marcada", r"^notification ✓ Categoría agregada a Inicio",
+                    r"^Favorito check box no marcada", r"^" + re.escape(AUDIO_TITLES[1])):
+        assert spoken(pattern), "orca never said %r:\n%s" % (pattern, transcript)
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))
