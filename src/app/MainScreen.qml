@@ -209,6 +209,8 @@ FocusScope {
     StackView {
         id: rootStack
         objectName: "rootStack"
+        // Out of the screen reader's tree (its pages stay): an unnamed layer said at every move.
+        Accessible.ignored: true
         anchors.fill: parent
         initialItem: tabsPage
     }
@@ -419,6 +421,8 @@ FocusScope {
         anchors.fill: parent
         visible: active
         enabled: active
+        // Out of the screen reader's tree, as the root stack; its pages say their names.
+        Accessible.ignored: true
 
         // The shown tab builds its root page at once; the hidden ones once the first frame is on
         // screen, so the window appears sooner. Each stack exists from the start.

@@ -7,6 +7,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -1246,6 +1247,29 @@ def named_control(s):
     return f
 
 
+def _where(node):
+    try:
+        return (node.getRole(), node.name, s_extents(node))
+    except Exception:
+        return None
+
+
+def s_extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def next_stop(s, key="Tab"):
+    """Presses Tab (or another key) and answers the named control the focus moved to."""
+    before = _where(s.focused()) if s.focused() is not None else None
+    s.key(key)
+    try:
+        wait_until(lambda: s.focused() is not None and _where(s.focused()) != before, 5, 0.05, "the focus to move")
+    except JourneyFailure:
+        raise JourneyFailure("%s left the focus where it was (%r)" % (key, before))
+    return named_control(s)
+
+
 def announced(s, text, timeout=10.0):
     """The window's notification with that text (a text or a pattern), which screen readers
     speak as it appears."""
@@ -1255,21 +1279,25 @@ def announced(s, text, timeout=10.0):
 TIME_OF = r"^\d+:\d\d de \d+:\d\d$"
 
 
-def walk_category_page_by_keys(s):
+def walk_category_page_by_keys(s, heard=None):
     """From the focused Audio tab: into the grid, along it with the arrows, into the category
     page, its bar first, the pin and a favourite switched with Space, along the list; answers on
-    the first tile."""
+    the first tile. heard(pattern), when given, waits after each step for a screen reader to
+    have said it."""
+    heard = heard or (lambda pattern: None)
+    heard(r"^Audio page tab")
     press_key(s, "Return", pyatspi.ROLE_PAGE_TAB, "Audio")
     announced(s, "Audio")
+    heard(r"^notification Audio")
     s.find("Audio", role=pyatspi.ROLE_PANEL)
     s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
     for _ in range(40):
-        s.key("Tab")
-        f = named_control(s)
+        f = next_stop(s)
         if f.name == AUDIO_CATEGORY:
             break
     else:
         raise JourneyFailure("Tab never reached the card %r" % AUDIO_CATEGORY)
+    heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
     # The arrows go from card to card, each a named button, and back.
     for there, back in (("Right", "Left"), ("Down", "Up"), ("Left", "Right")):
         s.key(there)
@@ -1277,16 +1305,23 @@ def walk_category_page_by_keys(s):
                    "the focus to leave the card by %s" % there)
         f = named_control(s)
         assert f.getRole() == pyatspi.ROLE_PUSH_BUTTON, (there, f.getRoleName(), f.name)
+        heard(r"^" + re.escape(f.name) + " push button")
         press_key(s, back, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+        heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
     s.key("Return")
     s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
     tile(s, AUDIO_TITLES[0])
+    heard(r"^" + re.escape(AUDIO_CATEGORY) + " panel")
     # The bar comes first: back, then the pin, an on/off switch.
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Atrás")
+    heard(r"^Atrás push button")
     pin = press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=False)
+    heard(r"^Fijar en Inicio check box no marcada")
     s.key("space")
     stop(s, pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=True)
+    heard(r"^marcada")
     announced(s, "✓ Categoría agregada a Inicio")
+    heard(r"^notification ✓ Categoría agregada a Inicio")
     wait_until(lambda: "KingdomMelodies" in json.dumps(s.preferences().get("favorite_categories", [])),
                what="the pin stored")
     assert s.checked(pin)
@@ -1294,16 +1329,20 @@ def walk_category_page_by_keys(s):
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir en aleatorio")
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
     press_key(s, "Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0], description=r"^\d+:\d\d")
+    heard(r"^" + re.escape(AUDIO_TITLES[0]))
     # Down and Up go along the rows, End and Home to the ends; Up from the first, to the bar.
     press_key(s, "Down", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[1])
+    heard(r"^" + re.escape(AUDIO_TITLES[1]))
     press_key(s, "End", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[-1])
     press_key(s, "Home", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
     press_key(s, "Up", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
     press_key(s, "Down", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
     # The favourite: one name, its state said and switched with Space.
     press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Favorito", checked=False)
+    heard(r"^Favorito check box no marcada")
     s.key("space")
     stop(s, pyatspi.ROLE_CHECK_BOX, "Favorito", checked=True)
+    heard(r"^marcada")
     wait_until(lambda: any(p.get("id") == "favorites" and p.get("items") for p in stored_playlists(s)),
                what="the favourite stored")
     return press_key(s, "shift+Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
@@ -1336,8 +1375,7 @@ def keyboard_walk(s):
     s.wait_player("audio", since=paused, title=AUDIO_TITLES[0], playing=False)
     seen = {}
     for _ in range(20):
-        s.key("Tab")
-        f = named_control(s)
+        f = next_stop(s)
         seen.setdefault(f.name, (f.getRole(), s.checked(f), f.description or ""))
         if f.name == "Volumen":
             break
@@ -1431,79 +1469,151 @@ def search_results_follow_the_field(s):
     assert field.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def start_orca_with_transcript(s, log):
+class OrcaSpeech:
     """Orca as start_screen_reader starts it, speaking to no device (its speech service is a
-    socket nobody serves) with its debug log, whose "SPEECH OUTPUT" lines are what it said."""
+    socket nobody serves), with its debug log on a terminal so that each line comes as it is
+    written: the "SPEECH OUTPUT" lines are what it said."""
+
+    def __init__(self, s):
+        import pty
+        import threading
+        self.lines = []
+        self._heard = 0
+        self._lock = threading.Lock()
+        master, slave = pty.openpty()
+        prefs = s.path("orca")
+        os.makedirs(prefs, exist_ok=True)
+        before = len(registered_event_listeners())
+        env = s.env(SPEECHD_ADDRESS="unix_socket:" + s.path("no-speech", "speechd.sock"))
+        self.proc = subprocess.Popen(ORCA_ALONE + ["orca", "--replace", "-d", "braille,sound", "-u", prefs,
+                                                  "--debug-file", "/dev/stdout"],
+                                     env=env, stdin=subprocess.DEVNULL, stdout=slave, stderr=subprocess.DEVNULL)
+        os.close(slave)
+        self._master = master
+        threading.Thread(target=self._read, daemon=True).start()
+        wait_until(lambda: self.proc.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
+                   "orca to listen")
+        if self.proc.poll() is not None:
+            raise JourneyFailure("orca ended as it started (%s)" % self.proc.returncode)
+        # It says so once it follows the desktop.
+        self.wait_said(r"^Lector de pantalla activado|^Screen reader on", timeout=60)
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *done, pending = pending.split(b"\n")
+            for raw in done:
+                m = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$", raw.decode("utf-8", "replace"))
+                if m:
+                    with self._lock:
+                        self.lines.append(m.group(1).strip())
+
+    def said(self):
+        with self._lock:
+            return list(self.lines)
+
+    def heard(self, pattern, timeout=20):
+        """Waits for Orca to say something matching pattern after what it was last heard saying."""
+        def found():
+            said = self.said()
+            for i in range(self._heard, len(said)):
+                if re.search(pattern, said[i]):
+                    self._heard = i + 1
+                    return said[i]
+            return None
+        return wait_until(found, timeout, 0.05, "orca to say %r (it said %r)" % (pattern, self.said()[self._heard:][-8:]))
+
+    def wait_said(self, pattern, since=0, timeout=20):
+        """Waits for Orca to say something matching pattern (after the mark since)."""
+        return wait_until(lambda: next((l for l in self.said()[since:] if re.search(pattern, l)), None),
+                          timeout, 0.05, "orca to say %r (it said %r)" % (pattern, self.said()[since:][-5:]))
+
+    def stop(self):
+        """Ends Orca as a desktop does (SIGTERM); its namespace goes with it."""
+        try:
+            with open("/proc/%d/task/%d/children" % (self.proc.pid, self.proc.pid)) as f:
+                inside = [int(p) for p in f.read().split()]
+        except OSError:
+            inside = []
+        for pid in inside:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass
+        try:
+            self.proc.wait(20)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait(20)
+        os.close(self._master)
+
+
+def orca_can_run():
     if not shutil.which("orca"):
-        return None
+        return False
     if subprocess.run(ORCA_ALONE + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
         print("orca: not started, as it would end the other Orcas of this user")
-        return None
-    prefs = s.path("orca")
-    os.makedirs(prefs, exist_ok=True)
-    before = len(registered_event_listeners())
-    env = s.env(SPEECHD_ADDRESS="unix_socket:" + s.path("no-speech", "speechd.sock"))
-    orca = subprocess.Popen(ORCA_ALONE + ["orca", "--replace", "-d", "braille,sound", "-u", prefs, "--debug-file", log],
-                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_until(lambda: orca.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
-               "orca to listen")
-    if orca.poll() is not None:
-        raise JourneyFailure("orca ended as it started (%s)" % orca.returncode)
-    # Orca says it is on once it has looked at the desktop: from then on it follows the focus.
-    wait_until(lambda: "SPEECH OUTPUT" in open(log, errors="replace").read(), 30, 0.2, "orca to speak")
-    return orca
-
-
-def orca_said(log):
-    out = []
-    with open(log, errors="replace") as f:
-        for line in f:
-            m = re.search(r"SPEECH OUTPUT: '(.*)'", line)
-            if m:
-                out.append(m.group(1).strip())
-    return out
+        return False
+    return True
 
 
 @journey
 def keyboard_walk_under_orca(s):
-    """The category walk of keyboard_walk with Orca running: what it says names each control,
-    its role and state, the pin's snack bar and the page. Its transcript is printed (and written
-    to $BRELTA_ORCA_TRANSCRIPT when set)."""
+    """The category walk of keyboard_walk and the audio page with Orca running, each step once
+    Orca has said it: it names each control with its role and state, says the switch of a state,
+    the pin's snack bar, a player key's outcome, the position as a time, the pages, and the tile
+    and the card the focus goes back to. Its transcript is printed (and written to
+    $BRELTA_ORCA_TRANSCRIPT when set)."""
     start_accepted(s)
     s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
-    log = s.path("orca-debug.out")
-    orca = start_orca_with_transcript(s, log)
-    try:
+    if not orca_can_run():
+        print("orca: not run; the walk is checked through the tree alone")
         s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
         press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
         walk_category_page_by_keys(s)
+        return
+    orca = OrcaSpeech(s)
+    try:
+        s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+        orca.wait_said(r"^Inicio page tab")
+        press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+        walk_category_page_by_keys(s, heard=orca.heard)
+        orca.heard(r"^" + re.escape(AUDIO_TITLES[0]))
+        # The audio page: its name, a player key's outcome, the position as a time.
+        played = s.mark()
+        s.key("Return")
+        s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True)
+        orca.heard(r"^Reproductor de audio")
+        s.key("k")
+        announced(s, "En pausa")
+        orca.heard(r"^notification En pausa")
+        for _ in range(5):
+            if next_stop(s).name == "Posición del audio":
+                break
+        orca.heard(r"^Posición del audio slider")
+        orca.heard(TIME_OF.replace("$", r"\.?$"))
+        # Closed, the tile has the focus again; the category page closed, its card.
+        s.key("Escape")
+        stop(s, pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+        orca.heard(r"^" + re.escape(AUDIO_TITLES[0]))
         s.key("Escape")
         s.absent(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
         stop(s, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
-        if orca is None:
-            print("orca: not run; the walk was checked through the tree alone")
-            return
-        # What it says of the focus lands in its log as it goes: up to the card the focus came back to.
-        # (the Tab to it, the three arrows back to it, the page closed)
-        wait_until(lambda: sum(1 for l in orca_said(log) if l.startswith(AUDIO_CATEGORY + " push button")) >= 5,
-                   20, 0.2, "orca to say the card again")
+        orca.heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
     finally:
-        if orca:
-            orca.kill()
-            orca.wait(20)
-    said = orca_said(log)
-    transcript = "\n".join(said)
-    print("---- orca said ----\n" + transcript)
-    if os.environ.get("BRELTA_ORCA_TRANSCRIPT"):
-        with open(os.environ["BRELTA_ORCA_TRANSCRIPT"], "w") as f:
-            f.write(transcript + "\n")
-    def spoken(pattern):
-        return any(re.search(pattern, l) for l in said)
-    for pattern in (r"^Audio page tab", r"^notification Audio", r"^Melodías de esperanza push button",
-                    r"^Melodías de esperanza panel", r"^Atrás push button",
-                    r"^Fijar en Inicio check box no marcada", r"^marcada", r"^notification ✓ Categoría agregada a Inicio",
-                    r"^Favorito check box no marcada", r"^" + re.escape(AUDIO_TITLES[1])):
-        assert spoken(pattern), "orca never said %r:\n%s" % (pattern, transcript)
+        orca.stop()
+        transcript = "\n".join(orca.said())
+        print("---- orca said ----\n" + transcript)
+        if os.environ.get("BRELTA_ORCA_TRANSCRIPT"):
+            with open(os.environ["BRELTA_ORCA_TRANSCRIPT"], "w") as f:
+                f.write(transcript + "\n")
 
 
 def main(argv):

@@ -72,11 +72,24 @@ QtObject {
         }
         _openers = keep
         if (back && UiHelpers.isAlive(back)) {
-            // Once the stack has settled: its own focus handling runs as the page goes.
-            const later = Qt.callLater
-            later(function() {
+            // Once the stack has settled (its own focus handling runs as the page goes, and a
+            // screen reader passes over a control that moves in while it takes the focus).
+            const give = function() {
                 if (UiHelpers.isAlive(back) && back.visible && stack.currentItem !== null)
                     back.forceActiveFocus(Qt.OtherFocusReason)
+            }
+            const settled = function() {
+                if (stack.busy)
+                    return
+                stack.busyChanged.disconnect(settled)
+                give()
+            }
+            const later = Qt.callLater
+            later(function() {
+                if (stack.busy)
+                    stack.busyChanged.connect(settled)
+                else
+                    give()
             })
         }
     }

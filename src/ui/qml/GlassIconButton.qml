@@ -49,6 +49,7 @@ Item {
     // Made while hovered or focused only, with a label that shows the text as it is (the shared
     // attached tool tip would guess rich text from it).
     Loader {
+        objectName: "tipLoader"
         active: control.tipText !== "" && (control.hovered || control.activeFocus) && control.visible
         sourceComponent: PlainToolTip {}
         onLoaded: {
