@@ -924,6 +924,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Zu Favoriten hinzugefügt</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download abgeschlossen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>

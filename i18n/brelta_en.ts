@@ -924,6 +924,10 @@ This cannot be undone.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Added to favourites</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download finished: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>

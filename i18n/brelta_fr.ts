@@ -924,6 +924,10 @@ Cette action est irréversible.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Ajouté aux favoris</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Téléchargement terminé : %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>

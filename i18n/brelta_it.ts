@@ -924,6 +924,10 @@ Questa azione non può essere annullata.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Aggiunto ai preferiti</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download completato: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>

@@ -924,6 +924,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Adicionado aos favoritos</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download concluído: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>

@@ -553,6 +553,8 @@ FocusScope {
         Keys.onReturnPressed: navItem.tapped()
         Keys.onEnterPressed: navItem.tapped()
         FocusRing { radius: 20; anchors.margins: 6 }
+        // Unselected, the tab shows its icon alone: its name comes as a tip.
+        IconTip { target: navItem; text: navItem.label; shown: !navItem.selected && (navMouse.containsMouse || navItem.activeFocus) }
 
         Rectangle {
             id: pill

@@ -319,6 +319,7 @@ Item {
         Keys.onReturnPressed: square.clicked()
         Keys.onEnterPressed: square.clicked()
         FocusRing { radius: 14 }
+        IconTip { target: square; text: square.text; shown: square.hovered || square.activeFocus }
         contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
         background: Rectangle {
             radius: 14

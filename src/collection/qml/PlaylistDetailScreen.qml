@@ -334,6 +334,7 @@ Page {
         Keys.onReturnPressed: sq.clicked()
         Keys.onEnterPressed: sq.clicked()
         FocusRing { radius: 12 }
+        IconTip { target: sq; text: sq.text; shown: sq.hovered || sq.activeFocus }
         contentItem: Item {
             BusyIndicator {
                 anchors.centerIn: parent
