@@ -29,7 +29,13 @@ QtObject {
     function replaceRootTop(page: Component, properties) {
         if (mainScreenOnTop())
             return pushRoot(page, properties)
-        return rootStack.replace(rootStack.currentItem, page, properties || {})
+        // The new page closes to the control that opened the one it replaces.
+        const old = rootStack.currentItem
+        const opened = _openers.filter(function(e) { return e.stack === rootStack && e.page === old })
+        const pushed = rootStack.replace(old, page, properties || {})
+        if (pushed && opened.length > 0)
+            _openers = _openers.concat([{ stack: rootStack, page: pushed, under: opened[0].under, opener: opened[0].opener }])
+        return pushed
     }
 
     // ---- the focus back to the opener -------------------------------------------------------
@@ -71,12 +77,21 @@ QtObject {
             }
         }
         _openers = keep
-        if (back && UiHelpers.isAlive(back)) {
+        if (back) {
             // Once the stack has settled (its own focus handling runs as the page goes, and a
             // screen reader passes over a control that moves in while it takes the focus).
             const give = function() {
-                if (UiHelpers.isAlive(back) && back.visible && stack.currentItem !== null)
+                const page = stack.currentItem
+                if (page === null)
+                    return
+                if (UiHelpers.isAlive(back) && back.visible) {
                     back.forceActiveFocus(Qt.OtherFocusReason)
+                    return
+                }
+                // The opener went meanwhile (a row rebuilt): the page's first control instead.
+                const first = page.nextItemInFocusChain(true)
+                if (first && UiHelpers.isAlive(first))
+                    first.forceActiveFocus(Qt.TabFocusReason)
             }
             const settled = function() {
                 if (stack.busy)
