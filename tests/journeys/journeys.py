@@ -1309,7 +1309,8 @@ def walk_category_page_by_keys(s, heard=None):
         press_key(s, back, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
         heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
     s.key("Return")
-    s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
+    # The page takes the focus, so that a reader says its name.
+    stop(s, pyatspi.ROLE_PANEL, AUDIO_CATEGORY, timeout=15)
     tile(s, AUDIO_TITLES[0])
     heard(r"^" + re.escape(AUDIO_CATEGORY) + " panel")
     # The bar comes first: back, then the pin, an on/off switch.

@@ -50,6 +50,8 @@ QtObject {
         const opener = w ? w.activeFocusItem : null
         const under = stack.currentItem
         const pushed = stack.push(page, properties || {})
+        if (pushed)
+            _whenSettled(stack, function() { nav._enter(stack, pushed) })
         if (pushed && opener) {
             _openers = _openers.concat([{ stack: stack, page: pushed, under: under, opener: opener }])
             if (_watched.indexOf(stack) < 0) {
@@ -58,6 +60,36 @@ QtObject {
             }
         }
         return pushed
+    }
+
+    // Runs fn once the stack has no transition running.
+    function _whenSettled(stack, fn) {
+        const settled = function() {
+            if (stack.busy)
+                return
+            stack.busyChanged.disconnect(settled)
+            fn()
+        }
+        const later = Qt.callLater
+        later(function() {
+            if (stack.busy)
+                stack.busyChanged.connect(settled)
+            else
+                fn()
+        })
+    }
+
+    // The page on top has the keyboard focus, so a screen reader says its name: the control
+    // that opened it is hidden with its page, and the focus would be left on the stack.
+    function _enter(stack, page) {
+        if (!UiHelpers.isAlive(page) || stack.currentItem !== page)
+            return
+        const w = stack.Window.window
+        for (let p = w ? w.activeFocusItem : null; p; p = p.parent) {
+            if (p === page)
+                return
+        }
+        page.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     function _inStack(stack, page) {
@@ -93,19 +125,7 @@ QtObject {
                 if (first && UiHelpers.isAlive(first))
                     first.forceActiveFocus(Qt.TabFocusReason)
             }
-            const settled = function() {
-                if (stack.busy)
-                    return
-                stack.busyChanged.disconnect(settled)
-                give()
-            }
-            const later = Qt.callLater
-            later(function() {
-                if (stack.busy)
-                    stack.busyChanged.connect(settled)
-                else
-                    give()
-            })
+            _whenSettled(stack, give)
         }
     }
 
