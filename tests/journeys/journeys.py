@@ -1318,8 +1318,11 @@ def walk_category_page_by_keys(s, heard=None):
     heard(r"^Atrás push button")
     pin = press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=False)
     heard(r"^Fijar en Inicio check box no marcada")
+    # An icon alone: focused from the keyboard, it shows its tip as under the pointer.
+    s.find("Agregar a Inicio", role=pyatspi.ROLE_TOOL_TIP)
     s.key("space")
     stop(s, pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=True)
+    s.find("Quitar de Inicio", role=pyatspi.ROLE_TOOL_TIP)
     heard(r"^marcada")
     announced(s, "✓ Categoría agregada a Inicio")
     heard(r"^notification ✓ Categoría agregada a Inicio")
@@ -1328,7 +1331,9 @@ def walk_category_page_by_keys(s, heard=None):
     assert s.checked(pin)
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir")
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir en aleatorio")
+    s.find("Reproducir en aleatorio", role=pyatspi.ROLE_TOOL_TIP)
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
+    s.absent("Reproducir en aleatorio", role=pyatspi.ROLE_TOOL_TIP)
     press_key(s, "Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0], description=r"^\d+:\d\d")
     heard(r"^" + re.escape(AUDIO_TITLES[0]))
     # Down and Up go along the rows, End and Home to the ends; Up from the first, to the bar.
@@ -1341,6 +1346,7 @@ def walk_category_page_by_keys(s, heard=None):
     # The favourite: one name, its state said and switched with Space.
     press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Favorito", checked=False)
     heard(r"^Favorito check box no marcada")
+    s.find("Agregar a favoritos", role=pyatspi.ROLE_TOOL_TIP)
     s.key("space")
     stop(s, pyatspi.ROLE_CHECK_BOX, "Favorito", checked=True)
     heard(r"^marcada")
