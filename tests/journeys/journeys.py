@@ -1312,6 +1312,9 @@ def walk_category_page_by_keys(s, heard=None):
     # The page takes the focus, so that a reader says its name.
     stop(s, pyatspi.ROLE_PANEL, AUDIO_CATEGORY, timeout=15)
     tile(s, AUDIO_TITLES[0])
+    # The keys go on once the page has slid in: the page under it gone, the focus still here.
+    s.absent("Audio", role=pyatspi.ROLE_PANEL)
+    stop(s, pyatspi.ROLE_PANEL, AUDIO_CATEGORY)
     heard(r"^" + re.escape(AUDIO_CATEGORY) + " panel")
     # The bar comes first: back, then the pin, an on/off switch.
     press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Atrás")
@@ -1363,6 +1366,12 @@ def keyboard_walk(s):
     start_accepted(s)
     s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
     s.find("Inicio", role=pyatspi.ROLE_PANEL)
+    # Home's video tiles: Down to the next, Home back to the first.
+    s.focus(tile(s, "Puerto dorado"))
+    s.key("Down")
+    wait_until(lambda: s.focused() is not None and s.focused().name != "Puerto dorado", 5, 0.05, "the next tile")
+    assert named_control(s).getRole() == pyatspi.ROLE_LIST_ITEM, s.focused().getRoleName()
+    press_key(s, "Home", pyatspi.ROLE_LIST_ITEM, "Puerto dorado")
     s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
     # Left and Right go along the bottom tabs.
     press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")

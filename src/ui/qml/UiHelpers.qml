@@ -73,6 +73,41 @@ QtObject {
         focusIndex(view, to)
     }
 
+    // The same in a Column of rows made by a Repeater (all of them built): Up, Down, Home, End.
+    //   Column { id: col; Keys.onPressed: (event) => UiHelpers.moveInColumn(col, event) }
+    function moveInColumn(column, event) {
+        if ((event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier | Qt.ShiftModifier)) !== 0)
+            return
+        const w = column.Window.window
+        let d = w ? w.activeFocusItem : null
+        while (d && d.parent !== column)
+            d = d.parent
+        if (!d)
+            return
+        const rows = []
+        for (let i = 0; i < column.children.length; ++i) {
+            const c = column.children[i]
+            if (c.visible && c.width > 0 && c.height > 0)
+                rows.push(c)
+        }
+        const at = rows.indexOf(d)
+        let to = -1
+        if (event.key === Qt.Key_Up) to = at - 1
+        else if (event.key === Qt.Key_Down) to = at + 1
+        else if (event.key === Qt.Key_Home) to = 0
+        else if (event.key === Qt.Key_End) to = rows.length - 1
+        else return
+        if (at < 0)
+            return
+        event.accepted = true
+        if (to < 0 || to >= rows.length || to === at)
+            return
+        const row = rows[to]
+        const target = row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
+        if (target)
+            target.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // Puts the keyboard focus on the first control of a view's row or card, scrolled into view.
     function focusIndex(view, index) {
         view.positionViewAtIndex(index, ListView.Contain)
