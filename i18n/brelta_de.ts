@@ -516,6 +516,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Agregar a Inicio</source>
         <translation>Zu Start hinzufügen</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Auf Start anheften</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -546,6 +550,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>TERMINADO</source>
         <translation>BEENDET</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Audioplayer</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favorit</translation>
     </message>
 </context>
 <context>
@@ -632,6 +644,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>Alle Downloads in Sammlung ansehen</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -920,6 +936,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Zu Favoriten hinzugefügt</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download abgeschlossen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>
@@ -1158,6 +1178,26 @@ Lade ihn zuerst herunter, um ihn offline anzusehen.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Diese Kürzel anzeigen</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Lautstärke %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausiert</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1333,6 +1373,18 @@ Klicke auf das Herz eines Eintrags oder öffne sein Menü mit einem Rechtsklick,
         <source>Buscar</source>
         <translation>Suchen</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1474,6 +1526,17 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
         <source>Más opciones</source>
         <translation>Weitere Optionen</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favorit</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1522,6 +1585,10 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
         <source>Siguientes Videos</source>
         <translation>Nächste Videos</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Videoplayer: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1532,6 +1599,10 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     <message>
         <source>Volumen</source>
         <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

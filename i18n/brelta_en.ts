@@ -516,6 +516,10 @@ This cannot be undone.</translation>
         <source>Agregar a Inicio</source>
         <translation>Add to Home</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Pin to Home</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -546,6 +550,14 @@ This cannot be undone.</translation>
     <message>
         <source>TERMINADO</source>
         <translation>ENDED</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Audio player</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favourite</translation>
     </message>
 </context>
 <context>
@@ -632,6 +644,10 @@ This cannot be undone.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>See all downloads in Collection</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
@@ -920,6 +936,10 @@ This cannot be undone.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Added to favourites</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download finished: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>
@@ -1158,6 +1178,26 @@ Download it first to watch it offline.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Show these shortcuts</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1333,6 +1373,18 @@ Press an item&apos;s heart, or open its menu with a right click, to add it</tran
         <source>Buscar</source>
         <translation>Search</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 result</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 results</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1474,6 +1526,17 @@ Note: This will not delete your created playlists.</translation>
         <source>Más opciones</source>
         <translation>More options</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favourite</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1522,6 +1585,10 @@ Note: This will not delete your created playlists.</translation>
         <source>Siguientes Videos</source>
         <translation>Up Next</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Video player: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1532,6 +1599,10 @@ Note: This will not delete your created playlists.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

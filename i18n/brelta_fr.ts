@@ -516,6 +516,10 @@ Cette action est irréversible.</translation>
         <source>Agregar a Inicio</source>
         <translation>Ajouter à l&apos;accueil</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Épingler à l’accueil</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -546,6 +550,14 @@ Cette action est irréversible.</translation>
     <message>
         <source>TERMINADO</source>
         <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Lecteur audio</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favori</translation>
     </message>
 </context>
 <context>
@@ -632,6 +644,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>Voir tous les téléchargements dans Collection</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Accueil</translation>
     </message>
 </context>
 <context>
@@ -920,6 +936,10 @@ Cette action est irréversible.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Ajouté aux favoris</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Téléchargement terminé : %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>
@@ -1158,6 +1178,26 @@ Téléchargez-le d&apos;abord pour le regarder hors ligne.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Afficher ces raccourcis</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>En pause</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1333,6 +1373,18 @@ Cliquez sur le cœur d&apos;un élément, ou ouvrez son menu d&apos;un clic droi
         <source>Buscar</source>
         <translation>Rechercher</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 résultats</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1474,6 +1526,17 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
         <source>Más opciones</source>
         <translation>Plus d&apos;options</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favori</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1522,6 +1585,10 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
         <source>Siguientes Videos</source>
         <translation>Vidéos suivantes</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Lecteur vidéo : %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1532,6 +1599,10 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -516,6 +516,10 @@ Questa azione non può essere annullata.</translation>
         <source>Agregar a Inicio</source>
         <translation>Aggiungi alla Home</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Fissa nella Home</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -546,6 +550,14 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>TERMINADO</source>
         <translation>TERMINATO</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Lettore audio</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Preferito</translation>
     </message>
 </context>
 <context>
@@ -632,6 +644,10 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>Vedi tutti i download in Raccolta</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
@@ -920,6 +936,10 @@ Questa azione non può essere annullata.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Aggiunto ai preferiti</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download completato: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>
@@ -1158,6 +1178,26 @@ Scaricalo prima per guardarlo offline.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Mostra queste scorciatoie</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Audio disattivato</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Audio attivato</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>In pausa</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1333,6 +1373,18 @@ Premi il cuore di un elemento, o apri il suo menu con il clic destro, per aggiun
         <source>Buscar</source>
         <translation>Cerca</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 risultato</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 risultati</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1474,6 +1526,17 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
         <source>Más opciones</source>
         <translation>Altre opzioni</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Preferito</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1522,6 +1585,10 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
         <source>Siguientes Videos</source>
         <translation>Video successivi</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Lettore video: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1532,6 +1599,10 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -516,6 +516,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>Agregar a Inicio</source>
         <translation>Adicionar ao Início</translation>
     </message>
+    <message>
+        <source>Fijar en Inicio</source>
+        <translation>Fixar no Início</translation>
+    </message>
 </context>
 <context>
     <name>FullScreenAudioPlayer</name>
@@ -546,6 +550,14 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>TERMINADO</source>
         <translation>TERMINADO</translation>
+    </message>
+    <message>
+        <source>Reproductor de audio</source>
+        <translation>Player de áudio</translation>
+    </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favorito</translation>
     </message>
 </context>
 <context>
@@ -632,6 +644,10 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Ver todas las descargas en Colección</source>
         <translation>Ver todos os downloads em Coleção</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Início</translation>
     </message>
 </context>
 <context>
@@ -920,6 +936,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Adicionado aos favoritos</translation>
     </message>
+    <message>
+        <source>Descarga completada: %1</source>
+        <translation>Download concluído: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaContextMenu</name>
@@ -1158,6 +1178,26 @@ Baixe-o primeiro para assisti-lo sem conexão.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Mostrar estes atalhos</translation>
     </message>
+    <message>
+        <source>Volumen %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>Silenciado</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Sonido activado</source>
+        <translation>Som ativado</translation>
+    </message>
+    <message>
+        <source>Reproduciendo</source>
+        <translation>Reproduzindo</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausado</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1333,6 +1373,18 @@ Clique no coração de um item, ou abra o menu dele com o botão direito, para a
         <source>Buscar</source>
         <translation>Pesquisar</translation>
     </message>
+    <message>
+        <source>Sin resultados</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <source>1 resultado</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message>
+        <source>%1 resultados</source>
+        <translation>%1 resultados</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLogic</name>
@@ -1474,6 +1526,17 @@ Observação: isso não apagará as playlists que você criou.</translation>
         <source>Más opciones</source>
         <translation>Mais opções</translation>
     </message>
+    <message>
+        <source>Favorito</source>
+        <translation>Favorito</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>UiHelpers</name>
@@ -1522,6 +1585,10 @@ Observação: isso não apagará as playlists que você criou.</translation>
         <source>Siguientes Videos</source>
         <translation>Próximos vídeos</translation>
     </message>
+    <message>
+        <source>Reproductor de video: %1</source>
+        <translation>Player de vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>VolumeControl</name>
@@ -1532,6 +1599,10 @@ Observação: isso não apagará as playlists que você criou.</translation>
     <message>
         <source>Volumen</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,7 @@ class Walk:
         s.press(s.find(VIDEO_TITLE, role=pyatspi.ROLE_LIST_ITEM, timeout=30))
         s.wait_player("video", title=VIDEO_TITLE, playing=True, timeout=30)
         s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
-        s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+        s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
         self.end("to a video, subtitles on", "driving")
         if self.hostile:
             wait_until(lambda: self.caps("sample.vtt"), 30, 0.1, "the endless subtitles' cap")

@@ -15,6 +15,9 @@ import "HomeLogic.js" as HL
 Item {
     id: page
     objectName: "homeTab"
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Inicio")
 
     property real bottomSpace: 85
 

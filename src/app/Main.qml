@@ -51,4 +51,6 @@ ApplicationWindow {
         anchors.fill: parent
         z: 1000
     }
+    // Says snack bars and other outcomes to screen readers.
+    Announcer {}
 }

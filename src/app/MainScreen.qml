@@ -104,6 +104,8 @@ FocusScope {
             return
         if (index !== _currentIndex) {
             _currentIndex = index
+            // Nothing focusable changes: readers are told which tab shows now.
+            UiHelpers.announce(AppTranslations.get(["home", "audio", "video", "collection"][index], _labelLanguage))
             return
         }
         const stack = _navigatorKeys[index]
@@ -139,7 +141,7 @@ FocusScope {
 
     // Pages of the current tab (category pages, playlist pages, settings).
     function pushInCurrentTab(page, properties) {
-        return currentStack().push(page, properties || {})
+        return AppNavigator.pushKeepingFocus(currentStack(), page, properties)
     }
 
     // Full-screen pages above the tabs and the bottom bar (the players).
@@ -207,6 +209,8 @@ FocusScope {
     StackView {
         id: rootStack
         objectName: "rootStack"
+        // Out of the screen reader's tree (its pages stay): an unnamed layer said at every move.
+        Accessible.ignored: true
         anchors.fill: parent
         initialItem: tabsPage
     }
@@ -417,6 +421,8 @@ FocusScope {
         anchors.fill: parent
         visible: active
         enabled: active
+        // Out of the screen reader's tree, as the root stack; its pages say their names.
+        Accessible.ignored: true
 
         // The shown tab builds its root page at once; the hidden ones once the first frame is on
         // screen, so the window appears sooner. Each stack exists from the start.
@@ -517,6 +523,20 @@ FocusScope {
         property string label: ""
         property bool selected: false
         signal tapped()
+        function _focusSibling(step) {
+            const row = parent
+            if (!row)
+                return
+            const items = []
+            for (let i = 0; i < row.children.length; ++i) {
+                if (row.children[i].activeFocusOnTab)
+                    items.push(row.children[i])
+            }
+            const at = items.indexOf(navItem)
+            const next = items[(at + step + items.length) % items.length]
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
         objectName: "navItem_" + label
 
         activeFocusOnTab: true
@@ -526,10 +546,15 @@ FocusScope {
         Accessible.selectable: true
         Accessible.selected: selected
         Accessible.onPressAction: navItem.tapped()
+        // Left and Right move along the tabs (Enter or Space then selects one).
+        Keys.onLeftPressed: navItem._focusSibling(-1)
+        Keys.onRightPressed: navItem._focusSibling(1)
         Keys.onSpacePressed: navItem.tapped()
         Keys.onReturnPressed: navItem.tapped()
         Keys.onEnterPressed: navItem.tapped()
         FocusRing { radius: 20; anchors.margins: 6 }
+        // Unselected, the tab shows its icon alone: its name comes as a tip.
+        IconTip { target: navItem; text: navItem.label; shown: !navItem.selected && (navMouse.containsMouse || navItem.activeFocus) }
 
         Rectangle {
             id: pill
@@ -537,7 +562,8 @@ FocusScope {
             height: 40
             radius: 20
             width: navItem.selected ? Math.min(navItem.width - 6, pillRow.implicitWidth + 28) : 48
-            color: navItem.selected ? Theme.withAlpha(Theme.accent, 0.22) : "transparent"
+            color: navItem.selected ? Theme.withAlpha(Theme.accent, 0.22)
+                 : navMouse.containsMouse ? Theme.white08 : "transparent"
             clip: true
             Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutQuint } }
             Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutQuint } }
@@ -569,7 +595,9 @@ FocusScope {
         }
         // The whole item area answers, its transparent parts too.
         MouseArea {
+            id: navMouse
             anchors.fill: parent
+            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: navItem.tapped()
         }

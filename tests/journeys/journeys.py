@@ -7,6 +7,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -66,9 +67,17 @@ def tile(s, title):
 
 
 def tile_button(s, title, name):
-    """A button inside the tile of that title (its favourite, download or menu button)."""
+    """A button inside the tile of that title (its download or menu button)."""
     t = tile(s, title)
     return s.find(re.compile("^" + re.escape(name)), role=pyatspi.ROLE_PUSH_BUTTON, root=t)
+
+
+def favourite_box(s, title, checked=None):
+    """The favourite check box of the tile of that title; with checked, once it is in that state."""
+    box = s.find("Favorito", role=pyatspi.ROLE_CHECK_BOX, root=tile(s, title))
+    if checked is not None:
+        wait_until(lambda: s.checked(box) == checked, what="the favourite of %r %s" % (title, "on" if checked else "off"))
+    return box
 
 
 AUDIO_CATEGORY = "Melodías de esperanza"
@@ -166,8 +175,8 @@ def video_page_opens_a_following_video(s):
 
 
 def video_control(s, name, role=None, timeout=20.0):
-    """A control over the video page's picture. They hide 3 s into a play and come back when the
-    pointer moves over the picture, as for a person: it is moved there until the control shows."""
+    """A control over the video page's picture. They stay in the tree while hidden; should one
+    be missing, the pointer is moved over the picture, as a person would, until it shows."""
     end = time.monotonic() + timeout
     while True:
         found = s.find_all(name, role)
@@ -188,7 +197,8 @@ def pause_video(s):
 
 
 def video_position(s):
-    return s.value(video_control(s, "Posición del video"))
+    """Where the video page's player is, in ms (the bar reads in seconds)."""
+    return s.value(video_control(s, "Posición del video")) * 1000
 
 
 def list_items(s):
@@ -227,8 +237,8 @@ def play_all_and_shuffle(s):
     s.absent("REPRODUCIENDO")
     # Two favourites make the favourites playlist, whose page plays the same way.
     for title in AUDIO_TITLES[:2]:
-        s.press(tile_button(s, title, "Agregar a favoritos"))
-        s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+        s.press(favourite_box(s, title, checked=False))
+        favourite_box(s, title, checked=True)
     tab(s, "Colección")
     s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
     tile(s, AUDIO_TITLES[1])
@@ -271,12 +281,12 @@ def favourites_and_playlists(s):
     start_accepted(s)
     open_category(s, "Audio", AUDIO_CATEGORY)
     # Favourite on, then off.
-    s.press(tile_button(s, AUDIO_TITLES[2], "Agregar a favoritos"))
-    s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[2]))
+    s.press(favourite_box(s, AUDIO_TITLES[2], checked=False))
+    favourite_box(s, AUDIO_TITLES[2], checked=True)
     wait_until(lambda: any(AUDIO_TITLES[2] in json.dumps(p.get("items", []), ensure_ascii=False)
                            for p in stored_playlists(s) if p.get("id") == "favorites"), what="the favourite stored")
-    s.press(tile_button(s, AUDIO_TITLES[2], "Quitar de favoritos"))
-    s.find("Agregar a favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[2]))
+    s.press(favourite_box(s, AUDIO_TITLES[2], checked=True))
+    favourite_box(s, AUDIO_TITLES[2], checked=False)
     # Create, then add an item through the item menu.
     tab(s, "Colección")
     s.press("Nueva Playlist", role=pyatspi.ROLE_PUSH_BUTTON)
@@ -764,8 +774,8 @@ def playlist_download_all_outlives_its_page(s):
     start_accepted(s)
     open_category(s, "Audio", AUDIO_CATEGORY)
     for title in AUDIO_TITLES[:3]:
-        s.press(tile_button(s, title, "Agregar a favoritos"))
-        s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+        s.press(favourite_box(s, title, checked=False))
+        favourite_box(s, title, checked=True)
     tab(s, "Colección")
     s.press("Favoritos", role=pyatspi.ROLE_LIST_ITEM)
     s.server.control("throttle", path="/media/*", bps=20000)
@@ -942,14 +952,14 @@ def video_subtitles(s):
     start_accepted(s)
     open_paused_video(s, VIDEO_TITLES[0])
     assert not s.shown("Brelta sample subtitle")
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     wait_until(lambda: s.preferences().get("subtitles_enabled") is True, what="the choice stored")
     # The cue runs from 0.5 s to 3.5 s: at 0 nothing, at 20 % (0.8 s) it shows.
     s.wait_console("Subtitles ready: ")
     assert not s.shown("Brelta sample subtitle")
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     s.absent("Brelta sample subtitle")
 
 
@@ -996,7 +1006,7 @@ def video_quality_choice(s):
     paused = s.mark()
     s.key("space")
     s.wait_player("video", since=paused, title=VIDEO_TITLES[0], playing=False)
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     s.key("2")
     s.find("Brelta sample subtitle", timeout=10)
     assert s.server.count("/media/sample.vtt") == 1, "the web copy was asked for: %d" % s.server.count("/media/sample.vtt")
@@ -1162,7 +1172,7 @@ def hostile_text_stays_text(s):
     s.wait_player("video", playing=True)
     s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON)
     s.wait_player("video", playing=False)
-    s.press("Subtítulos", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("Subtítulos", role=pyatspi.ROLE_CHECK_BOX)
     s.key("Home")
     s.key("2")
     s.find(image + " Brelta sample subtitle", timeout=10)
@@ -1571,6 +1581,436 @@ def video_end_and_full_screen_from_the_desktop(s):
     wait_until(lambda: video_position(s) > 300, 10, what="the next video playing")
     noise = [l for l in s.app.output()[begun:] if "CRITICAL" in l or "data flow" in l or "segment" in l]
     assert not noise, "the decoder complained:\n" + "\n".join(noise)
+
+
+# ---- screens: names, roles and states at every focus stop --------------------------------------
+
+def stop(s, role, name, checked=None, description=None, timeout=5.0):
+    """Waits for the keyboard focus to be on that control (name: a text or a pattern) and checks
+    its states: checked (True/False) and a description matching a pattern. Answers the node."""
+    def on_it():
+        f = s.focused()
+        if f is None or f.getRole() != role:
+            return None
+        n = f.name or ""
+        if (not name.search(n)) if isinstance(name, re.Pattern) else n != name:
+            return None
+        return f
+    try:
+        node = wait_until(on_it, timeout, 0.05, "the focus on %r" % (name,))
+    except JourneyFailure:
+        f = s.focused()
+        raise JourneyFailure("the focus is on %s %r, not on %s %r" % (
+            f.getRoleName() if f else None, f.name if f else None, role, name))
+    if checked is not None:
+        wait_until(lambda: s.checked(node) == checked, 5, 0.05, "%r %s" % (name, "checked" if checked else "unchecked"))
+    if description is not None:
+        assert re.search(description, node.description or ""), "%r says %r" % (name, node.description)
+    return node
+
+
+def press_key(s, key, role, name, **states):
+    """Presses a key and waits for the focus to land on that control."""
+    s.key(key)
+    return stop(s, role, name, **states)
+
+
+# A focus stop is a control a screen reader can name: never a bare container.
+def named_control(s):
+    try:
+        f = wait_until(s.focused, 5, 0.05, "a focused control")
+    except JourneyFailure:
+        raise JourneyFailure("the focus went nowhere a screen reader can see")
+    role = f.getRole()
+    assert role not in (pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN), \
+        "the focus went to a %s %r" % (f.getRoleName(), f.name)
+    assert (f.name or "").strip(), "the focus went to an unnamed %s" % f.getRoleName()
+    return f
+
+
+def _where(node):
+    try:
+        return (node.getRole(), node.name, s_extents(node))
+    except Exception:
+        return None
+
+
+def s_extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def next_stop(s, key="Tab"):
+    """Presses Tab (or another key) and answers the named control the focus moved to."""
+    before = _where(s.focused()) if s.focused() is not None else None
+    s.key(key)
+    try:
+        wait_until(lambda: s.focused() is not None and _where(s.focused()) != before, 5, 0.05, "the focus to move")
+    except JourneyFailure:
+        raise JourneyFailure("%s left the focus where it was (%r)" % (key, before))
+    return named_control(s)
+
+
+def announced(s, text, timeout=10.0):
+    """The window's notification with that text (a text or a pattern), which screen readers
+    speak as it appears."""
+    return s.find(text, role=pyatspi.ROLE_NOTIFICATION, timeout=timeout)
+
+
+TIME_OF = r"^\d+:\d\d de \d+:\d\d$"
+
+
+def walk_category_page_by_keys(s, heard=None):
+    """From the focused Audio tab: into the grid, along it with the arrows, into the category
+    page, its bar first, the pin and a favourite switched with Space, along the list; answers on
+    the first tile. heard(pattern), when given, waits after each step for a screen reader to
+    have said it."""
+    heard = heard or (lambda pattern: None)
+    heard(r"^Audio page tab")
+    press_key(s, "Return", pyatspi.ROLE_PAGE_TAB, "Audio")
+    announced(s, "Audio")
+    heard(r"^notification Audio")
+    s.find("Audio", role=pyatspi.ROLE_PANEL)
+    s.find(AUDIO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    for _ in range(40):
+        f = next_stop(s)
+        if f.name == AUDIO_CATEGORY:
+            break
+    else:
+        raise JourneyFailure("Tab never reached the card %r" % AUDIO_CATEGORY)
+    heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
+    # The arrows go from card to card, each a named button, and back.
+    for there, back in (("Right", "Left"), ("Down", "Up"), ("Left", "Right")):
+        s.key(there)
+        wait_until(lambda: (s.focused() is not None and s.focused().name != AUDIO_CATEGORY), 5, 0.05,
+                   "the focus to leave the card by %s" % there)
+        f = named_control(s)
+        assert f.getRole() == pyatspi.ROLE_PUSH_BUTTON, (there, f.getRoleName(), f.name)
+        heard(r"^" + re.escape(f.name) + " push button")
+        press_key(s, back, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+        heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
+    s.key("Return")
+    # The page takes the focus, so that a reader says its name.
+    stop(s, pyatspi.ROLE_PANEL, AUDIO_CATEGORY, timeout=15)
+    tile(s, AUDIO_TITLES[0])
+    # The keys go on once the page has slid in: the page under it gone, the focus still here.
+    s.absent("Audio", role=pyatspi.ROLE_PANEL)
+    stop(s, pyatspi.ROLE_PANEL, AUDIO_CATEGORY)
+    heard(r"^" + re.escape(AUDIO_CATEGORY) + " panel")
+    # The bar comes first: back, then the pin, an on/off switch.
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Atrás")
+    heard(r"^Atrás push button")
+    pin = press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=False)
+    heard(r"^Fijar en Inicio check box no marcada")
+    # An icon alone: focused from the keyboard, it shows its tip as under the pointer.
+    s.find("Agregar a Inicio", role=pyatspi.ROLE_TOOL_TIP)
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Fijar en Inicio", checked=True)
+    s.find("Quitar de Inicio", role=pyatspi.ROLE_TOOL_TIP)
+    heard(r"^marcada")
+    announced(s, "✓ Categoría agregada a Inicio")
+    heard(r"^notification ✓ Categoría agregada a Inicio")
+    wait_until(lambda: "KingdomMelodies" in json.dumps(s.preferences().get("favorite_categories", [])),
+               what="the pin stored")
+    assert s.checked(pin)
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Reproducir en aleatorio")
+    s.find("Reproducir en aleatorio", role=pyatspi.ROLE_TOOL_TIP)
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
+    s.absent("Reproducir en aleatorio", role=pyatspi.ROLE_TOOL_TIP)
+    press_key(s, "Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0], description=r"^\d+:\d\d")
+    heard(r"^" + re.escape(AUDIO_TITLES[0]))
+    # Down and Up go along the rows, End and Home to the ends; Up from the first, to the bar.
+    press_key(s, "Down", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[1])
+    heard(r"^" + re.escape(AUDIO_TITLES[1]))
+    press_key(s, "End", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[-1])
+    press_key(s, "Home", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+    press_key(s, "Up", pyatspi.ROLE_PUSH_BUTTON, "Descargar todo")
+    press_key(s, "Down", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+    # The favourite: one name, its state said and switched with Space.
+    press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Favorito", checked=False)
+    heard(r"^Favorito check box no marcada")
+    s.find("Agregar a favoritos", role=pyatspi.ROLE_TOOL_TIP)
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Favorito", checked=True)
+    heard(r"^marcada")
+    wait_until(lambda: any(p.get("id") == "favorites" and p.get("items") for p in stored_playlists(s)),
+               what="the favourite stored")
+    return press_key(s, "shift+Tab", pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+
+
+@journey
+def keyboard_walk(s):
+    """The main screens with the keyboard alone: each focus stop is a named control of its role,
+    the on/off controls say their state, outcomes that show nothing focusable are announced, and
+    closing a page gives the focus back to what opened it."""
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    s.find("Inicio", role=pyatspi.ROLE_PANEL)
+    # Home's video tiles: Down to the next, Home back to the first.
+    s.focus(tile(s, "Puerto dorado"))
+    s.key("Down")
+    wait_until(lambda: s.focused() is not None and s.focused().name != "Puerto dorado", 5, 0.05, "the next tile")
+    assert named_control(s).getRole() == pyatspi.ROLE_LIST_ITEM, s.focused().getRoleName()
+    press_key(s, "Home", pyatspi.ROLE_LIST_ITEM, "Puerto dorado")
+    s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+    # Left and Right go along the bottom tabs.
+    press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+    press_key(s, "Left", pyatspi.ROLE_PAGE_TAB, "Inicio")
+    press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+    walk_category_page_by_keys(s)
+    # The audio page: named, its switches and bars say their states and values.
+    played = s.mark()
+    s.key("Return")
+    s.find("Reproductor de audio")
+    s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True)
+    # A player key shows nothing focusable: what it did is announced. (Paused, the short sample
+    # stays on this item while the page is walked.)
+    paused = s.mark()
+    s.key("k")
+    announced(s, "En pausa")
+    s.wait_player("audio", since=paused, title=AUDIO_TITLES[0], playing=False)
+    seen = {}
+    for _ in range(20):
+        f = next_stop(s)
+        seen.setdefault(f.name, (f.getRole(), s.checked(f), f.description or ""))
+        if f.name == "Volumen":
+            break
+    assert seen.get("Aleatorio", (None,))[:2] == (pyatspi.ROLE_CHECK_BOX, False), seen
+    assert seen.get("Silenciar", (None,))[:2] == (pyatspi.ROLE_CHECK_BOX, False), seen
+    assert seen.get("Favorito", (None,))[:2] == (pyatspi.ROLE_CHECK_BOX, True), seen
+    assert seen.get("Posición del audio", (None,))[0] == pyatspi.ROLE_SLIDER, seen
+    assert re.search(TIME_OF, seen["Posición del audio"][2]), seen
+    assert seen.get("Volumen", (None, None, ""))[2] == "100 %", seen
+    # Closing the page gives the focus back to the tile that opened it, and the category page
+    # back to its card.
+    s.key("Escape")
+    s.absent("Reproductor de audio")
+    stop(s, pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+    s.key("Escape")
+    s.absent(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
+    stop(s, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+
+
+@journey
+def video_controls_by_keyboard(s):
+    """While a video plays, its controls stay reachable with Tab; the position bar reads as
+    people say a time and holds still while focused; the volume reads in percent."""
+    # The lowest quality's sample runs 40 s: it plays on through the walk.
+    s.seed_preferences(video_quality="240p")
+    start_accepted(s)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    s.focus(tile(s, VIDEO_TITLES[0]))
+    played = s.mark()
+    s.key("Return")
+    s.find("Reproductor de video: " + VIDEO_TITLES[0])
+    s.wait_player("video", since=played, title=VIDEO_TITLES[0], playing=True)
+    # Well past the time they hide, untouched, the controls are still there for the keyboard.
+    wait_until(lambda: s.value(s.find_all("Posición del video", role=pyatspi.ROLE_SLIDER)[0]) >= 4.5, 30, 0.2,
+               "4.5 s played")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Retroceder 10 segundos")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Pausar")
+    press_key(s, "Tab", pyatspi.ROLE_PUSH_BUTTON, "Adelantar 10 segundos")
+    bar = press_key(s, "Tab", pyatspi.ROLE_SLIDER, "Posición del video", description=TIME_OF)
+    said = bar.description
+    # The play goes on (the time beside the bar moves), the bar's reading does not.
+    clock = s.find(re.compile(r"^\d+:\d\d / \d+:\d\d$"), role=pyatspi.ROLE_LABEL)
+    shown = clock.name
+    wait_until(lambda: s.find_all(re.compile(r"^\d+:\d\d / "), role=pyatspi.ROLE_LABEL)[0].name != shown, 10, 0.1,
+               "the time to move on")
+    assert bar.description == said, "the focused bar moved from %r to %r" % (said, bar.description)
+    # Its keys move it, and it says where it went.
+    s.key("Right")
+    wait_until(lambda: bar.description != said, 5, 0.05, "the bar to move")
+    assert re.search(TIME_OF, bar.description), bar.description
+    mute = press_key(s, "Tab", pyatspi.ROLE_CHECK_BOX, "Silenciar", checked=False)
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Silenciar", checked=True)
+    wait_until(lambda: s.preferences().get("player_muted") is True, what="mute stored")
+    s.key("space")
+    stop(s, pyatspi.ROLE_CHECK_BOX, "Silenciar", checked=False)
+    assert not s.checked(mute)
+    volume = press_key(s, "Tab", pyatspi.ROLE_SLIDER, "Volumen", description=r"^100 %$")
+    s.key("Left")
+    wait_until(lambda: volume.description == "95 %", 5, 0.05, "the volume at 95 %%")
+    # A player key: what it did is announced.
+    paused = s.mark()
+    s.key("k")
+    announced(s, "En pausa")
+    s.wait_player("video", since=paused, title=VIDEO_TITLES[0], playing=False)
+    # The page shrinks into the mini player; the tile that opened it has the focus again.
+    s.key("Escape")
+    s.find(re.compile("^Abrir video: "), role=pyatspi.ROLE_PUSH_BUTTON)
+    stop(s, pyatspi.ROLE_LIST_ITEM, VIDEO_TITLES[0])
+
+
+@journey
+def search_results_follow_the_field(s):
+    """Tab from the search field goes to the results; their number is announced."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    tile(s, "Canción suave")
+    s.key("Escape")
+    s.key("ctrl+f")
+    field = s.find("Buscar", role=pyatspi.ROLE_TEXT)
+    s.find("Búsqueda", role=pyatspi.ROLE_PANEL)
+    stop(s, pyatspi.ROLE_TEXT, "Buscar")
+    s.type_text("cancion sua")
+    tile(s, "Canción suave")
+    announced(s, re.compile(r"^\d+ resultados?$"))
+    press_key(s, "Tab", pyatspi.ROLE_LIST_ITEM, "Canción suave")
+    press_key(s, "shift+Tab", pyatspi.ROLE_TEXT, "Buscar")
+    s.key("ctrl+a")
+    s.type_text("zzzz")
+    announced(s, "Sin resultados")
+    assert field.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+class OrcaSpeech:
+    """Orca as start_screen_reader starts it, speaking to no device (its speech service is a
+    socket nobody serves), with its debug log on a terminal so that each line comes as it is
+    written: the "SPEECH OUTPUT" lines are what it said."""
+
+    def __init__(self, s):
+        import pty
+        import threading
+        self.lines = []
+        self._heard = 0
+        self._lock = threading.Lock()
+        master, slave = pty.openpty()
+        prefs = s.path("orca")
+        os.makedirs(prefs, exist_ok=True)
+        before = len(registered_event_listeners())
+        env = s.env(SPEECHD_ADDRESS="unix_socket:" + s.path("no-speech", "speechd.sock"))
+        self.proc = subprocess.Popen(ORCA_ALONE + ["orca", "--replace", "-d", "braille,sound", "-u", prefs,
+                                                  "--debug-file", "/dev/stdout"],
+                                     env=env, stdin=subprocess.DEVNULL, stdout=slave, stderr=subprocess.DEVNULL)
+        os.close(slave)
+        self._master = master
+        threading.Thread(target=self._read, daemon=True).start()
+        wait_until(lambda: self.proc.poll() is not None or len(registered_event_listeners()) > before, 60, 0.2,
+                   "orca to listen")
+        if self.proc.poll() is not None:
+            raise JourneyFailure("orca ended as it started (%s)" % self.proc.returncode)
+        # It says so once it follows the desktop.
+        self.wait_said(r"^Lector de pantalla activado|^Screen reader on", timeout=60)
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *done, pending = pending.split(b"\n")
+            for raw in done:
+                m = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$", raw.decode("utf-8", "replace"))
+                if m:
+                    with self._lock:
+                        self.lines.append(m.group(1).strip())
+
+    def said(self):
+        with self._lock:
+            return list(self.lines)
+
+    def heard(self, pattern, timeout=20):
+        """Waits for Orca to say something matching pattern after what it was last heard saying."""
+        def found():
+            said = self.said()
+            for i in range(self._heard, len(said)):
+                if re.search(pattern, said[i]):
+                    self._heard = i + 1
+                    return said[i]
+            return None
+        return wait_until(found, timeout, 0.05, "orca to say %r (it said %r)" % (pattern, self.said()[self._heard:][-8:]))
+
+    def wait_said(self, pattern, since=0, timeout=20):
+        """Waits for Orca to say something matching pattern (after the mark since)."""
+        return wait_until(lambda: next((l for l in self.said()[since:] if re.search(pattern, l)), None),
+                          timeout, 0.05, "orca to say %r (it said %r)" % (pattern, self.said()[since:][-5:]))
+
+    def stop(self):
+        """Ends Orca as a desktop does (SIGTERM); its namespace goes with it."""
+        try:
+            with open("/proc/%d/task/%d/children" % (self.proc.pid, self.proc.pid)) as f:
+                inside = [int(p) for p in f.read().split()]
+        except OSError:
+            inside = []
+        for pid in inside:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass
+        try:
+            self.proc.wait(20)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait(20)
+        os.close(self._master)
+
+
+def orca_can_run():
+    if not shutil.which("orca"):
+        return False
+    if subprocess.run(ORCA_ALONE + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        print("orca: not started, as it would end the other Orcas of this user")
+        return False
+    return True
+
+
+@journey
+def keyboard_walk_under_orca(s):
+    """The category walk of keyboard_walk and the audio page with Orca running, each step once
+    Orca has said it: it names each control with its role and state, says the switch of a state,
+    the pin's snack bar, a player key's outcome, the position as a time, the pages, and the tile
+    and the card the focus goes back to. Its transcript is printed (and written to
+    $BRELTA_ORCA_TRANSCRIPT when set)."""
+    start_accepted(s)
+    s.find("Puerto dorado", role=pyatspi.ROLE_LABEL, timeout=20)
+    if not orca_can_run():
+        print("orca: not run; the walk is checked through the tree alone")
+        s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+        press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+        walk_category_page_by_keys(s)
+        return
+    orca = OrcaSpeech(s)
+    try:
+        s.focus(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+        orca.wait_said(r"^Inicio page tab")
+        press_key(s, "Right", pyatspi.ROLE_PAGE_TAB, "Audio")
+        walk_category_page_by_keys(s, heard=orca.heard)
+        orca.heard(r"^" + re.escape(AUDIO_TITLES[0]))
+        # The audio page: its name, a player key's outcome, the position as a time.
+        played = s.mark()
+        s.key("Return")
+        s.wait_player("audio", since=played, title=AUDIO_TITLES[0], playing=True)
+        orca.heard(r"^Reproductor de audio")
+        s.key("k")
+        announced(s, "En pausa")
+        orca.heard(r"^notification En pausa")
+        for _ in range(5):
+            if next_stop(s).name == "Posición del audio":
+                break
+        orca.heard(r"^Posición del audio slider")
+        orca.heard(TIME_OF.replace("$", r"\.?$"))
+        # Closed, the tile has the focus again; the category page closed, its card.
+        s.key("Escape")
+        stop(s, pyatspi.ROLE_LIST_ITEM, AUDIO_TITLES[0])
+        orca.heard(r"^" + re.escape(AUDIO_TITLES[0]))
+        s.key("Escape")
+        s.absent(AUDIO_CATEGORY, role=pyatspi.ROLE_PANEL)
+        stop(s, pyatspi.ROLE_PUSH_BUTTON, AUDIO_CATEGORY)
+        orca.heard(r"^" + re.escape(AUDIO_CATEGORY) + " push button")
+    finally:
+        orca.stop()
+        transcript = "\n".join(orca.said())
+        print("---- orca said ----\n" + transcript)
+        if os.environ.get("BRELTA_ORCA_TRANSCRIPT"):
+            with open(os.environ["BRELTA_ORCA_TRANSCRIPT"], "w") as f:
+                f.write(transcript + "\n")
 
 
 def main(argv):

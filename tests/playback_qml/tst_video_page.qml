@@ -169,6 +169,35 @@ Item {
             tryCompare(button, "activeFocus", true)
         }
 
+        // While the video plays its controls hide a while after the last touch, unless one of
+        // them has the focus (hidden, they stay in the Tab order); whenever it does not play they
+        // show, untouched.
+        function test_controlsShowUnlessPlaying() {
+            // The lowest quality's sample runs 40 s: it plays through every wait below.
+            const v = { guid: "vp-long", title: "Largo", duration: 40,
+                        files: [{ progressiveDownloadURL: serverUrl + "/media/sample-240p.mp4", label: "240p" }] }
+            const page = openPage(v, [])
+            const controls = findChild(page, "videoArea").controlsItem
+            const player = page._videoController
+            tryVerify(function() { return player.isPlaying }, 10000)
+            controls.touch()
+            tryVerify(function() { return !controls.showing }, controls.hideAfterMs + 3000, "hidden while playing")
+            const central = findChild(controls, "centralPlay")
+            verify(central.visible && central.activeFocusOnTab, "still reachable by Tab")
+            central.forceActiveFocus(Qt.TabFocusReason)
+            verify(controls.showing, "shown by the focus")
+            wait(controls.hideAfterMs + 500)
+            verify(controls.showing, "kept while one has the focus")
+            // The focus moves on past them (to the button under the picture).
+            findChild(page, "playlistAddButton").forceActiveFocus(Qt.TabFocusReason)
+            verify(!central.activeFocus)
+            tryVerify(function() { return !controls.showing }, controls.hideAfterMs + 3000, "hidden once it left")
+            player.pause()
+            tryVerify(function() { return controls.showing }, 3000, "shown when paused")
+            wait(controls.hideAfterMs + 500)
+            verify(controls.showing, "kept while paused")
+        }
+
         // Full screen: the picture takes the whole page with the controls over it; Escape leaves
         // full screen first, then minimises.
         function test_fullScreenFillsThePage() {

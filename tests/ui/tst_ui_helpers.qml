@@ -35,6 +35,14 @@ Item {
         SnackBarHost { width: 800; height: 600 }
     }
     Component {
+        id: announcerComponent
+        Announcer {}
+    }
+    Component {
+        id: iconButton
+        GlassIconButton { iconName: "volume_up"; accessibleName: "Silenciar" }
+    }
+    Component {
         id: glassPanel
         LiquidGlassContainer { width: 200; height: 60 }
     }
@@ -228,6 +236,74 @@ Item {
             ignoreWarning(/Snack action failed/)
             UiHelpers.triggerSnackAction()
             compare(UiHelpers.currentSnack.text, "b")
+        }
+    }
+
+    TestCase {
+        name: "Announcer"
+        when: windowShown
+
+        function init() { UiHelpers.clearSnackBars() }
+        function cleanup() { UiHelpers.clearSnackBars() }
+
+        // What it says is its notification's name; it shows for each announcement and goes.
+        function test_saysAnnouncementsAndSnackBars() {
+            const a = createTemporaryObject(announcerComponent, root, { holdMs: 300 })
+            compare(a.visible, false, "nothing said yet")
+            compare(a.Accessible.role, Accessible.Notification)
+            UiHelpers.announce("En pausa")
+            compare(a.text, "En pausa")
+            compare(a.Accessible.name, "En pausa")
+            verify(a.visible)
+            tryCompare(a, "visible", false, 2000)
+            UiHelpers.showCustomSnackBar("Agregado a Favoritos")
+            compare(a.Accessible.name, "Agregado a Favoritos")
+            verify(a.visible)
+        }
+
+        // The same words again appear anew (a reader speaks a notification as it shows).
+        function test_sameWordsShowAgain() {
+            const a = createTemporaryObject(announcerComponent, root)
+            const spy = createTemporaryObject(visibleSpy, root, { target: a })
+            UiHelpers.announce("Reproduciendo")
+            UiHelpers.announce("Reproduciendo")
+            // Shown, hidden, shown again.
+            compare(spy.count, 3)
+            verify(a.visible)
+        }
+    }
+
+    Component {
+        id: visibleSpy
+        SignalSpy { signalName: "visibleChanged" }
+    }
+
+    TestCase {
+        name: "IconButtons"
+        when: windowShown
+
+        // An icon-only button shows its name as a tip when focused from the keyboard, not only
+        // under the pointer; an on/off one is a check box with its state.
+        function test_tipOnFocus() {
+            const b = createTemporaryObject(iconButton, root)
+            const tip = findChild(b, "tipLoader")
+            compare(tip.active, false)
+            b.forceActiveFocus(Qt.TabFocusReason)
+            verify(tip.active)
+            tryVerify(function() { return tip.item && tip.item.visible }, 2000)
+            compare(tip.item.text, "Silenciar")
+            b.focus = false
+            compare(tip.active, false)
+        }
+
+        function test_toggleIsACheckBox() {
+            const b = createTemporaryObject(iconButton, root)
+            compare(b.Accessible.role, Accessible.Button)
+            b.toggle = true
+            compare(b.Accessible.role, Accessible.CheckBox)
+            compare(b.Accessible.checked, false)
+            b.on = true
+            compare(b.Accessible.checked, true)
         }
     }
 

@@ -1,8 +1,13 @@
 import QtQuick
+import Brelta.Ui
 
 // The grid of a CategoryGrid. Its cells are made by the view, outside the grid's scope: they read
 // what they need here, through GridView.view.
 GridView {
+    id: view
+    // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
+    keyNavigationEnabled: false
+    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property bool isAudio: true
     property bool lookupArtwork: false
     readonly property real spacing: 15

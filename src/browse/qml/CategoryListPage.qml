@@ -8,6 +8,9 @@ import Brelta.Ui
 // fixed list of keys looked up one by one.
 Item {
     id: page
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
 
     property real bottomSpace: 85
     property string title: ""

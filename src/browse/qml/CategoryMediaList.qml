@@ -1,9 +1,14 @@
 import QtQuick
+import Brelta.Ui
 import BreltaCore
 
 // The media list of a category page. Its rows and its action row are made by the view, outside
 // the page's scope: they read what they need here, through ListView.view.
 ListView {
+    id: view
+    // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
+    keyNavigationEnabled: false
+    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property CategoryItems content: null
     property string categoryName: ""
     property bool downloading: false

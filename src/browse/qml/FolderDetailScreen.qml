@@ -10,6 +10,9 @@ import Brelta.Playback
 Item {
     id: page
     objectName: "folderDetailScreen"
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: name
 
     property string categoryKey: ""
     property string name: ""
@@ -151,6 +154,40 @@ Item {
         font.pixelSize: Theme.fontItem
     }
 
+    LiquidGlassAppBar {
+        id: appBar
+        // First in the Tab order (back, pin, then the list), drawn above the list.
+        z: 1
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        automaticallyImplyLeading: true
+        blurSource: page.isMediaList ? mediaList : subcategoryGrid
+        titleItem: Text {
+            text: page.name
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontHeading
+            font.bold: true
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, appBar.width - 160)
+        }
+        actions: [
+            GlassIconButton {
+                objectName: "pinButton"
+                visible: !page.loading && page.content.count > 0
+                icon: "folder_special"
+                iconColor: page.pinned ? Theme.accent : Theme.text
+                toggle: true
+                on: page.pinned
+                tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")
+                accessibleName: qsTr("Fijar en Inicio")
+                onClicked: page._togglePin()
+            }
+        ]
+    }
+
     CategoryMediaList {
         id: mediaList
         objectName: "mediaList"
@@ -269,34 +306,6 @@ Item {
         topMargin: appBar.height + 20
     }
 
-    LiquidGlassAppBar {
-        id: appBar
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        automaticallyImplyLeading: true
-        blurSource: page.isMediaList ? mediaList : subcategoryGrid
-        titleItem: Text {
-            text: page.name
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontHeading
-            font.bold: true
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, appBar.width - 160)
-        }
-        actions: [
-            GlassIconButton {
-                objectName: "pinButton"
-                visible: !page.loading && page.content.count > 0
-                icon: "folder_special"
-                iconColor: page.pinned ? Theme.accent : Theme.text
-                tooltip: page.pinned ? qsTr("Quitar de Inicio") : qsTr("Agregar a Inicio")
-                onClicked: page._togglePin()
-            }
-        ]
-    }
 
     component SquareButton: AbstractButton {
         id: square
@@ -310,6 +319,7 @@ Item {
         Keys.onReturnPressed: square.clicked()
         Keys.onEnterPressed: square.clicked()
         FocusRing { radius: 14 }
+        IconTip { target: square; text: square.text; shown: square.hovered || square.activeFocus }
         contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
         background: Rectangle {
             radius: 14

@@ -12,6 +12,9 @@ import Brelta.Playback
 Item {
     id: page
     objectName: "searchPage"
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Búsqueda")
 
     property string query: ""
     // Audio rows, then video rows; each knows its group. Kept C++ data: a new query replaces only
@@ -48,9 +51,53 @@ Item {
     }
     StackView.onActivated: if (!field.activeFocus) field.forceActiveFocus()
 
+    // How many results there are, said to screen readers once the typing pauses (the list
+    // itself shows nothing focusable while the field keeps the focus).
+    Timer {
+        id: countSaid
+        interval: 900
+        onTriggered: {
+            if (page.query.trim() === "" || !SearchService.ready)
+                return
+            const n = page.results.count
+            UiHelpers.announce(n === 0 ? qsTr("Sin resultados")
+                               : n === 1 ? qsTr("1 resultado") : qsTr("%1 resultados").arg(n))
+        }
+    }
+    onQueryChanged: countSaid.restart()
+    Connections {
+        target: page.results
+        function onCountChanged() { if (page.query.trim() !== "") countSaid.restart() }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
+    }
+
+    LiquidGlassAppBar {
+        id: appBar
+        // First in the Tab order: back, the field, then the results; drawn above them.
+        z: 1
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        automaticallyImplyLeading: true
+        blurSource: list
+        titleItem: TextField {
+            id: field
+            objectName: "searchField"
+            implicitWidth: Math.min(640, appBar.width - 140)
+            placeholderText: qsTr("Buscar música y videos")
+            Accessible.name: qsTr("Buscar")
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontItem
+            Material.accent: Theme.accent
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onTextChanged: page.query = text
+            onAccepted: page.playFirst()
+        }
     }
 
     SearchResultList {
@@ -184,26 +231,4 @@ Item {
         }
     }
 
-    LiquidGlassAppBar {
-        id: appBar
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        automaticallyImplyLeading: true
-        blurSource: list
-        titleItem: TextField {
-            id: field
-            objectName: "searchField"
-            implicitWidth: Math.min(640, appBar.width - 140)
-            placeholderText: qsTr("Buscar música y videos")
-            Accessible.name: qsTr("Buscar")
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontItem
-            Material.accent: Theme.accent
-            inputMethodHints: Qt.ImhNoPredictiveText
-            onTextChanged: page.query = text
-            onAccepted: page.playFirst()
-        }
-    }
 }

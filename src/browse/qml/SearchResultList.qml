@@ -1,4 +1,5 @@
 import QtQuick
+import Brelta.Ui
 import BreltaCore
 import Brelta.Playback
 
@@ -10,6 +11,9 @@ import Brelta.Playback
 // the frame that shows them.
 ListView {
     id: view
+    // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
+    keyNavigationEnabled: false
+    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property SearchResults results: null
     // The queues the result tiles play in ({ toArray() }).
     property var audioQueue: null

@@ -1,9 +1,14 @@
 import QtQuick
+import Brelta.Ui
 
 // A list of downloads of the collection tab (music or videos). Its rows and footer are components
 // of their own: they read the page's state here and report a tap on a selectable row through
 // selectionToggled().
 ListView {
+    id: view
+    // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
+    keyNavigationEnabled: false
+    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property bool isAudio: true
     property bool selectionMode: false
     // Item ids of the selected downloads.

@@ -11,6 +11,9 @@ import "CollectionLogic.js" as CL
 // mode) and "Descargas" (downloaded music and videos, selectable for deletion in bulk).
 Page {
     id: page
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Colección")
 
     // Extra space under every list for the bottom bar and the mini players (set by the main
     // screen; Page already uses the name bottomPadding for its own inset).

@@ -11,6 +11,9 @@ import "CollectionLogic.js" as CL
 //   { playlistId: "1712345678901", openingName: "Mi lista" }
 Page {
     id: page
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: openingName
 
     property string playlistId: ""
     property string openingName: ""
@@ -327,6 +330,7 @@ Page {
         Keys.onReturnPressed: sq.clicked()
         Keys.onEnterPressed: sq.clicked()
         FocusRing { radius: 12 }
+        IconTip { target: sq; text: sq.text; shown: sq.hovered || sq.activeFocus }
         contentItem: Item {
             BusyIndicator {
                 anchors.centerIn: parent

@@ -1,8 +1,13 @@
 import QtQuick
+import Brelta.Ui
 
 // The items of a playlist page. Its rows are components of their own: they read the playlist and
 // the reorder mode here.
 ListView {
+    id: view
+    // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
+    keyNavigationEnabled: false
+    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property string playlistId: ""
     property bool reorderMode: false
     // Distance between the starts of two neighbouring rows.

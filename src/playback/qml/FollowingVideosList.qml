@@ -5,6 +5,10 @@ import Brelta.Ui
 // components, out of reach of the page's ids: they reach the layout's host through the list
 // (ListView.view).
 ListView {
+    id: view
+    // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
+    keyNavigationEnabled: false
+    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property VideoPageLayoutHost host: null
 
     objectName: "followingList"

@@ -10,6 +10,9 @@ import Brelta.Ui
 // leaves the audio playing.
 Page {
     id: page
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Reproductor de audio")
 
     property real _dragOffset: 0
     property bool _isDragging: false
@@ -191,37 +194,16 @@ Page {
         readonly property int positionSec: host ? host.positionSec : 0
         readonly property int durationSec: host ? host.durationSec : 0
         spacing: Theme.spaceXs
-        Slider {
+        TimeSlider {
             id: seek
             objectName: "seekBar"
             width: parent.width
             Accessible.name: qsTr("Posición del audio")
-            from: 0
-            to: controlsBox.durationSec > 0 ? controlsBox.durationSec : 1
-            // While the length is unknown the position may pass the end: show it at the end.
-            value: Math.min(controlsBox.positionSec, to)
-            onMoved: MediaPlayerManager.seekAudio(Math.floor(value) * 1000)
-            background: Item {
-                x: seek.leftPadding
-                y: seek.topPadding + seek.availableHeight / 2 - 2
-                width: seek.availableWidth
-                height: 4
-                Rectangle { anchors.fill: parent; radius: 2; color: Theme.white12 }
-                Rectangle {
-                    width: seek.visualPosition * parent.width
-                    height: parent.height
-                    radius: 2
-                    color: Theme.accent
-                }
-            }
-            handle: Rectangle {
-                x: seek.leftPadding + seek.visualPosition * (seek.availableWidth - width)
-                y: seek.topPadding + seek.availableHeight / 2 - height / 2
-                width: 14
-                height: 14
-                radius: 7
-                color: Theme.text
-            }
+            positionMs: controlsBox.positionSec * 1000
+            durationMs: controlsBox.durationSec * 1000
+            track: Theme.white12
+            knob: Theme.text
+            onSeekRequested: (ms) => MediaPlayerManager.seekAudio(ms)
         }
         Item {
             width: parent.width
@@ -297,6 +279,9 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: controlsBox.host && controlsBox.host.favoriteFilled ? "favorite" : "favorite_border"
                 iconColor: Theme.accent
+                toggle: true
+                on: controlsBox.host !== null && controlsBox.host.favoriteFilled
+                accessibleName: qsTr("Favorito")
                 onClicked: if (controlsBox.host) controlsBox.host.favoriteRequested()
             }
         }

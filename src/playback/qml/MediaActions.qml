@@ -305,6 +305,9 @@ QtObject {
         return UiHelpers.awaitTask(OfflineManager.downloadMedia(media, isVideo === true), false).then(function(ok) {
             if (ok !== true && UiHelpers.isAlive(host))
                 showDownloadFailed()
+            // The tile's button changes quietly: readers are told the download is there.
+            if (ok === true)
+                UiHelpers.announce(qsTr("Descarga completada: %1").arg(UiHelpers.safeString(media ? media.title : "")))
             return ok === true
         })
     }

@@ -96,7 +96,8 @@ SwipeDelegate {
 
     background: Rectangle {
         radius: 14
-        color: tile.down ? Theme.withAlpha(Theme.panel, 0.95) : Theme.withAlpha(Theme.surface, 0.85)
+        color: tile.down ? Theme.withAlpha(Theme.panel, 0.95)
+             : tile.hovered ? Theme.withAlpha(Theme.panel, 0.85) : Theme.withAlpha(Theme.surface, 0.85)
         border.width: 0.5
         border.color: Theme.white08
     }

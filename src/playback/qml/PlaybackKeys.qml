@@ -38,10 +38,12 @@ QtObject {
             MediaPlayerManager.volume = Math.max(0, Math.min(1, MediaPlayerManager.volume + step))
             if (step > 0)
                 MediaPlayerManager.muted = false
+            UiHelpers.announce(qsTr("Volumen %1 %").arg(Math.round(MediaPlayerManager.volume * 100)))
             return true
         }
         if (event.key === Qt.Key_M) {
             MediaPlayerManager.muted = !MediaPlayerManager.muted
+            UiHelpers.announce(MediaPlayerManager.muted ? qsTr("Silenciado") : qsTr("Sonido activado"))
             return true
         }
         return false
@@ -74,6 +76,11 @@ QtObject {
         return false
     }
 
+    // A key pressed on a page shows nothing focusable: screen readers are told what it did.
+    function _sayPlaying(playing) {
+        UiHelpers.announce(playing ? qsTr("Reproduciendo") : qsTr("En pausa"))
+    }
+
     function _isPlayPause(event) {
         return event.key === Qt.Key_Space || event.key === Qt.Key_K || event.key === Qt.Key_MediaTogglePlayPause
                 || event.key === Qt.Key_MediaPlay || event.key === Qt.Key_MediaPause
@@ -85,8 +92,10 @@ QtObject {
             return false
         let done = true
         if (_isPlayPause(event)) {
-            if (player.isPlaying) player.pause()
+            const was = player.isPlaying
+            if (was) player.pause()
             else player.play()
+            _sayPlaying(!was)
         } else if (event.key === Qt.Key_F || event.key === Qt.Key_F11) {
             page.toggleFullScreen()
         } else if (event.key === Qt.Key_N || event.key === Qt.Key_MediaNext) {
@@ -106,7 +115,9 @@ QtObject {
             return false
         let done = true
         if (_isPlayPause(event)) {
+            const was = MediaPlayerManager.isAudioPlaying
             MediaPlayerManager.togglePlayAudio()
+            _sayPlaying(!was)
         } else if (event.key === Qt.Key_N || event.key === Qt.Key_MediaNext) {
             MediaPlayerManager.playNextAudio()
         } else if (event.key === Qt.Key_P || event.key === Qt.Key_MediaPrevious) {
@@ -130,8 +141,10 @@ QtObject {
             return false
         let done = true
         if (_isPlayPause(event)) {
+            const was = video ? MediaPlayerManager.videoController.isPlaying : MediaPlayerManager.isAudioPlaying
             if (video) MediaPlayerManager.togglePlayVideo()
             else MediaPlayerManager.togglePlayAudio()
+            _sayPlaying(!was)
         } else if (event.key === Qt.Key_N || event.key === Qt.Key_MediaNext) {
             if (video) MediaPlayerManager.playNextVideo()
             else MediaPlayerManager.playNextAudio()

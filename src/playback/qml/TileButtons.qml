@@ -13,9 +13,11 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
         iconColor: buttons.tile.favorite ? Theme.accent : Theme.text
-        tooltip: qsTr("Agregar a favoritos")
-        accessibleName: buttons.tile.favorite ? qsTr("Quitar de favoritos")
-                                              : qsTr("Agregar a favoritos")
+        // One name whatever the state: readers say checked or not, and its change.
+        toggle: true
+        on: buttons.tile.favorite === true
+        tooltip: buttons.tile.favorite ? qsTr("Quitar de favoritos") : qsTr("Agregar a favoritos")
+        accessibleName: qsTr("Favorito")
         onClicked: buttons.tile.pressFavorite()
     }
     GlassIconButton {

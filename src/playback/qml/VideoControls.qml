@@ -7,8 +7,10 @@ import Brelta.Ui
 
 // The picture of a video player with on-screen controls: central play/pause, seek back and
 // forward by 10 s, a progress bar with position and length, volume, subtitles (when the video has
-// them), a speed menu and a full-screen switch. The controls hide 3 s after the last touch; the
-// subtitles stay, lifted above the controls while those show.
+// them), a speed menu and a full-screen switch. While the video plays the controls hide 3 s after
+// the last touch, unless one of them has the focus (Tab reaches them hidden, and they show); they
+// show whenever it does not play (paused, ended). The subtitles stay, lifted above the controls
+// while those show.
 //   VideoControls { player: someVideoPlayerController; subtitlesSource: "https://.../x.vtt" }
 Item {
     id: controls
@@ -21,6 +23,9 @@ Item {
     property string subtitlesSource: ""
     readonly property bool subtitlesOn: subtitlesSource !== "" && AppData.subtitlesEnabled
     property bool shown: true
+    readonly property bool playing: player !== null && player.isPlaying === true
+    // On screen: touched lately, not playing, or a control of them has the focus.
+    readonly property bool showing: shown || !playing || overlay.activeFocus
     readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     readonly property int hideAfterMs: 3000
     readonly property alias videoOutput: output
@@ -75,7 +80,7 @@ Item {
         hoverEnabled: true
         onPositionChanged: controls.touch()
         onClicked: {
-            if (controls.shown) {
+            if (controls.showing && controls.playing) {
                 controls.shown = false
                 hideTimer.stop()
             } else {
@@ -86,15 +91,18 @@ Item {
     Timer {
         id: hideTimer
         interval: controls.hideAfterMs
-        onTriggered: if (controls.player && controls.player.isPlaying) controls.shown = false
+        onTriggered: if (controls.playing && !overlay.activeFocus) controls.shown = false
     }
 
-    Item {
+    // Kept in the tree and in the Tab order while hidden, so the keyboard and screen readers
+    // reach the controls; the focus on one of them shows them all.
+    FocusScope {
         id: overlay
         anchors.fill: parent
-        opacity: controls.shown ? 1 : 0
-        visible: opacity > 0
+        opacity: controls.showing ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
+        // The focus leaving them counts as a touch: they hide a while after.
+        onActiveFocusChanged: if (!activeFocus) controls.touch()
 
         Rectangle {
             anchors.fill: parent
@@ -148,38 +156,16 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: Theme.spaceS
             spacing: 0
-            Slider {
+            TimeSlider {
                 id: progress
                 objectName: "videoSeekBar"
                 Layout.fillWidth: true
                 Accessible.name: qsTr("Posición del video")
-                from: 0
-                to: controls.player && controls.player.duration > 0 ? controls.player.duration : 1
-                value: controls.player ? controls.player.position : 0
-                onMoved: {
+                positionMs: controls.player ? controls.player.position : 0
+                durationMs: controls.player ? controls.player.duration : 0
+                onSeekRequested: (ms) => {
                     controls.touch()
-                    if (controls.player) controls.player.seek(Math.floor(value))
-                }
-                background: Item {
-                    x: progress.leftPadding
-                    y: progress.topPadding + progress.availableHeight / 2 - 2
-                    width: progress.availableWidth
-                    height: 4
-                    Rectangle { anchors.fill: parent; radius: 2; color: Theme.white25 }
-                    Rectangle {
-                        width: progress.visualPosition * parent.width
-                        height: parent.height
-                        radius: 2
-                        color: Theme.accent
-                    }
-                }
-                handle: Rectangle {
-                    x: progress.leftPadding + progress.visualPosition * (progress.availableWidth - width)
-                    y: progress.topPadding + progress.availableHeight / 2 - height / 2
-                    width: 14
-                    height: 14
-                    radius: 7
-                    color: Theme.accent
+                    if (controls.player) controls.player.seek(ms)
                 }
             }
             RowLayout {
@@ -257,13 +243,23 @@ Item {
         }
     }
 
+    // While they are hidden a click or a move over the picture only brings them back: it never
+    // presses a control it cannot see.
+    MouseArea {
+        anchors.fill: parent
+        visible: !controls.showing
+        hoverEnabled: true
+        onPositionChanged: controls.touch()
+        onClicked: controls.touch()
+    }
+
     // The cue, over the controls' shade on a dark band so it reads over any picture; its size
     // follows the picture's.
     Rectangle {
         id: subtitleBand
         objectName: "subtitleBand"
         readonly property rect picture: output.contentRect
-        readonly property real lift: controls.shown ? bottomBar.height + Theme.spaceS : Theme.spaceM
+        readonly property real lift: controls.showing ? bottomBar.height + Theme.spaceS : Theme.spaceM
         visible: controls.subtitlesOn && subtitleLabel.text !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.min(picture.y + picture.height, controls.height - lift) - height - Theme.spaceS

@@ -14,6 +14,9 @@ import Brelta.Ui
 // (closed, minimised or replaced).
 Page {
     id: page
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Reproductor de video: %1").arg(UiHelpers.safeString(video ? video.title : ""))
 
     property var video: ({})
     property var videoList: []
@@ -335,6 +338,17 @@ Page {
         }
         visible: !page._hasError
 
+        // The video area: picture and controls, or a busy indicator; the minimise button; drags.
+        // It lies over the slot of the current layout, so the picture survives a layout change.
+        // First in the Tab order (the controls, then the title and the list), drawn above.
+        VideoArea {
+            id: videoArea
+            objectName: "videoArea"
+            z: 1
+            page: page
+            slot: layout.slot
+        }
+
         VideoPageLayoutHost {
             id: layout
             anchors.fill: parent
@@ -347,14 +361,6 @@ Page {
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
         }
 
-        // The video area: picture and controls, or a busy indicator; the minimise button; drags.
-        // It lies over the slot of the current layout, so the picture survives a layout change.
-        VideoArea {
-            id: videoArea
-            objectName: "videoArea"
-            page: page
-            slot: layout.slot
-        }
     }
 
     Label {

@@ -33,14 +33,16 @@ Row {
         objectName: "volumeSlider"
         anchors.verticalCenter: parent.verticalCenter
         width: volume.sliderWidth
+        // In percent, as readers say it.
         from: 0
-        to: 1
-        stepSize: 0.05
-        value: MediaPlayerManager.muted ? 0 : MediaPlayerManager.volume
+        to: 100
+        stepSize: 5
+        value: Math.round((MediaPlayerManager.muted ? 0 : MediaPlayerManager.volume) * 100)
         Accessible.name: qsTr("Volumen")
+        Accessible.description: qsTr("%1 %").arg(Math.round(value))
         onMoved: {
             volume.used()
-            MediaPlayerManager.volume = value
+            MediaPlayerManager.volume = value / 100
             if (value > 0)
                 MediaPlayerManager.muted = false
         }

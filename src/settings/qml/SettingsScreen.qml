@@ -11,6 +11,9 @@ import "SettingsLogic.js" as SL
 // rebuilds the window's whole interface over the same services.
 Page {
     id: page
+    // Named for screen readers: the page says what it is as the focus enters it.
+    Accessible.role: Accessible.Pane
+    Accessible.name: page.t("settings")
 
     // Console lines of the settings page.
     readonly property LoggingCategory _log: LoggingCategory {

@@ -12,7 +12,7 @@ QtObject {
     function pushInTab(fromItem, page: Component, properties) {
         const found = fromItem ? UiHelpers.enclosingStackPage(fromItem) : null
         if (found)
-            return found.stack.push(page, properties || {})
+            return AppNavigator.pushKeepingFocus(found.stack, page, properties)
         if (mainScreen)
             return mainScreen.pushInCurrentTab(page, properties)
         console.warn(UiHelpers.log, "No navigation stack for " + page)

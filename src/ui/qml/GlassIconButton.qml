@@ -8,7 +8,8 @@ import "IconMeaning.js" as IconMeaning
 //   GlassIconButton { icon: "keyboard_arrow_down"; backdrop: true }   // dark translucent disc
 // ("iconName" is the same property as "icon".) Screen readers and the keyboard reach it as a button
 // named accessibleName, else its tooltip, else what its icon means; Tab focuses it and Space or
-// Enter presses it.
+// Enter presses it. An on/off one (toggle: true) is a check box whose checked state follows "on",
+// so readers say the state and its change. Hovered or focused, it shows its tooltip, else its name.
 Item {
     id: control
     property string icon: ""
@@ -31,27 +32,31 @@ Item {
     opacity: enabled ? 1 : 0.4
     activeFocusOnTab: visible && enabled
 
-    Accessible.role: Accessible.Button
+    Accessible.role: toggle ? Accessible.CheckBox : Accessible.Button
     Accessible.name: accessibleName !== "" ? accessibleName
                      : tooltip !== "" ? tooltip : IconMeaning.meaning(icon)
+    // The tip: the tooltip given, else the accessible name (the icon alone says little).
+    readonly property string tipText: tooltip !== "" ? tooltip : Accessible.name
     Accessible.focusable: true
     Accessible.checkable: toggle
     Accessible.checked: on
     Accessible.onPressAction: if (control.enabled) control.clicked()
+    Accessible.onToggleAction: if (control.enabled) control.clicked()
     Keys.onSpacePressed: (event) => { if (!event.isAutoRepeat) control.clicked() }
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    // Made while hovered only, with a label that shows the text as it is (the shared attached
-    // tool tip would guess rich text from it).
+    // Made while hovered or focused only, with a label that shows the text as it is (the shared
+    // attached tool tip would guess rich text from it).
     Loader {
-        active: control.tooltip !== "" && control.hovered
+        objectName: "tipLoader"
+        active: control.tipText !== "" && (control.hovered || control.activeFocus) && control.visible
         sourceComponent: PlainToolTip {}
         onLoaded: {
             const tip = item as PlainToolTip
             tip.parent = control
-            tip.delay = 600
-            tip.text = Qt.binding(function() { return control.tooltip })
+            tip.delay = control.activeFocus ? 0 : 600
+            tip.text = Qt.binding(function() { return control.tipText })
             tip.open()
         }
     }

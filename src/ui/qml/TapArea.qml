@@ -16,6 +16,7 @@ MouseArea {
     signal held(var at)
 
     anchors.fill: parent
+    hoverEnabled: true
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     activeFocusOnTab: enabled && visible
 
@@ -39,4 +40,12 @@ MouseArea {
     Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; area.held(null) } }
 
     FocusRing { radius: area.ringRadius }
+    // Under the pointer it lightens, so the card or bar shows it can be pressed.
+    Rectangle {
+        anchors.fill: parent
+        radius: area.ringRadius
+        color: Theme.white08
+        visible: area.containsMouse && area.enabled
+        z: 99
+    }
 }

@@ -30,6 +30,107 @@ QtObject {
         return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) !== 0)
     }
 
+    // ---- keys in lists and grids ------------------------------------------------------------
+    // Arrow keys, Home and End in a ListView or GridView whose rows or cards hold the focus: the
+    // focus goes to the row or card that way (a grid's Up and Down by a whole row; Down from a
+    // list's header to its first row, Up from the first row back to the header). At an edge it
+    // stays. The view's own key handling would move its current index onto the bare delegate.
+    //   ListView { id: view; keyNavigationEnabled: false; Keys.onPressed: (event) => UiHelpers.moveInView(view, event) }
+    function moveInView(view, event) {
+        if ((event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier | Qt.ShiftModifier)) !== 0)
+            return
+        const w = view.Window.window
+        let d = w ? w.activeFocusItem : null
+        while (d && d.parent !== view.contentItem)
+            d = d.parent
+        if (!d || view.count === 0)
+            return
+        const grid = view.cellWidth !== undefined
+        const horizontal = !grid && view.orientation === ListView.Horizontal
+        const cols = grid ? Math.max(1, Math.round((view.width - view.leftMargin - view.rightMargin) / view.cellWidth)) : 1
+        const back = horizontal ? Qt.Key_Left : Qt.Key_Up
+        const ahead = horizontal ? Qt.Key_Right : Qt.Key_Down
+        const inHeader = view.headerItem !== null && d === view.headerItem
+        const at = inHeader ? -1 : view.indexAt(d.x + 1, d.y + 1)
+        let to = -2
+        if (event.key === Qt.Key_Home) to = 0
+        else if (event.key === Qt.Key_End) to = view.count - 1
+        else if (event.key === back) to = at - cols
+        else if (event.key === ahead) to = inHeader ? 0 : at + cols
+        else if (grid && event.key === Qt.Key_Left) to = at - 1
+        else if (grid && event.key === Qt.Key_Right) to = at + 1
+        if (to === -2 || (at < 0 && !inHeader))
+            return
+        event.accepted = true
+        if (at === 0 && event.key === back && !grid && view.headerItem !== null) {
+            const up = d.nextItemInFocusChain(false)
+            if (up)
+                up.forceActiveFocus(Qt.BacktabFocusReason)
+            return
+        }
+        if (to < 0 || to >= view.count || to === at)
+            return
+        focusIndex(view, to)
+    }
+
+    // The same in a Column of rows made by a Repeater (all of them built): Up, Down, Home, End.
+    //   Column { id: col; Keys.onPressed: (event) => UiHelpers.moveInColumn(col, event) }
+    function moveInColumn(column, event) {
+        if ((event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier | Qt.ShiftModifier)) !== 0)
+            return
+        const w = column.Window.window
+        let d = w ? w.activeFocusItem : null
+        while (d && d.parent !== column)
+            d = d.parent
+        if (!d)
+            return
+        const rows = []
+        for (let i = 0; i < column.children.length; ++i) {
+            const c = column.children[i]
+            if (c.visible && c.width > 0 && c.height > 0)
+                rows.push(c)
+        }
+        const at = rows.indexOf(d)
+        let to = -1
+        if (event.key === Qt.Key_Up) to = at - 1
+        else if (event.key === Qt.Key_Down) to = at + 1
+        else if (event.key === Qt.Key_Home) to = 0
+        else if (event.key === Qt.Key_End) to = rows.length - 1
+        else return
+        if (at < 0)
+            return
+        event.accepted = true
+        if (to < 0 || to >= rows.length || to === at)
+            return
+        const row = rows[to]
+        const target = row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
+        if (target)
+            target.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Puts the keyboard focus on the first control of a view's row or card, scrolled into view.
+    function focusIndex(view, index) {
+        view.positionViewAtIndex(index, ListView.Contain)
+        const item = view.itemAtIndex(index)
+        if (!item)
+            return false
+        const target = item.activeFocusOnTab && item.visible ? item : item.nextItemInFocusChain(true)
+        if (!target)
+            return false
+        target.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    // ---- announcements -----------------------------------------------------------------------
+    // Said by the window's Announcer to screen readers: the outcome of an action that shows nothing
+    // focusable. Snack bars are said without it.
+    signal announced(string message)
+    property string lastAnnouncement: ""
+    function announce(message) {
+        lastAnnouncement = String(message)
+        announced(lastAnnouncement)
+    }
+
     // ---- snack bars -------------------------------------------------------------------------
     readonly property int customSnackMs: 2000
 
