@@ -1286,7 +1286,7 @@ def item_menu_by_keyboard_and_right_click(s):
     # Return chooses, here "Agregar a Favoritos"; the focus is back on the tile.
     arrow_to(s, "Agregar a Favoritos", inside=title)
     s.key("Return")
-    s.find("Quitar de favoritos", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title))
+    favourite_box(s, title, checked=True)
     focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
     # Shift+F10 too; Escape closes it and gives the focus back.
     s.key("shift+F10")
