@@ -449,7 +449,6 @@ Page {
                     media: modelData
                     mediaList: list && list.host ? list.host.videoList : null
                 }
-                footer: Item { height: 24 }
             }
         }
     }
