@@ -11,6 +11,7 @@ import "SettingsLogic.js" as SL
 // rebuilds the window's whole interface over the same services.
 Page {
     id: page
+    objectName: "settingsScreen"
 
     // Console lines of the settings page.
     readonly property LoggingCategory _log: LoggingCategory {
@@ -38,11 +39,11 @@ Page {
             dialog.open()
         })
     }
-    // The restart: the window builds a new root over the same services.
+    // The restart: the window builds a new root over the same services, with this page on top.
     property var restartHandler: function() {
         const w = page.Window.window
         if (w && typeof w.restartInterface === "function")
-            w.restartInterface()
+            w.restartInterface(true)
         else
             console.warn(_log, "No window to restart")
     }
