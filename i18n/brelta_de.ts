@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Neue Playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Name der Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Erstellen</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Categoría Video</source>
         <translation>Video-Kategorie</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -515,6 +535,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Agregar a Inicio</source>
         <translation>Zu Start hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>Das ist das letzte Video der Liste</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Ende der Liste</translation>
     </message>
 </context>
 <context>
@@ -885,14 +916,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Keine Beschreibung</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Aus Favoriten entfernt</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Zu Favoriten hinzugefügt 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Aus %1 entfernt</translation>
     </message>
@@ -907,6 +930,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Zu Favoriten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoriten</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1153,10 @@ Lade ihn zuerst herunter, um ihn offline anzusehen.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Diese Kürzel anzeigen</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1300,6 +1331,17 @@ Füge Elemente aus jeder Liste hinzu</translation>
     <message>
         <source>Buscar</source>
         <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Einstellungen (Ctrl+,)</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>New Playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Playlist name</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Create</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ This cannot be undone.</translation>
         <source>Categoría Video</source>
         <translation>Video category</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favorites</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -515,6 +535,17 @@ This cannot be undone.</translation>
     <message>
         <source>Agregar a Inicio</source>
         <translation>Add to Home</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>This is the last video of the list</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>End of the list</translation>
     </message>
 </context>
 <context>
@@ -885,14 +916,6 @@ This cannot be undone.</translation>
         <translation>No description</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Removed from Favorites</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Added to Favorites 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Removed from %1</translation>
     </message>
@@ -907,6 +930,10 @@ This cannot be undone.</translation>
     <message>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Added to favourites</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favorites</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1153,10 @@ Download it first to watch it offline.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Show these shortcuts</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Open the settings</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1300,6 +1331,17 @@ Add items from any list</translation>
     <message>
         <source>Buscar</source>
         <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Settings (Ctrl+,)</translation>
     </message>
 </context>
 <context>

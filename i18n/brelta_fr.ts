@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nouvelle playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nom de la playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Créer</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Cette action est irréversible.</translation>
         <source>Categoría Video</source>
         <translation>Catégorie vidéo</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoris</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -515,6 +535,17 @@ Cette action est irréversible.</translation>
     <message>
         <source>Agregar a Inicio</source>
         <translation>Ajouter à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>C’est la dernière vidéo de la liste</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Fin de la liste</translation>
     </message>
 </context>
 <context>
@@ -885,14 +916,6 @@ Cette action est irréversible.</translation>
         <translation>Aucune description</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Retiré des favoris</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Ajouté aux favoris 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Retiré de %1</translation>
     </message>
@@ -907,6 +930,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Ajouté aux favoris</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoris</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1153,10 @@ Téléchargez-le d&apos;abord pour le regarder hors ligne.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Afficher ces raccourcis</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1300,6 +1331,17 @@ Ajoutez des éléments depuis n&apos;importe quelle liste</translation>
     <message>
         <source>Buscar</source>
         <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Paramètres (Ctrl+,)</translation>
     </message>
 </context>
 <context>

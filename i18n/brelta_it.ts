@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nuova playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nome della playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Crea</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Questa azione non può essere annullata.</translation>
         <source>Categoría Video</source>
         <translation>Categoria video</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Preferiti</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -515,6 +535,17 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Agregar a Inicio</source>
         <translation>Aggiungi alla Home</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>È l’ultimo video dell’elenco</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Fine dell’elenco</translation>
     </message>
 </context>
 <context>
@@ -885,14 +916,6 @@ Questa azione non può essere annullata.</translation>
         <translation>Nessuna descrizione</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Rimosso dai Preferiti</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Aggiunto ai Preferiti 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Rimosso da %1</translation>
     </message>
@@ -907,6 +930,10 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Aggiunto ai preferiti</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Preferiti</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1153,10 @@ Scaricalo prima per guardarlo offline.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Mostra queste scorciatoie</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Apri le impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1300,6 +1331,17 @@ Aggiungi elementi da qualsiasi elenco</translation>
     <message>
         <source>Buscar</source>
         <translation>Cerca</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Impostazioni (Ctrl+,)</translation>
     </message>
 </context>
 <context>

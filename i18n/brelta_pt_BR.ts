@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nova Playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nome da playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Criar</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>Categoría Video</source>
         <translation>Categoria de vídeo</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoritos</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -515,6 +535,17 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Agregar a Inicio</source>
         <translation>Adicionar ao Início</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>Este é o último vídeo da lista</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Fim da lista</translation>
     </message>
 </context>
 <context>
@@ -885,14 +916,6 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Sem descrição</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Removido dos Favoritos</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Adicionado aos Favoritos 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Removido de %1</translation>
     </message>
@@ -907,6 +930,10 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>💙 Agregado a favoritos</source>
         <translation>💙 Adicionado aos favoritos</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoritos</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1153,10 @@ Baixe-o primeiro para assisti-lo sem conexão.</translation>
         <source>Mostrar estos atajos</source>
         <translation>Mostrar estes atalhos</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Abrir as configurações</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1300,6 +1331,17 @@ Adicione itens de qualquer lista</translation>
     <message>
         <source>Buscar</source>
         <translation>Pesquisar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Configurações (Ctrl+,)</translation>
     </message>
 </context>
 <context>
