@@ -1359,10 +1359,6 @@ Füge Elemente aus jeder Liste hinzu</translation>
         <translation>Keine Sprachen gefunden</translation>
     </message>
     <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 Sprachen verfügbar</translation>
-    </message>
-    <message>
         <source>Selecciona la carpeta para videos</source>
         <translation>Ordner für Videos auswählen</translation>
     </message>
@@ -1393,6 +1389,20 @@ Möchtest du die App neu starten, um die Änderungen zu übernehmen?</translatio
     <message>
         <source>Modo online activado</source>
         <translation>Online-Modus aktiviert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n Sprache verfügbar</numerusform>
+            <numerusform>%n Sprachen verfügbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n Sprache verfügbar</numerusform>
+            <numerusform>%n Sprachen verfügbar</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1359,10 +1359,6 @@ Add items from any list</translation>
         <translation>No languages found</translation>
     </message>
     <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 languages available</translation>
-    </message>
-    <message>
         <source>Selecciona la carpeta para videos</source>
         <translation>Choose the folder for videos</translation>
     </message>
@@ -1393,6 +1389,20 @@ Do you want to restart the app to apply changes?</translation>
     <message>
         <source>Modo online activado</source>
         <translation>Online mode activated</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n language available</numerusform>
+            <numerusform>%n languages available</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n language available</numerusform>
+            <numerusform>%n languages available</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1359,10 +1359,6 @@ Ajoutez des éléments depuis n&apos;importe quelle liste</translation>
         <translation>Aucune langue trouvée</translation>
     </message>
     <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 langues disponibles</translation>
-    </message>
-    <message>
         <source>Selecciona la carpeta para videos</source>
         <translation>Choisissez le dossier des vidéos</translation>
     </message>
@@ -1393,6 +1389,20 @@ Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</t
     <message>
         <source>Modo online activado</source>
         <translation>Mode en ligne activé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n langue disponible</numerusform>
+            <numerusform>%n langues disponibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n langue disponible</numerusform>
+            <numerusform>%n langues disponibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>

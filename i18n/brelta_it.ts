@@ -1359,10 +1359,6 @@ Aggiungi elementi da qualsiasi elenco</translation>
         <translation>Nessuna lingua trovata</translation>
     </message>
     <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 lingue disponibili</translation>
-    </message>
-    <message>
         <source>Selecciona la carpeta para videos</source>
         <translation>Scegli la cartella per i video</translation>
     </message>
@@ -1393,6 +1389,20 @@ Vuoi riavviare l&apos;app per applicare le modifiche?</translation>
     <message>
         <source>Modo online activado</source>
         <translation>Modalità online attivata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n lingua disponibile</numerusform>
+            <numerusform>%n lingue disponibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n lingua disponibile</numerusform>
+            <numerusform>%n lingue disponibili</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1359,10 +1359,6 @@ Adicione itens de qualquer lista</translation>
         <translation>Nenhum idioma encontrado</translation>
     </message>
     <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 idiomas disponíveis</translation>
-    </message>
-    <message>
         <source>Selecciona la carpeta para videos</source>
         <translation>Selecione a pasta para vídeos</translation>
     </message>
@@ -1393,6 +1389,20 @@ Deseja reiniciar o aplicativo para aplicar as alterações?</translation>
     <message>
         <source>Modo online activado</source>
         <translation>Modo online ativado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n idioma disponível</numerusform>
+            <numerusform>%n idiomas disponíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n idioma disponível</numerusform>
+            <numerusform>%n idiomas disponíveis</numerusform>
+        </translation>
     </message>
 </context>
 <context>
