@@ -425,10 +425,15 @@ def change_content_language(s):
     s.type_text("English")
     s.press("English", role=pyatspi.ROLE_LIST_ITEM)
     wait_until(lambda: s.preferences().get("app_language") == "E", what="the language stored")
+    # The settings page stays, in the new language.
+    s.find("Content language", role=pyatspi.ROLE_LABEL, timeout=20)
     tab(s, "Audio")
     s.find("Melodies of Hope", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
     tab(s, "Video")
     s.find("Movies", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    # Home still shows the settings page; a second tap on its tab goes back to its first page.
+    tab(s, "Home")
+    s.find("Content language", role=pyatspi.ROLE_LABEL, timeout=20)
     tab(s, "Home")
     s.find("Golden Harbor", role=pyatspi.ROLE_LABEL, timeout=20)
 
@@ -1221,6 +1226,27 @@ def settings_from_every_tab(s):
     # The default playlist is named in the new language.
     tab(s, "Collection")
     s.find("Favorites", role=pyatspi.ROLE_LIST_ITEM, timeout=20)
+
+
+@journey
+def playlist_chooser_offers_a_new_playlist(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    # Only the favourites exist: "Agregar a Playlist" still asks, and adds nothing by itself.
+    s.press(tile_button(s, AUDIO_TITLES[3], "Más opciones"))
+    s.press("Agregar a Playlist")
+    dialog = s.find("Agregar a Playlist", role=pyatspi.ROLE_DIALOG)
+    s.find("Favoritos", root=dialog)
+    s.press("Nueva Playlist", root=dialog)
+    field = s.find("Nombre de la playlist", role=pyatspi.ROLE_TEXT)
+    s.click(field)
+    s.type_text("Tardes")
+    s.press("Crear", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: any(p.get("name") == "Tardes" and AUDIO_TITLES[3] in json.dumps(p.get("items", []), ensure_ascii=False)
+                           for p in stored_playlists(s)), what="the new playlist stored with the item")
+    favourites = [p for p in stored_playlists(s) if p.get("id") == "favorites"]
+    assert all(AUDIO_TITLES[3] not in json.dumps(p.get("items", []), ensure_ascii=False) for p in favourites), \
+        "the item went into the favourites"
 
 
 def own_screen(width, height):
