@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Neue Playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Name der Playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Erstellen</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Categoría Video</source>
         <translation>Video-Kategorie</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -519,6 +539,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Fijar en Inicio</source>
         <translation>Auf Start anheften</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>Das ist das letzte Video der Liste</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Ende der Liste</translation>
     </message>
 </context>
 <context>
@@ -913,14 +944,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Keine Beschreibung</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Aus Favoriten entfernt</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Zu Favoriten hinzugefügt 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Aus %1 entfernt</translation>
     </message>
@@ -939,6 +962,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Descarga completada: %1</source>
         <translation>Download abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoriten</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1225,10 @@ Lade ihn zuerst herunter, um ihn offline anzusehen.</translation>
         <source>En pausa</source>
         <translation>Pausiert</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1387,6 +1418,17 @@ Klicke auf das Herz eines Eintrags oder öffne sein Menü mit einem Rechtsklick,
     </message>
 </context>
 <context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Einstellungen (Ctrl+,)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLogic</name>
     <message>
         <source>Seleccionar idioma</source>
@@ -1399,10 +1441,6 @@ Klicke auf das Herz eines Eintrags oder öffne sein Menü mit einem Rechtsklick,
     <message>
         <source>No se encontraron idiomas</source>
         <translation>Keine Sprachen gefunden</translation>
-    </message>
-    <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 Sprachen verfügbar</translation>
     </message>
     <message>
         <source>Selecciona la carpeta para videos</source>
@@ -1435,6 +1473,20 @@ Möchtest du die App neu starten, um die Änderungen zu übernehmen?</translatio
     <message>
         <source>Modo online activado</source>
         <translation>Online-Modus aktiviert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n Sprache verfügbar</numerusform>
+            <numerusform>%n Sprachen verfügbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n Sprache verfügbar</numerusform>
+            <numerusform>%n Sprachen verfügbar</numerusform>
+        </translation>
     </message>
 </context>
 <context>

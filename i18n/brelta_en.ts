@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>New Playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Playlist name</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Create</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ This cannot be undone.</translation>
         <source>Categoría Video</source>
         <translation>Video category</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favorites</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -519,6 +539,17 @@ This cannot be undone.</translation>
     <message>
         <source>Fijar en Inicio</source>
         <translation>Pin to Home</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>This is the last video of the list</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>End of the list</translation>
     </message>
 </context>
 <context>
@@ -913,14 +944,6 @@ This cannot be undone.</translation>
         <translation>No description</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Removed from Favorites</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Added to Favorites 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Removed from %1</translation>
     </message>
@@ -939,6 +962,10 @@ This cannot be undone.</translation>
     <message>
         <source>Descarga completada: %1</source>
         <translation>Download finished: %1</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favorites</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1225,10 @@ Download it first to watch it offline.</translation>
         <source>En pausa</source>
         <translation>Paused</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Open the settings</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1387,6 +1418,17 @@ Press an item&apos;s heart, or open its menu with a right click, to add it</tran
     </message>
 </context>
 <context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Settings (Ctrl+,)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLogic</name>
     <message>
         <source>Seleccionar idioma</source>
@@ -1399,10 +1441,6 @@ Press an item&apos;s heart, or open its menu with a right click, to add it</tran
     <message>
         <source>No se encontraron idiomas</source>
         <translation>No languages found</translation>
-    </message>
-    <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 languages available</translation>
     </message>
     <message>
         <source>Selecciona la carpeta para videos</source>
@@ -1435,6 +1473,20 @@ Do you want to restart the app to apply changes?</translation>
     <message>
         <source>Modo online activado</source>
         <translation>Online mode activated</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n language available</numerusform>
+            <numerusform>%n languages available</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n language available</numerusform>
+            <numerusform>%n languages available</numerusform>
+        </translation>
     </message>
 </context>
 <context>

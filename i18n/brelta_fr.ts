@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nouvelle playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nom de la playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Créer</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Cette action est irréversible.</translation>
         <source>Categoría Video</source>
         <translation>Catégorie vidéo</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoris</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -519,6 +539,17 @@ Cette action est irréversible.</translation>
     <message>
         <source>Fijar en Inicio</source>
         <translation>Épingler à l’accueil</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>C’est la dernière vidéo de la liste</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Fin de la liste</translation>
     </message>
 </context>
 <context>
@@ -913,14 +944,6 @@ Cette action est irréversible.</translation>
         <translation>Aucune description</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Retiré des favoris</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Ajouté aux favoris 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Retiré de %1</translation>
     </message>
@@ -939,6 +962,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>Descarga completada: %1</source>
         <translation>Téléchargement terminé : %1</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoris</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1225,10 @@ Téléchargez-le d&apos;abord pour le regarder hors ligne.</translation>
         <source>En pausa</source>
         <translation>En pause</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1387,6 +1418,17 @@ Cliquez sur le cœur d&apos;un élément, ou ouvrez son menu d&apos;un clic droi
     </message>
 </context>
 <context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Paramètres (Ctrl+,)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLogic</name>
     <message>
         <source>Seleccionar idioma</source>
@@ -1399,10 +1441,6 @@ Cliquez sur le cœur d&apos;un élément, ou ouvrez son menu d&apos;un clic droi
     <message>
         <source>No se encontraron idiomas</source>
         <translation>Aucune langue trouvée</translation>
-    </message>
-    <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 langues disponibles</translation>
     </message>
     <message>
         <source>Selecciona la carpeta para videos</source>
@@ -1435,6 +1473,20 @@ Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</t
     <message>
         <source>Modo online activado</source>
         <translation>Mode en ligne activé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n langue disponible</numerusform>
+            <numerusform>%n langues disponibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n langue disponible</numerusform>
+            <numerusform>%n langues disponibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nuova playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nome della playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Crea</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Questa azione non può essere annullata.</translation>
         <source>Categoría Video</source>
         <translation>Categoria video</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Preferiti</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -519,6 +539,17 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Fijar en Inicio</source>
         <translation>Fissa nella Home</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>È l’ultimo video dell’elenco</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Fine dell’elenco</translation>
     </message>
 </context>
 <context>
@@ -913,14 +944,6 @@ Questa azione non può essere annullata.</translation>
         <translation>Nessuna descrizione</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Rimosso dai Preferiti</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Aggiunto ai Preferiti 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Rimosso da %1</translation>
     </message>
@@ -939,6 +962,10 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Descarga completada: %1</source>
         <translation>Download completato: %1</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Preferiti</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1225,10 @@ Scaricalo prima per guardarlo offline.</translation>
         <source>En pausa</source>
         <translation>In pausa</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Apri le impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1387,6 +1418,17 @@ Premi il cuore di un elemento, o apri il suo menu con il clic destro, per aggiun
     </message>
 </context>
 <context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Impostazioni (Ctrl+,)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLogic</name>
     <message>
         <source>Seleccionar idioma</source>
@@ -1399,10 +1441,6 @@ Premi il cuore di un elemento, o apri il suo menu con il clic destro, per aggiun
     <message>
         <source>No se encontraron idiomas</source>
         <translation>Nessuna lingua trovata</translation>
-    </message>
-    <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 lingue disponibili</translation>
     </message>
     <message>
         <source>Selecciona la carpeta para videos</source>
@@ -1435,6 +1473,20 @@ Vuoi riavviare l&apos;app per applicare le modifiche?</translation>
     <message>
         <source>Modo online activado</source>
         <translation>Modalità online attivata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n lingua disponibile</numerusform>
+            <numerusform>%n lingue disponibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n lingua disponibile</numerusform>
+            <numerusform>%n lingue disponibili</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,22 @@
         <source>Cerrar</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Nueva Playlist</source>
+        <translation>Nova Playlist</translation>
+    </message>
+    <message>
+        <source>Nombre de la playlist</source>
+        <translation>Nome da playlist</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Crear</source>
+        <translation>Criar</translation>
+    </message>
 </context>
 <context>
     <name>AppTranslations</name>
@@ -379,6 +395,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>Categoría Video</source>
         <translation>Categoria de vídeo</translation>
     </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoritos</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -519,6 +539,17 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Fijar en Inicio</source>
         <translation>Fixar no Início</translation>
+    </message>
+</context>
+<context>
+    <name>FollowingVideosList</name>
+    <message>
+        <source>Es el último video de la lista</source>
+        <translation>Este é o último vídeo da lista</translation>
+    </message>
+    <message>
+        <source>Fin de la lista</source>
+        <translation>Fim da lista</translation>
     </message>
 </context>
 <context>
@@ -913,14 +944,6 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Sem descrição</translation>
     </message>
     <message>
-        <source>Removido de Favoritos</source>
-        <translation>Removido dos Favoritos</translation>
-    </message>
-    <message>
-        <source>Agregado a Favoritos 💙</source>
-        <translation>Adicionado aos Favoritos 💙</translation>
-    </message>
-    <message>
         <source>Removido de %1</source>
         <translation>Removido de %1</translation>
     </message>
@@ -939,6 +962,10 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Descarga completada: %1</source>
         <translation>Download concluído: %1</translation>
+    </message>
+    <message>
+        <source>Favoritos</source>
+        <translation>Favoritos</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1225,10 @@ Baixe-o primeiro para assisti-lo sem conexão.</translation>
         <source>En pausa</source>
         <translation>Pausado</translation>
     </message>
+    <message>
+        <source>Abrir la configuración</source>
+        <translation>Abrir as configurações</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>
@@ -1387,6 +1418,17 @@ Clique no coração de um item, ou abra o menu dele com o botão direito, para a
     </message>
 </context>
 <context>
+    <name>SettingsButton</name>
+    <message>
+        <source>Configuración</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Configuración (Ctrl+,)</source>
+        <translation>Configurações (Ctrl+,)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLogic</name>
     <message>
         <source>Seleccionar idioma</source>
@@ -1399,10 +1441,6 @@ Clique no coração de um item, ou abra o menu dele com o botão direito, para a
     <message>
         <source>No se encontraron idiomas</source>
         <translation>Nenhum idioma encontrado</translation>
-    </message>
-    <message>
-        <source>%1 idiomas disponibles</source>
-        <translation>%1 idiomas disponíveis</translation>
     </message>
     <message>
         <source>Selecciona la carpeta para videos</source>
@@ -1435,6 +1473,20 @@ Deseja reiniciar o aplicativo para aplicar as alterações?</translation>
     <message>
         <source>Modo online activado</source>
         <translation>Modo online ativado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idioma disponible</source>
+        <translation>
+            <numerusform>%n idioma disponível</numerusform>
+            <numerusform>%n idiomas disponíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n idiomas disponibles</source>
+        <translation>
+            <numerusform>%n idioma disponível</numerusform>
+            <numerusform>%n idiomas disponíveis</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // While one download progresses on a stored 2000-item category page (500 records in the downloads
 // index): the worst lateness of a 5 ms GUI timer, and how many tile state reads (each one a tile
-// binding evaluated) every progress notification causes. Runs audio and video pages at two window
+// binding evaluated) every progress notification causes. First, the time a frame of that page takes
+// while it scrolls under its glass app bar. Runs audio and video pages at two window
 // heights, so the second figure shows whether it grows with the number of tiles on screen.
 #include "../support/BenchSupport.h"
 #include "app/ItemState.h"
@@ -70,6 +71,46 @@ QString worstAndP99(std::vector<double> late) {
     return QStringLiteral("worst %1 ms, p99 %2 ms").arg(worst, 0, 'f', 1).arg(p99, 0, 'f', 1);
 }
 
+void collect(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted, QList<QQuickItem*>& out) {
+    if (wanted(root))
+        out << root;
+    for (QQuickItem* child : root->childItems())
+        collect(child, wanted, out);
+}
+
+// The mean time between frames while the list under the page's glass app bar scrolls by a few
+// pixels every frame (so the blur behind the bar is made again each time), over 120 frames.
+double scrollingFrameMs(QQuickWindow* window) {
+    QList<QQuickItem*> lists;
+    collect(
+        window->contentItem(), [](QQuickItem* i) { return i->inherits("QQuickListView") && i->isVisible(); },
+        lists);
+    if (lists.isEmpty())
+        return -1;
+    QQuickItem* list = lists.constFirst();
+    int frames = 0;
+    QElapsedTimer clock;
+    QEventLoop loop;
+    const auto swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            if (frames == 0)
+                clock.start();
+            if (++frames > 120) {
+                loop.quit();
+                return;
+            }
+            list->setProperty("contentY", 400 + 3 * (frames % 40));
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    list->setProperty("contentY", 400);
+    window->update();
+    loop.exec();
+    QObject::disconnect(swapped);
+    return frames > 1 ? clock.nsecsElapsed() / 1e6 / (frames - 1) : -1;
+}
+
 int countTiles(QQuickItem* root, const char* type) {
     int n = QByteArray(root->metaObject()->className()).startsWith(type) && root->isVisible();
     for (QQuickItem* child : root->childItems())
@@ -133,6 +174,30 @@ int main(int argc, char* argv[]) {
                               run.audio ? QStringLiteral("audio") : QStringLiteral("video"));
                 offline->downloadIndex().put(record);
             }
+        }
+
+        // The glass app bar over the scrolling page: the time a frame takes, the blur behind the
+        // bar made again in each (the median of five rounds, so that a busy machine weighs less).
+        if (run.audio) {
+            window->show();
+            window->resize(1200, 800);
+            QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, run.key),
+                                      Q_ARG(QVariant, run.audio));
+            bench::waitFor([] { return false; }, 1500);
+            QList<QQuickItem*> blurs;
+            collect(
+                window->contentItem(),
+                [](QQuickItem* i) { return i->objectName() == QLatin1String("glassBlur"); }, blurs);
+            scrollingFrameMs(window); // warm-up
+            std::vector<double> rounds;
+            for (int round = 0; round < 5; ++round)
+                rounds.push_back(scrollingFrameMs(window));
+            std::sort(rounds.begin(), rounds.end());
+            out << "glass app bar over a scrolling 1200x800 page (" << blurs.size()
+                << " glass blur): " << QString::number(rounds[rounds.size() / 2], 'f', 2) << " ms a frame"
+                << Qt::endl;
+            QMetaObject::invokeMethod(window, "closePage");
+            bench::waitFor([] { return false; }, 300);
         }
 
         // The hidden pass draws no frames: what is left is the program's own work per tick.

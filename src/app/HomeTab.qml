@@ -148,7 +148,7 @@ Item {
     }
 
     function _openSettings() {
-        return AppNavigation.pushInTab(page, settingsPage, {})
+        return AppNavigation.openSettings(page, settingsPage)
     }
 
     Component {
@@ -218,6 +218,16 @@ Item {
         onCollectionDownloadsRequested: page._navigateToCollectionDownloads()
     }
     readonly property Item layoutItem: layoutLoader.item as Item
+
+    // Home has no app bar: its settings button floats at the top right, where the other tabs
+    // have theirs.
+    SettingsButton {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 6
+        anchors.rightMargin: Theme.spaceXs + 6
+        backdrop: true
+    }
 
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter

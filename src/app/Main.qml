@@ -8,6 +8,7 @@ import BreltaCore
 // a fresh main screen over the same services.
 ApplicationWindow {
     id: window
+    // The program sets the place it opens at (WindowPlacement); this is for a bare load.
     width: 1200
     height: 800
     minimumWidth: 360
@@ -23,9 +24,18 @@ ApplicationWindow {
     Material.background: Theme.background
     Material.foreground: Theme.text
 
-    function restartInterface() {
+    // keepSettings: the settings page asked (a language or folder change), and the new screen
+    // shows it again on the same tab, so the user stays where they were.
+    function restartInterface(keepSettings) {
+        const screen = rootLoader.item as MainScreen
+        const tab = keepSettings === true && screen ? screen.selectedTab : -1
         rootLoader.active = false
         rootLoader.active = true
+        const fresh = rootLoader.item as MainScreen
+        if (tab >= 0 && fresh) {
+            fresh.selectTab(tab)
+            fresh.openSettings()
+        }
     }
 
     // The main screen currently shown (null while it is being rebuilt).

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import BreltaCore
 import Brelta.Ui
 import Brelta.Playback
+import Brelta.Settings
 import Brelta.Browse
 import Brelta.Collection
 
@@ -24,6 +25,7 @@ FocusScope {
 
     // Selected tab: 0 Home, 1 Audio, 2 Video, 3 Collection.
     property int _currentIndex: 0
+    readonly property int selectedTab: _currentIndex
     // Each tab's navigation stack, by tab index.
     readonly property var _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
     readonly property alias rootStack: rootStack
@@ -78,11 +80,14 @@ FocusScope {
 
     Component.onCompleted: {
         AppNavigation.mainScreen = mainScreen
+        AppNavigation.settingsPage = settingsPage
         AppNavigator.rootStack = rootStack
     }
     Component.onDestruction: {
-        if (AppNavigation.mainScreen === mainScreen)
+        if (AppNavigation.mainScreen === mainScreen) {
             AppNavigation.mainScreen = null
+            AppNavigation.settingsPage = null
+        }
         if (AppNavigator.rootStack === rootStack)
             AppNavigator.rootStack = null
         // The pages come from the features' components, so they live outside this screen: they
@@ -176,6 +181,16 @@ FocusScope {
 
     // Keys no page took: "?" shows the player keys; play/pause, next and previous reach whatever
     // plays, from any screen.
+    // The settings page from any tab (the desktop's Ctrl+,), but over a player page.
+    Shortcut {
+        sequences: ["Ctrl+,"]
+        enabled: mainScreen.visible && rootStack.depth === 1
+        onActivated: mainScreen.openSettings()
+    }
+    function openSettings() {
+        return AppNavigation.openSettings(currentStack().currentItem, settingsPage)
+    }
+
     // Search from anywhere but over a player page.
     Shortcut {
         sequences: ["Ctrl+F"]
@@ -316,6 +331,10 @@ FocusScope {
     Component {
         id: legalDialogComponent
         LegalDisclaimerDialog {}
+    }
+    Component {
+        id: settingsPage
+        SettingsScreen {}
     }
 
     // The mouse's Back button.

@@ -4,6 +4,7 @@
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"
+#include "app/WindowPlacement.h"
 #include "notifications/NotificationService.h"
 #include "platform/MemoryRelease.h"
 #include "platform/MprisService.h"
@@ -110,10 +111,22 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     installImageCache(&engine);
     // The program's QML modules lie under qrc:/Brelta/.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The window opens where it was left, cut to the screens of this session.
+    const WindowPlacement::Placement place = WindowPlacement::restore(
+        prefs->value(QLatin1String(WindowPlacement::preferencesKey)), WindowPlacement::availableAreas());
+    engine.setInitialProperties({{QStringLiteral("x"), place.geometry.x()},
+                                 {QStringLiteral("y"), place.geometry.y()},
+                                 {QStringLiteral("width"), place.geometry.width()},
+                                 {QStringLiteral("height"), place.geometry.height()}});
     engine.load(QUrl(QStringLiteral("qrc:/Brelta/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         QCoreApplication::exit(1);
         co_return;
+    }
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+        if (place.maximized)
+            window->showMaximized();
+        WindowPlacement::remember(window, prefs);
     }
     reportFirstFrame(engine);
     setWindowIconAfterFirstFrame(engine);

@@ -81,6 +81,18 @@ std::optional<QJsonObject> languageRecord(const QJsonValue& value, QString* erro
         return std::nullopt;
     }
     out.insert(QStringLiteral("isSignLanguage"), sign);
+    // Other spellings the search also finds (optional; a few short texts are kept).
+    const QJsonValue alt = in.value(QStringLiteral("altSpellings"));
+    if (alt.isArray()) {
+        QJsonArray kept;
+        for (const QJsonValue& a : alt.toArray()) {
+            if (kept.size() >= 8)
+                break;
+            if (a.isString() && a.toString().size() <= 100)
+                kept << a;
+        }
+        out.insert(QStringLiteral("altSpellings"), kept);
+    }
     return out;
 }
 

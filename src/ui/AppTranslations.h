@@ -28,6 +28,14 @@ public:
         return get(key, languageCode);
     }
 
+    // The name of the language of a catalogue locale ("de", "pt-BR", "zh-Hans") in the interface
+    // language of a content language code ("S" Spanish, "E" English ...; any other code English),
+    // from ICU's locale data, its first letter in capitals: ("de", "S") -> "Alemán". "" when the
+    // locale is not a plain language tag or ICU has no name for it.
+    Q_INVOKABLE static QString languageName(const QString& locale, const QString& languageCode);
+    // The interface locale of a content language code: "es", "en", "pt_BR", "fr", "it" or "de".
+    Q_INVOKABLE static QString interfaceLocale(const QString& languageCode);
+
     // The entries in table order.
     static const QList<Entry>& entries();
 };

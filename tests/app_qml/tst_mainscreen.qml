@@ -247,6 +247,50 @@ TestCase {
             tryCompare(favorites, "_selectedTab", 1)
     }
 
+    // Every tab's app bar has a settings button that opens the settings page on that tab; Ctrl+,
+    // does the same from any tab, and a settings page on top is not stacked twice.
+    function test_settings_from_every_tab_data() {
+        return [
+            { tag: "Inicio", index: 0, byKey: false }, { tag: "Audio", index: 1, byKey: false },
+            { tag: "Video", index: 2, byKey: false }, { tag: "Colección", index: 3, byKey: false },
+            { tag: "Inicio, Ctrl+,", index: 0, byKey: true }, { tag: "Audio, Ctrl+,", index: 1, byKey: true },
+            { tag: "Video, Ctrl+,", index: 2, byKey: true }, { tag: "Colección, Ctrl+,", index: 3, byKey: true },
+        ]
+    }
+    function test_settings_from_every_tab(data) {
+        const screen = makeScreen()
+        screen.selectTab(data.index)
+        const stack = screen._navigatorKeys[data.index]
+        tryVerify(function() { return stack.depth === 1 && stack.currentItem !== null })
+        const open = function() {
+            if (data.byKey) {
+                screen.forceActiveFocus()
+                keyClick(Qt.Key_Comma, Qt.ControlModifier)
+                return
+            }
+            const button = findChild(stack.currentItem, "settingsButton")
+            verify(button, "a settings button on " + data.tag)
+            verify(button.visible)
+            compare(button.Accessible.name, "Configuración")
+            button.clicked()
+        }
+        open()
+        tryVerify(function() { return stack.depth === 2 && stack.currentItem.objectName === "settingsScreen" })
+        const page = stack.currentItem
+        if (data.byKey) {
+            open()
+            compare(stack.depth, 2, "one settings page")
+            compare(stack.currentItem, page)
+        }
+        compare(screen._currentIndex, data.index, "on the same tab")
+    }
+
+    // The sheet of keys lists Ctrl+,.
+    function test_shortcuts_sheet_lists_settings_key() {
+        const keys = PlaybackKeys.rows.map(function(r) { return r[0] })
+        verify(keys.indexOf("Ctrl+,") >= 0, keys.join(" "))
+    }
+
     // ---- disclaimer: one process, so the order matters: Salir first, then accept.
 
     function test_disclaimer_1_salir_quits_and_stores_nothing() {

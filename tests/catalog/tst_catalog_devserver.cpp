@@ -182,7 +182,9 @@ private slots:
         for (int i = 1; i < languages.size(); ++i)
             QVERIFY(languages[i - 1].value("vernacular").toString().toLower() <=
                     languages[i].value("vernacular").toString().toLower());
-        QCOMPARE(languages.first().keys().size(), 5);
+        // What the program keeps of a record: the sample server's records carry other spellings.
+        QCOMPARE(languages.first().keys(),
+                 QStringList({"altSpellings", "code", "isSignLanguage", "locale", "name", "vernacular"}));
         QCOMPARE(AppData::getLanguageName("S"), QString::fromUtf8("español"));
         QCOMPARE(m_server->requests().first().target, QString("/mediator/v1/languages/E/web"));
     }

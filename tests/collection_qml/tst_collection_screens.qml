@@ -248,6 +248,34 @@ Item {
             return stack
         }
 
+        // Each row shows its whole tile: the tile inside a playlist row lies within the row, which
+        // clips (a style's padding once pushed it down, cutting off its bottom).
+        function test_e0_rowsShowTheirWholeTile() {
+            settle(PlaylistManager.createPlaylist("Entera"))
+            const id = playlistNamed("Entera").id
+            settle(PlaylistManager.addToPlaylist(id, audioItems[0]))
+            settle(PlaylistManager.addToPlaylist(id, videoItems[0]))
+            const stack = openDetail(id, "Entera")
+            const page = stack.currentItem
+            waitForRendering(page)
+            tryVerify(function() { return page.listView.count === 2 })
+            for (let i = 0; i < 2; ++i) {
+                const wrap = page.listView.itemAtIndex(i)
+                const row = findChild(wrap, "playlistRow")
+                verify(row, "row " + i)
+                verify(row.clip)
+                const tile = row.tile
+                verify(tile, "tile " + i)
+                waitForItemPolished(tile)
+                const at = tile.mapToItem(row, 0, 0)
+                verify(at.y >= 0 && at.y + tile.height <= row.height + 0.5,
+                       "row " + i + ": tile at " + at.y + ", " + tile.height + " high, in a row " + row.height + " high")
+                compare(tile.height, tile.implicitHeight)
+                const place = row.mapToItem(wrap, 0, 0)
+                verify(place.y >= 0 && place.y + row.height <= wrap.height + 0.5, "row " + i + " within its place")
+            }
+        }
+
         function test_e_emptyStates_data() {
             return [{ tag: "favorites", fav: true, text: "No tienes favoritos aún\nPulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo" },
                     { tag: "custom", fav: false, text: "Playlist vacía\nAgrega ítems desde cualquier lista" }]

@@ -163,11 +163,17 @@ def video_page_opens_a_following_video(s):
     # Held, so that its 4-second sample does not move on to the next video by itself.
     pause_video(s)
     s.wait_player("video", title=VIDEO_TITLES[0], playing=False)
+    # "Siguientes Videos" lists what comes after the first video, and its end is marked.
+    s.find("Fin de la lista", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: list_items(s) == VIDEO_TITLES[1:], 10, what="the videos after the first one")
     # A video of the "Siguientes Videos" list (the category page under this one is hidden).
     played = s.mark()
     s.press(VIDEO_TITLES[2], role=pyatspi.ROLE_LIST_ITEM)
     s.wait_player("video", since=played, title=VIDEO_TITLES[2], playing=True)
     wait_until(lambda: VIDEO_TITLES[2] in own_labels(s), 10, what="the page to show the tapped video")
+    # The category's last video: nothing follows it, and the list says so.
+    s.find("Es el último video de la lista", role=pyatspi.ROLE_LABEL)
+    wait_until(lambda: list_items(s) == [], 10, what="no video listed after the last one")
     # It took the first one's place: back shrinks it into the mini player, no page is left.
     s.key("Escape")
     s.find("Abrir video: " + VIDEO_TITLES[2], role=pyatspi.ROLE_PUSH_BUTTON)
@@ -432,10 +438,15 @@ def change_content_language(s):
     s.type_text("English")
     s.press("English", role=pyatspi.ROLE_LIST_ITEM)
     wait_until(lambda: s.preferences().get("app_language") == "E", what="the language stored")
+    # The settings page stays, in the new language.
+    s.find("Content language", role=pyatspi.ROLE_LABEL, timeout=20)
     tab(s, "Audio")
     s.find("Melodies of Hope", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
     tab(s, "Video")
     s.find("Movies", role=pyatspi.ROLE_PUSH_BUTTON, timeout=20)
+    # Home still shows the settings page; a second tap on its tab goes back to its first page.
+    tab(s, "Home")
+    s.find("Content language", role=pyatspi.ROLE_LABEL, timeout=20)
     tab(s, "Home")
     s.find("Golden Harbor", role=pyatspi.ROLE_LABEL, timeout=20)
 
@@ -2011,6 +2022,115 @@ def keyboard_walk_under_orca(s):
         if os.environ.get("BRELTA_ORCA_TRANSCRIPT"):
             with open(os.environ["BRELTA_ORCA_TRANSCRIPT"], "w") as f:
                 f.write(transcript + "\n")
+
+
+# ---- faults: settings from every tab, the window's place -------------------------------------
+
+@journey
+def settings_from_every_tab(s):
+    start_accepted(s)
+    # Each tab's app bar opens the settings page on that tab; Back returns to the tab.
+    for name in ["Audio", "Video", "Colección", "Inicio"]:
+        tab(s, name)
+        s.press("Configuración", role=pyatspi.ROLE_PUSH_BUTTON)
+        s.find("Idioma de contenido", role=pyatspi.ROLE_LABEL)
+        s.press("Atrás", role=pyatspi.ROLE_PUSH_BUTTON)
+        s.absent("Idioma de contenido", role=pyatspi.ROLE_LABEL)
+    # Ctrl+, the desktop's key for it, from any tab.
+    tab(s, "Video")
+    s.find(VIDEO_CATEGORY, role=pyatspi.ROLE_PUSH_BUTTON, timeout=30)
+    s.key("ctrl+comma")
+    s.find("Idioma de contenido", role=pyatspi.ROLE_LABEL)
+    # A new content language restarts the interface, and the settings page stays, now in English.
+    choose_content_language(s, INTERFACE["S"], "English", "English", "E")
+    s.find("Content language", role=pyatspi.ROLE_LABEL, timeout=20)
+    # The default playlist is named in the new language.
+    tab(s, "Collection")
+    s.find("Favorites", role=pyatspi.ROLE_LIST_ITEM, timeout=20)
+
+
+@journey
+def playlist_chooser_offers_a_new_playlist(s):
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    # Only the favourites exist: "Agregar a Playlist" still asks, and adds nothing by itself.
+    s.press(tile_button(s, AUDIO_TITLES[3], "Más opciones"))
+    s.press("Agregar a Playlist")
+    dialog = s.find("Agregar a Playlist", role=pyatspi.ROLE_DIALOG)
+    s.find("Favoritos", root=dialog)
+    s.press("Nueva Playlist", root=dialog)
+    field = s.find("Nombre de la playlist", role=pyatspi.ROLE_TEXT)
+    s.click(field)
+    s.type_text("Tardes")
+    s.press("Crear", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: any(p.get("name") == "Tardes" and AUDIO_TITLES[3] in json.dumps(p.get("items", []), ensure_ascii=False)
+                           for p in stored_playlists(s)), what="the new playlist stored with the item")
+    favourites = [p for p in stored_playlists(s) if p.get("id") == "favorites"]
+    assert all(AUDIO_TITLES[3] not in json.dumps(p.get("items", []), ensure_ascii=False) for p in favourites), \
+        "the item went into the favourites"
+
+
+def own_screen(width, height):
+    """A virtual screen of that size for one journey (the program and the harness's X calls go to
+    it); answers a function that ends it."""
+    for n in range(150, 200):
+        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
+            break
+    server = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 10, 0.1, "the virtual screen")
+    before = os.environ.get("DISPLAY")
+    os.environ["DISPLAY"] = ":%d" % n
+
+    def end():
+        if before is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = before
+        server.terminate()
+        server.wait()
+    return end
+
+
+def program_window_ids(s):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.app.pid), "--name", "Brelta"],
+                          capture_output=True, text=True, timeout=10).stdout.split()
+
+
+@journey
+def window_fits_and_keeps_its_place(s):
+    end = own_screen(1366, 768)
+    try:
+        # A first start on a 1366x768 screen: the window and its bottom bar fit on it.
+        start_accepted(s)
+        x, y, w, h = s.extents(s.window)
+        assert x >= 0 and y >= 0 and x + w <= 1366 and y + h <= 768, (x, y, w, h)
+        bx, by, bw, bh = s.extents(s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB))
+        assert by + bh <= 768, "the bottom bar runs off the screen: %r" % ((bx, by, bw, bh),)
+        # Moved and resized, it is stored in the preferences and comes back there.
+        for wid in program_window_ids(s):
+            subprocess.run(["xdotool", "windowsize", wid, "900", "600", "windowmove", wid, "120", "60"], check=True)
+        wait_until(lambda: window_size(s) == (900, 600), 10, what="the window resized")
+        want = {"x": 120, "y": 60, "width": 900, "height": 600, "maximized": False}
+        wait_until(lambda: s.preferences().get("window_geometry") == want, 10,
+                   what="the window's place stored: %r" % (s.preferences().get("window_geometry"),))
+        s.restart()
+        s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+        wait_until(lambda: tuple(s.extents(s.window)) == (120, 60, 900, 600), 10,
+                   what="the window back at its place: %r" % (s.extents(s.window),))
+        # A hostile stored place, or one off every screen: the window opens on the screen, whole.
+        for hostile in [{"x": 1e300, "y": "0", "width": -5, "height": [1]},
+                        {"x": 40000, "y": 40000, "width": 800, "height": 600, "maximized": False},
+                        "1366x768"]:
+            s.stop()
+            s.seed_preferences(window_geometry=hostile)
+            s.start()
+            s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+            x, y, w, h = s.extents(s.window)
+            assert x >= 0 and y >= 0 and x + w <= 1366 and y + h <= 768 and w >= 360, (hostile, (x, y, w, h))
+        s.stop()
+    finally:
+        end()
 
 
 def main(argv):

@@ -45,14 +45,23 @@ TestCase {
         compare(v.description, data.e.description)
     }
 
-    function test_followingVideos() {
-        const a = { guid: "a" }, b = { guid: "b" }, a2 = { guid: "a", title: "again" }, c = { guid: 3 }
-        const following = MediaActions.followingVideos({ guid: "a" }, [b, a, c, a2])
-        compare(following.length, 2)
-        compare(following[0], b)
-        compare(following[1], c)
-        compare(MediaActions.followingVideos({ guid: 3 }, [c, a]).length, 1)
-        compare(MediaActions.followingVideos(a, null).length, 0)
+    // "Siguientes Videos": what comes after the playing video, never what came before it.
+    function test_followingVideos_data() {
+        return [
+            { tag: "in the middle", video: "b", list: ["a", "b", "c", "d"], e: ["c", "d"] },
+            { tag: "the first", video: "a", list: ["a", "b", "c"], e: ["b", "c"] },
+            { tag: "the last", video: "c", list: ["a", "b", "c"], e: [] },
+            { tag: "alone", video: "a", list: ["a"], e: [] },
+            { tag: "not in the list", video: "z", list: ["a", "b"], e: ["a", "b"] },
+            { tag: "a later copy of itself", video: "a", list: ["b", "a", "c", "a"], e: ["c"] },
+            { tag: "a number id", video: 3, list: ["x", 3, "y"], e: ["y"] },
+            { tag: "no list", video: "a", list: null, e: [] },
+        ]
+    }
+    function test_followingVideos(data) {
+        const list = data.list === null ? null : data.list.map(function(g) { return { guid: g } })
+        const following = MediaActions.followingVideos({ guid: data.video }, list)
+        compare(following.map(function(v) { return v.guid }), data.e)
     }
 
     function test_startIndex() {

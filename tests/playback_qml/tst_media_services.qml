@@ -39,6 +39,10 @@ Item {
         id: removeRow
         AudioListTileWithRemove { width: 600 }
     }
+    Component {
+        id: collectionRow
+        CollectionPlaylistRow { width: 600 }
+    }
 
     TestCase {
         id: t
@@ -52,6 +56,7 @@ Item {
             tryVerify(function() { return t.result !== undefined }, 15000)
             return result
         }
+        readonly property string lastSnackText: { const h = UiHelpers.snackHistory; return h.length ? h[h.length - 1] : "" }
         function lastSnack() {
             const h = UiHelpers.snackHistory
             return h.length ? h[h.length - 1] : ""
@@ -83,15 +88,57 @@ Item {
                 stack.pop(null, StackView.Immediate)
         }
 
-        // With only the favourites playlist the playlist action toggles the favourite.
+        // With only the favourites playlist the playlist action still opens the chooser (nothing
+        // is added behind the user's back), and its "Nueva Playlist" makes a playlist holding the item.
         function test_playlistActionWithOnlyFavorites() {
             compare(PlaylistManager.playlists.length, 1)
-            compare(MediaActions.showAddToPlaylistDialog(root, audioItem), null)
-            compare(lastSnack(), "Agregado a Favoritos 💙")
-            tryVerify(function() { return PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
-            compare(MediaActions.showAddToPlaylistDialog(root, audioItem), null)
-            compare(lastSnack(), "Removido de Favoritos")
-            tryVerify(function() { return !PlaylistManager.isInPlaylist("favorites", audioItem.guid) }, 5000)
+            const dlg = MediaActions.showAddToPlaylistDialog(root, audioItem)
+            verify(dlg !== null)
+            tryVerify(function() { return dlg.opened })
+            compare(dlg.rows.length, 1)
+            compare(dlg.rows[0].id, "favorites")
+            verify(!PlaylistManager.isInPlaylist("favorites", audioItem.guid))
+            const newRow = findChild(dlg.contentItem, "newPlaylistRow")
+            verify(newRow !== null)
+            compare(newRow.text, "Nueva Playlist")
+            verify(newRow.visible)
+            newRow.clicked()
+            verify(dlg.naming)
+            compare(dlg.title, "Nueva Playlist")
+            // A blank name is refused and the dialog stays.
+            dlg.nameField.text = "   "
+            verify(!dlg.submitName())
+            verify(dlg.opened)
+            dlg.nameField.text = " Para el viaje "
+            verify(dlg.submitName())
+            tryVerify(function() { return PlaylistManager.playlists.length === 2 }, 5000)
+            const made = PlaylistManager.playlists.filter(function(p) { return p.id !== "favorites" })[0]
+            compare(made.name, "Para el viaje")
+            tryVerify(function() { return PlaylistManager.isInPlaylist(made.id, audioItem.guid) }, 5000)
+            tryCompare(t, "lastSnackText", "Agregado a Para el viaje", 5000)
+            verify(!PlaylistManager.isInPlaylist("favorites", audioItem.guid))
+        }
+
+        // The default playlist shows in the interface language, in the chooser and the
+        // collection alike; its stored name stays "Favoritos".
+        function test_favoritesShowInTheInterfaceLanguage_data() {
+            return [
+                { tag: "Spanish", lang: "S", name: "Favoritos" },
+                { tag: "English", lang: "E", name: "Favorites" },
+                { tag: "French", lang: "F", name: "Favoris" },
+                { tag: "German", lang: "X", name: "Favoriten" },
+            ]
+        }
+        function test_favoritesShowInTheInterfaceLanguage(data) {
+            settle(AppData.setLanguage(data.lang))
+            const stored = PlaylistManager.playlists.filter(function(p) { return p.id === "favorites" })[0]
+            compare(stored.name, "Favoritos")
+            compare(MediaActions.playlistRows(audioItem)[0].name, data.name)
+            const row = createTemporaryObject(collectionRow, root, { entry: stored })
+            compare(row.text, data.name)
+            settle(AppData.setLanguage("S"))
+            compare(row.text, "Favoritos", "follows the language back")
+            compare(PlaylistManager.playlists.filter(function(p) { return p.id === "favorites" })[0].name, "Favoritos")
         }
 
         function test_audioPageFavoriteWithOnlyFavorites() {

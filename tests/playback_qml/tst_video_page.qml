@@ -127,7 +127,9 @@ Item {
             verify(page._videoController !== finished)
             verify(!page._videoController.isReleased)
             compare(findChild(page, "videoTitle").text, "Video B")
-            compare(page.followingVideos.map(function(v) { return v.guid }), ["vp-a"])
+            // B is the list's last video: nothing follows it, and the list says so.
+            compare(page.followingVideos.map(function(v) { return v.guid }), [])
+            tryVerify(function() { const end = findChild(page, "followingEnd"); return end && end.visible }, 5000)
             // The picture is the new player's.
             const area = findChild(page, "videoArea")
             tryVerify(function() { return area.controlsItem && area.controlsItem.player === page._videoController }, 10000)

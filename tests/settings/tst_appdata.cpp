@@ -372,6 +372,8 @@ private slots:
                                                              {"vernacular", "English"},
                                                              {"locale", "en"},
                                                              {"isSignLanguage", false}}));
+        // Other spellings are kept, for the search; at most a few, and only texts.
+        QCOMPARE(AppData::allLanguages().at(2).value("altSpellings").toArray(), QJsonArray({"x"}));
         QCOMPARE(log.count("Cargados 4 idiomas desde la API"), 1);
         QCOMPARE(server.requests().first().headerValues("User-Agent").size(), 1);
         QCOMPARE(AppData::getLanguageName("S"), QString("español"));

@@ -31,6 +31,39 @@ TestCase {
         compare(codes(SL.filterLanguages(langs, d.q, "S")), d.want)
     }
 
+    // The name in the interface language and the catalogue's other spellings are searched too,
+    // without regard to accents.
+    function test_queryFindsLocalNamesAndSpellings_data() {
+        return [{ tag: "interface name", q: "alem", want: ["X"] }, { tag: "without accents", q: "aleman", want: ["X"] },
+                { tag: "accented query", q: "ALEMÁN", want: ["X"] }, { tag: "own name", q: "deutsch", want: ["X"] },
+                { tag: "English name", q: "germ", want: ["X"] }, { tag: "other spelling", q: "tedesca", want: ["X"] },
+                { tag: "accents of the own name", q: "francais", want: ["F"] }]
+    }
+    function test_queryFindsLocalNamesAndSpellings(d) {
+        const list = langs.concat([{ code: "X", name: "German", vernacular: "Deutsch", locale: "de",
+                                     altSpellings: ["Lingua tedesca"] }])
+        compare(codes(SL.filterLanguages(list, d.q, "S", { X: "Alemán", F: "Francés" })), d.want)
+    }
+
+    function test_secondName() {
+        const de = { code: "X", name: "German", vernacular: "Deutsch", locale: "de" }
+        compare(SL.secondName(de, { X: "Alemán" }), "Alemán")
+        compare(SL.secondName(de, { X: "" }), "German", "no name known: the English one")
+        compare(SL.secondName(de, {}), "German")
+        compare(SL.secondName({ code: "Q" }, {}), "")
+        const names = SL.localNamesOf([de, { code: "N" }], function(locale) { return "<" + locale + ">" })
+        compare(names.X, "<de>")
+        verify(names.N === undefined)
+    }
+
+    function test_countText_data() {
+        return [{ tag: "none", n: 0, e: "0 idiomas disponibles" }, { tag: "one", n: 1, e: "1 idioma disponible" },
+                { tag: "two", n: 2, e: "2 idiomas disponibles" }, { tag: "many", n: 131, e: "131 idiomas disponibles" }]
+    }
+    function test_countText(d) {
+        compare(SL.languageCountText(d.n), d.e)
+    }
+
     function test_missingFieldsCountAsEmpty() {
         compare(codes(SL.filterLanguages([{ code: "Q" }, { name: "x" }], "q", "S")), ["Q"])
     }

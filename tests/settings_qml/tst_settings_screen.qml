@@ -8,6 +8,7 @@ import Brelta.Settings
 import Brelta.Browse
 import Brelta.Collection
 import BreltaCore
+import "qrc:/Brelta/Settings/SettingsLogic.js" as SL
 
 // The settings page and the language selector over the real AppData (languages from the in-process
 // sample server) and the real preferences store.
@@ -81,9 +82,9 @@ Item {
                 { tag: "English", code: "E", title: "Select language", empty: "No languages found",
                   count: "0 languages available" },
                 { tag: "Portuguese", code: "T", title: "Selecionar idioma", empty: "Nenhum idioma encontrado",
-                  count: "0 idiomas disponíveis" },
+                  count: "0 idioma disponível" },  // zero takes the singular in Portuguese and French
                 { tag: "French", code: "F", title: "Choisir la langue", empty: "Aucune langue trouvée",
-                  count: "0 langues disponibles" },
+                  count: "0 langue disponible" },
                 { tag: "Italian", code: "I", title: "Seleziona lingua", empty: "Nessuna lingua trovata",
                   count: "0 lingue disponibili" },
                 { tag: "German", code: "X", title: "Sprache auswählen", empty: "Keine Sprachen gefunden",
@@ -102,6 +103,40 @@ Item {
             compare(findChild(sheet.contentItem, "countLine").text, d.count)
             settle(AppData.setLanguage("S"))
             compare(sheet.texts.title, "Seleccionar idioma")
+        }
+
+        // Each row's second line is the language's name in the interface language; the search
+        // finds a language by its own name, its English name and that name; one match reads
+        // "1 idioma disponible".
+        function test_c2_namesInTheInterfaceLanguage_data() {
+            return [
+                { tag: "Spanish", code: "S", second: "Alemán", query: "alem", count: "1 idioma disponible" },
+                { tag: "French", code: "F", second: "Allemand", query: "allem", count: "1 langue disponible" },
+                { tag: "Italian", code: "I", second: "Tedesco", query: "tedes", count: "1 lingua disponibile" },
+                { tag: "Portuguese", code: "T", second: "Alemão", query: "alema", count: "1 idioma disponível" },
+                { tag: "German", code: "X", second: "Deutsch", query: "deuts", count: "1 Sprache verfügbar" },
+                { tag: "English", code: "E", second: "German", query: "germ", count: "1 language available" },
+            ]
+        }
+        function test_c2_namesInTheInterfaceLanguage(d) {
+            settle(AppData.loadLanguagesFromApi())
+            settle(AppData.setLanguage(d.code))
+            const sheet = createTemporaryObject(sheetComp, root, { currentLanguage: "S" })
+            sheet.open()
+            tryVerify(function() { return sheet.opened })
+            const german = AppData.allLanguages.filter(function(r) { return r.code === "X" })[0]
+            compare(SL.secondName(german, sheet.localNames), d.second)
+            for (const q of [d.query, "Deutsch", "German"]) {
+                sheet.setSearch(q)
+                compare(codes(sheet.filtered), ["X"], q)
+            }
+            sheet.setSearch(d.query)
+            compare(findChild(sheet.contentItem, "countLine").text, d.count)
+            const row = sheet.list.itemAtIndex(0)
+            verify(row)
+            compare(row.Accessible.description, d.second)
+            sheet.close()
+            settle(AppData.setLanguage("S"))
         }
 
         function test_d_sectionTitlesEnglish() {

@@ -107,6 +107,63 @@ private slots:
     }
 
     // Without a language the installed catalogue decides: none gives the Spanish texts.
+    // A language's name in the interface language, from ICU; a tag that is not one gives "".
+    void languageName_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German in Spanish") << "de"
+                                           << "S" << QString::fromUtf8("Alemán");
+        QTest::newRow("German in French") << "de"
+                                          << "F"
+                                          << "Allemand";
+        QTest::newRow("German in Italian") << "de"
+                                           << "I"
+                                           << "Tedesco";
+        QTest::newRow("French in German") << "fr"
+                                          << "X" << QString::fromUtf8("Französisch");
+        QTest::newRow("Spanish in Portuguese") << "es"
+                                               << "T"
+                                               << "Espanhol";
+        QTest::newRow("Korean in English") << "ko"
+                                           << "E"
+                                           << "Korean";
+        QTest::newRow("another content language: English") << "de"
+                                                           << "KO"
+                                                           << "German";
+        QTest::newRow("with its region") << "pt-BR"
+                                         << "S" << QString::fromUtf8("Portugués (Brasil)");
+        QTest::newRow("with its script") << "zh-Hans"
+                                         << "E"
+                                         << "Chinese (Simplified)";
+        QTest::newRow("underscore") << "pt_BR"
+                                    << "E"
+                                    << "Portuguese (Brazil)";
+        QTest::newRow("unknown to ICU") << "qqq"
+                                        << "S"
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "S"
+                               << "";
+        QTest::newRow("a path") << "../../etc"
+                                << "S"
+                                << "";
+        QTest::newRow("markup") << "<b>de</b>"
+                                << "S"
+                                << "";
+        QTest::newRow("too long") << QString(200, u'a') << "S"
+                                  << "";
+        QTest::newRow("spaces") << "de DE"
+                                << "S"
+                                << "";
+    }
+    void languageName() {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QCOMPARE(AppTranslations::languageName(locale, code), name);
+    }
+
     void textFollowsTheInstalledCatalogue() {
         QCOMPARE(AppTranslations::text(QStringLiteral("settings")), QStringLiteral("Configuración"));
         QTranslator english;

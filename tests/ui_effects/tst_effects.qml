@@ -7,7 +7,7 @@ import Brelta.Ui
 Item {
     id: root
     width: 400
-    height: 400
+    height: 560
 
     Rectangle { anchors.fill: parent; color: "black" }
 
@@ -29,6 +29,28 @@ Item {
         origin: Qt.point(0, 0)
         radius: 20
         blur: 40
+    }
+
+    // A sharp white line on black, and the app bar's glass over it: the line must come out as one
+    // soft band (a one-pass blur of the small copy showed it as separate, offset copies). As wide
+    // as one texel of the small copy (the app bar's takes every eleventh pixel).
+    Rectangle {
+        id: lineSource
+        y: 400
+        width: 300
+        height: 60
+        color: "black"
+        Rectangle { x: 144; width: 12; height: parent.height; color: "white" }
+    }
+    GlassBlur {
+        id: lineGlass
+        y: 480
+        width: 300
+        height: 60
+        source: lineSource
+        origin: Qt.point(0, 0)
+        radius: 0
+        blur: 64
     }
 
     Rectangle {
@@ -94,6 +116,29 @@ Item {
             // The rounded corner lets the red below show through.
             const corner = image.pixel(1, 151)
             verify(corner.r > 0.9 && corner.g < 0.1, "the corner is clear: " + corner)
+        }
+
+        function test_glass_turns_a_line_into_one_soft_band() {
+            waitForRendering(lineGlass)
+            const image = grabImage(root)
+            const row = []
+            for (let x = 0; x < 300; ++x)
+                row.push(image.pixel(x, 510).r)
+            let peak = 0
+            for (let x = 1; x < 300; ++x) {
+                if (row[x] > row[peak])
+                    peak = x
+            }
+            const profile = row.map(function(v) { return v.toFixed(2) }).join(" ")
+            verify(Math.abs(peak - 150) <= 8, "the band is where the line is: " + peak + "\n" + profile)
+            verify(row[peak] < 0.8 && row[peak] > 0.05, "the line is softened: " + row[peak] + "\n" + profile)
+            // Falling away from its middle on both sides: one band, no second copy beside it.
+            for (let x = peak; x < 299; ++x)
+                verify(row[x + 1] <= row[x] + 0.02, "one band (right of the middle, at " + x + ")\n" + profile)
+            for (let x = peak; x > 0; --x)
+                verify(row[x - 1] <= row[x] + 0.02, "one band (left of the middle, at " + x + ")\n" + profile)
+            const lit = row.filter(function(v) { return v > row[peak] * 0.1 }).length
+            verify(lit >= 30, "a wide band, " + lit + " px\n" + profile)
         }
 
         function test_mask_rounds_the_corners() {

@@ -162,7 +162,8 @@ Item {
                 accessibleName: qsTr("Buscar")
                 tooltip: qsTr("Buscar (Ctrl+F)")
                 onClicked: BrowseNavigation.openSearch(page)
-            }
+            },
+            SettingsButton {}
         ]
         titleItem: Text {
             text: page.title

@@ -2,7 +2,10 @@
 
 // Pure rules shared by the collection cards, rows, menus, the collection tab and the playlist page.
 
+// The default playlist is shown in the interface language; its stored name stays as it is.
 function entryName(entry) {
+    if (entry && String(entry.id) === "favorites")
+        return qsTr("Favoritos")
     if (!entry || entry.name === undefined || entry.name === null)
         return qsTr("Sin nombre")
     return String(entry.name)

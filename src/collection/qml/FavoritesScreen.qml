@@ -166,6 +166,10 @@ Page {
                 accessibleName: qsTr("Eliminar seleccionadas")
                 iconColor: Theme.error
                 onClicked: page._deleteSelected()
+            },
+            SettingsButton {
+                visible: !page._isSelectionMode
+                width: visible ? implicitWidth : 0
             }
         ]
         bottomContent: Item {

@@ -1,18 +1,41 @@
 import QtQuick
+import QtQuick.Controls
 import Brelta.Ui
 
 // The video page's list of the videos after the one it plays. Its header and rows are built from
 // components, out of reach of the page's ids: they reach the layout's host through the list
-// (ListView.view).
+// (ListView.view). Its end is marked: a line under the last row, or a text when nothing follows.
 ListView {
-    id: view
+    id: list
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
     keyNavigationEnabled: false
-    Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
+    Keys.onPressed: (event) => UiHelpers.moveInView(list, event)
     property VideoPageLayoutHost host: null
 
     objectName: "followingList"
     clip: true
     spacing: Theme.spaceS
     model: host ? host.followingVideos : []
+
+    footer: Item {
+        id: end
+        readonly property ListView view: ListView.view as ListView
+        width: view ? view.width : 0
+        height: endLabel.implicitHeight + 2 * Theme.spaceL + 24
+        Label {
+            id: endLabel
+            objectName: "followingEnd"
+            readonly property bool nothingFollows: end.view !== null && end.view.count === 0
+            x: Theme.spaceL
+            y: Theme.spaceL
+            width: parent.width - 2 * Theme.spaceL
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: nothingFollows ? qsTr("Es el último video de la lista") : qsTr("Fin de la lista")
+            textFormat: Text.PlainText
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+        }
+    }
 }

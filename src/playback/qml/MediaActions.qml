@@ -264,7 +264,6 @@ QtObject {
         })
     }
 
-    // The videos of a list other than the one playing, in list order.
     // "Play all" of a category or a playlist: the queue from its first item, with the player's
     // shuffle mode set to what was asked. (Toggling it would turn shuffle off for a second
     // shuffled play, and leave a plain play shuffled.)
@@ -275,9 +274,14 @@ QtObject {
         return AppNavigator.pushRoot(audioPage, {})
     }
 
+    // The videos after the one playing, in list order ("Siguientes Videos"): none after the last
+    // one, the whole list when the video is not in it. Another copy of the playing video is left out.
     function followingVideos(video, videoList) {
         const id = video ? itemId(video) : ""
-        return (videoList || []).filter(function(v) { return v && itemId(v) !== id })
+        const list = listOf(videoList)
+        const at = startIndexOf(video, list)
+        const found = id !== "" && at < list.length && list[at] && itemId(list[at]) === id
+        return list.slice(found ? at + 1 : 0).filter(function(v) { return v && itemId(v) !== id })
     }
 
     // ---- favourites, downloads --------------------------------------------------------------
@@ -347,25 +351,49 @@ QtObject {
         }
     }
 
-    // With only the favourites playlist, toggles the favourite; otherwise opens the dialog.
-    function showAddToPlaylistDialog(host, item) {
-        const lists = PlaylistManager.playlists || []
+    // The name a playlist shows: the default one in the interface language (its stored name stays
+    // as it is), the others as stored.
+    function playlistName(p) {
+        if (p && String(p.id) === "favorites")
+            return qsTr("Favoritos")
+        return UiHelpers.safeString(p ? p.name : "")
+    }
+
+    // The rows of the playlist chooser, read from the stored playlists now.
+    function playlistRows(item) {
         const id = itemId(item)
-        if (lists.length === 1 && lists[0].id === "favorites") {
-            if (PlaylistManager.isInPlaylist("favorites", id)) {
-                PlaylistManager.removeFromPlaylist("favorites", id)
-                UiHelpers.showCustomSnackBar(qsTr("Removido de Favoritos"))
-            } else {
-                PlaylistManager.addToPlaylist("favorites", item)
-                UiHelpers.showCustomSnackBar(qsTr("Agregado a Favoritos 💙"))
-            }
-            return null
-        }
-        const rows = lists.map(function(p) {
-            return { id: String(p.id), name: UiHelpers.safeString(p.name), isDefault: p.isDefault === true,
+        return (PlaylistManager.playlists || []).map(function(p) {
+            return { id: String(p.id), name: actions.playlistName(p), isDefault: p.isDefault === true,
                      contains: PlaylistManager.isInPlaylist(String(p.id), id) }
         })
-        return UiHelpers.openDialog(host, _addToPlaylistDialog, { item: item, rows: rows, host: host })
+    }
+
+    // The playlist chooser, always: with the favourites alone it still offers "Nueva Playlist".
+    function showAddToPlaylistDialog(host, item) {
+        return UiHelpers.openDialog(host, _addToPlaylistDialog, { item: item, rows: playlistRows(item), host: host })
+    }
+
+    // "Nueva Playlist" of the chooser: creates the playlist, then puts the item in it. Resolves to
+    // the new playlist's id, or "" for a blank name.
+    function createPlaylistWith(host, item, name) {
+        const clean = String(name === undefined || name === null ? "" : name).trim()
+        if (clean === "")
+            return Promise.resolve("")
+        const before = (PlaylistManager.playlists || []).map(function(p) { return String(p.id) })
+        return UiHelpers.awaitTask(PlaylistManager.createPlaylist(clean), null).then(function() {
+            const lists = PlaylistManager.playlists || []
+            let made = ""
+            for (let i = lists.length - 1; i >= 0 && made === ""; --i) {
+                if (before.indexOf(String(lists[i].id)) < 0)
+                    made = String(lists[i].id)
+            }
+            if (made === "")
+                return ""
+            return UiHelpers.awaitTask(PlaylistManager.addToPlaylist(made, item), null).then(function() {
+                UiHelpers.showCustomSnackBar(qsTr("Agregado a %1").arg(clean))
+                return made
+            })
+        })
     }
 
     // A row of the playlist dialog was tapped: add or remove, then tell.

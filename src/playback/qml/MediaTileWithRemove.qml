@@ -11,6 +11,7 @@ import Brelta.Ui
 // Used through VideoListTileWithRemove / AudioListTileWithRemove.
 SwipeDelegate {
     id: row
+    objectName: "playlistRow"
     // Screen readers reach the tile inside, which has the title and the buttons.
     Accessible.ignored: true
     focusPolicy: Qt.NoFocus
@@ -22,6 +23,8 @@ SwipeDelegate {
     readonly property string rowKey: playlistId + "-" + Platform.itemId(media)
     // The handle a reorderable list attaches its drag to (reorder mode only).
     readonly property alias dragHandle: handle
+    // The plain tile inside.
+    readonly property Item tile: inner.item as Item
     signal removed()
 
     function completeRemove() {
@@ -30,7 +33,13 @@ SwipeDelegate {
         removed()
     }
 
+    // Every padding by name: the style sets the vertical ones itself, which "padding" alone leaves,
+    // and they pushed the tile down under the row's clip.
     padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    leftPadding: 0
+    rightPadding: 0
     clip: true
     swipe.enabled: !isReorderMode
     swipe.right: Rectangle {
@@ -69,6 +78,7 @@ SwipeDelegate {
         }
         Loader {
             id: inner
+            objectName: "rowTile"
             Layout.fillWidth: true
             Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
             sourceComponent: row.isVideo ? videoTile : audioTile

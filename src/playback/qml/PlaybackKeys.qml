@@ -24,7 +24,8 @@ QtObject {
         ["N, P", qsTr("Siguiente o anterior")],
         [qsTr("Inicio, Fin"), qsTr("Ir al principio o al final")],
         ["0 – 9", qsTr("Ir al 0 – 90 %")],
-        ["?", qsTr("Mostrar estos atajos")]
+        ["?", qsTr("Mostrar estos atajos")],
+        ["Ctrl+,", qsTr("Abrir la configuración")]
     ]
 
     // Modifiers belong to the window and the desktop (Alt+Left is "back"): left alone.

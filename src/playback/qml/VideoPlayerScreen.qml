@@ -466,7 +466,6 @@ Page {
                     media: modelData
                     mediaList: list && list.host ? list.host.videoList : null
                 }
-                footer: Item { height: 24 }
             }
         }
     }

@@ -5,8 +5,10 @@ import BreltaCore
 import Brelta.Ui
 import "SettingsLogic.js" as SL
 
-// The language selector: 85 % of the window high, a search over the vernacular name, the English
-// name and the code (ignoring case); Spanish, English and the current language lead an empty search.
+// The language selector: 85 % of the window high; each row shows the language's own name and its
+// name in the interface language. The search goes over those, the English name, the catalogue's
+// other spellings and the code (ignoring case and accents); Spanish, English and the current
+// language lead an empty search.
 //   LanguageSelectorSheet { currentLanguage: "S"; onLanguageSelected: function(code, vernacular) { ... } }
 Popup {
     id: sheet
@@ -24,8 +26,17 @@ Popup {
     readonly property alias searchField: search
     readonly property alias list: list
 
+    // Each language's name in the interface language, by code (ICU's names). In English the
+    // catalogue's own English names serve.
+    readonly property var localNames: {
+        const code = AppData.languageCode || "S"
+        if (AppTranslations.interfaceLocale(code) === "en")
+            return ({})
+        return SL.localNamesOf(languages, function(locale) { return AppTranslations.languageName(locale, code) })
+    }
+
     function _getFilteredLanguages() {
-        return SL.filterLanguages(languages, _searchQuery, currentLanguage)
+        return SL.filterLanguages(languages, _searchQuery, currentLanguage, localNames)
     }
 
     function setSearch(text) {
@@ -164,6 +175,7 @@ Popup {
             model: sheet.filtered
             visible: sheet.filtered.length > 0
             currentLanguage: sheet.currentLanguage
+            localNames: sheet.localNames
             onChosen: function(record) { sheet.choose(record) }
             delegate: ItemDelegate {
                 id: langRow
@@ -180,7 +192,7 @@ Popup {
                 onClicked: languageList.chosen(modelData)
                 text: UiHelpers.safeString(modelData.vernacular)
                 Accessible.name: text
-                Accessible.description: UiHelpers.safeString(modelData.name)
+                Accessible.description: SL.secondName(modelData, languageList ? languageList.localNames : null)
                 Accessible.checkable: true
                 Accessible.checked: isCurrent
                 Keys.onReturnPressed: languageList.chosen(modelData)
@@ -216,7 +228,7 @@ Popup {
                         }
                         Label {
                             width: parent.width
-                            text: UiHelpers.safeString(langRow.modelData.name)
+                            text: SL.secondName(langRow.modelData, langRow.languageList ? langRow.languageList.localNames : null)
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.secondaryText

@@ -11,28 +11,68 @@ function sheetTexts() {
     }
 }
 
+// "1 idioma disponible", "3 idiomas disponibles". Spanish, the texts' own language, has no
+// catalogue to give it plural forms: its singular is a text of its own; the catalogues give each
+// text the forms of their language.
 function languageCountText(n) {
-    return qsTr("%1 idiomas disponibles").arg(n)
+    return n === 1 ? qsTr("%n idioma disponible", "", n) : qsTr("%n idiomas disponibles", "", n)
 }
 
+// Lower case without accents, so "aleman" finds "Alemán".
 function lowerOf(v) {
-    return (v === undefined || v === null) ? "" : String(v).toLowerCase()
+    var s = (v === undefined || v === null) ? "" : String(v).toLowerCase()
+    return typeof s.normalize === "function" ? s.normalize("NFD").replace(/[\u0300-\u036f]/g, "") : s
 }
 
-// With a query: the records whose vernacular, name or code contains it, ignoring case, in list
+// A record's second line: its name in the interface language (localNames, by code), else the
+// catalogue's English name.
+function secondName(record, localNames) {
+    var local = record && localNames ? localNames[record.code] : undefined
+    if (local !== undefined && local !== null && String(local) !== "")
+        return String(local)
+    return record && record.name !== undefined && record.name !== null ? String(record.name) : ""
+}
+
+// The names of the records' languages in the interface language, by code: nameOf(locale) answers
+// one ("" when unknown).
+function localNamesOf(all, nameOf) {
+    var list = (all && typeof all.length === "number") ? Array.prototype.slice.call(all) : []
+    var out = {}
+    for (var i = 0; i < list.length; ++i) {
+        var r = list[i]
+        if (r && r.code !== undefined && r.locale !== undefined && r.locale !== null)
+            out[r.code] = nameOf(String(r.locale))
+    }
+    return out
+}
+
+function _matches(r, q, localNames) {
+    if (lowerOf(r.vernacular).indexOf(q) >= 0 || lowerOf(r.name).indexOf(q) >= 0 || lowerOf(r.code).indexOf(q) >= 0)
+        return true
+    if (localNames && lowerOf(localNames[r.code]).indexOf(q) >= 0)
+        return true
+    var alt = r.altSpellings
+    if (alt && typeof alt.length === "number") {
+        for (var i = 0; i < alt.length; ++i) {
+            if (lowerOf(alt[i]).indexOf(q) >= 0)
+                return true
+        }
+    }
+    return false
+}
+
+// With a query: the records whose own name, English name, name in the interface language
+// (localNames, by code), other spellings or code contains it, ignoring case and accents, in list
 // order. Without: Spanish, English and the current language lead, the rest keep list order.
-function filterLanguages(all, query, current) {
+function filterLanguages(all, query, current, localNames) {
     // Lists from the services may arrive as array-like sequences.
     var list = (all && typeof all.length === "number") ? Array.prototype.slice.call(all) : []
     if (list.length === 0)
         return []
     var q = query ? String(query) : ""
     if (q.length > 0) {
-        q = q.toLowerCase()
-        return list.filter(function (r) {
-            return lowerOf(r.vernacular).indexOf(q) >= 0 || lowerOf(r.name).indexOf(q) >= 0
-                    || lowerOf(r.code).indexOf(q) >= 0
-        })
+        q = lowerOf(q)
+        return list.filter(function (r) { return !!r && _matches(r, q, localNames) })
     }
     var order = ["S", "E", current]
     var lead = [], rest = []

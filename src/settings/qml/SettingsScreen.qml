@@ -14,6 +14,7 @@ Page {
     // Named for screen readers: the page says what it is as the focus enters it.
     Accessible.role: Accessible.Pane
     Accessible.name: page.t("settings")
+    objectName: "settingsScreen"
 
     // Console lines of the settings page.
     readonly property LoggingCategory _log: LoggingCategory {
@@ -41,11 +42,11 @@ Page {
             dialog.open()
         })
     }
-    // The restart: the window builds a new root over the same services.
+    // The restart: the window builds a new root over the same services, with this page on top.
     property var restartHandler: function() {
         const w = page.Window.window
         if (w && typeof w.restartInterface === "function")
-            w.restartInterface()
+            w.restartInterface(true)
         else
             console.warn(_log, "No window to restart")
     }

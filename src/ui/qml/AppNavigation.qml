@@ -18,4 +18,24 @@ QtObject {
         console.warn(UiHelpers.log, "No navigation stack for " + page)
         return null
     }
+
+    // The settings page, registered by the main screen (its module is above this one).
+    property Component settingsPage: null
+
+    // The settings page on the stack of the tab fromItem is in (the app bars' settings button;
+    // Ctrl+, gives the current tab's top page). A settings page already on top stays; none is
+    // stacked twice.
+    function openSettings(fromItem, page) {
+        const component = page || settingsPage
+        const found = fromItem ? UiHelpers.enclosingStackPage(fromItem) : null
+        const stack = found ? found.stack : null
+        if (!component || !stack) {
+            console.warn(UiHelpers.log, "No navigation stack for the settings page")
+            return null
+        }
+        const top = stack.currentItem
+        if (top && top.objectName === "settingsScreen")
+            return top
+        return stack.push(component, {})
+    }
 }
