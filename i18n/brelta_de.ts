@@ -1229,6 +1229,18 @@ Lade ihn zuerst herunter, um ihn offline anzusehen.</translation>
         <source>Abrir la configuración</source>
         <translation>Einstellungen öffnen</translation>
     </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10</source>
+        <translation>Menü, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Abrir el menú del elemento</source>
+        <translation>Das Menü des Elements öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>

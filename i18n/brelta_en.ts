@@ -1229,6 +1229,18 @@ Download it first to watch it offline.</translation>
         <source>Abrir la configuración</source>
         <translation>Open the settings</translation>
     </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10</source>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>Abrir el menú del elemento</source>
+        <translation>Open the item&apos;s menu</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>

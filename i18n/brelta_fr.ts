@@ -1229,6 +1229,18 @@ Téléchargez-le d&apos;abord pour le regarder hors ligne.</translation>
         <source>Abrir la configuración</source>
         <translation>Ouvrir les paramètres</translation>
     </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10</source>
+        <translation>Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>Abrir el menú del elemento</source>
+        <translation>Ouvrir le menu de l&apos;élément</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>

@@ -1229,6 +1229,18 @@ Scaricalo prima per guardarlo offline.</translation>
         <source>Abrir la configuración</source>
         <translation>Apri le impostazioni</translation>
     </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10</source>
+        <translation>Menu, Maiusc+F10</translation>
+    </message>
+    <message>
+        <source>Abrir el menú del elemento</source>
+        <translation>Apri il menu dell&apos;elemento</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>

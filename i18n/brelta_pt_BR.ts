@@ -1229,6 +1229,18 @@ Baixe-o primeiro para assisti-lo sem conexão.</translation>
         <source>Abrir la configuración</source>
         <translation>Abrir as configurações</translation>
     </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10</source>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>Abrir el menú del elemento</source>
+        <translation>Abrir o menu do item</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistDetailScreen</name>

@@ -285,10 +285,11 @@ TestCase {
         compare(screen._currentIndex, data.index, "on the same tab")
     }
 
-    // The sheet of keys lists Ctrl+,.
+    // The sheet of keys lists the window's own keys too: settings, search and the item menu.
     function test_shortcuts_sheet_lists_settings_key() {
         const keys = PlaybackKeys.rows.map(function(r) { return r[0] })
-        verify(keys.indexOf("Ctrl+,") >= 0, keys.join(" "))
+        for (const k of ["Ctrl+,", "Ctrl+F, /", "Menú, Mayús+F10"])
+            verify(keys.indexOf(k) >= 0, k + " in " + keys.join(" "))
     }
 
     // ---- disclaimer: one process, so the order matters: Salir first, then accept.

@@ -25,7 +25,9 @@ QtObject {
         [qsTr("Inicio, Fin"), qsTr("Ir al principio o al final")],
         ["0 – 9", qsTr("Ir al 0 – 90 %")],
         ["?", qsTr("Mostrar estos atajos")],
-        ["Ctrl+,", qsTr("Abrir la configuración")]
+        ["Ctrl+,", qsTr("Abrir la configuración")],
+        ["Ctrl+F, /", qsTr("Buscar")],
+        [qsTr("Menú, Mayús+F10"), qsTr("Abrir el menú del elemento")]
     ]
 
     // Modifiers belong to the window and the desktop (Alt+Left is "back"): left alone.
