@@ -920,10 +920,9 @@ def mpris_call(method, interface="org.mpris.MediaPlayer2.Player", args=None):
                          None, Gio.DBusCallFlags.NONE, 5000, None)
 
 
-def mpris_property(name):
+def mpris_property(name, interface="org.mpris.MediaPlayer2.Player"):
     from gi.repository import GLib
-    reply = mpris_call("Get", "org.freedesktop.DBus.Properties",
-                       GLib.Variant("(ss)", ("org.mpris.MediaPlayer2.Player", name)))
+    reply = mpris_call("Get", "org.freedesktop.DBus.Properties", GLib.Variant("(ss)", (interface, name)))
     return reply.unpack()[0]
 
 
@@ -1509,17 +1508,16 @@ def browsing_console_stays_quiet(s):
             "%d x %s" % (n, line) for line, n in sorted(repeated.items(), key=lambda kv: -kv[1])))
 
 
+def mpris_root(name):
+    return mpris_property(name, "org.mpris.MediaPlayer2")
+
+
 def mpris_set(name, value, interface="org.mpris.MediaPlayer2"):
     from gi.repository import GLib
     mpris_call("Set", "org.freedesktop.DBus.Properties",
                GLib.Variant("(ssv)", (interface, name, GLib.Variant("b", value))))
 
 
-def mpris_root_property(name):
-    from gi.repository import GLib
-    reply = mpris_call("Get", "org.freedesktop.DBus.Properties",
-                       GLib.Variant("(ss)", ("org.mpris.MediaPlayer2", name)))
-    return reply.unpack()[0]
 
 
 @journey
@@ -1565,7 +1563,7 @@ def audio_says_what_it_does(s):
 @journey
 def video_end_and_full_screen_from_the_desktop(s):
     start_accepted(s)
-    assert mpris_root_property("CanSetFullscreen") is False
+    assert mpris_root("CanSetFullscreen") is False
     open_paused_video(s, VIDEO_TITLES[0])
     # The card names the video's category (not its key) as album and artist, and its file.
     wait_until(lambda: mpris_property("Metadata").get("xesam:title") == VIDEO_TITLES[0], 10,
@@ -1576,14 +1574,14 @@ def video_end_and_full_screen_from_the_desktop(s):
     assert metadata.get("xesam:url", "").startswith(s.server.origin + "/media/"), metadata
     assert metadata.get("mpris:length", 0) > 0, metadata
     # The desktop may make the open video page fill the screen, and sees it do so.
-    wait_until(lambda: mpris_root_property("CanSetFullscreen") is True, 10, what="full screen offered")
+    wait_until(lambda: mpris_root("CanSetFullscreen") is True, 10, what="full screen offered")
     mpris_set("Fullscreen", True)
     s.find("Salir de pantalla completa", role=pyatspi.ROLE_PUSH_BUTTON)
     s.absent("Siguientes Videos")
-    wait_until(lambda: mpris_root_property("Fullscreen") is True, 10, what="MPRIS to say full screen")
+    wait_until(lambda: mpris_root("Fullscreen") is True, 10, what="MPRIS to say full screen")
     mpris_set("Fullscreen", False)
     s.find("Siguientes Videos", role=pyatspi.ROLE_LABEL)
-    wait_until(lambda: mpris_root_property("Fullscreen") is False, 10, what="MPRIS to say windowed")
+    wait_until(lambda: mpris_root("Fullscreen") is False, 10, what="MPRIS to say windowed")
     # Paused near its start, a step of 10 s goes past the end of this 4-second video: that is
     # its end, and the list moves on to the next video, without the decoder's complaints.
     begun = s.mark()
