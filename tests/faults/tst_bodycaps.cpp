@@ -2,11 +2,11 @@
 // stops at its byte cap while the body arrives, says so in one console line, gives the neutral
 // result and leaves nothing partial on disk. And downloads never write through a link standing
 // at their file's name or their part file's.
+#include "FaultRun.h"
 #include "offline/OfflineFixture.h"
 
 #include "notifications/NotificationService.h"
 #include "offline/OfflineFiles.h"
-#include "platform/DesktopNotifier.h"
 #include "platform/FileDownload.h"
 #include "platform/HttpClient.h"
 #include "playback/SubtitleTrack.h"
@@ -19,19 +19,6 @@
 #include <QNetworkReply>
 
 namespace {
-
-class RecordingNotifier : public DesktopNotifier {
-public:
-    explicit RecordingNotifier(QStringList* shown) : m_shown(shown) {}
-    QCoro::Task<QString> initialize(ClickHandler) override { co_return QString(); }
-    QCoro::Task<QString> show(qint64, QString title, QString, QString) override {
-        m_shown->append(title);
-        co_return QString();
-    }
-
-private:
-    QStringList* m_shown;
-};
 
 enum class Request {
     Category,          // a category refreshed behind its stored copy
@@ -216,21 +203,7 @@ class TestBodyCaps : public QObject {
 private slots:
     void initTestCase() { fx.startServer(); }
 
-    void init() {
-        fx.reset();
-        fx.freshStamp();
-        m_shown.clear();
-        JwApiService::setTimeoutMsForTest(kLimitMs);
-        OfflineLimits& l = OfflineLimits::current();
-        l.fetchTimeoutMs = kLimitMs;
-        l.downloadTimeoutMs = kLimitMs;
-        l.imageTimeoutMs = kLimitMs;
-        AppData::resetLanguagesForTest();
-        NotificationService::resetForTest();
-        NotificationService::setRequestLimitForTest(kLimitMs);
-        NotificationService::setNotifier(std::make_unique<RecordingNotifier>(&m_shown));
-        qputenv("BRELTA_ALERTS_ORIGIN", fx.server->origin().toUtf8());
-    }
+    void init() { startFaultCase(fx, &m_shown, kLimitMs, kLimitMs); }
 
     void cleanup() { NotificationService::resetForTest(); }
 

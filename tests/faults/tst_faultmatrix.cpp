@@ -1,10 +1,10 @@
 // Every fault the sample server can play on every address the program asks for, in one table:
 // each gives the neutral result the program promises, loses nothing stored, and the program works
 // again once the server answers properly.
+#include "FaultRun.h"
 #include "offline/OfflineFixture.h"
 
 #include "notifications/NotificationService.h"
-#include "platform/DesktopNotifier.h"
 #include "settings/AppData.h"
 #include "support/LogCapture.h"
 
@@ -12,20 +12,6 @@ namespace {
 
 enum class Endpoint { Category, Root, Languages, Alerts, Token, Media, Artwork };
 enum class Fault { Status500, Status404, Delay, Malformed, Truncated, Drop, Throttle };
-
-// Records what it is asked to show; the real desktop notifications have their own D-Bus tests.
-class RecordingNotifier : public DesktopNotifier {
-public:
-    explicit RecordingNotifier(QStringList* shown) : m_shown(shown) {}
-    QCoro::Task<QString> initialize(ClickHandler) override { co_return QString(); }
-    QCoro::Task<QString> show(qint64, QString title, QString, QString) override {
-        m_shown->append(title);
-        co_return QString();
-    }
-
-private:
-    QStringList* m_shown;
-};
 
 constexpr int kLimitMs = 600;         // every time limit of the run
 constexpr int kPastTheLimitMs = 2500; // the delay fault
@@ -230,21 +216,7 @@ class TestFaultMatrix : public QObject {
 private slots:
     void initTestCase() { fx.startServer(); }
 
-    void init() {
-        fx.reset();
-        fx.freshStamp();
-        m_shown.clear();
-        JwApiService::setTimeoutMsForTest(kLimitMs);
-        OfflineLimits& l = OfflineLimits::current();
-        l.fetchTimeoutMs = kLimitMs * 2;
-        l.downloadTimeoutMs = kLimitMs * 2;
-        l.imageTimeoutMs = kLimitMs * 2;
-        AppData::resetLanguagesForTest();
-        NotificationService::resetForTest();
-        NotificationService::setRequestLimitForTest(kLimitMs);
-        NotificationService::setNotifier(std::make_unique<RecordingNotifier>(&m_shown));
-        qputenv("BRELTA_ALERTS_ORIGIN", fx.server->origin().toUtf8());
-    }
+    void init() { startFaultCase(fx, &m_shown, kLimitMs, kLimitMs * 2); }
 
     void cleanup() { NotificationService::resetForTest(); }
 
