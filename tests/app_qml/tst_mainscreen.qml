@@ -49,6 +49,17 @@ TestCase {
         id: plainPage
         Rectangle { color: "#202020"; property string tag: "" }
     }
+    Component {
+        id: stackComp
+        StackView { width: 400; height: 300; initialItem: pageWithButton }
+    }
+    Component {
+        id: pageWithButton
+        FocusScope {
+            readonly property alias button: pageButton
+            Button { id: pageButton; text: "Botón"; focusPolicy: Qt.StrongFocus }
+        }
+    }
 
     property int quitRequests: 0
 
@@ -176,6 +187,22 @@ TestCase {
         screen._navigatorKeys[0].push(plainPage, {}, StackView.Immediate)
         verify(!screen.handleBackAction())
         compare(screen._navigatorKeys[0].depth, 2)
+    }
+
+    // Qt now and then hands the focus to a control of the page a push has just covered: the page
+    // on top takes it back, so Tab never walks controls nobody sees.
+    function test_focus_never_stays_on_a_covered_page() {
+        const stack = createTemporaryObject(stackComp, root)
+        const under = stack.currentItem
+        under.button.forceActiveFocus(Qt.TabFocusReason)
+        const top = AppNavigator.pushKeepingFocus(stack, pageWithButton, {})
+        verify(top)
+        tryVerify(function() { return !stack.busy })
+        under.button.forceActiveFocus(Qt.OtherFocusReason)
+        tryVerify(function() { return !under.button.activeFocus && top.activeFocus }, 2000)
+        // Inside the page on top the focus goes where it is put.
+        top.button.forceActiveFocus(Qt.TabFocusReason)
+        verify(top.button.activeFocus)
     }
 
     function test_back_closes_a_player_page_first() {

@@ -59,7 +59,34 @@ QtObject {
                 stack.currentItemChanged.connect(function() { nav._focusBack(stack) })
             }
         }
+        if (pushed && w && _guardedWindows.indexOf(w) < 0) {
+            _guardedWindows = _guardedWindows.concat([w])
+            w.activeFocusItemChanged.connect(function() { nav._keepOutOfCovered(w) })
+        }
         return pushed
+    }
+
+    // Qt may hand the focus to a control of the page a push has just covered (after the new page
+    // took it): hidden there, Tab would move among controls nobody sees or hears. The page on
+    // top takes it instead.
+    property var _guardedWindows: []
+    function _keepOutOfCovered(w) {
+        const f = w.activeFocusItem
+        if (!f)
+            return
+        for (const stack of _watched) {
+            const top = UiHelpers.isAlive(stack) ? stack.currentItem : null
+            if (!top)
+                continue
+            for (let p = f; p; p = p.parent) {
+                if (p === top || p === stack)
+                    break
+                if (p.parent !== null && p.parent === top.parent && _inStack(stack, p)) {
+                    top.forceActiveFocus(Qt.OtherFocusReason)
+                    return
+                }
+            }
+        }
     }
 
     // Runs fn once the stack has no transition running.
