@@ -1338,7 +1338,7 @@ def confirmation_is_read_and_answered_by_keyboard(s):
     open_category(s, "Audio", AUDIO_CATEGORY)
     title = AUDIO_TITLES[0]
     s.press(tile_button(s, title, "Descargar"))
-    button = s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
     wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
     # From the item menu, by keyboard: the question is an alert, read with its text as the
     # focus lands on its answer.
@@ -1354,8 +1354,9 @@ def confirmation_is_read_and_answered_by_keyboard(s):
     s.key("Escape")
     focus_lands(s, title, role=pyatspi.ROLE_LIST_ITEM)
     assert len(s.media_files()) == 1
-    # The tile's own button asks the same; the keypad's Enter answers yes.
-    s.focus(button)
+    # The tile's own button asks the same; the keypad's Enter answers yes. The list may have
+    # drawn the tile anew since the download finished: its button is looked up again.
+    s.focus(s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title)))
     s.key("Return")
     focus_lands(s, "Borrar", inside="¿Borrar descarga?")
     s.key("KP_Enter")

@@ -159,6 +159,18 @@ Item {
             tryCompare(opener, "activeFocus", true)
         }
 
+        // Where the user moves the focus once it is back, it stays, though the dialog is still
+        // fading out.
+        function test_focusMovedWhileClosingStays() {
+            const c = openConfirm()
+            keyClick(Qt.Key_Escape)
+            tryCompare(opener, "activeFocus", true)
+            other.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            tryVerify(function() { return !UiHelpers.isAlive(c.dlg) || !c.dlg.visible })
+            compare(focused(), other)
+        }
+
         // A menu opens below its button with its first entry focused; Enter chooses.
         function test_menuFocusesItsFirstEntryAndChoosesWithEnter_data() {
             return [{ tag: "Return", key: Qt.Key_Return, modifiers: Qt.NoModifier, chosen: 0 },
