@@ -3,7 +3,7 @@
 #include "app/ServiceRegistry.h"
 #include "catalog/CatalogJson.h"
 #include "offline/OfflineManager.h"
-#include "search/JsonScan.h"
+#include "platform/JsonScan.h"
 #include "search/SearchService.h"
 
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "offline/CatalogStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonScan.h"
 #include "platform/JsonText.h"
 
 #include "offline/OfflineFiles.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QtConcurrent>
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -37,64 +37,6 @@ std::optional<Entries> readCatalogFile(const QString& path) {
     if (!entries && !bytes.trimmed().isEmpty())
         AtomicFile::keepAside(path);
     return entries;
-}
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-// p at an opening quote: the position after the closing one, or nullptr when the text ends first.
-const char* skipString(const char* p, const char* end) {
-    ++p;
-    while (p < end) {
-        const char* stop = static_cast<const char*>(std::memchr(p, '"', size_t(end - p)));
-        if (!stop)
-            return nullptr;
-        // A quote preceded by an odd number of backslashes is part of the text.
-        qsizetype slashes = 0;
-        for (const char* b = stop - 1; b >= p && *b == '\\'; --b)
-            ++slashes;
-        if (slashes % 2 == 0)
-            return stop + 1;
-        p = stop + 1;
-    }
-    return nullptr;
-}
-
-// p at the start of a value: the position after it, or nullptr when it is cut short. Nesting is
-// counted, not checked: a value that is balanced but wrong is found out when it is decoded.
-const char* skipValue(const char* p, const char* end) {
-    if (*p == '"')
-        return skipString(p, end);
-    if (*p != '{' && *p != '[') {
-        const char* start = p;
-        while (p < end && *p != ',' && *p != '}' && *p != ']' && !isSpace(*p))
-            ++p;
-        return p > start ? p : nullptr;
-    }
-    int depth = 0;
-    while (p < end) {
-        switch (*p) {
-        case '"':
-            p = skipString(p, end);
-            if (!p)
-                return nullptr;
-            continue;
-        case '{':
-        case '[':
-            ++depth;
-            break;
-        case '}':
-        case ']':
-            if (--depth == 0)
-                return p + 1;
-            break;
-        default:
-            break;
-        }
-        ++p;
-    }
-    return nullptr;
 }
 
 QJsonValue decode(const QByteArray& text) {
@@ -140,69 +82,13 @@ QByteArray encode(const Entries& entries) {
 } // namespace
 
 std::optional<Entries> CatalogStore::splitObject(const QByteArray& text) {
-    const char* p = text.constData();
-    const char* end = p + text.size();
-    auto skipSpace = [&] {
-        while (p < end && isSpace(*p))
-            ++p;
-    };
-    // A byte order mark, as an editor may leave: JSON readers skip it, and so does this one.
-    if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
-        p += 3;
-    skipSpace();
-    if (p == end || *p != '{')
+    const std::optional<QList<JsonScan::Member>> members = JsonScan::objectMembers(text);
+    if (!members)
         return std::nullopt;
-    ++p;
     Entries out;
-    skipSpace();
-    if (p < end && *p == '}') {
-        ++p;
-    } else {
-        while (true) {
-            skipSpace();
-            if (p == end || *p != '"')
-                return std::nullopt;
-            const char* keyStart = p;
-            p = skipString(p, end);
-            if (!p)
-                return std::nullopt;
-            const QByteArray rawKey(keyStart, p - keyStart);
-            QString key;
-            if (rawKey.contains('\\')) {
-                const QJsonValue decoded = decode(rawKey);
-                if (!decoded.isString())
-                    return std::nullopt;
-                key = decoded.toString();
-            } else {
-                key = QString::fromUtf8(rawKey.constData() + 1, rawKey.size() - 2);
-            }
-            skipSpace();
-            if (p == end || *p != ':')
-                return std::nullopt;
-            ++p;
-            skipSpace();
-            if (p == end)
-                return std::nullopt;
-            const char* valueStart = p;
-            p = skipValue(p, end);
-            if (!p)
-                return std::nullopt;
-            out.insert(key, QByteArray(valueStart, p - valueStart));
-            skipSpace();
-            if (p < end && *p == ',') {
-                ++p;
-                continue;
-            }
-            if (p < end && *p == '}') {
-                ++p;
-                break;
-            }
-            return std::nullopt;
-        }
-    }
-    skipSpace();
-    if (p != end)
-        return std::nullopt;
+    out.reserve(members->size());
+    for (const JsonScan::Member& m : *members)
+        out.insert(m.name, text.sliced(m.begin, m.end - m.begin));
     return out;
 }
 

@@ -43,7 +43,8 @@ public:
     const QHash<QString, QByteArray>& texts() const { return m_catalog; }
 
     // The members of a JSON text holding one object, each value as its own text, without decoding
-    // the values; nullopt when the text is not one object. Public for tests.
+    // the values; nullopt when the text is not one object as QJsonDocument reads it (see
+    // JsonScan::objectMembers). Public for tests.
     static std::optional<QHash<QString, QByteArray>> splitObject(const QByteArray& text);
 
     // Keeps data under key and schedules a write of the file.

@@ -1,7 +1,7 @@
 #include "search/SearchIndex.h"
 
 #include "catalog/CatalogJson.h"
-#include "search/JsonScan.h"
+#include "platform/JsonScan.h"
 #include "search/SearchText.h"
 
 #include <QJsonDocument>

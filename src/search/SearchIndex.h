@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/JsonScan.h"
+#include "platform/JsonScan.h"
 #include "search/StringTable.h"
 
 #include <QByteArray>

@@ -48,6 +48,9 @@ private slots:
         QTest::newRow("other members after the category")
             << QByteArray("{\"category\":{\"media\":[[1],[2],[3]]},\"language\":{\"media\":[1,2,3]}}") << 1
             << 1;
+        // The decoder skips a byte order mark that opens the text; so does the cut.
+        QTest::newRow("opened by a byte order mark")
+            << QByteArray("\xEF\xBB\xBF {\"category\":{\"media\":[1,2,3,4,5]}}") << 3 << 3;
     }
     void cutsTheCategorysList() {
         QFETCH(QByteArray, text);
@@ -85,6 +88,13 @@ private slots:
         QTest::newRow("a list, not an object") << QByteArray("[{\"category\":{\"media\":[1,2,3,4,5]}}]");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("missing comma") << QByteArray("{\"category\":{\"media\":[1,2,3,4 5]}}");
+        // Brackets that do not pair, even in an item the cut would drop: the decoder refuses the
+        // whole text, and a cut must not turn it into one it takes.
+        QTest::newRow("brackets that do not pair")
+            << QByteArray("{\"category\":{\"media\":[1,2,3,{\"a\":[1}],5]}}");
+        QTest::newRow("list closed as an object") << QByteArray("{\"category\":{\"media\":[1,2,3,4,5}}}");
+        QTest::newRow("blank before a byte order mark")
+            << QByteArray(" \xEF\xBB\xBF{\"category\":{\"media\":[1,2,3,4,5]}}");
     }
     void leavesOtherTextsAlone() {
         QFETCH(QByteArray, text);

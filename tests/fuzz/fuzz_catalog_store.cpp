@@ -19,9 +19,11 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QString folder = emptyScratchFolder();
     writeFile(folder + QStringLiteral("/catalog.json"), input);
 
+    // The splitter's own result, checked against Qt's reader below before the store is.
+    const std::optional<QHash<QString, QByteArray>> split = CatalogStore::splitObject(input);
     CatalogStore store([folder] { return folder; });
     const bool used = QCoro::waitFor(store.load());
-    FUZZ_CHECK(used == CatalogStore::splitObject(input).has_value());
+    FUZZ_CHECK(used == split.has_value());
     const QHash<QString, QByteArray> texts = store.texts();
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         const QJsonValue v = store.value(it.key());
@@ -33,6 +35,12 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QJsonDocument doc = QJsonDocument::fromJson(input, &err);
     if (err.error == QJsonParseError::NoError && doc.isObject()) {
         const QJsonObject whole = doc.object();
+        FUZZ_CHECK(split && split->size() == whole.size());
+        for (auto it = whole.constBegin(); it != whole.constEnd(); ++it) {
+            FUZZ_CHECK(split->contains(it.key()));
+            const QByteArray value = '[' + split->value(it.key()) + ']';
+            FUZZ_CHECK(QJsonDocument::fromJson(value).array() == QJsonArray{it.value()});
+        }
         FUZZ_CHECK(used);
         FUZZ_CHECK(store.size() == whole.size());
         for (auto it = whole.constBegin(); it != whole.constEnd(); ++it)

@@ -186,6 +186,14 @@ void TestOfflineCatalog::splitsTheFileIntoEntries_data() {
     QTest::newRow("missing colon") << QByteArray(R"({"A" 1})") << QStringList{} << true;
     QTest::newRow("missing value") << QByteArray(R"({"A":})") << QStringList{} << true;
     QTest::newRow("list") << QByteArray("[1]") << QStringList{} << true;
+    // As QJsonDocument reads a file: a byte order mark may open it, and brackets must pair.
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\n{\"A\":{},\"B\":[1]}")
+                                     << QStringList{"A", "B"} << false;
+    QTest::newRow("byte order mark after a blank")
+        << QByteArray(" \xEF\xBB\xBF{\"A\":{}}") << QStringList{} << true;
+    QTest::newRow("object closed as a list")
+        << QByteArray(R"({"A":{"t":1],"B":{}})") << QStringList{} << true;
+    QTest::newRow("list closed as an object") << QByteArray(R"({"A":[1,2},"B":{}})") << QStringList{} << true;
 }
 
 // The stored catalogue keeps each category as its text; the file is split without decoding it.

@@ -1,5 +1,6 @@
-#include "search/JsonScan.h"
+#include "platform/JsonScan.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -31,7 +32,7 @@ bool same(const QVariant& a, const QVariant& b) {
 }
 } // namespace
 
-class TestSearchJson : public QObject {
+class TestJsonScan : public QObject {
     Q_OBJECT
 private slots:
     void readsItemsAsTheJsonReaderDoes_data();
@@ -39,9 +40,12 @@ private slots:
     void findsValueEnds_data();
     void findsValueEnds();
     void readsMembersOneByOne();
+    void splitsWholeTextsAsQtReadsThem_data();
+    void splitsWholeTextsAsQtReadsThem();
+    void tellsEscapedNames();
 };
 
-void TestSearchJson::readsItemsAsTheJsonReaderDoes_data() {
+void TestJsonScan::readsItemsAsTheJsonReaderDoes_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("empty") << QByteArray("{}");
     QTest::newRow("catalogue item") << QByteArray(
@@ -69,7 +73,7 @@ void TestSearchJson::readsItemsAsTheJsonReaderDoes_data() {
     QTest::newRow("too deep") << "{\"d\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + "}";
 }
 
-void TestSearchJson::readsItemsAsTheJsonReaderDoes() {
+void TestJsonScan::readsItemsAsTheJsonReaderDoes() {
     QFETCH(QByteArray, text);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
@@ -81,7 +85,7 @@ void TestSearchJson::readsItemsAsTheJsonReaderDoes() {
                  QJsonDocument::fromVariant(*read).toJson().constData());
 }
 
-void TestSearchJson::findsValueEnds_data() {
+void TestJsonScan::findsValueEnds_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("end");
     QTest::newRow("string") << QByteArray(R"("abc" tail)") << 5;
@@ -95,13 +99,13 @@ void TestSearchJson::findsValueEnds_data() {
     QTest::newRow("nothing") << QByteArray(",") << -1;
 }
 
-void TestSearchJson::findsValueEnds() {
+void TestJsonScan::findsValueEnds() {
     QFETCH(QByteArray, text);
     QFETCH(int, end);
     QCOMPARE(JsonScan::valueEnd(text, 0), qsizetype(end));
 }
 
-void TestSearchJson::readsMembersOneByOne() {
+void TestJsonScan::readsMembersOneByOne() {
     const QByteArray text = R"({"skip": {"x": [1, 2]}, "na\u006de": "v", "list": [1, "two", {}]})";
     JsonScan::ContainerReader object(text, 0);
     QVERIFY(object.isObject());
@@ -120,5 +124,72 @@ void TestSearchJson::readsMembersOneByOne() {
     QCOMPARE(damaged.end(), -1);
 }
 
-QTEST_GUILESS_MAIN(TestSearchJson)
-#include "tst_search_json.moc"
+void TestJsonScan::splitsWholeTextsAsQtReadsThem_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("names"); // in the text's order; ignored when refused
+    QTest::addColumn<bool>("accepted");
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("object") << QByteArray(R"({"a":1,"b":[2]})") << QStringList{"a", "b"} << true;
+    QTest::newRow("blanks around") << QByteArray(" \n{ \"a\" : {} }\t") << QStringList{"a"} << true;
+    QTest::newRow("name given twice") << QByteArray(R"({"a":1,"a":2})") << QStringList{"a", "a"} << true;
+    // A byte order mark is skipped where Qt's reader skips it: once, before anything else.
+    QTest::newRow("byte order mark") << bom + R"({"a":1})" << QStringList{"a"} << true;
+    QTest::newRow("byte order mark, then blanks") << bom + " \r\n{}" << QStringList{} << true;
+    QTest::newRow("blank, then byte order mark") << " " + bom + "{}" << QStringList{} << false;
+    QTest::newRow("two byte order marks") << bom + bom + "{}" << QStringList{} << false;
+    QTest::newRow("byte order mark alone") << bom << QStringList{} << false;
+    QTest::newRow("byte order mark in a value") << "{\"a\":\"" + bom + "x\"}" << QStringList{"a"} << true;
+    // A mark written escaped at the start of a name stays part of the name.
+    QTest::newRow("escaped mark opening a name")
+        << QByteArray(R"({"\ufeffk":1})") << QStringList{QString(QChar(0xFEFF)) + "k"} << true;
+    // Brackets must pair, as Qt's reader demands; inside strings they are text.
+    QTest::newRow("brackets in strings")
+        << QByteArray(R"({"a":"}]","b":{"c":"[{"}})") << QStringList{"a", "b"} << true;
+    QTest::newRow("object closed as a list") << QByteArray(R"({"a":{]})") << QStringList{} << false;
+    QTest::newRow("list closed as an object") << QByteArray(R"({"a":[}]})") << QStringList{} << false;
+    QTest::newRow("crossed deep inside") << QByteArray(R"({"a":[{"b":[1}]]})") << QStringList{} << false;
+    QTest::newRow("never closed") << QByteArray(R"({"a":[1})") << QStringList{} << false;
+    QTest::newRow("one closer too many") << QByteArray(R"({"a":1}})") << QStringList{} << false;
+    QTest::newRow("a list") << QByteArray("[1]") << QStringList{} << false;
+    QTest::newRow("empty") << QByteArray() << QStringList{} << false;
+}
+
+// What the stored catalogue's splitter (and the category cut) follow is the object Qt's reader
+// reads: the same members in the same places, and a text it refuses is refused.
+void TestJsonScan::splitsWholeTextsAsQtReadsThem() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, names);
+    QFETCH(bool, accepted);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    QCOMPARE(error.error == QJsonParseError::NoError && doc.isObject(), accepted);
+
+    const std::optional<QList<JsonScan::Member>> members = JsonScan::objectMembers(text);
+    QCOMPARE(members.has_value(), accepted);
+    if (!accepted)
+        return;
+    QStringList found;
+    QHash<QString, QJsonValue> last; // the value Qt keeps for a name given twice
+    for (const JsonScan::Member& m : *members) {
+        found << m.name;
+        last.insert(m.name, JsonScan::decode(text, m.begin, m.end));
+    }
+    QCOMPARE(found, names);
+    QCOMPARE(last.size(), doc.object().size());
+    for (auto it = last.cbegin(); it != last.cend(); ++it)
+        QCOMPARE(it.value(), doc.object().value(it.key()));
+}
+
+void TestJsonScan::tellsEscapedNames() {
+    const QByteArray text = R"({"plain": 1, "na\u006de": 2, "x\\": 3})";
+    JsonScan::ContainerReader object(text, 0);
+    QList<std::pair<QString, bool>> names;
+    while (object.next())
+        names.append({QString::fromUtf8(object.key()), object.keyEscaped()});
+    QVERIFY(!object.damaged());
+    QCOMPARE(names, (QList<std::pair<QString, bool>>{{"plain", false}, {"name", true}, {"x\\", true}}));
+    QVERIFY(!object.keyEscaped()); // past the end: no name
+}
+
+QTEST_GUILESS_MAIN(TestJsonScan)
+#include "tst_jsonscan.moc"

@@ -1,4 +1,4 @@
-#include "search/JsonScan.h"
+#include "platform/JsonScan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +53,27 @@ qsizetype skipSpace(QByteArrayView text, qsizetype pos) {
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     return pos;
+}
+
+qsizetype documentStart(QByteArrayView text) {
+    const bool mark = text.size() >= 3 && text.first(3) == QByteArrayView("\xEF\xBB\xBF");
+    return skipSpace(text, mark ? 3 : 0);
+}
+
+std::optional<QList<Member>> objectMembers(QByteArrayView text) {
+    ContainerReader object(text, documentStart(text));
+    if (!object.isObject())
+        return std::nullopt;
+    QList<Member> members;
+    while (object.next()) {
+        const qsizetype end = object.valueEnd();
+        if (end < 0)
+            return std::nullopt;
+        members.append({object.keyText(), object.valueBegin(), end});
+    }
+    if (object.damaged() || skipSpace(text, object.end()) != text.size())
+        return std::nullopt;
+    return members;
 }
 
 qsizetype valueEnd(QByteArrayView text, qsizetype pos) {
@@ -388,6 +409,7 @@ bool ContainerReader::fail() {
     m_state = Damaged;
     m_end = -1;
     m_key = {};
+    m_keyEscaped = false;
     return false;
 }
 
@@ -418,6 +440,7 @@ bool ContainerReader::next() {
             m_state = Done;
             m_end = p + 1;
             m_key = {};
+            m_keyEscaped = false;
             return false;
         }
         if (p >= size || m_text[p] != ',')
@@ -434,11 +457,13 @@ bool ContainerReader::next() {
         if (keyEnd < 0)
             return fail();
         const QByteArrayView raw = m_text.sliced(p + 1, keyEnd - p - 2);
-        if (std::memchr(raw.data(), '\\', size_t(raw.size()))) {
+        m_keyEscaped = std::memchr(raw.data(), '\\', size_t(raw.size())) != nullptr;
+        if (m_keyEscaped) {
             const QJsonValue decoded = decode(m_text, p, keyEnd);
             if (!decoded.isString())
                 return fail();
-            m_keyBuffer = decoded.toString().toUtf8();
+            m_keyText = decoded.toString();
+            m_keyBuffer = m_keyText.toUtf8();
             m_key = m_keyBuffer;
         } else {
             m_key = raw;
