@@ -172,7 +172,7 @@ int main(int argc, char* argv[]) {
                 QJsonObject record = media.at(1000 + i).toObject();
                 record.insert(QStringLiteral("type"),
                               run.audio ? QStringLiteral("audio") : QStringLiteral("video"));
-                offline->downloadIndex().put(record);
+                offline->downloadIndex().put(MediaItem(record));
             }
         }
 

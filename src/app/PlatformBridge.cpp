@@ -121,12 +121,12 @@ int PlatformBridge::homeListLimit() const {
 
 QCoro::QmlTask PlatformBridge::fetchFeaturedVideos() const {
     return []() -> QCoro::Task<QVariantList> {
-        co_return (co_await JwApiService::fetchFeaturedVideos()).toVariantList();
+        co_return MediaItemConvert::toVariantList(co_await JwApiService::fetchFeaturedVideos());
     }();
 }
 
 QCoro::QmlTask PlatformBridge::fetchLatestVideos() const {
     return []() -> QCoro::Task<QVariantList> {
-        co_return (co_await JwApiService::fetchLatestVideos()).toVariantList();
+        co_return MediaItemConvert::toVariantList(co_await JwApiService::fetchLatestVideos());
     }();
 }

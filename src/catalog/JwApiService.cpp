@@ -135,12 +135,8 @@ QCoro::Task<std::optional<QJsonObject>> requestCategory(QString language, QStrin
     co_return QJsonObject{{QStringLiteral("category"), entry}};
 }
 
-QCoro::Task<QJsonArray> fetchMediaOf(QString key) {
-    const QJsonObject response = co_await JwApiService::fetchCategory(key);
-    const QJsonValue media =
-        response.value(QStringLiteral("category")).toObject().value(QStringLiteral("media"));
-    co_return media.isArray() ? JwApiService::firstItems(media.toArray(), JwApiService::kHomeListLimit)
-                              : QJsonArray{};
+QCoro::Task<MediaItems> fetchMediaOf(QString key) {
+    co_return JwApiService::mediaOf(co_await JwApiService::fetchCategory(key), JwApiService::kHomeListLimit);
 }
 } // namespace
 
@@ -170,6 +166,16 @@ QJsonArray JwApiService::firstItems(const QJsonArray& list, qsizetype limit) {
     for (qsizetype i = 0; i < limit; ++i)
         out.append(list.at(i));
     return out;
+}
+
+MediaItems JwApiService::mediaOf(const QJsonObject& answer, qsizetype limit) {
+    const QJsonArray media =
+        answer.value(QLatin1String("category")).toObject().value(QLatin1String("media")).toArray();
+    MediaItems items;
+    for (qsizetype i = 0; i < media.size() && items.size() < limit; ++i)
+        if (media.at(i).isObject())
+            items.append(MediaItem(media.at(i).toObject()));
+    return items;
 }
 
 std::optional<QJsonObject> JwApiService::decodeCategoryAnswer(const QByteArray& body, QString* error) {
@@ -284,11 +290,11 @@ QCoro::Task<QJsonObject> JwApiService::fetchCategory(QString key) {
     co_return g_apiCache.value(cacheKey);
 }
 
-QCoro::Task<QJsonArray> JwApiService::fetchLatestVideos() {
+QCoro::Task<MediaItems> JwApiService::fetchLatestVideos() {
     return fetchMediaOf(QStringLiteral("LatestVideos"));
 }
 
-QCoro::Task<QJsonArray> JwApiService::fetchFeaturedVideos() {
+QCoro::Task<MediaItems> JwApiService::fetchFeaturedVideos() {
     return fetchMediaOf(QStringLiteral("recomendados"));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "catalog/MediaItem.h"
+
 #include <QCoroTask>
 #include <QFuture>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <limits>
 #include <optional>
 
 // Process-wide client of the catalogue's category endpoint (static state, never notifies).
@@ -33,8 +36,8 @@ public:
     static QCoro::Task<QJsonObject> fetchCategory(QString key);
     // The "media" lists of "LatestVideos" and "recomendados", their first kHomeListLimit items;
     // empty on any failure.
-    static QCoro::Task<QJsonArray> fetchLatestVideos();
-    static QCoro::Task<QJsonArray> fetchFeaturedVideos();
+    static QCoro::Task<MediaItems> fetchLatestVideos();
+    static QCoro::Task<MediaItems> fetchFeaturedVideos();
 
     // The name of the category with this key as the remembered answers of the current language
     // give it (the category's own answer, else an entry of another's subcategories); empty when
@@ -63,6 +66,10 @@ public:
     static QFuture<Decoded> decodeOnWorker(const QByteArray& body, bool category);
     // The first limit items of list.
     static QJsonArray firstItems(const QJsonArray& list, qsizetype limit);
+    // The first limit media items of a category answer ({"category": {"media": [...]}}); entries
+    // that are not objects are no items and are passed over.
+    static MediaItems mediaOf(const QJsonObject& answer,
+                              qsizetype limit = std::numeric_limits<qsizetype>::max());
     // How many media items the service says the category holds: "pagination" of the answer, else
     // of the category; -1 when neither says.
     static qint64 totalCountOf(const QJsonObject& answer, const QJsonObject& category);

@@ -241,6 +241,11 @@ QVariantList PlaylistManager::getPlaylistItems(const QString& playlistId) const 
     return p ? p->value(kItems).toArray().toVariantList() : QVariantList{};
 }
 
+MediaItems PlaylistManager::playlistItems(const QString& playlistId) const {
+    const auto p = findPlaylist(playlistId);
+    return p ? MediaItemConvert::fromJsonArray(p->value(kItems).toArray()) : MediaItems{};
+}
+
 QSet<QString> PlaylistManager::itemIds(const QString& playlistId) const {
     QSet<QString> ids;
     if (const auto p = findPlaylist(playlistId)) {
@@ -320,18 +325,18 @@ QCoro::Task<void> PlaylistManager::deletePlaylistAsync(QString playlistId) {
     co_await _savePlaylists();
 }
 
-QCoro::Task<void> PlaylistManager::addToPlaylistAsync(QString playlistId, QJsonObject item) {
+QCoro::Task<void> PlaylistManager::addToPlaylistAsync(QString playlistId, MediaItem item) {
     _ensureLoaded();
     const int i = indexOfPlaylist(playlistId);
     if (i < 0)
         co_return;
     QJsonObject record = m_playlists.at(i).toObject();
     QJsonArray items = record.value(kItems).toArray();
-    const QString id = itemId(item);
+    const QString id = item.id();
     for (const QJsonValue& v : std::as_const(items))
         if (itemId(v.toObject()) == id)
             co_return;
-    items.append(item);
+    items.append(item.toJson());
     record.insert(kItems, items);
     m_playlists.replace(i, record);
     co_await _savePlaylists();
@@ -442,7 +447,7 @@ QCoro::QmlTask PlaylistManager::deletePlaylist(const QString& playlistId) {
 }
 
 QCoro::QmlTask PlaylistManager::addToPlaylist(const QString& playlistId, const QVariantMap& item) {
-    return addToPlaylistAsync(playlistId, QJsonObject::fromVariantMap(item));
+    return addToPlaylistAsync(playlistId, MediaItem::fromVariant(item));
 }
 
 QCoro::QmlTask PlaylistManager::removeFromPlaylist(const QString& playlistId, const QString& itemId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/MediaItem.h"
+
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QJsonArray>
@@ -39,6 +41,9 @@ public:
     const QJsonArray& playlistRecords() const { return m_playlists; }
     const QJsonArray& favoriteCategoryRecords() const { return m_favoriteCategories; }
     std::optional<QJsonObject> findPlaylist(const QString& playlistId) const;
+    // A playlist's items, in order (none for an unknown playlist; stored entries that are not
+    // objects are passed over).
+    MediaItems playlistItems(const QString& playlistId) const;
     // The ids of a playlist's items (none for an unknown playlist).
     QSet<QString> itemIds(const QString& playlistId) const;
     QJsonArray combinedRecords() const;
@@ -54,7 +59,7 @@ public:
     QCoro::Task<void> createPlaylistAsync(QString name);
     QCoro::Task<void> renamePlaylistAsync(QString playlistId, QString newName);
     QCoro::Task<void> deletePlaylistAsync(QString playlistId);
-    QCoro::Task<void> addToPlaylistAsync(QString playlistId, QJsonObject item);
+    QCoro::Task<void> addToPlaylistAsync(QString playlistId, MediaItem item);
     QCoro::Task<void> removeFromPlaylistAsync(QString playlistId, QString itemId);
     QCoro::Task<void> reorderPlaylistItemsAsync(QString playlistId, int oldIndex, int newIndex);
     QCoro::Task<void> addFavoriteCategoryAsync(QString key, QString name, bool isAudio);

@@ -71,21 +71,21 @@ QString DownloadIndex::filePath() const {
     return folder.isEmpty() ? QString() : folder + u'/' + QLatin1String(OfflineFiles::downloadsIndex);
 }
 
-QJsonObject DownloadIndex::find(const QString& id) const {
+MediaItem DownloadIndex::find(const QString& id) const {
     for (const QJsonValue& v : m_items) {
         const QJsonObject o = v.toObject();
         if (itemId(o) == id)
-            return o;
+            return MediaItem(o);
     }
     return {};
 }
 
-void DownloadIndex::put(const QJsonObject& record) {
-    const QString id = itemId(record);
+void DownloadIndex::put(const MediaItem& record) {
+    const QString id = record.id();
     for (qsizetype i = m_items.size() - 1; i >= 0; --i)
         if (itemId(m_items.at(i).toObject()) == id)
             m_items.removeAt(i);
-    m_items.append(record);
+    m_items.append(record.toJson());
     m_ids.insert(id);
     if (m_loadState != Loaded)
         m_touchedDuringLoad.insert(id);

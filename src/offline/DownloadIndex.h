@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/MediaItem.h"
 #include "offline/CoalescingFileWriter.h"
 
 #include <QCoroTask>
@@ -20,14 +21,17 @@ class DownloadIndex : public QObject {
 public:
     explicit DownloadIndex(std::function<QString()> folder, QObject* parent = nullptr);
 
-    const QJsonArray& items() const { return m_items; }
+    // The records, each a media item as it was downloaded (with the program's own members).
+    MediaItems items() const { return MediaItemConvert::fromJsonArray(m_items); }
+    // The same records as they are written to the file.
+    const QJsonArray& records() const { return m_items; }
     const QSet<QString>& ids() const { return m_ids; }
     bool contains(const QString& id) const { return m_ids.contains(id); }
-    // The first record with this id, or an empty object.
-    QJsonObject find(const QString& id) const;
+    // The first record with this id, or the empty item.
+    MediaItem find(const QString& id) const;
 
     // Drops every record with the record's id and appends it.
-    void put(const QJsonObject& record);
+    void put(const MediaItem& record);
     void remove(const QString& id);
     // Writes the list (coalesced with other writes) and waits; true when it reached the disk.
     QCoro::Task<bool> save();

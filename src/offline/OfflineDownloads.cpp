@@ -48,7 +48,7 @@ QString OfflineManager::imageFilePath(const QString& id) {
 }
 
 QString OfflineManager::localSubtitlesPath(const QString& id) {
-    const QString path = safeString(m_downloads.find(id).value(kLocalSubtitles));
+    const QString path = safeString(m_downloads.find(id).json().value(kLocalSubtitles));
     // The index is outside input: only the file the program stored for this video is read.
     if (!OfflineFiles::isSafeFileName(id) ||
         !OfflineFiles::isOwnFile(path, subtitlesFilePath(id), getLocalPath(true)))
@@ -136,7 +136,7 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
         record.insert(kLocalSubtitles, localSubtitles);
     record.insert(QStringLiteral("type"), isVideo ? QStringLiteral("video") : QStringLiteral("audio"));
     record.insert(QStringLiteral("downloadDate"), OfflineFiles::formatTimeStamp(Clock::now()));
-    m_downloads.put(record);
+    m_downloads.put(MediaItem(record));
     setProgress(id, 1.0, true);
     co_await m_downloads.save(); // a failed index write keeps the item indexed in memory
     if (!self)
@@ -247,7 +247,7 @@ QStringList OfflineManager::ownFilesOf(const QString& id, const QJsonObject& rec
 QCoro::Task<> OfflineManager::deleteMediaAsync(QString id) {
     QPointer<OfflineManager> self(this);
     QString error;
-    const QJsonObject entry = m_downloads.find(id);
+    const QJsonObject entry = m_downloads.find(id).toJson();
     if (!entry.isEmpty()) {
         const QStringList files = ownFilesOf(id, entry);
         for (const QString& path : files) {

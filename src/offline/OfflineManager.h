@@ -48,9 +48,9 @@ public:
 
     // Fields. "None" is an empty text or an invalid date.
     const CatalogStore& catalog() const { return m_catalog; }
-    const QJsonArray& downloadedItems() const { return m_downloads.items(); }
+    const QJsonArray& downloadedItems() const { return m_downloads.records(); }
     // The same for QML, whose type checker knows no QJsonArray (the value still holds one).
-    QVariant downloadedItemsValue() const { return QVariant::fromValue(m_downloads.items()); }
+    QVariant downloadedItemsValue() const { return QVariant::fromValue(m_downloads.records()); }
     QStringList downloadedIds() const;
     QVariantMap downloadProgress() const { return m_progress; }
     bool initialized() const { return m_initialized; }

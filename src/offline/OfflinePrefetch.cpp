@@ -71,12 +71,14 @@ QCoro::Task<> OfflineManager::prefetchCatalogAsync() {
         m_catalogDownloadPercentage = 22.0 / kSteps * 100.0;
         publish();
 
-        co_await storeMediaList(QStringLiteral("recomendados"), co_await JwApiService::fetchFeaturedVideos());
+        co_await storeMediaList(QStringLiteral("recomendados"),
+                                MediaItemConvert::toJsonArray(co_await JwApiService::fetchFeaturedVideos()));
         if (!self)
             co_return;
         m_catalogDownloadPercentage = 100;
         publish();
-        co_await storeMediaList(QStringLiteral("LatestVideos"), co_await JwApiService::fetchLatestVideos());
+        co_await storeMediaList(QStringLiteral("LatestVideos"),
+                                MediaItemConvert::toJsonArray(co_await JwApiService::fetchLatestVideos()));
         if (!self)
             co_return;
 

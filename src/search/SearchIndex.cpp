@@ -349,7 +349,7 @@ SearchIndex::Hits SearchIndex::search(QStringView query, qsizetype limitPerKind)
     return hits;
 }
 
-QJsonObject SearchIndex::item(qsizetype entry) const {
+MediaItem SearchIndex::item(qsizetype entry) const {
     if (entry < 0 || entry >= size())
         return {};
     const Entry& e = m_entries[size_t(entry)];
@@ -357,7 +357,7 @@ QJsonObject SearchIndex::item(qsizetype entry) const {
     // Read in place: the text is kept alive by the index.
     const QJsonDocument doc =
         QJsonDocument::fromJson(QByteArray::fromRawData(text.constData() + e.begin, e.length));
-    return doc.object();
+    return MediaItem(doc.object());
 }
 
 QVariantMap SearchIndex::itemMap(qsizetype entry) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/MediaItem.h"
 #include "platform/JsonScan.h"
 #include "search/StringTable.h"
 
@@ -44,8 +45,8 @@ public:
     // No words (an empty or blank query, only punctuation) gives no hits. limitPerKind < 0 counts as 0.
     Hits search(QStringView query, qsizetype limitPerKind) const;
 
-    // The item as it was added; an empty object when its text does not decode.
-    QJsonObject item(qsizetype entry) const;
+    // The item as it was added; the empty item when its text does not decode.
+    MediaItem item(qsizetype entry) const;
     // The same as item().toVariantMap(), read straight from the text (about twice as fast).
     QVariantMap itemMap(qsizetype entry) const;
     // The "name" of the category that held it first (or the name it was added with).

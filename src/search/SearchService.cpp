@@ -174,6 +174,28 @@ QVariantMap SearchService::itemMap(qsizetype entry) const {
     return map;
 }
 
+SearchService::Found SearchService::find(const QString& text, int limit) const {
+    Found found;
+    if (!m_index)
+        return found;
+    const SearchIndex::Hits hits = m_index->search(text, limit);
+    found.total = hits.total;
+    for (const auto& [from, to] :
+         {std::pair{&hits.audio, &found.audio}, std::pair{&hits.video, &found.video}}) {
+        to->reserve(from->size());
+        for (const qsizetype entry : *from) {
+            MediaItem item = m_index->item(entry);
+            if (item.isEmpty())
+                continue;
+            item.setField(QStringLiteral("categoryName"), m_index->categoryName(entry));
+            to->append(std::move(item));
+        }
+    }
+    return found;
+}
+
+// QML is given maps read straight from the stored text (and the recent ones kept), which costs
+// about half of decoding each item as an object first: a keystroke asks for a hundred of them.
 QVariantMap SearchService::search(const QString& text, int limit) const {
     QVariantList audio, video;
     qsizetype total = 0;

@@ -52,6 +52,13 @@ public:
     // added "categoryName"; each list holds at most limit items, best first; total counts every
     // match, audio and video, before the limit. Nothing matches a query without words.
     Q_INVOKABLE QVariantMap search(const QString& text, int limit = 100) const;
+    // The same results for C++: the items with "categoryName" set, the lists best first.
+    struct Found {
+        MediaItems audio;
+        MediaItems video;
+        qsizetype total = 0;
+    };
+    Found find(const QString& text, int limit = 100) const;
 
     // A category (an object with "name" and "media", or an answer holding one as "category") loaded
     // from the network this run: its items are indexed too. A later copy of the same "key"

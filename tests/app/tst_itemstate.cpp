@@ -102,8 +102,8 @@ private slots:
         other.setItemId("v2");
         StateSpies otherSpies(&other);
         PlaylistManager* playlists = services().playlistManager();
-        QCoro::waitFor(
-            playlists->addToPlaylistAsync(PlaylistManager::favoritesId, QJsonObject{{"guid", "v1"}}));
+        QCoro::waitFor(playlists->addToPlaylistAsync(PlaylistManager::favoritesId,
+                                                     MediaItem(QJsonObject{{"guid", "v1"}})));
         QVERIFY(video.favorite());
         // Another playlist is not the favourites.
         QCoro::waitFor(playlists->createPlaylistAsync("Mine"));
@@ -129,8 +129,8 @@ private slots:
     void followsANewIdAndLetsTheOldOneGo() {
         ItemState state;
         state.setItemId("x1");
-        QCoro::waitFor(services().playlistManager()->addToPlaylistAsync(PlaylistManager::favoritesId,
-                                                                        QJsonObject{{"guid", "x2"}}));
+        QCoro::waitFor(services().playlistManager()->addToPlaylistAsync(
+            PlaylistManager::favoritesId, MediaItem(QJsonObject{{"guid", "x2"}})));
         QVERIFY(!state.favorite());
         state.setItemId("x2");
         QVERIFY(state.favorite());

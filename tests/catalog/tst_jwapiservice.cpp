@@ -291,13 +291,14 @@ private slots:
                           J("{'category':{'key':'LatestVideos','media':[{'guid':'v1'},{'guid':'v2'}]}}"));
         m_server->setJson("/mediator/v1/categories/S/recomendados?detailed=1",
                           J("{'category':{'key':'recomendados','media':{'not':'a list'}}}"));
-        const QJsonArray latest = QCoro::waitFor(JwApiService::fetchLatestVideos());
+        const MediaItems latest = QCoro::waitFor(JwApiService::fetchLatestVideos());
         QCOMPARE(latest.size(), 2);
-        QCOMPARE(latest.at(1).toObject().value("guid").toString(), QStringLiteral("v2"));
-        QCOMPARE(QCoro::waitFor(JwApiService::fetchFeaturedVideos()), QJsonArray{});
+        QCOMPARE(latest.at(1).id(), QStringLiteral("v2"));
+        QCOMPARE(latest.at(1).toJson(), QJsonObject({{"guid", "v2"}}));
+        QCOMPARE(QCoro::waitFor(JwApiService::fetchFeaturedVideos()), MediaItems{});
         // Nothing found at all: an empty list.
         JwApiService::setLanguage(QStringLiteral("E"));
-        QCOMPARE(QCoro::waitFor(JwApiService::fetchLatestVideos()), QJsonArray{});
+        QCOMPARE(QCoro::waitFor(JwApiService::fetchLatestVideos()), MediaItems{});
     }
 };
 

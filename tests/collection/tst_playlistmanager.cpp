@@ -143,7 +143,7 @@ private slots:
         PlaylistManager pm(freshStore());
         waitLoaded(pm);
         for (const char* g : {"A", "B", "C", "D"})
-            QCoro::waitFor(pm.addToPlaylistAsync("favorites", item(g)));
+            QCoro::waitFor(pm.addToPlaylistAsync("favorites", MediaItem(item(g))));
 
         QSignalSpy changed(&pm, &PlaylistManager::changed);
         QCoro::waitFor(pm.reorderPlaylistItemsAsync("favorites", from, to));
@@ -224,16 +224,17 @@ private slots:
         QFETCH(QJsonObject, second);
         PlaylistManager pm(freshStore());
         waitLoaded(pm);
-        QCoro::waitFor(pm.addToPlaylistAsync("favorites", first));
+        QCoro::waitFor(pm.addToPlaylistAsync("favorites", MediaItem(first)));
         const QStringList before = m_store->getStringList("playlists_v2");
         QSignalSpy changed(&pm, &PlaylistManager::changed);
-        QCoro::waitFor(pm.addToPlaylistAsync("favorites", second));
+        QCoro::waitFor(pm.addToPlaylistAsync("favorites", MediaItem(second)));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(m_store->getStringList("playlists_v2"), before);
         const QVariantList items = pm.getPlaylistItems("favorites");
         QCOMPARE(items.size(), 1);
         // The item is stored whole and unchanged.
         QCOMPARE(QJsonObject::fromVariantMap(items.first().toMap()), first);
+        QCOMPARE(pm.playlistItems("favorites"), MediaItems{MediaItem(first)});
         QVERIFY(pm.isInPlaylist("favorites", PlaylistManager::itemIdOf(second.toVariantMap())));
     }
 
@@ -446,7 +447,7 @@ private slots:
         expectStored(2, 0);
         QCoro::waitFor(pm.addFavoriteCategoryAsync("K", "Name", false));
         expectStored(2, 1);
-        QCoro::waitFor(pm.addToPlaylistAsync("favorites", item("A")));
+        QCoro::waitFor(pm.addToPlaylistAsync("favorites", MediaItem(item("A"))));
         QVERIFY(seenPlaylists.first().contains(q("'guid':'A'")));
         QCoro::waitFor(pm.deletePlaylistAsync(pm.playlists().last().toMap().value("id").toString()));
         expectStored(1, 1);

@@ -328,7 +328,7 @@ private slots:
         const qint64 before = residentKb();
         QVERIFY(before > 0);
 
-        const QJsonArray featured = QCoro::waitFor(JwApiService::fetchFeaturedVideos());
+        const MediaItems featured = QCoro::waitFor(JwApiService::fetchFeaturedVideos());
         QCOMPARE(featured.size(), JwApiService::kHomeListLimit);
         QCOMPARE(QCoro::waitFor(JwApiService::fetchCategory(kStoredKey)), QJsonObject());
         SubtitleTrack track;

@@ -31,10 +31,11 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const bool read = QCoro::waitFor(index.load());
     const QJsonDocument doc = QJsonDocument::fromJson(input);
     FUZZ_CHECK(read == doc.isArray());
-    for (const QJsonValue& v : index.items()) {
-        const QString id = itemId(v.toObject());
+    FUZZ_CHECK(index.items().size() == index.records().size());
+    for (const MediaItem& item : index.items()) {
+        const QString id = item.id();
         FUZZ_CHECK(index.contains(id));
-        (void)index.find(id);
+        FUZZ_CHECK(index.find(id).id() == id);
     }
     if (!read) {
         // Kept aside unchanged, so a later write cannot replace it.

@@ -119,7 +119,7 @@ void TestOfflineOwnPaths::hostileItemsDeleteOnlyTheirOwnFiles() {
         const QJsonObject item = hostile.at(i).toObject();
         hostileIds << itemId(item);
         QVERIFY(QCoro::waitFor(m.downloadMediaAsync(item, isVideo)));
-        records << m.downloadIndex().find(hostileIds.last());
+        records << m.downloadIndex().find(hostileIds.last()).toJson();
     }
     QVERIFY(QCoro::waitFor(m.flushAsync()));
 
@@ -217,7 +217,7 @@ void TestOfflineOwnPaths::storedRecordsNamingOtherFiles() {
     OfflineFixture::initialize(m);
     // The record is kept as it was: nothing the user had is lost.
     QVERIFY(m.isMediaDownloaded("h1"));
-    QCOMPARE(m.downloadIndex().find("h1"), record);
+    QCOMPARE(m.downloadIndex().find("h1").toJson(), record);
     QCOMPARE(m.localSubtitlesPath("h1"), QString());
 
     QCoro::waitFor(m.deleteMediaAsync("h1"));

@@ -37,7 +37,7 @@ SearchIndex sample() {
 QString ids(const SearchIndex& index, const QList<qsizetype>& entries) {
     QStringList out;
     for (const qsizetype e : entries) {
-        const QJsonObject item = index.item(e);
+        const QJsonObject item = index.item(e).toJson();
         out << (item.contains("guid")
                     ? item.value("guid").toString()
                     : QJsonDocument(QJsonArray{item.value("title")}).toJson(QJsonDocument::Compact));
@@ -278,11 +278,11 @@ void TestSearchIndex::itemComesBackWhole() {
     const SearchIndex index = b.build();
     const SearchIndex::Hits hits = index.search(u"viva", 10);
     QCOMPARE(hits.video.size(), 1);
-    QCOMPARE(index.item(hits.video.first()), song);
+    QCOMPARE(index.item(hits.video.first()).toJson(), song);
     QCOMPARE(index.itemMap(hits.video.first()), song.toVariantMap());
     QCOMPARE(index.categoryName(hits.video.first()), "Mix");
-    QCOMPARE(index.item(-1), QJsonObject());
-    QCOMPARE(index.item(index.size()), QJsonObject());
+    QCOMPARE(index.item(-1).toJson(), QJsonObject());
+    QCOMPARE(index.item(index.size()).toJson(), QJsonObject());
     QCOMPARE(index.itemMap(-1), QVariantMap());
 }
 

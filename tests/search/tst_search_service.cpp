@@ -48,6 +48,8 @@ private slots:
     void searchDuringARebuildAnswersFromTheIndexInPlace();
     void indexesSeenCategories();
     void outlivesItsSources();
+    void findGivesTheItemsSearchGives_data();
+    void findGivesTheItemsSearchGives();
 };
 
 void TestSearchService::findsTheStoredCatalogueAfterStartUp() {
@@ -131,7 +133,8 @@ void TestSearchService::findsDownloadsAndPlaylistItems() {
             playlistId = p.toObject().value("id").toString();
     QVERIFY(!playlistId.isEmpty());
     QCoro::waitFor(playlists.addToPlaylistAsync(
-        playlistId, QJsonObject{{"guid", "pl-1"}, {"title", "Morning Compass"}, {"type", "video"}}));
+        playlistId,
+        MediaItem(QJsonObject{{"guid", "pl-1"}, {"title", "Morning Compass"}, {"type", "video"}})));
 
     QTRY_COMPARE_WITH_TIMEOUT(titles(search.search("lantern"), "audio"), QStringList{"Lantern Chorus"},
                               kWaitMs);
@@ -211,6 +214,41 @@ void TestSearchService::outlivesItsSources() {
         QJsonObject{{"name", "Seen"}, {"media", QJsonArray{QJsonObject{{"title", "Lone"}}}}});
     QTRY_VERIFY_WITH_TIMEOUT(rebuilt.count() > 0 && !search.isBuilding(), kWaitMs);
     QCOMPARE(search.itemCount(), 1);
+}
+
+void TestSearchService::findGivesTheItemsSearchGives_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("one category") << "melodies" << 100;
+    QTest::newRow("both kinds") << "HIDDEN prom" << 100;
+    QTest::newRow("cut by the limit") << "melodies" << 2;
+    QTest::newRow("nothing") << "zzzz" << 100;
+    QTest::newRow("no words") << "  " << 100;
+}
+
+// The typed results are the maps QML is given, item for item.
+void TestSearchService::findGivesTheItemsSearchGives() {
+    QFETCH(QString, query);
+    QFETCH(int, limit);
+    OfflineManager m;
+    PlaylistManager playlists(PreferencesStore::open());
+    OfflineFixture::initialize(m);
+    store(m, "KingdomMelodies");
+    store(m, "StudioTalks");
+    SearchService search(&m, &playlists);
+    QCOMPARE(search.find(query, limit).total, 0); // no index yet
+    search.setRebuildDelay(20);
+    waitReady(search);
+
+    const QVariantMap maps = search.search(query, limit);
+    const SearchService::Found found = search.find(query, limit);
+    QCOMPARE(found.total, maps.value("total").toInt());
+    QCOMPARE(MediaItemConvert::toVariantList(found.audio), maps.value("audio").toList());
+    QCOMPARE(MediaItemConvert::toVariantList(found.video), maps.value("video").toList());
+    for (const MediaItems* list : {&found.audio, &found.video})
+        for (const MediaItem& item : *list)
+            QVERIFY(!item.json().value("categoryName").toString().isEmpty());
+    QVERIFY(found.audio.size() <= limit && found.video.size() <= limit);
 }
 
 QTEST_GUILESS_MAIN(TestSearchService)
