@@ -5,6 +5,7 @@
 // QML and C++ share one object per service.
 
 #include "app/ServiceRegistry.h"
+#include "catalog/MediaItem.h"
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
 #include "platform/DiskSpace.h"
@@ -112,4 +113,11 @@ struct AppTranslationsForeign {
     QML_SINGLETON
 public:
     static AppTranslations* create(QQmlEngine*, QJSEngine*) { return new AppTranslations(); }
+};
+
+// A catalogue item as a QML value type: `property mediaItem item`, `item.title`.
+struct MediaItemForeign {
+    Q_GADGET
+    QML_FOREIGN(MediaItem)
+    QML_VALUE_TYPE(mediaItem)
 };
