@@ -53,6 +53,18 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(root->property("original").toString().toUtf8()).object(), object);
         QCOMPARE(root->property("item").value<MediaItem>(), MediaItem(object));
     }
+
+    // What a JavaScript function hands to C++ as a QVariant: a map, or the script value itself.
+    void takesWhatJavaScriptHandsOver() {
+        QQmlEngine engine;
+        const QJSValue object = engine.evaluate(QStringLiteral("({guid: 'x', title: 'T', n: 2})"));
+        QVERIFY(object.isObject());
+        const QJsonObject expected{{"guid", "x"}, {"title", "T"}, {"n", 2}};
+        QCOMPARE(MediaItem::fromVariant(QVariant::fromValue(object)).toJson(), expected);
+        QCOMPARE(MediaItem::fromVariant(object.toVariant()).toJson(), expected);
+        QVERIFY(MediaItem::fromVariant(QVariant::fromValue(engine.evaluate("[1, 2]"))).isEmpty());
+        QVERIFY(MediaItem::fromVariant(QVariant::fromValue(engine.evaluate("'text'"))).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestMediaItemQml)
