@@ -26,7 +26,7 @@ QtObject {
     readonly property bool isNavigatingToVideo: _videoRequestRunning || _pendingVideo !== null
     // The video page on the root stack (opened by a tile or the mini video player), until it
     // leaves the stack.
-    property var shownVideoPage: null
+    property VideoPlayerScreen shownVideoPage: null
     property bool _videoRequestRunning: false
     // The request that waits its turn: {run, resolve}. A later press takes its place.
     property var _pendingVideo: null

@@ -153,7 +153,7 @@ QtObject {
                    action: typeof action === "function" ? action : null })
     }
 
-    function showVisitSnackBar(url) {
+    function showVisitSnackBar(url: string): void {
         showPlainSnackBar(qsTr("Visita: %1").arg(url), 5000, qsTr("Copiar"), function() { Platform.copyText(url) })
     }
 
