@@ -165,6 +165,52 @@ Item {
             compare(Platform.itemId({ guid: 0, title: "t" }), "0")
             compare(Platform.itemId({ guid: 1.5 }), "1.5")
         }
+
+        // The helpers take free values (var): objects, promises and nothing pass as they are.
+        function test_freeValuesPassAsTheyAre_data() {
+            const record = { title: "t", items: [1, 2] }
+            return [
+                { tag: "a promise's value", arg: Promise.resolve(record), fallback: null, result: record },
+                { tag: "a plain object", arg: record, fallback: null, result: record },
+                { tag: "a plain value", arg: "x", fallback: 0, result: "x" },
+                { tag: "nothing", arg: undefined, fallback: 5, result: 5 },
+            ]
+        }
+        function test_freeValuesPassAsTheyAre(data) {
+            let done = false, result
+            UiHelpers.awaitTask(data.arg, data.fallback).then(function(r) { done = true; result = r })
+            tryVerify(function() { return done })
+            verify(result === data.result, "the same value back: " + JSON.stringify(result))
+        }
+
+        function test_safeString_data() {
+            return [
+                { tag: "text", v: "a", s: "a" },
+                { tag: "number", v: 12.5, s: "12.5" },
+                { tag: "zero", v: 0, s: "0" },
+                { tag: "false", v: false, s: "false" },
+                { tag: "null", v: null, s: "" },
+                { tag: "undefined", v: undefined, s: "" },
+                { tag: "object", v: { a: 1 }, s: "[object Object]" },
+            ]
+        }
+        function test_safeString(data) {
+            compare(UiHelpers.safeString(data.v), data.s)
+        }
+
+        function test_isSet_data() {
+            return [
+                { tag: "object with members", v: { a: 1 }, r: true },
+                { tag: "empty object", v: {}, r: false },
+                { tag: "text", v: "", r: true },
+                { tag: "zero", v: 0, r: true },
+                { tag: "null", v: null, r: false },
+                { tag: "undefined", v: undefined, r: false },
+            ]
+        }
+        function test_isSet(data) {
+            compare(UiHelpers.isSet(data.v), data.r)
+        }
     }
 
     TestCase {

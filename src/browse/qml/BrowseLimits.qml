@@ -12,7 +12,7 @@ QtObject {
     // An empty Audio or Video grid asks again this often while it is on screen.
     property int emptyRetryMs: 30000
 
-    function reset() {
+    function reset(): void {
         rootFetchMs = 5000
         fallbackFetchMs = 3000
         folderFetchMs = 5000

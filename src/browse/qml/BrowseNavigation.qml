@@ -10,7 +10,7 @@ QtObject {
 
     // The search page, on the stack of the tab it is opened from (the current tab when fromItem
     // is in none).
-    function openSearch(fromItem) {
+    function openSearch(fromItem: var): var {
         return AppNavigation.pushInTab(fromItem, searchPage, {})
     }
 }

@@ -16,7 +16,7 @@ QtObject {
 
     // A Promise of the category response for key: the service's answer, or, once ms have passed,
     // the stored copy or {}. Never rejected.
-    function fetchWithLimit(key, ms) {
+    function fetchWithLimit(key: string, ms: int): var {
         return new Promise(function(resolve) {
             let settled = false
             const timer = Qt.createQmlObject("import QtQml; Timer { repeat: false }", fetcher)
@@ -47,20 +47,20 @@ QtObject {
         })
     }
 
-    function cachedOrEmpty(key) {
+    function cachedOrEmpty(key: string): var {
         const cached = OfflineManager.getCachedCategory(key)
         return isObject(cached) ? cached : {}
     }
 
     // The "category" member of a response when it is an object, else null.
-    function categoryOf(response) {
+    function categoryOf(response: var): var {
         if (!isObject(response))
             return null
         const c = response.category
         return isObject(c) ? c : null
     }
 
-    function isObject(v) {
+    function isObject(v: var): bool {
         return v !== null && v !== undefined && typeof v === "object" && !Array.isArray(v)
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Brelta.Ui
 
 // The grid of a CategoryGrid. Its cells are made by the view, outside the grid's scope: they read
-// what they need here, through GridView.view.
+// what they need here, through GridView.view. Qt 6.5 lets it go: with `pragma ComponentBehavior:
+// Bound` the cells read the grid's ids.
 GridView {
     id: view
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).

@@ -38,7 +38,7 @@ Item {
 
     Component.onCompleted: reload()
 
-    function reload() {
+    function reload(): void {
         const run = ++_run
         loading = true
         _getData().then(function(list) {
@@ -55,7 +55,7 @@ Item {
     property bool _retrying: false
 
     // Without the spinner: the message stays until there is something to show.
-    function retryQuietly() {
+    function retryQuietly(): void {
         if (!isEmpty || _retrying)
             return
         const run = ++_run
@@ -92,7 +92,7 @@ Item {
 
     // The section's categories: the root category's subcategories in the service's order, else
     // each named category of the fixed list, in that order, keyed by the key it was asked for.
-    function _getData() {
+    function _getData(): var {
         return CategoryFetch.fetchWithLimit(rootKey, BrowseLimits.rootFetchMs).then(function(response) {
             try {
                 const category = CategoryFetch.categoryOf(response)
@@ -108,7 +108,7 @@ Item {
         })
     }
 
-    function _collectFallback() {
+    function _collectFallback(): var {
         const found = []
         const keys = fallbackKeys.slice()
         function finish() {

@@ -9,7 +9,7 @@ LiquidGlassDialog {
     id: dlg
     property var item: ({})
     property var rows: []
-    property var host: null
+    property Item host: null
     // The name field of a new playlist is shown.
     property bool naming: false
     readonly property alias nameField: nameField
@@ -20,13 +20,13 @@ LiquidGlassDialog {
     // chooses.
     initialFocus: rows.length > 0 ? list : newRow
 
-    function startNaming() {
+    function startNaming(): void {
         naming = true
         nameField.forceActiveFocus()
     }
 
     // Returns true when the name was taken and the dialog closed.
-    function submitName() {
+    function submitName(): bool {
         const name = nameField.text.trim()
         if (name === "")
             return false

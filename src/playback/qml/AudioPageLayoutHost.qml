@@ -2,6 +2,7 @@ import QtQuick
 
 // Loads the audio page's layout (portrait or landscape). The layout is built from a component, out
 // of reach of the page's ids: it reads here what it shows, and asks here for the favourite action.
+// Qt 6.5 lets it go: with `pragma ComponentBehavior: Bound` the layout reads the page's ids.
 Loader {
     property Item page: null
     property var item: null

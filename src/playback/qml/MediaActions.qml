@@ -26,7 +26,7 @@ QtObject {
     readonly property bool isNavigatingToVideo: _videoRequestRunning || _pendingVideo !== null
     // The video page on the root stack (opened by a tile or the mini video player), until it
     // leaves the stack.
-    property var shownVideoPage: null
+    property VideoPlayerScreen shownVideoPage: null
     property bool _videoRequestRunning: false
     // The request that waits its turn: {run, resolve}. A later press takes its place.
     property var _pendingVideo: null
@@ -43,7 +43,7 @@ QtObject {
     readonly property Component shortcutsDialog: Component { KeyboardShortcutsDialog {} }
 
     // The sheet of player keys ("?" anywhere, and the settings page).
-    function showShortcuts(host) {
+    function showShortcuts(host: var): var {
         return UiHelpers.openDialog(host, shortcutsDialog, {})
     }
 
@@ -52,20 +52,20 @@ QtObject {
         defaultLogLevel: LoggingCategory.Debug
     }
 
-    function log(text) {
+    function log(text: string): void {
         logLines = logLines.concat([text])
         console.log(_log, text)
     }
 
-    function itemId(item) { return Platform.itemId(item) }
+    function itemId(item: var): string { return Platform.itemId(item) }
 
     // ---- state read by the tiles ------------------------------------------------------------
-    function isFavorite(item) {
+    function isFavorite(item: var): bool {
         return PlaylistManager.isInPlaylist("favorites", itemId(item))
     }
 
     // Whether any playlist, the favourites included, holds the item.
-    function isInAnyPlaylist(item, playlists) {
+    function isInAnyPlaylist(item: var, playlists: var): bool {
         const id = itemId(item)
         const lists = playlists || []
         for (let i = 0; i < lists.length; ++i) {
@@ -79,7 +79,7 @@ QtObject {
     }
 
     // ---- playing ----------------------------------------------------------------------------
-    function canPlayMedia(host, item) {
+    function canPlayMedia(host: var, item: var): var {
         if (OfflineManager.isMediaDownloaded(itemId(item)))
             return Promise.resolve(true)
         return UiHelpers.awaitTask(OfflineManager.hasInternet(), false).then(function(online) {
@@ -91,13 +91,13 @@ QtObject {
         })
     }
 
-    function showNoInternetDialog(host) {
+    function showNoInternetDialog(host: var): var {
         return UiHelpers.openDialog(host, _noInternetDialog, {})
     }
 
     // The tile's own page decides between push and replacement; the main screen is never
     // replaced, and a video page is: one video page at a time.
-    function _opensByPush(host) {
+    function _opensByPush(host: var): bool {
         if (AppNavigator.mainScreenOnTop())
             return true
         if (shownVideoPage !== null && AppNavigator.rootStack.currentItem === shownVideoPage)
@@ -115,7 +115,7 @@ QtObject {
     // moves a page (the video page sliding into the mini player), waits for it and then runs; a
     // newer press takes the place of a waiting one. So the last press wins, none is dropped, and
     // two presses never leave two video pages. run() answers a promise of the page (or null).
-    function _requestVideo(run) {
+    function _requestVideo(run: var): var {
         return new Promise(function(resolve) {
             if (actions._pendingVideo !== null) {
                 log("Navegación reemplazada por una más reciente")
@@ -128,16 +128,16 @@ QtObject {
         })
     }
 
-    function _rootStackBusy() {
+    function _rootStackBusy(): bool {
         return AppNavigator.rootStack !== null && AppNavigator.rootStack.busy === true
     }
 
     // A request superseded by a later one stops before it opens anything.
-    function _superseded() {
+    function _superseded(): bool {
         return _pendingVideo !== null
     }
 
-    function _runPendingVideo() {
+    function _runPendingVideo(): void {
         if (_videoRequestRunning || _pendingVideo === null || _rootStackBusy())
             return
         const request = _pendingVideo
@@ -163,7 +163,7 @@ QtObject {
     }
 
     // The page just put on the root stack is the video page until it leaves it.
-    function _trackVideoPage(page) {
+    function _trackVideoPage(page: var): var {
         shownVideoPage = page
         page.routeEnded.connect(function() {
             if (actions.shownVideoPage === page)
@@ -186,7 +186,7 @@ QtObject {
 
     // Opens a video page; resolves to the page, or null when nothing opened (no connection, or a
     // later press took its place).
-    function openVideo(host, media, mediaList) {
+    function openVideo(host: var, media: var, mediaList: var): var {
         return _requestVideo(function() {
             return canPlayMedia(host, media).then(function(ok) {
                 if (!ok || actions._superseded())
@@ -213,7 +213,7 @@ QtObject {
 
     // Opens the video page again over the minimised video (the mini video player's tap), with
     // the same player; resolves to the page, or null when there is no video any more.
-    function reopenVideo() {
+    function reopenVideo(): var {
         return _requestVideo(function() {
             const video = MediaPlayerManager.currentVideo
             if (!video)
@@ -233,14 +233,14 @@ QtObject {
 
     // The items of a tile's list: an array as it is, a C++ list (a category's thousands of items)
     // made into one only now.
-    function listOf(mediaList) {
+    function listOf(mediaList: var): var {
         if (!mediaList)
             return []
         return typeof mediaList.toArray === "function" ? mediaList.toArray() : mediaList
     }
 
     // The queue position of an item: the first element with its item id, else 0.
-    function startIndexOf(media, mediaList) {
+    function startIndexOf(media: var, mediaList: var): int {
         const list = mediaList || []
         const id = media ? itemId(media) : ""
         for (let i = 0; i < list.length; ++i) {
@@ -250,7 +250,7 @@ QtObject {
         return 0
     }
 
-    function playAudioFrom(host, media, mediaList, sourceName) {
+    function playAudioFrom(host: var, media: var, mediaList: var, sourceName: var): var {
         return canPlayMedia(host, media).then(function(ok) {
             if (!ok)
                 return null
@@ -267,7 +267,7 @@ QtObject {
     // "Play all" of a category or a playlist: the queue from its first item, with the player's
     // shuffle mode set to what was asked. (Toggling it would turn shuffle off for a second
     // shuffled play, and leave a plain play shuffled.)
-    function playAudioQueue(list, name, shuffle) {
+    function playAudioQueue(list: var, name: var, shuffle: var): var {
         if (MediaPlayerManager.isShuffle !== (shuffle === true))
             MediaPlayerManager.toggleShuffle()
         MediaPlayerManager.playAudioPlaylist(list, 0, name)
@@ -276,7 +276,7 @@ QtObject {
 
     // The videos after the one playing, in list order ("Siguientes Videos"): none after the last
     // one, the whole list when the video is not in it. Another copy of the playing video is left out.
-    function followingVideos(video, videoList) {
+    function followingVideos(video: var, videoList: var): var {
         const id = video ? itemId(video) : ""
         const list = listOf(videoList)
         const at = startIndexOf(video, list)
@@ -285,7 +285,7 @@ QtObject {
     }
 
     // ---- favourites, downloads --------------------------------------------------------------
-    function toggleFavorite(item) {
+    function toggleFavorite(item: var): void {
         if (isFavorite(item))
             PlaylistManager.removeFromPlaylist("favorites", itemId(item))
         else
@@ -293,7 +293,7 @@ QtObject {
     }
 
     // Deletes a downloaded item after a confirmation, or downloads it. Resolves when done.
-    function downloadOrDelete(host, media, isVideo, confirmTitle, confirmText) {
+    function downloadOrDelete(host: var, media: var, isVideo: var, confirmTitle: var, confirmText: var): var {
         const id = itemId(media)
         if (OfflineManager.isMediaDownloaded(id)) {
             return UiHelpers.confirm(host, {
@@ -317,7 +317,7 @@ QtObject {
     }
 
     // No connection, a refused id or a failed transfer: the download did not happen.
-    function showDownloadFailed() {
+    function showDownloadFailed(): void {
         UiHelpers.showCustomSnackBar(qsTr("No se pudo descargar"), true)
     }
 
@@ -325,7 +325,7 @@ QtObject {
     // A context menu beside at (an element; host when none), at a point of the window or at the
     // pointer ("pointer").
     // playlistId: the playlist whose list shows the item, for its "Quitar de la playlist".
-    function showMediaContextMenu(host, item, isVideo, at, playlistId) {
+    function showMediaContextMenu(host: var, item: var, isVideo: var, at: var, playlistId: var): var {
         return UiHelpers.openMenu(host, _contextMenu, {
             item: item, isVideo: isVideo === true, host: host,
             wasDownloaded: OfflineManager.isMediaDownloaded(itemId(item)),
@@ -334,12 +334,12 @@ QtObject {
         }, at)
     }
 
-    function showMediaInfo(host, item, isVideo) {
+    function showMediaInfo(host: var, item: var, isVideo: var): var {
         return UiHelpers.openDialog(host, _infoDialog, { item: item, isVideo: isVideo === true })
     }
 
     // The values of the information dialog.
-    function infoValues(item, isVideo) {
+    function infoValues(item: var, isVideo: var): var {
         const it = item || {}
         const duration = UiHelpers.durationText(it)
         return {
@@ -353,14 +353,14 @@ QtObject {
 
     // The name a playlist shows: the default one in the interface language (its stored name stays
     // as it is), the others as stored.
-    function playlistName(p) {
+    function playlistName(p: var): string {
         if (p && String(p.id) === "favorites")
             return qsTr("Favoritos")
         return UiHelpers.safeString(p ? p.name : "")
     }
 
     // The rows of the playlist chooser, read from the stored playlists now.
-    function playlistRows(item) {
+    function playlistRows(item: var): var {
         const id = itemId(item)
         return (PlaylistManager.playlists || []).map(function(p) {
             return { id: String(p.id), name: actions.playlistName(p), isDefault: p.isDefault === true,
@@ -369,13 +369,13 @@ QtObject {
     }
 
     // The playlist chooser, always: with the favourites alone it still offers "Nueva Playlist".
-    function showAddToPlaylistDialog(host, item) {
+    function showAddToPlaylistDialog(host: var, item: var): var {
         return UiHelpers.openDialog(host, _addToPlaylistDialog, { item: item, rows: playlistRows(item), host: host })
     }
 
     // "Nueva Playlist" of the chooser: creates the playlist, then puts the item in it. Resolves to
     // the new playlist's id, or "" for a blank name.
-    function createPlaylistWith(host, item, name) {
+    function createPlaylistWith(host: var, item: var, name: var): var {
         const clean = String(name === undefined || name === null ? "" : name).trim()
         if (clean === "")
             return Promise.resolve("")
@@ -397,7 +397,7 @@ QtObject {
     }
 
     // A row of the playlist dialog was tapped: add or remove, then tell.
-    function togglePlaylistRow(host, item, row) {
+    function togglePlaylistRow(host: var, item: var, row: var): var {
         const id = itemId(item)
         const op = row.contains ? PlaylistManager.removeFromPlaylist(row.id, id)
                                 : PlaylistManager.addToPlaylist(row.id, item)
@@ -408,7 +408,7 @@ QtObject {
     }
 
     // The favourite button of the audio page.
-    function handleFavoriteAction(host, item) {
+    function handleFavoriteAction(host: var, item: var): var {
         const lists = PlaylistManager.playlists || []
         let fav = null
         for (let i = 0; i < lists.length; ++i) {
@@ -435,7 +435,7 @@ QtObject {
 
     // ---- time -------------------------------------------------------------------------------
     // Whole minutes and two-digit seconds, no hours: 3725 s -> "62:05".
-    function formatDuration(seconds) {
+    function formatDuration(seconds: var): string {
         const total = Math.max(0, Math.floor(Number(seconds) || 0))
         const m = Math.floor(total / 60)
         const s = total - 60 * m
@@ -447,34 +447,34 @@ QtObject {
     readonly property int saveEverySec: 5
     readonly property real watchedFraction: 0.95
 
-    function shouldResume(storedSec, watched) {
+    function shouldResume(storedSec: real, watched: bool): bool {
         return storedSec > resumeAfterSec && !watched
     }
 
     // What to record for a playing video: {save, watched}. Progress is saved every 5 s of playback
     // (measured from the last save), watched at 95 % of the length or at the end.
-    function progressStep(positionMs, durationMs, lastSavedMs, finished) {
+    function progressStep(positionMs: real, durationMs: real, lastSavedMs: real, finished: bool): var {
         const save = Math.abs(positionMs - lastSavedMs) >= saveEverySec * 1000
         const watched = finished === true || (durationMs > 0 && positionMs >= durationMs * watchedFraction)
         return { save: save, watched: watched }
     }
 
     // Stores the position and length of a video (whole seconds).
-    function recordProgress(id, positionMs, durationMs) {
+    function recordProgress(id: string, positionMs: real, durationMs: real): void {
         if (id === "" || positionMs < 0)
             return
         if (typeof AppData.recordVideoProgress === "function")
             AppData.recordVideoProgress(id, Math.floor(positionMs / 1000), Math.max(0, Math.floor(durationMs / 1000)))
     }
 
-    function markWatched(id) {
+    function markWatched(id: string): void {
         if (id !== "" && typeof AppData.markWatched === "function" && !AppData.isWatched(id))
             AppData.markWatched(id)
     }
 
     // The end of a video page that is not minimised: its player goes, and the manager's video too
     // unless a later page has already handed the manager another player.
-    function releaseVideoPage(player) {
+    function releaseVideoPage(player: var): var {
         if (!player)
             return Promise.resolve()
         try { player.pause() } catch (e) {}

@@ -10,23 +10,23 @@ GlassMenu {
     property var item: ({})
     title: UiHelpers.safeString(item ? item.title : "")
     property bool isVideo: false
-    property var host: null
+    property Item host: null
     property bool wasDownloaded: false
     property bool wasFavorite: false
     // Set for an item of a playlist's list: an entry takes it out, as a swipe to the left does.
     property string playlistId: ""
 
-    function _removeFromPlaylist() {
+    function _removeFromPlaylist(): void {
         close()
         PlaylistManager.removeFromPlaylist(playlistId, MediaActions.itemId(item))
         UiHelpers.showCustomSnackBar(qsTr("Removido de la playlist"))
     }
 
-    function _info() {
+    function _info(): void {
         close()
         MediaActions.showMediaInfo(host, item, isVideo)
     }
-    function _favorite() {
+    function _favorite(): void {
         close()
         const id = MediaActions.itemId(item)
         if (wasFavorite) {
@@ -37,11 +37,11 @@ GlassMenu {
             UiHelpers.showCustomSnackBar(qsTr("Agregado a Favoritos 💙"))
         }
     }
-    function _playlist() {
+    function _playlist(): void {
         close()
         MediaActions.showAddToPlaylistDialog(host, item)
     }
-    function _download() {
+    function _download(): void {
         close()
         const h = host
         const it = item

@@ -31,11 +31,11 @@ QtObject {
     ]
 
     // Modifiers belong to the window and the desktop (Alt+Left is "back"): left alone.
-    function _plain(event) {
+    function _plain(event: var): bool {
         return (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) === 0
     }
 
-    function _volume(event) {
+    function _volume(event: var): bool {
         if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
             const step = event.key === Qt.Key_Up ? keys.volumeStep : -keys.volumeStep
             MediaPlayerManager.volume = Math.max(0, Math.min(1, MediaPlayerManager.volume + step))
@@ -53,7 +53,7 @@ QtObject {
     }
 
     // Seeks and jumps on any player: seek(ms) with its position and duration in ms.
-    function _seekKeys(event, position, duration, seek) {
+    function _seekKeys(event: var, position: real, duration: real, seek: var): bool {
         switch (event.key) {
         case Qt.Key_Left:
         case Qt.Key_J:
@@ -80,17 +80,17 @@ QtObject {
     }
 
     // A key pressed on a page shows nothing focusable: screen readers are told what it did.
-    function _sayPlaying(playing) {
+    function _sayPlaying(playing: bool): void {
         UiHelpers.announce(playing ? qsTr("Reproduciendo") : qsTr("En pausa"))
     }
 
-    function _isPlayPause(event) {
+    function _isPlayPause(event: var): bool {
         return event.key === Qt.Key_Space || event.key === Qt.Key_K || event.key === Qt.Key_MediaTogglePlayPause
                 || event.key === Qt.Key_MediaPlay || event.key === Qt.Key_MediaPause
     }
 
     // The video page: its player, and the page for full screen (toggleFullScreen, fullScreen).
-    function handleVideo(event, player, page) {
+    function handleVideo(event: var, player: var, page: var): bool {
         if (!_plain(event) || !player || player.isReleased)
             return false
         let done = true
@@ -113,7 +113,7 @@ QtObject {
     }
 
     // The audio page: the manager's audio player.
-    function handleAudio(event) {
+    function handleAudio(event: var): bool {
         if (!_plain(event) || !MediaPlayerManager.currentAudio)
             return false
         let done = true
@@ -135,7 +135,7 @@ QtObject {
 
     // Anywhere else while something plays: play/pause, next and previous of what is in use (the
     // video when one is open, else the audio).
-    function handleAnywhere(event) {
+    function handleAnywhere(event: var): bool {
         if (!_plain(event))
             return false
         const video = MediaPlayerManager.currentVideo !== null && MediaPlayerManager.videoController !== null
@@ -162,7 +162,7 @@ QtObject {
     }
 
     // "?" (typed with or without Shift) opens the shortcuts sheet.
-    function isHelpKey(event) {
+    function isHelpKey(event: var): bool {
         return event.text === "?" && (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) === 0
     }
 }

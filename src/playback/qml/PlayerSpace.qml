@@ -9,19 +9,19 @@ import Brelta.Ui
 //   footer: Item { height: PlayerSpace.getDynamicBottomPadding() + 20 }
 QtObject {
     // The bottom space pages add under their scrolling content.
-    function getDynamicBottomPadding() {
+    function getDynamicBottomPadding(): int {
         return bottomPaddingFor(MediaPlayerManager.currentAudio, MediaPlayerManager.currentVideo,
                                 MediaPlayerManager.isVideoMinimized)
     }
 
-    function bottomPaddingFor(currentAudio, currentVideo, isVideoMinimized) {
+    function bottomPaddingFor(currentAudio: var, currentVideo: var, isVideoMinimized: var): int {
         if (UiHelpers.isSet(currentAudio) || (UiHelpers.isSet(currentVideo) && isVideoMinimized === true))
             return 190
         return 85
     }
 
     // True when the manager has audio loaded or a video (minimised or not).
-    function isPlayerActive() {
+    function isPlayerActive(): bool {
         return UiHelpers.isSet(MediaPlayerManager.currentAudio) || UiHelpers.isSet(MediaPlayerManager.currentVideo)
     }
 }

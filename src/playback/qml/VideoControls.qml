@@ -30,17 +30,17 @@ Item {
     readonly property int hideAfterMs: 3000
     readonly property alias videoOutput: output
 
-    function touch() {
+    function touch(): void {
         shown = true
         hideTimer.restart()
     }
-    function release() {
+    function release(): void {
         hideTimer.stop()
         if (_attached)
             _attached.detachOutput(output)
         _attached = null
     }
-    function _fmt(ms) {
+    function _fmt(ms: real): string {
         const total = Math.max(0, Math.floor(ms / 1000))
         const h = Math.floor(total / 3600)
         const m = Math.floor((total % 3600) / 60)
@@ -50,7 +50,7 @@ Item {
 
     // The output follows the player: the one it leaves stops feeding it.
     property var _attached: null
-    function _attach() {
+    function _attach(): void {
         if (_attached && _attached !== player)
             _attached.detachOutput(output)
         _attached = player

@@ -2,6 +2,7 @@ import QtQuick
 
 // Loads the video page's layout (portrait or landscape). The layout is built from a component, out
 // of reach of the page's ids: it reads here what it shows, and tells here where the picture goes.
+// Qt 6.5 lets it go: with `pragma ComponentBehavior: Bound` the layout reads the page's ids.
 Loader {
     property Item page: null
     property var video: ({})

@@ -9,7 +9,7 @@ FolderDialog {
     // Resolves the chosen folder's path, or "" when cancelled.
     property var resolver: null
 
-    function finish(path) {
+    function finish(path: string): void {
         const r = resolver
         resolver = null
         if (r)

@@ -15,7 +15,7 @@ Popup {
 
     property string currentLanguage: "S"
     signal languageSelected(string code, string vernacular)
-    property var languages: AppData.allLanguages || []
+    property var languages: AppData.allLanguages
     property bool destroyOnClose: false
     // The element it was opened from: the focus goes back there once it closes.
     property Item opener: null
@@ -35,15 +35,15 @@ Popup {
         return SL.localNamesOf(languages, function(locale) { return AppTranslations.languageName(locale, code) })
     }
 
-    function _getFilteredLanguages() {
+    function _getFilteredLanguages(): var {
         return SL.filterLanguages(languages, _searchQuery, currentLanguage, localNames)
     }
 
-    function setSearch(text) {
+    function setSearch(text: string): void {
         search.text = text
     }
 
-    function choose(record) {
+    function choose(record: var): void {
         languageSelected(UiHelpers.safeString(record.code), UiHelpers.safeString(record.vernacular))
     }
 

@@ -51,20 +51,20 @@ Page {
             console.warn(_log, "No window to restart")
     }
     // The sheet opened last (tests reach it here).
-    property var languageSheet: null
+    property LanguageSelectorSheet languageSheet: null
 
     background: Rectangle { color: Theme.background }
 
-    function t(key) {
+    function t(key: string): string {
         return AppTranslations.tr(key, lang)
     }
 
     readonly property var videoQualities: ["auto", "720p", "480p", "360p", "240p"]
-    function qualityName(quality) {
+    function qualityName(quality: string): string {
         return quality === "auto" ? page.t("quality_auto") : quality
     }
 
-    function _alive() {
+    function _alive(): bool {
         return UiHelpers.isAlive(page)
     }
 
@@ -78,14 +78,14 @@ Page {
 
     // ---- actions ----------------------------------------------------------------------------
 
-    function _openLink(url) {
+    function _openLink(url: string): void {
         // The desktop only says whether it took the address; when it did not, the user gets the
         // address to copy.
         if (!Platform.openUrl(url) && _alive())
             UiHelpers.showVisitSnackBar(url)
     }
 
-    function _toggleOfflineMode(value) {
+    function _toggleOfflineMode(value: bool): var {
         _offlineMode = value
         return UiHelpers.awaitTask(Platform.storeBool("offline_mode", value)).then(function() {
             if (page._alive())
@@ -93,7 +93,7 @@ Page {
         })
     }
 
-    function _clearHistory() {
+    function _clearHistory(): var {
         return UiHelpers.confirm(page, {
             title: qsTr("Borrar historial"),
             text: qsTr("¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?\n\n"
@@ -110,7 +110,7 @@ Page {
         })
     }
 
-    function _selectFolder(isVideo) {
+    function _selectFolder(isVideo: bool): var {
         const fail = function(e) {
             console.log(_log, "Error seleccionando carpeta: " + e)
             if (page._alive())
@@ -142,7 +142,7 @@ Page {
         }).catch(fail)
     }
 
-    function _showLanguageSelector() {
+    function _showLanguageSelector(): var {
         const code = lang
         if (AppData.languagesLoaded === true) {
             return Promise.resolve(_openSheet(code))
@@ -159,7 +159,7 @@ Page {
         LanguageSelectorSheet {}
     }
 
-    function _openSheet(code) {
+    function _openSheet(code: string): LanguageSelectorSheet {
         const sheet = UiHelpers.openDialog(page, languageSheetComponent, { currentLanguage: code })
         if (sheet)
             sheet.languageSelected.connect(function(c, vernacular) { page._languageChosen(sheet, c) })
@@ -167,7 +167,7 @@ Page {
         return sheet
     }
 
-    function _languageChosen(sheet, code) {
+    function _languageChosen(sheet: LanguageSelectorSheet, code: string): var {
         return UiHelpers.awaitTask(AppData.setLanguage(code)).then(function() {
             if (!UiHelpers.isAlive(sheet) || !sheet.visible)
                 return

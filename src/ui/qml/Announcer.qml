@@ -19,7 +19,7 @@ Item {
     Accessible.role: Accessible.Notification
     Accessible.name: text
 
-    function say(message) {
+    function say(message: string): void {
         const t = String(message || "")
         if (t === "")
             return
@@ -37,8 +37,8 @@ Item {
     }
     Connections {
         target: UiHelpers
-        function onAnnounced(message) { announcer.say(message) }
-        function onCurrentSnackChanged() {
+        function onAnnounced(message: string): void { announcer.say(message) }
+        function onCurrentSnackChanged(): void {
             if (UiHelpers.currentSnack)
                 announcer.say(UiHelpers.currentSnack.text)
         }

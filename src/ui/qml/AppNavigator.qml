@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The root navigation stack: full-screen pages (video and audio players) open on it, above the
 // tabs and the bottom bar. The window sets it once:
@@ -10,14 +11,14 @@ import QtQuick.Controls
 //   AppNavigator.replaceRootTop(MediaActions.videoPage, {video: v, videoList: l})
 QtObject {
     id: nav
-    property var rootStack: null
+    property T.StackView rootStack: null
 
     // The main screen (the stack's first page) is on top.
-    function mainScreenOnTop() {
+    function mainScreenOnTop(): bool {
         return !rootStack || rootStack.depth <= 1
     }
 
-    function pushRoot(page: Component, properties) {
+    function pushRoot(page: Component, properties: var): var {
         if (!rootStack) {
             console.warn(UiHelpers.log, "No root navigation stack")
             return null
@@ -26,7 +27,7 @@ QtObject {
     }
 
     // Replaces the page on top of the root stack; the main screen itself is never replaced.
-    function replaceRootTop(page: Component, properties) {
+    function replaceRootTop(page: Component, properties: var): var {
         if (mainScreenOnTop())
             return pushRoot(page, properties)
         // The new page closes to the control that opened the one it replaces.
@@ -45,7 +46,7 @@ QtObject {
     property var _openers: []   // [{stack, page, under, opener}]
     property var _watched: []   // stacks whose top page is followed
 
-    function pushKeepingFocus(stack, page: Component, properties) {
+    function pushKeepingFocus(stack: T.StackView, page: Component, properties: var): var {
         const w = stack.Window.window
         const opener = w ? w.activeFocusItem : null
         const under = stack.currentItem
@@ -70,7 +71,7 @@ QtObject {
     // took it): hidden there, Tab would move among controls nobody sees or hears. The page on
     // top takes it instead.
     property var _guardedWindows: []
-    function _keepOutOfCovered(w) {
+    function _keepOutOfCovered(w: var): void {
         const f = w.activeFocusItem
         if (!f)
             return
@@ -90,7 +91,7 @@ QtObject {
     }
 
     // Runs fn once the stack has no transition running.
-    function _whenSettled(stack, fn) {
+    function _whenSettled(stack: T.StackView, fn: var): void {
         const settled = function() {
             if (stack.busy)
                 return
@@ -108,7 +109,7 @@ QtObject {
 
     // The page on top has the keyboard focus, so a screen reader says its name: the control
     // that opened it is hidden with its page, and the focus would be left on the stack.
-    function _enter(stack, page) {
+    function _enter(stack: T.StackView, page: var): void {
         if (!UiHelpers.isAlive(page) || stack.currentItem !== page)
             return
         const w = stack.Window.window
@@ -119,11 +120,11 @@ QtObject {
         page.forceActiveFocus(Qt.OtherFocusReason)
     }
 
-    function _inStack(stack, page) {
+    function _inStack(stack: T.StackView, page: var): bool {
         return UiHelpers.isAlive(page) && stack.find(function(item) { return item === page }, StackView.DontLoad) !== null
     }
 
-    function _focusBack(stack) {
+    function _focusBack(stack: T.StackView): void {
         const keep = []
         let back = null
         for (const e of _openers) {
@@ -156,7 +157,7 @@ QtObject {
         }
     }
 
-    function popRoot(page) {
+    function popRoot(page: var): void {
         if (!rootStack || rootStack.depth <= 1)
             return
         if (page === undefined || rootStack.currentItem === page)

@@ -16,7 +16,7 @@ LiquidGlassDialog {
     // Read out at once, question and text, as an alert is.
     accessibleRole: Accessible.AlertMessage
 
-    function answer(yes) {
+    function answer(yes: bool): void {
         if (_answered)
             return
         _answered = true

@@ -73,7 +73,7 @@ Item {
     implicitWidth: contentHolder.childrenRect.width + 2 * padding
     implicitHeight: contentHolder.childrenRect.height + 2 * padding
 
-    function _autoSource() {
+    function _autoSource(): Item {
         // Popups live in the window's overlay, outside its content item: blurring the content
         // item is then free of recursion.
         let p = root.parent

@@ -58,7 +58,7 @@ QtObject {
     readonly property color black85: Qt.rgba(0, 0, 0, 0.85)
 
     // A theme colour seen through: Theme.withAlpha(Theme.accent, 0.3).
-    function withAlpha(c, alpha) {
+    function withAlpha(c: color, alpha: real): color {
         return Qt.rgba(c.r, c.g, c.b, alpha)
     }
 

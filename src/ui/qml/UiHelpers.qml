@@ -26,7 +26,7 @@ QtObject {
     }
 
     // The keys that open a focused item's menu, as a long press does: Menu, or Shift+F10.
-    function isMenuKey(event) {
+    function isMenuKey(event: var): bool {
         return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) !== 0)
     }
 
@@ -36,7 +36,7 @@ QtObject {
     // list's header to its first row, Up from the first row back to the header). At an edge it
     // stays. The view's own key handling would move its current index onto the bare delegate.
     //   ListView { id: view; keyNavigationEnabled: false; Keys.onPressed: (event) => UiHelpers.moveInView(view, event) }
-    function moveInView(view, event) {
+    function moveInView(view: var, event: var): void {
         if ((event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier | Qt.ShiftModifier)) !== 0)
             return
         const w = view.Window.window
@@ -75,7 +75,7 @@ QtObject {
 
     // The same in a Column of rows made by a Repeater (all of them built): Up, Down, Home, End.
     //   Column { id: col; Keys.onPressed: (event) => UiHelpers.moveInColumn(col, event) }
-    function moveInColumn(column, event) {
+    function moveInColumn(column: Item, event: var): void {
         if ((event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier | Qt.ShiftModifier)) !== 0)
             return
         const w = column.Window.window
@@ -109,7 +109,7 @@ QtObject {
     }
 
     // Puts the keyboard focus on the first control of a view's row or card, scrolled into view.
-    function focusIndex(view, index) {
+    function focusIndex(view: var, index: int): bool {
         view.positionViewAtIndex(index, ListView.Contain)
         const item = view.itemAtIndex(index)
         if (!item)
@@ -126,7 +126,7 @@ QtObject {
     // focusable. Snack bars are said without it.
     signal announced(string message)
     property string lastAnnouncement: ""
-    function announce(message) {
+    function announce(message: string): void {
         lastAnnouncement = String(message)
         announced(lastAnnouncement)
     }
@@ -153,19 +153,19 @@ QtObject {
                    action: typeof action === "function" ? action : null })
     }
 
-    function showVisitSnackBar(url) {
+    function showVisitSnackBar(url: string): void {
         showPlainSnackBar(qsTr("Visita: %1").arg(url), 5000, qsTr("Copiar"), function() { Platform.copyText(url) })
     }
 
     // Ends the snack bar on screen at once (its action button, or a swipe) and shows the next.
-    function dismissCurrentSnack() {
+    function dismissCurrentSnack(): void {
         _snackTimer.stop()
         currentSnack = null
         _showNext()
     }
 
     // Runs the action of the snack bar on screen, then dismisses it.
-    function triggerSnackAction() {
+    function triggerSnackAction(): void {
         const s = currentSnack
         dismissCurrentSnack()
         if (s && s.action) {
@@ -173,13 +173,13 @@ QtObject {
         }
     }
 
-    function clearSnackBars() {
+    function clearSnackBars(): void {
         _snackTimer.stop()
         snackQueue = []
         currentSnack = null
     }
 
-    function _enqueue(s) {
+    function _enqueue(s: var): void {
         snackHistory = snackHistory.concat([s.text])
         if (currentSnack === null) {
             currentSnack = s
@@ -190,7 +190,7 @@ QtObject {
         }
     }
 
-    function _showNext() {
+    function _showNext(): void {
         if (snackQueue.length === 0)
             return
         const next = snackQueue[0]
@@ -206,11 +206,11 @@ QtObject {
     }
 
     // ---- layout -----------------------------------------------------------------------------
-    function isLandscapeOrTablet(width, height) {
+    function isLandscapeOrTablet(width: real, height: real): bool {
         return width > height
     }
 
-    function getGridColumnCount(width, height) {
+    function getGridColumnCount(width: real, height: real): int {
         if (width > 1200)
             return 6
         if (width > 900)
@@ -223,7 +223,7 @@ QtObject {
     }
 
     // A value worth showing: not null or undefined, and an object only with members.
-    function isSet(v) {
+    function isSet(v: var): bool {
         if (v === null || v === undefined)
             return false
         if (typeof v === "object")
@@ -233,7 +233,7 @@ QtObject {
 
     // A service task (or a plain value) as a promise that never rejects: a missing or failing
     // operation answers fallback. The tasks' own then() does not chain.
-    function awaitTask(task, fallback) {
+    function awaitTask(task: var, fallback: var): var {
         return new Promise(function(resolve) {
             if (task && typeof task.then === "function") {
                 try {
@@ -249,7 +249,7 @@ QtObject {
 
     // ---- pages ------------------------------------------------------------------------------
     // Whether an element still exists (it has not been destroyed since a wait began).
-    function isAlive(item) {
+    function isAlive(item: var): bool {
         try {
             return item !== null && item !== undefined && typeof item.visible === "boolean"
         } catch (e) {
@@ -258,7 +258,7 @@ QtObject {
     }
 
     // The StackView page that holds an element: {page, stack} or null.
-    function enclosingStackPage(item) {
+    function enclosingStackPage(item: var): var {
         let p = item
         while (p) {
             const par = p.parent
@@ -274,20 +274,20 @@ QtObject {
         return null
     }
 
-    function _isStackView(o) {
+    function _isStackView(o: var): bool {
         return o && typeof o.depth === "number" && typeof o.push === "function"
                && typeof o.pop === "function" && o.currentItem !== undefined
     }
 
     // ---- dialogs ----------------------------------------------------------------------------
     // The dialog or sheet opened last through openDialog / confirm (tests reach it here).
-    property var lastDialog: null
+    property QtObject lastDialog: null
 
     readonly property Component _confirmDialog: Component { ConfirmDialog {} }
 
     // Creates a dialog, sheet or popup from its component and opens it. It lives in the window
     // (not inside host), so it survives the element that opened it.
-    function openDialog(host, comp: Component, properties) {
+    function openDialog(host: var, comp: Component, properties: var): var {
         if (!comp || comp.status === Component.Error) {
             console.warn(log, "Dialog failed to load: " + (comp ? comp.errorString() : "no component"))
             return null
@@ -310,7 +310,7 @@ QtObject {
     // scenePosition), at the pointer ("pointer"), or below the element given (a button, a tile;
     // host when none). It lives in the window, as a dialog does, and gives the focus back to that
     // element (host at a point) when it closes.
-    function openMenu(host, comp: Component, properties, at) {
+    function openMenu(host: var, comp: Component, properties: var, at: var): var {
         const root = _rootOf(host)
         const props = properties || {}
         if (props.destroyOnClose === undefined)
@@ -361,7 +361,7 @@ QtObject {
     property var _openPopups: []
 
     // The item with the keyboard focus in the window of probe (any item of that window).
-    function activeFocusItem(probe) {
+    function activeFocusItem(probe: var): Item {
         try {
             return probe && probe.Window ? probe.Window.activeFocusItem : null
         } catch (e) {
@@ -369,7 +369,7 @@ QtObject {
         }
     }
 
-    function isInside(item, ancestor) {
+    function isInside(item: Item, ancestor: Item): bool {
         if (!item || !ancestor)
             return false
         for (let p = item; p; p = p.parent) {
@@ -381,7 +381,7 @@ QtObject {
 
     // The element that takes the focus for item: item itself when it takes it from Tab, else
     // the first of its children that does.
-    function focusableIn(item) {
+    function focusableIn(item: Item): Item {
         if (!isAlive(item))
             return null
         if (item.activeFocusOnTab === true && item.visible && item.enabled)
@@ -395,7 +395,7 @@ QtObject {
         return null
     }
 
-    function _popupRoot(popup) {
+    function _popupRoot(popup: var): Item {
         try {
             return popup && popup.contentItem ? popup.contentItem.parent : null
         } catch (e) {
@@ -403,7 +403,7 @@ QtObject {
         }
     }
 
-    function _indexOfPopupHolding(item) {
+    function _indexOfPopupHolding(item: Item): int {
         for (let i = 0; i < _openPopups.length; ++i) {
             if (isInside(item, _popupRoot(_openPopups[i].popup)))
                 return i
@@ -413,7 +413,7 @@ QtObject {
 
     // opener: the element that opened it (may be null): the focus goes back to the focused
     // control inside it, or to its first focusable part.
-    function popupOpening(popup, opener) {
+    function popupOpening(popup: var, opener: var): void {
         const focused = activeFocusItem(popup.parent)
         // A popup gone without closing (its page destroyed with it) is forgotten.
         const rest = _openPopups.filter(function(r) {
@@ -446,7 +446,7 @@ QtObject {
         _openPopups = rest.concat([{ popup: popup, targets: targets }])
     }
 
-    function popupClosing(popup) {
+    function popupClosing(popup: var): void {
         for (let i = 0; i < _openPopups.length; ++i) {
             if (_openPopups[i].popup === popup) {
                 const record = _openPopups[i]
@@ -456,7 +456,7 @@ QtObject {
         }
     }
 
-    function popupClosed(popup) {
+    function popupClosed(popup: var): void {
         let index = -1
         for (let i = 0; i < _openPopups.length; ++i) {
             if (_openPopups[i].popup === popup)
@@ -484,7 +484,7 @@ QtObject {
     //   UiHelpers.confirm(page, {title: "¿Borrar descarga?", text: "...", noText: "Cancelar",
     //                            yesText: "Borrar", yesFilled: true, yesColor: Theme.error})
     //       .then(function(yes) { ... })
-    function confirm(host, options) {
+    function confirm(host: var, options: var): var {
         return new Promise(function(resolve) {
             const dlg = openDialog(host, _confirmDialog, options)
             if (!dlg) {
@@ -495,7 +495,7 @@ QtObject {
         })
     }
 
-    function _rootOf(item) {
+    function _rootOf(item: var): var {
         let p = item
         while (p && p.parent)
             p = p.parent
@@ -503,13 +503,13 @@ QtObject {
     }
 
     // ---- text -------------------------------------------------------------------------------
-    function safeString(v) {
+    function safeString(v: var): string {
         return v === undefined || v === null ? "" : String(v)
     }
 
     // A length for display: "durationFormatted" when the item has it, else "duration" (seconds)
     // as m:ss, or h:mm:ss from one hour; "" when neither exists.
-    function durationText(item) {
+    function durationText(item: var): string {
         if (!item)
             return ""
         if (item.durationFormatted !== undefined && item.durationFormatted !== null)
