@@ -15,7 +15,7 @@ GlassMenu {
 
     destroyOnClose: true
 
-    function chooseRemove() {
+    function chooseRemove(): void {
         close()
         PlaylistManager.removeFavoriteCategory(CL.entryKey(entry))
         UiHelpers.showCustomSnackBar(inCollection ? qsTr("Categoría removida") : qsTr("Categoría removida de Inicio"))
