@@ -125,7 +125,8 @@ QtObject {
 
     function showCategoryContextMenu(host: Item, entry: var, inCollection: bool, at: var): CategoryMenu {
         return UiHelpers.openMenu(host, _categoryMenu,
-                                  { entry: entry, inCollection: inCollection === true }, at)
+                                  { categoryKey: CL.entryKey(entry), categoryName: CL.entryName(entry),
+                                    inCollection: inCollection === true }, at)
     }
 
     function showRenamePlaylistDialog(host: Item, playlistId: string, currentName: string, homeForm: bool): PlaylistNameDialog {
@@ -139,7 +140,9 @@ QtObject {
     }
 
     function showPlaylistInfo(host: Item, entry: var): PlaylistInfoDialog {
-        return UiHelpers.openDialog(host, _infoDialog, { entry: entry })
+        return UiHelpers.openDialog(host, _infoDialog,
+                                    { playlistName: CL.entryName(entry), itemCount: CL.entryItems(entry).length,
+                                      isFavorites: CL.isFavorites(entry), typeText: CL.playlistType(entry) })
     }
 
     // Resolves true only for "Eliminar". swipeForm: the collection row's left swipe.
