@@ -2,6 +2,7 @@ import QtQuick
 
 // The loader of Home's layouts. The layouts are components of their own: they read what they show
 // here (set by the page) and ask the page for its actions through the signals.
+// Qt 6.5: with pragma ComponentBehavior: Bound the layouts read the page's ids, and this type goes.
 Loader {
     // null until the first list arrives.
     property var videos: null

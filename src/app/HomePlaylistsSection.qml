@@ -18,33 +18,35 @@ Item {
     height: entries.length === 0 ? 0 : (grid ? gridBox.height : 180)
     visible: entries.length > 0
 
-    HomeCardGrid {
+    // The cards are components of their own: they read their size and the edit mode from the
+    // section that holds their grid or strip.
+    Grid {
         id: gridBox
         visible: section.grid
         x: 16
         columns: section.columns
         spacing: 15
-        cellWidth: section.cellWidth
-        editMode: section.editMode
         Repeater {
             model: section.grid ? section.entries : []
             delegate: HomeCollectionCard {
                 required property var modelData
-                readonly property HomeCardGrid cardGrid: parent as HomeCardGrid
-                width: cardGrid ? cardGrid.cellWidth : 0
-                height: cardGrid ? cardGrid.cellWidth * 0.85 : 0
+                readonly property HomePlaylistsSection owner: (parent ? parent.parent : null) as HomePlaylistsSection
+                width: owner ? owner.cellWidth : 0
+                height: owner ? owner.cellWidth * 0.85 : 0
                 entry: modelData
                 inGrid: true
-                editMode: cardGrid ? cardGrid.editMode : false
+                editMode: owner ? owner.editMode : false
             }
         }
     }
 
-    HomeCardStrip {
+    ListView {
         id: strip
         objectName: "playlistStrip"
         visible: !section.grid
-        editMode: section.editMode
+        // Arrow keys, Home and End move the focus between its cells (UiHelpers.moveInView).
+        keyNavigationEnabled: false
+        Keys.onPressed: (event) => UiHelpers.moveInView(strip, event)
         anchors.fill: parent
         orientation: ListView.Horizontal
         leftMargin: Theme.spaceL
@@ -57,8 +59,9 @@ Item {
             required property var modelData
             required property int index
             readonly property string identityKey: card.identityKey
-            readonly property HomeCardStrip cardStrip: ListView.view as HomeCardStrip
-            readonly property bool editMode: cardStrip ? cardStrip.editMode : false
+            readonly property ListView cardStrip: ListView.view as ListView
+            readonly property HomePlaylistsSection owner: (cardStrip ? cardStrip.parent : null) as HomePlaylistsSection
+            readonly property bool editMode: owner ? owner.editMode : false
             width: 175
             height: 180
             Item {

@@ -3,6 +3,7 @@ import Brelta.Ui
 
 // A column of Home's video tiles. The tiles are components of their own: they read the list they
 // belong to here. Up, Down, Home and End move the focus between them.
+// Qt 6.5: with pragma ComponentBehavior: Bound the tiles read the page's ids, and this type goes.
 Column {
     id: column
     property var videos: []

@@ -26,7 +26,7 @@ ApplicationWindow {
 
     // keepSettings: the settings page asked (a language or folder change), and the new screen
     // shows it again on the same tab, so the user stays where they were.
-    function restartInterface(keepSettings) {
+    function restartInterface(keepSettings: bool): void {
         const screen = rootLoader.item as MainScreen
         const tab = keepSettings === true && screen ? screen.selectedTab : -1
         rootLoader.active = false

@@ -27,10 +27,10 @@ FocusScope {
     property int _currentIndex: 0
     readonly property int selectedTab: _currentIndex
     // Each tab's navigation stack, by tab index.
-    readonly property var _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
+    readonly property list<StackView> _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
     readonly property alias rootStack: rootStack
     // The disclaimer, built the first time it is shown (null before).
-    property QtObject legalDialog: null
+    property LegalDisclaimerDialog legalDialog: null
     readonly property alias bannerSlot: bannerSlot
     readonly property alias bottomDock: bottomDock
 
@@ -66,7 +66,7 @@ FocusScope {
         }
     }
 
-    function _onFirstFrame() {
+    function _onFirstFrame(): void {
         if (_firstFrameShown)
             return
         _firstFrameShown = true
@@ -92,19 +92,24 @@ FocusScope {
             AppNavigator.rootStack = null
         // The pages come from the features' components, so they live outside this screen: they
         // go now, while the stacks they sit in are still whole.
-        for (const stack of _navigatorKeys.concat([rootStack]))
-            stack.clear(StackView.Immediate)
+        for (let i = 0; i < _navigatorKeys.length; ++i)
+            _navigatorKeys[i].clear(StackView.Immediate)
+        rootStack.clear(StackView.Immediate)
     }
 
     // ---- navigation -------------------------------------------------------------------------
 
-    function currentStack() {
-        return _navigatorKeys[_currentIndex]
+    function currentStack(): StackView {
+        return _stackAt(_currentIndex)
+    }
+
+    function _stackAt(index: int): StackView {
+        return _navigatorKeys[index]
     }
 
     // Bottom-bar tap: another tab shows its stack as it was left; the selected one returns to its
     // first page.
-    function selectTab(index) {
+    function selectTab(index: int): void {
         if (index < 0 || index > 3)
             return
         if (index !== _currentIndex) {
@@ -113,7 +118,7 @@ FocusScope {
             UiHelpers.announce(AppTranslations.get(["home", "audio", "video", "collection"][index], _labelLanguage))
             return
         }
-        const stack = _navigatorKeys[index]
+        const stack = _stackAt(index)
         if (stack && stack.depth > 1)
             stack.pop(null)
     }
@@ -121,7 +126,7 @@ FocusScope {
     // The system back action. Returns true when it was consumed: a player page on the root stack
     // is closed first, else the selected tab's top page is popped. At a tab's first page it is
     // let through.
-    function handleBackAction() {
+    function handleBackAction(): bool {
         if (rootStack.depth > 1) {
             // A player page decides what back means for it (the video page shrinks into the
             // mini player instead of closing).
@@ -145,16 +150,16 @@ FocusScope {
     }
 
     // Pages of the current tab (category pages, playlist pages, settings).
-    function pushInCurrentTab(page, properties) {
+    function pushInCurrentTab(page: Component, properties: var): Item {
         return AppNavigator.pushKeepingFocus(currentStack(), page, properties)
     }
 
     // Full-screen pages above the tabs and the bottom bar (the players).
-    function pushOnRoot(page, properties) {
+    function pushOnRoot(page: Component, properties: var): Item {
         return AppNavigator.pushRoot(page, properties)
     }
 
-    function navigateToCollectionDownloads() {
+    function navigateToCollectionDownloads(): void {
         _currentIndex = 3
         downloadsTabTimer.restart()
     }
@@ -169,7 +174,7 @@ FocusScope {
         }
     }
 
-    readonly property bool _canGoBack: rootStack.depth > 1 || _navigatorKeys[_currentIndex].depth > 1
+    readonly property bool _canGoBack: rootStack.depth > 1 || currentStack().depth > 1
 
     // Escape, the Back key and Alt+Left. Disabled at a tab's first page, so the key is left to
     // whoever else wants it.
@@ -187,7 +192,7 @@ FocusScope {
         enabled: mainScreen.visible && rootStack.depth === 1
         onActivated: mainScreen.openSettings()
     }
-    function openSettings() {
+    function openSettings(): Item {
         return AppNavigation.openSettings(currentStack().currentItem, settingsPage)
     }
 
@@ -197,7 +202,7 @@ FocusScope {
         enabled: mainScreen.visible && rootStack.depth === 1
         onActivated: mainScreen.openSearch()
     }
-    function openSearch() {
+    function openSearch(): void {
         const top = _navigatorKeys[_currentIndex].currentItem
         if (top && top.objectName === "searchPage")
             top.focusField()
@@ -287,11 +292,10 @@ FocusScope {
             anchors.right: parent.right
             anchors.margins: Theme.spaceM
             active: OfflineManager.isDownloadingCatalog === true
-            sourceComponent: PrefetchBanner {}
-            onLoaded: {
-                item.objectName = "prefetchBanner"
-                item.statusMessage = Qt.binding(function() { return OfflineManager.catalogStatusMessage || "" })
-                item.percentage = Qt.binding(function() { return Number(OfflineManager.catalogDownloadPercentage) || 0 })
+            sourceComponent: PrefetchBanner {
+                objectName: "prefetchBanner"
+                statusMessage: OfflineManager.catalogStatusMessage || ""
+                percentage: Number(OfflineManager.catalogDownloadPercentage) || 0
             }
         }
 
@@ -346,7 +350,7 @@ FocusScope {
 
     // ---- start-up after the first frame -------------------------------------------------------
 
-    function _finishStartUp() {
+    function _finishStartUp(): void {
         // initialize() returns at once; its loading goes on in the service.
         const pending = OfflineManager.initialize()
         if (pending && typeof pending.then === "function")
@@ -355,7 +359,7 @@ FocusScope {
             _afterOfflineInitialize()
     }
 
-    function _afterOfflineInitialize() {
+    function _afterOfflineInitialize(): void {
         if (!UiHelpers.isAlive(mainScreen))
             return
         MediaPlayerManager.offlineManager = OfflineManager
@@ -371,7 +375,7 @@ FocusScope {
         onTriggered: mainScreen._migrateFavoritesToPlaylist()
     }
 
-    function _migrateFavoritesToPlaylist() {
+    function _migrateFavoritesToPlaylist(): void {
         const legacy = AppData.legacyFavorites
         if (legacy && legacy.length > 0)
             PlaylistManager.migrateFavoritesToPlaylist(legacy)
@@ -393,7 +397,7 @@ FocusScope {
         }
     }
 
-    function _maybeShowLegalDialog() {
+    function _maybeShowLegalDialog(): void {
         if (AppData.legalAccepted === true) {
             console.info(_log, "Disclaimer accepted earlier: not shown")
             return
@@ -401,9 +405,9 @@ FocusScope {
         legalSecondTimer.start()
     }
 
-    function _showLegalDialog() {
+    function _showLegalDialog(): void {
         if (!legalDialog) {
-            const dialog = legalDialogComponent.createObject(mainScreen, { objectName: "legalDialog" })
+            const dialog = legalDialogComponent.createObject(mainScreen, { objectName: "legalDialog" }) as LegalDisclaimerDialog
             if (!dialog) {
                 console.warn(_log, "Cannot build the disclaimer")
                 return
@@ -450,7 +454,7 @@ FocusScope {
         onWindowShownChanged: if (windowShown) _buildRoot()
         onActiveChanged: if (active) _buildRoot()
 
-        function _buildRoot() {
+        function _buildRoot(): void {
             if (depth > 0)
                 return
             const item = push(rootPage, {}, StackView.Immediate)
@@ -504,31 +508,41 @@ FocusScope {
                 tintOpacity: 0.85
                 blurSource: dock.blurSource
 
-                BottomBarRow {
+                // The four tabs, in their order (tabTapped gives the index).
+                Row {
+                    id: navRow
                     anchors.fill: parent
-                    currentIndex: dock.currentIndex
-                    labelLanguage: dock.labelLanguage
-                    onTabTapped: function(index) { dock.tabTapped(index) }
-                    Repeater {
-                        model: [
-                            { icon: "home", key: "home" },
-                            { icon: "headset", key: "audio" },
-                            { icon: "play_circle", key: "video" },
-                            { icon: "bookmark", key: "collection" }
-                        ]
-                        delegate: NavItem {
-                            required property var modelData
-                            required property int index
-                            readonly property BottomBarRow bar: parent as BottomBarRow
-                            width: bar ? bar.width / 4 : 0
-                            height: bar ? bar.height : 0
-                            // A language code, not a text: Spanish until the bar is in place.
-                            readonly property string language: bar ? bar.labelLanguage : "S"
-                            iconName: modelData.icon
-                            label: AppTranslations.get(modelData.key, language)
-                            selected: bar !== null && bar.currentIndex === index
-                            onTapped: bar.tabTapped(index)
-                        }
+                    NavItem {
+                        width: navRow.width / 4
+                        height: navRow.height
+                        iconName: "home"
+                        label: AppTranslations.get("home", dock.labelLanguage)
+                        selected: dock.currentIndex === 0
+                        onTapped: dock.tabTapped(0)
+                    }
+                    NavItem {
+                        width: navRow.width / 4
+                        height: navRow.height
+                        iconName: "headset"
+                        label: AppTranslations.get("audio", dock.labelLanguage)
+                        selected: dock.currentIndex === 1
+                        onTapped: dock.tabTapped(1)
+                    }
+                    NavItem {
+                        width: navRow.width / 4
+                        height: navRow.height
+                        iconName: "play_circle"
+                        label: AppTranslations.get("video", dock.labelLanguage)
+                        selected: dock.currentIndex === 2
+                        onTapped: dock.tabTapped(2)
+                    }
+                    NavItem {
+                        width: navRow.width / 4
+                        height: navRow.height
+                        iconName: "bookmark"
+                        label: AppTranslations.get("collection", dock.labelLanguage)
+                        selected: dock.currentIndex === 3
+                        onTapped: dock.tabTapped(3)
                     }
                 }
             }
@@ -542,7 +556,7 @@ FocusScope {
         property string label: ""
         property bool selected: false
         signal tapped()
-        function _focusSibling(step) {
+        function _focusSibling(step: int): void {
             const row = parent
             if (!row)
                 return

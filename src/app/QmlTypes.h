@@ -16,6 +16,7 @@
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
 
+#include <QCoroQmlTask>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -97,6 +98,14 @@ public:
     static SearchService* create(QQmlEngine*, QJSEngine*) {
         return QmlTypes::shared(ServiceRegistry::instance().searchService());
     }
+};
+
+// The task the services' QML methods answer, known to qmllint and the QML compiler as a type so
+// that a function starting one compiles (QML only calls its then()).
+struct QmlTaskForeign {
+    Q_GADGET
+    QML_FOREIGN(QCoro::QmlTask)
+    QML_ANONYMOUS
 };
 
 struct SubtitleTrackForeign {

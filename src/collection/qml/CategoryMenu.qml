@@ -2,22 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import BreltaCore
 import Brelta.Ui
-import "CollectionLogic.js" as CL
 
 // The context menu of a pinned category: one entry that unpins it.
 GlassMenu {
     id: menu
-    title: CL.entryName(entry)
+    title: categoryName
 
-    property var entry: ({})
+    property string categoryKey: ""
+    property string categoryName: ""
     property bool inCollection: false
     readonly property string removeText: inCollection ? qsTr("Quitar de Mis Playlists") : qsTr("Quitar de Inicio")
 
     destroyOnClose: true
 
-    function chooseRemove() {
+    function chooseRemove(): void {
         close()
-        PlaylistManager.removeFavoriteCategory(CL.entryKey(entry))
+        PlaylistManager.removeFavoriteCategory(categoryKey)
         UiHelpers.showCustomSnackBar(inCollection ? qsTr("Categoría removida") : qsTr("Categoría removida de Inicio"))
     }
 
@@ -25,7 +25,7 @@ GlassMenu {
         width: menu.availableWidth
         iconName: "folder_special"
         iconColor: Theme.offline
-        title: CL.entryName(menu.entry)
+        title: menu.categoryName
         detail: qsTr("Categoría favorita")
     }
     MenuSeparator {}

@@ -39,11 +39,11 @@ QtObject {
     // The run of one playlist went through its whole list (not sent for cancelled runs).
     signal playlistDownloadFinished(string playlistId)
 
-    function isPlaylistDownloading(playlistId) {
+    function isPlaylistDownloading(playlistId: string): bool {
         return playlistDownloads[String(playlistId)] !== undefined
     }
 
-    function _setPlaylistRun(playlistId, run) {
+    function _setPlaylistRun(playlistId: string, run: var): void {
         const next = Object.assign({}, playlistDownloads)
         if (run === undefined)
             delete next[playlistId]
@@ -52,13 +52,13 @@ QtObject {
         playlistDownloads = next
     }
 
-    function _isDownloaded(id) {
+    function _isDownloaded(id: string): bool {
         return OfflineManager.isMediaDownloaded(id)
     }
 
     // Downloads, one after the other, the items of the playlist not downloaded yet (as stored
     // when the run starts). A second call for a running playlist joins nothing and resolves at once.
-    function downloadPlaylist(playlistId) {
+    function downloadPlaylist(playlistId: string): var {
         const key = String(playlistId)
         const list = PlaylistManager.getPlaylistItems(key)
         if (list.length === 0 || isPlaylistDownloading(key))
@@ -96,54 +96,57 @@ QtObject {
         })
     }
 
-    function cancelPlaylistDownload(playlistId) {
+    function cancelPlaylistDownload(playlistId: string): void {
         if (isPlaylistDownloading(playlistId))
             _setPlaylistRun(String(playlistId), undefined)
     }
 
-    function imageUrl(object) {
+    function imageUrl(object: var): string {
         if (typeof Platform.imageUrl === "function")
             return Platform.imageUrl(object)
         return ""
     }
 
-    function defaultArtwork() {
+    function defaultArtwork(): string {
         // The artwork rule answers its default picture for "no object".
         return imageUrl(null)
     }
 
-    function playlistArtwork(entry) {
+    function playlistArtwork(entry: var): string {
         const items = CL.entryItems(entry)
         return items.length > 0 ? imageUrl(items[0]) : defaultArtwork()
     }
 
     // Context menus beside host, or at the pointer when at is "pointer".
-    function showPlaylistContextMenu(host, entry, inCollection, at) {
+    function showPlaylistContextMenu(host: Item, entry: var, inCollection: bool, at: var): PlaylistMenu {
         return UiHelpers.openMenu(host, _playlistMenu,
                                   { entry: entry, inCollection: inCollection === true, host: host }, at)
     }
 
-    function showCategoryContextMenu(host, entry, inCollection, at) {
+    function showCategoryContextMenu(host: Item, entry: var, inCollection: bool, at: var): CategoryMenu {
         return UiHelpers.openMenu(host, _categoryMenu,
-                                  { entry: entry, inCollection: inCollection === true }, at)
+                                  { categoryKey: CL.entryKey(entry), categoryName: CL.entryName(entry),
+                                    inCollection: inCollection === true }, at)
     }
 
-    function showRenamePlaylistDialog(host, playlistId, currentName, homeForm) {
+    function showRenamePlaylistDialog(host: Item, playlistId: string, currentName: string, homeForm: bool): PlaylistNameDialog {
         return UiHelpers.openDialog(host, _nameDialog,
                                     { mode: "rename", playlistId: String(playlistId),
                                       initialName: currentName, homeForm: homeForm === true })
     }
 
-    function showCreatePlaylistDialog(host) {
+    function showCreatePlaylistDialog(host: Item): PlaylistNameDialog {
         return UiHelpers.openDialog(host, _nameDialog, { mode: "create", initialName: "" })
     }
 
-    function showPlaylistInfo(host, entry) {
-        return UiHelpers.openDialog(host, _infoDialog, { entry: entry })
+    function showPlaylistInfo(host: Item, entry: var): PlaylistInfoDialog {
+        return UiHelpers.openDialog(host, _infoDialog,
+                                    { playlistName: CL.entryName(entry), itemCount: CL.entryItems(entry).length,
+                                      isFavorites: CL.isFavorites(entry), typeText: CL.playlistType(entry) })
     }
 
     // Resolves true only for "Eliminar". swipeForm: the collection row's left swipe.
-    function confirmDeletePlaylist(host, entry, swipeForm) {
+    function confirmDeletePlaylist(host: Item, entry: var, swipeForm: bool): var {
         const name = CL.entryName(entry)
         if (swipeForm)
             return UiHelpers.confirm(host, { title: qsTr("¿Eliminar Playlist?"), text: CL.swipeDeleteText(name),
@@ -155,12 +158,12 @@ QtObject {
     }
 
     // Pages open on the current tab's stack so the bottom bar stays.
-    function openPlaylist(host, entry) {
+    function openPlaylist(host: Item, entry: var): Item {
         return AppNavigation.pushInTab(host, playlistPage,
                                        { playlistId: String(entry.id), openingName: CL.entryName(entry) })
     }
 
-    function openCategory(host, entry) {
+    function openCategory(host: Item, entry: var): Item {
         return AppNavigation.pushInTab(host, BrowseNavigation.categoryPage,
                                        { categoryKey: CL.entryKey(entry), categoryName: CL.entryName(entry),
                                          isAudio: CL.isAudioCategory(entry) })
@@ -168,7 +171,7 @@ QtObject {
 
     // The artwork of a category row: the stored catalogue first (no network), then at most
     // categoryImageLimitMs of fetchDataUnified. Resolves "" when nothing is found.
-    function getCategoryImageForCollection(key) {
+    function getCategoryImageForCollection(key: string): var {
         return new Promise(function(resolve) {
             try {
                 const cached = OfflineManager.getCachedCategory(key)
@@ -203,7 +206,7 @@ QtObject {
         })
     }
 
-    function _logFailure(key, e) {
+    function _logFailure(key: string, e: var): void {
         console.log(log, "Error obteniendo imagen de categoría " + key + ": " + e)
     }
 }

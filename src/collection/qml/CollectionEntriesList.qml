@@ -4,6 +4,7 @@ import Brelta.Ui
 // The list of playlists and pinned categories of the collection tab. Its rows and footer are
 // components of their own: they read the page's state here and report a drag through
 // moveRequested().
+// Qt 6.5: with pragma ComponentBehavior: Bound they read the page's ids, and this type goes.
 ListView {
     id: view
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).

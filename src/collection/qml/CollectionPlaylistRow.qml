@@ -37,11 +37,11 @@ SwipeDelegate {
     clip: true
 
     // Swipe outcomes (also the test entry points).
-    function swipedRight() {
+    function swipedRight(): void {
         swipe.close()
         CollectionActions.showRenamePlaylistDialog(row, entry.id, CL.entryName(entry), false)
     }
-    function swipedLeft() {
+    function swipedLeft(): var {
         swipe.close()
         const e = entry
         return CollectionActions.confirmDeletePlaylist(row, e, true).then(function(yes) {
@@ -49,7 +49,7 @@ SwipeDelegate {
                 return UiHelpers.awaitTask(PlaylistManager.deletePlaylist(e.id))
         })
     }
-    function tap() {
+    function tap(): bool {
         if (editMode)
             return false
         CollectionActions.openPlaylist(row, entry)
@@ -57,7 +57,7 @@ SwipeDelegate {
         return true
     }
     // at: a point of the window or "pointer" to open the menu there, else at the row.
-    function longPress(at) {
+    function longPress(at: var): bool {
         if (editMode)
             return false
         CollectionActions.showPlaylistContextMenu(row, entry, true, at)

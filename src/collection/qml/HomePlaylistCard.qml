@@ -20,14 +20,14 @@ Item {
     implicitWidth: 160
     implicitHeight: 180
 
-    function tap() {
+    function tap(): bool {
         if (editMode)
             return false
         CollectionActions.openPlaylist(card, entry)
         return true
     }
     // at: a point of the window or "pointer" to open the menu there, else at the card.
-    function longPress(at) {
+    function longPress(at: var): bool {
         if (editMode)
             return false
         CollectionActions.showPlaylistContextMenu(card, entry, false, at)

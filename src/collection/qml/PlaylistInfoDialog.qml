@@ -2,23 +2,25 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Brelta.Ui
-import "CollectionLogic.js" as CL
 
 // Name, number of items and kind of one playlist entry.
 LiquidGlassDialog {
     id: dlg
 
-    property var entry: ({})
-    readonly property string typeText: CL.playlistType(entry)
+    property string playlistName: ""
+    property int itemCount: 0
+    property bool isFavorites: false
+    // The playlist's kind, worded by the opener.
+    property string typeText: ""
 
     destroyOnClose: true
     // Its name for screen readers (the heading below is drawn by titleContent).
     title: qsTr("Información")
-    accessibleDescription: CL.entryName(entry)
+    accessibleDescription: playlistName
 
     titleContent: [
         MaterialIcon {
-            name: CL.isFavorites(dlg.entry) ? "favorite" : "playlist_play"
+            name: dlg.isFavorites ? "favorite" : "playlist_play"
             color: Theme.accent
             size: 24
         },
@@ -35,8 +37,8 @@ LiquidGlassDialog {
 
     Column {
         spacing: 14
-        InfoRowDialog { width: parent.width; label: qsTr("Nombre"); value: CL.entryName(dlg.entry) }
-        InfoRowDialog { width: parent.width; label: qsTr("Cantidad de ítems"); value: String(CL.entryItems(dlg.entry).length) }
+        InfoRowDialog { width: parent.width; label: qsTr("Nombre"); value: dlg.playlistName }
+        InfoRowDialog { width: parent.width; label: qsTr("Cantidad de ítems"); value: String(dlg.itemCount) }
         InfoRowDialog { width: parent.width; label: qsTr("Tipo"); value: dlg.typeText }
     }
 

@@ -18,17 +18,17 @@ GlassMenu {
 
     destroyOnClose: true
 
-    function chooseInfo() {
+    function chooseInfo(): void {
         close()
         CollectionActions.showPlaylistInfo(host, entry)
     }
-    function chooseRename() {
+    function chooseRename(): void {
         close()
         CollectionActions.showRenamePlaylistDialog(host, entry.id,
                                                    inCollection ? CL.entryName(entry) : CL.rawName(entry),
                                                    !inCollection)
     }
-    function chooseDelete() {
+    function chooseDelete(): void {
         close()
         const e = entry
         CollectionActions.confirmDeletePlaylist(host, e, false).then(function(yes) {

@@ -24,7 +24,7 @@ LiquidGlassDialog {
     destroyOnClose: true
 
     // Returns true when the name was taken and the dialog closed.
-    function submit() {
+    function submit(): bool {
         const name = CL.cleanName(field.text)
         if (name === "")
             return false

@@ -22,11 +22,11 @@ MouseArea {
     drag.axis: horizontal ? Drag.XAxis : Drag.YAxis
 
     // Final place for a row dragged by delta.
-    function targetFor(delta) {
+    function targetFor(delta: real): int {
         return Math.max(0, Math.min(count - 1, index + Math.round(delta / step)))
     }
     // Reports a move from index to the final position "to" (also the test entry point).
-    function dropAt(to) {
+    function dropAt(to: int): bool {
         if (to === index || to < 0 || to >= count)
             return false
         dropped(index, CL.reportedNewIndex(index, to))
@@ -39,7 +39,10 @@ MouseArea {
         if (rowItem && rowItem.parent)
             rowItem.parent.z = 10
     }
-    onReleased: {
+    onReleased: handle._release()
+
+    // The row springs back, then the move is reported.
+    function _release(): void {
         if (!rowItem)
             return
         const delta = (horizontal ? rowItem.x : rowItem.y) - _start

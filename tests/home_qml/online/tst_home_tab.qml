@@ -18,6 +18,7 @@ Item {
     Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
     Component { id: stackComp; StackView { width: 600; height: 1000 } }
     Component { id: mainComp; MainScreen { width: 600; height: 1000; runStartUp: false } }
+    Component { id: sectionComp; HomePlaylistsSection { width: 900 } }
 
     TestCase {
         name: "HomeTab"
@@ -143,6 +144,47 @@ Item {
             verify(handle.dropAt(1))
             tryVerify(function() { return PlaylistManager.combinedItems[1].name === before[0] }, 5000)
             compare(PlaylistManager.combinedItems[0].name, before[1])
+        }
+
+        function tapAreasIn(item, found) {
+            const list = found || []
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "cardTapArea")
+                    list.push(child)
+                tapAreasIn(child, list)
+            }
+            return list
+        }
+
+        // The pinned cards read their size and the edit mode from their section, in the grid of a
+        // wide window and in the strip.
+        function test_f2_pinnedCardsFollowTheirSection_data() {
+            return [{ tag: "grid", grid: true }, { tag: "strip", grid: false }]
+        }
+        function test_f2_pinnedCardsFollowTheirSection(d) {
+            const entries = [{ itemType: "playlist", id: "g1", name: "G1", items: [] },
+                             { itemType: "playlist", id: "g2", name: "G2", items: [] }]
+            const section = createTemporaryObject(sectionComp, root, { entries: entries, grid: d.grid })
+            tryVerify(function() { return tapAreasIn(section).length === 2 })
+            const taps = tapAreasIn(section)
+            verify(section.cellWidth > 0)
+            for (let i = 0; i < taps.length; ++i) {
+                const card = taps[i].parent
+                if (d.grid) {
+                    compare(card.width, section.cellWidth)
+                    fuzzyCompare(card.height, section.cellWidth * 0.85, 0.001)
+                } else {
+                    compare(card.width, 160)
+                    compare(card.height, 180)
+                }
+                verify(taps[i].enabled, "card " + i + " answers taps")
+            }
+            section.editMode = true
+            for (let i = 0; i < taps.length; ++i)
+                verify(!taps[i].enabled, "card " + i + " in edit mode")
+            if (!d.grid)
+                verify(findChild(section.strip.itemAtIndex(0), "dragHandle").enabled)
         }
 
         // A second pull while one refresh runs joins it: one catalogue update, one message.
