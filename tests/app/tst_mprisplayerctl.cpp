@@ -218,8 +218,14 @@ private slots:
         if (m_mgr->isAudioPlaying())
             m_mgr->togglePlayAudio();
         QTRY_COMPARE_WITH_TIMEOUT(playerctl({"status"}), QStringLiteral("Paused"), kWaitMs);
+        takeSignals();
         m_mgr->seekAudio(qint64(from * 1000));
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(playerctl({"position"}).toDouble() - from) < 0.15, kWaitMs);
+        // That seek's own Seeked must be on the monitor before the count starts: on a busy
+        // machine it can reach the pipe after a fixed wait.
+        QList<BusSignal> earlier;
+        QTRY_VERIFY_WITH_TIMEOUT((earlier += takeSignals(), count(earlier, QStringLiteral("Seeked")) >= 1),
+                                 kWaitMs);
         settle();
         takeSignals();
 
