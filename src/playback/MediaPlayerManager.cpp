@@ -485,6 +485,17 @@ QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) const {
     return videoFileUrl(video, preferredVideoLabel(m_videoQuality));
 }
 
+QString MediaPlayerManager::videoSource(const QString& localPath, const QVariantMap& video,
+                                        const QString& preferredLabel) {
+    if (!localPath.isEmpty() && QFileInfo(localPath).isFile())
+        return localPath;
+    return videoFileUrl(video, preferredLabel);
+}
+
+QString MediaPlayerManager::videoSource(const QString& localPath, const QVariantMap& video) const {
+    return videoSource(localPath, video, preferredVideoLabel(m_videoQuality));
+}
+
 QString MediaPlayerManager::subtitlesUrl(const QVariantMap& video) const {
     return subtitlesAddress(chosenVideoFile(video, preferredVideoLabel(m_videoQuality)));
 }
@@ -647,17 +658,14 @@ QCoro::Task<> MediaPlayerManager::_playFollowingVideo(QPointer<VideoPlayerContro
     const QVariantList list = m_videoPlaylist;
     QPointer<MediaPlayerManager> self(this);
 
-    QString source;
+    QString path;
     if (m_localPathLookup) {
         const LocalPathLookup lookup = m_localPathLookup;
-        const QString path = co_await lookup(itemId(next), true);
+        path = co_await lookup(itemId(next), true);
         if (!self)
             co_return;
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            source = path;
     }
-    if (source.isEmpty())
-        source = videoFileUrl(next);
+    const QString source = videoSource(path, next);
     if (source.isEmpty()) {
         qCDebug(lcPlayback).noquote() << QStringLiteral("Error iniciando video: no file to play");
         co_return;

@@ -156,6 +156,11 @@ public:
     // is not a web address (isWebAddress).
     Q_INVOKABLE QString videoFileUrl(const QVariantMap& video) const;
     static QString videoFileUrl(const QVariantMap& video, const QString& preferredLabel);
+    // The source a video starts from: its downloaded file when localPath names a file on disk,
+    // else the network file of the chosen quality (videoFileUrl); the empty text when neither.
+    Q_INVOKABLE QString videoSource(const QString& localPath, const QVariantMap& video) const;
+    static QString videoSource(const QString& localPath, const QVariantMap& video,
+                               const QString& preferredLabel);
     // The WebVTT address of that same file's subtitles, the empty text when it has none (or no web
     // address).
     Q_INVOKABLE QString subtitlesUrl(const QVariantMap& video) const;

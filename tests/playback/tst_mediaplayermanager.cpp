@@ -3,10 +3,13 @@
 #include "FakeAudioBackend.h"
 #include "support/LogCapture.h"
 
+#include "catalog/CatalogJson.h"
 #include "platform/Clock.h"
 #include "playback/MediaPlayerManager.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -470,6 +473,65 @@ private slots:
         mgr->playNextAudio();
         QCoro::waitFor(mgr->playAudioAsync(mp3("z")));
         QVERIFY(fake->played.isEmpty());
+    }
+    // Where a video starts: the downloaded file when it is on disk, else the network file of the
+    // chosen quality, else nothing.
+    void videoSourceRule_data() {
+        QTest::addColumn<QString>("local"); // "file", "missing", "folder" or "" (not downloaded)
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("expected"); // "local", a label's address, or "" for none
+        const QStringList three{"240p", "480p", "720p"};
+        QTest::newRow("downloaded file on disk") << "file" << three << "480p"
+                                                 << "local";
+        QTest::newRow("downloaded, no network files") << "file" << QStringList() << "auto"
+                                                      << "local";
+        QTest::newRow("download gone from disk") << "missing" << three << "480p"
+                                                 << "480p";
+        QTest::newRow("a folder is no download") << "folder" << three << "auto"
+                                                 << "720p";
+        QTest::newRow("not downloaded, chosen quality") << "" << three << "240p"
+                                                        << "240p";
+        QTest::newRow("auto takes 720p") << "" << three << "auto"
+                                         << "720p";
+        QTest::newRow("chosen quality absent, nearest lower") << "" << QStringList{"240p", "720p"} << "480p"
+                                                              << "240p";
+        QTest::newRow("chosen quality absent, only higher") << "" << QStringList{"720p"} << "360p"
+                                                            << "720p";
+        QTest::newRow("no files at all") << "" << QStringList() << "720p"
+                                         << "";
+        QTest::newRow("missing download, no files") << "missing" << QStringList() << "auto"
+                                                    << "";
+    }
+    void videoSourceRule() {
+        QFETCH(QString, local);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, quality);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path;
+        if (local == "file") {
+            path = dir.filePath("v.mp4");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("mp4");
+        } else if (local == "missing") {
+            path = dir.filePath("gone.mp4");
+        } else if (local == "folder") {
+            path = dir.path();
+        }
+        QVariantList files;
+        for (const QString& label : labels)
+            files.append(QVariantMap{{"label", label},
+                                     {"progressiveDownloadURL", "http://127.0.0.1/" + label + ".mp4"}});
+        const QVariantMap video{{"guid", "v1"}, {"title", "V"}, {"files", files}};
+        mgr->setVideoQuality(quality);
+        const QString want = expected == "local"  ? path
+                             : expected.isEmpty() ? QString()
+                                                  : "http://127.0.0.1/" + expected + ".mp4";
+        QCOMPARE(mgr->videoSource(path, video), want);
+        QCOMPARE(MediaPlayerManager::videoSource(path, video, preferredVideoLabel(quality)), want);
     }
 };
 
