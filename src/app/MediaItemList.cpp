@@ -21,16 +21,27 @@ QVariant MediaItemList::data(const QModelIndex& index, int role) const {
     const Row& row = m_items.at(index.row());
     switch (role) {
     case ItemRole:
+    case ModelDataRole:
         return itemOf(row);
     case GroupRole:
         return row.group;
     default:
-        return {};
+        break;
     }
+    if (role < ItemIdRole || role > IsVideoRole)
+        return {};
+    const QJsonObject item = ItemRoles::objectOf(itemOf(row));
+    return ItemRoles::value(role, item, row.group, captionOf(item));
 }
 
 QHash<int, QByteArray> MediaItemList::roleNames() const {
-    return {{ItemRole, "modelData"}, {GroupRole, "group"}};
+    QHash<int, QByteArray> names = ItemRoles::names();
+    names.remove(ItemRoles::Current); // a list of items has no current one
+    return names;
+}
+
+QString MediaItemList::captionOf(const QJsonObject&) const {
+    return {};
 }
 
 QVariant MediaItemList::get(int i) const {
@@ -111,7 +122,7 @@ void MediaItemList::replaceRows(QList<Row> rows, bool byKey) {
     for (qsizetype i = head; i < head + replaced; ++i)
         m_items[i] = std::move(rows[i]);
     if (replaced > 0)
-        emit dataChanged(index(int(head)), index(int(head + replaced - 1)), {ItemRole, GroupRole});
+        emit dataChanged(index(int(head)), index(int(head + replaced - 1)));
     if (removed > replaced) {
         beginRemoveRows({}, int(head + replaced), int(head + removed - 1));
         m_items.remove(head + replaced, removed - replaced);
@@ -131,7 +142,7 @@ void MediaItemList::replaceRows(QList<Row> rows, bool byKey) {
             continue;
         m_items[i].item = std::move(rows[i].item);
         const QModelIndex changed = index(int(i));
-        emit dataChanged(changed, changed, {ItemRole});
+        emit dataChanged(changed, changed);
         detailsChanged = true;
     }
     if (removed != inserted)
@@ -396,6 +407,10 @@ QVariantList SearchResults::itemsOf(const QString& group) const {
             out.append(row.item);
     }
     return out;
+}
+
+QString SearchResults::captionOf(const QJsonObject& item) const {
+    return safeString(item.value(QLatin1String("categoryName")));
 }
 
 QVariantList SearchResults::audioItems() const {

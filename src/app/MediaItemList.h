@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/ItemRoles.h"
+
 #include <QAbstractListModel>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,7 +12,10 @@
 
 // A list of catalogue items for a view. The items stay C++ data: a row becomes a JavaScript
 // object only when its delegate reads it, so a list of thousands costs what its visible rows cost.
-// Roles: "modelData" (the item) and "group" (a label the owner gives each row, or "").
+// Roles (ItemRoles): "item" (the item, for actions; "modelData" is the same), "group" (a label the
+// owner gives each row, or ""), and what a tile shows of it: "itemId", "title", "detailText" (the
+// length, and the row's caption when it has one), "imageUrl" (the artwork rule) and "isVideo".
+// Those are computed from the item when read, so they cost nothing for rows not on screen.
 class MediaItemList : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +25,16 @@ class MediaItemList : public QAbstractListModel {
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
 public:
-    enum Role { ItemRole = Qt::UserRole + 1, GroupRole };
+    enum Role {
+        ItemRole = ItemRoles::Item,
+        GroupRole = ItemRoles::Group,
+        ModelDataRole = ItemRoles::ModelData,
+        ItemIdRole = ItemRoles::ItemId,
+        TitleRole = ItemRoles::Title,
+        DetailTextRole = ItemRoles::DetailText,
+        ImageUrlRole = ItemRoles::ImageUrl,
+        IsVideoRole = ItemRoles::IsVideo,
+    };
 
     explicit MediaItemList(QObject* parent = nullptr);
 
@@ -58,6 +72,8 @@ signals:
     void revisionChanged();
 
 protected:
+    // A line shown after the length ("" for none); search results name their category.
+    virtual QString captionOf(const QJsonObject& item) const;
     // Replaces the rows. Rows at the start and at the end that are the same as before stay (with
     // their delegates); only the part between is removed and inserted (or replaced in place).
     // Without keys (rows read from a text and not decoded yet) everything is replaced.
@@ -159,6 +175,7 @@ signals:
 private:
     void update();
     QVariantList itemsOf(const QString& group) const;
+    QString captionOf(const QJsonObject& item) const override;
 
     QString m_query;
     int m_limit = 50;

@@ -5,8 +5,11 @@
 
 #include "app/MediaItemList.h"
 #include "app/ServiceRegistry.h"
+#include "catalog/Artwork.h"
+#include "catalog/CatalogJson.h"
 #include "search/SearchService.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace {
@@ -44,7 +47,18 @@ QStringList changesDuring(MediaItemList& list, const std::function<void()>& acti
     QObject::disconnect(&list, nullptr, &list, nullptr);
     return seen;
 }
+// Checks every change the list announces against what it then answers (rows, indexes, data).
+std::unique_ptr<QAbstractItemModelTester> checked(QAbstractItemModel* model) {
+    return std::make_unique<QAbstractItemModelTester>(model,
+                                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
 } // namespace
+
+// A list holding the given rows as they are.
+class RowsOf : public MediaItemList {
+public:
+    explicit RowsOf(QList<Row> rows) { replaceRows(std::move(rows)); }
+};
 
 class TestMediaItemList : public QObject {
     Q_OBJECT
@@ -91,6 +105,7 @@ private slots:
         QFETCH(QStringList, changes);
         MediaItemList list;
         list.setItems(items(before));
+        const auto tester = checked(&list);
         QSignalSpy counts(&list, &MediaItemList::countChanged);
         const int revision = list.revision();
         QCOMPARE(changesDuring(list, [&] { list.setItems(items(after)); }), changes);
@@ -153,6 +168,7 @@ private slots:
         CategoryItems list;
         list.setCategoryKey("K");
         QCOMPARE(list.showStored(), shown);
+        const auto tester = checked(&list);
         QCOMPARE(guidsOf(list), guids);
         QCOMPARE(list.playable(), playable);
         // Each row decodes as the JSON reader decodes the item.
@@ -186,6 +202,7 @@ private slots:
         startWithCatalog(
             "{\"K\": {\"category\": {\"key\": \"K\", \"media\": [{\"guid\": \"m1\", \"files\": []}]}}}");
         CategoryItems list;
+        const auto tester = checked(&list);
         list.setCategoryKey("K");
         QVERIFY(list.showStored());
         // The stored copy again: nothing on screen moves.
@@ -208,6 +225,7 @@ private slots:
         const QJsonArray media = answer.value("category").toObject().value("media").toArray();
         QVERIFY(!media.isEmpty());
         CategoryItems list;
+        const auto tester = checked(&list);
         list.setCategoryKey("KingdomMelodies");
         QVERIFY(QCoro::waitFor(list.refreshAsync(5000)));
         QCOMPARE(list.count(), media.size());
@@ -243,6 +261,7 @@ private slots:
         QTRY_VERIFY(search->isReady() && !search->isBuilding() && search->itemCount() == 3);
 
         SearchResults results;
+        const auto tester = checked(&results);
         results.setQuery("melo");
         QCOMPARE(results.audioCount(), 2);
         QCOMPARE(results.videoCount(), 1);
@@ -271,6 +290,112 @@ private slots:
         QCOMPARE(guidsOf(results), QStringList{"s2"});
         results.setQuery("  ");
         QCOMPARE(results.count(), 0);
+    }
+    // What a tile reads of a row, straight from its item.
+    void rolesShowTheItem_data() {
+        QTest::addColumn<QVariantMap>("item");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("isVideo");
+        const QVariantList videoFile{QVariantMap{{"mimetype", "video/mp4"}}};
+        const QVariantList audioFile{QVariantMap{{"mimetype", "audio/mpeg"}}};
+        QTest::newRow("minutes") << QVariantMap{{"guid", "a"}, {"title", "Song"}, {"duration", 65.9}} << ""
+                                 << "Song"
+                                 << "1:05" << false;
+        QTest::newRow("hours") << QVariantMap{{"guid", "a"}, {"title", "Talk"}, {"duration", 3725}} << ""
+                               << "Talk"
+                               << "1:02:05" << false;
+        QTest::newRow("formatted wins")
+            << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", 5}, {"durationFormatted", "0:05s"}}
+            << ""
+            << "T"
+            << "0:05s" << false;
+        QTest::newRow("length as text")
+            << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", " 42 "}} << ""
+            << "T"
+            << "0:42" << false;
+        QTest::newRow("no length") << QVariantMap{{"guid", "a"}, {"title", "T"}} << ""
+                                   << "T"
+                                   << "" << false;
+        QTest::newRow("negative length") << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", -3}} << ""
+                                         << "T"
+                                         << "" << false;
+        QTest::newRow("length not a number")
+            << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", "soon"}} << ""
+            << "T"
+            << "" << false;
+        QTest::newRow("title a number") << QVariantMap{{"guid", "a"}, {"title", 7}} << ""
+                                        << "7"
+                                        << "" << false;
+        QTest::newRow("video by its file")
+            << QVariantMap{{"guid", "v"}, {"title", "V"}, {"files", videoFile}, {"duration", 4}} << ""
+            << "V"
+            << "0:04" << true;
+        QTest::newRow("audio by its file")
+            << QVariantMap{{"guid", "s"}, {"title", "S"}, {"files", audioFile}} << ""
+            << "S"
+            << "" << false;
+        QTest::newRow("group says video")
+            << QVariantMap{{"guid", "v"}, {"title", "V"}, {"files", audioFile}} << "video"
+            << "V"
+            << "" << true;
+        QTest::newRow("group says audio")
+            << QVariantMap{{"guid", "s"}, {"title", "S"}, {"files", videoFile}} << "audio"
+            << "S"
+            << "" << false;
+    }
+    void rolesShowTheItem() {
+        QFETCH(QVariantMap, item);
+        QFETCH(QString, group);
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        QFETCH(bool, isVideo);
+        RowsOf list({MediaItemList::makeRow(item, group)});
+        const auto tester = checked(&list);
+        const QHash<int, QByteArray> names = list.roleNames();
+        auto role = [&](const QByteArray& name) {
+            const int r = names.key(name, -1);
+            return r < 0 ? QVariant() : list.data(list.index(0), r);
+        };
+        QCOMPARE(role("itemId").toString(), itemId(item));
+        QCOMPARE(role("title").toString(), title);
+        QCOMPARE(role("detailText").toString(), detail);
+        QCOMPARE(role("isVideo").toBool(), isVideo);
+        QCOMPARE(role("imageUrl").toString(), Artwork::getImageUrl(item));
+        QCOMPARE(role("group").toString(), group);
+        QCOMPARE(role("item").toMap(), item);
+        QCOMPARE(role("modelData").toMap(), item);
+    }
+
+    // A search result names its category after its length; a category's rows do not.
+    void aSearchResultNamesItsCategory() {
+        startWithCatalog("{\"K\": {\"category\": {\"key\": \"K\", \"media\": ["
+                         "{\"guid\": \"m1\", \"title\": \"Hymn\", \"duration\": 61, "
+                         "\"categoryName\": \"Elsewhere\"}]}}}");
+        CategoryItems category;
+        const auto categoryTester = checked(&category);
+        category.setCategoryKey("K");
+        QVERIFY(category.showStored());
+        QCOMPARE(category.data(category.index(0), MediaItemList::DetailTextRole).toString(), QString("1:01"));
+        QCOMPARE(category.data(category.index(0), MediaItemList::TitleRole).toString(), QString("Hymn"));
+
+        SearchService* search = services().searchService();
+        search->setRebuildDelay(0);
+        search->addSeenCategory(QJsonObject{
+            {"key", "Songs"},
+            {"name", "Songs"},
+            {"type", "audio"},
+            {"media", QJsonArray{QJsonObject{
+                          {"guid", "s1"}, {"title", "Hymn one"}, {"duration", 61}, {"type", "audio"}}}}});
+        QTRY_VERIFY(search->isReady() && !search->isBuilding() && search->itemCount() >= 1);
+        SearchResults results;
+        const auto resultsTester = checked(&results);
+        results.setQuery("hymn one");
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.data(results.index(0), MediaItemList::DetailTextRole).toString(),
+                 QString("1:01 · Songs"));
+        QCOMPARE(results.data(results.index(0), MediaItemList::IsVideoRole).toBool(), false);
     }
 };
 

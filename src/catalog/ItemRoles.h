@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <QVariant>
+
+// The roles a list of catalogue items gives its views, one set for every such list (a category's
+// media, the search results, the play queues), so that a tile declares the same required
+// properties whichever list made it. Each is computed from the item when a view reads it.
+namespace ItemRoles {
+
+enum Role {
+    Item = 0x0100 + 1, // Qt::UserRole + 1: the item, for actions
+    Group,             // the label its list gives the row ("audio", "video", or "")
+    ModelData,         // the item again, under the name older delegates read
+    ItemId,            // itemId(): "guid", else "title"
+    Title,
+    DetailText, // the length as a tile shows it, then the row's caption ("1:05 · Songs")
+    ImageUrl,   // the artwork rule (Artwork::getImageUrl)
+    IsVideo,
+    Current, // the row plays (a play queue); false elsewhere
+};
+
+QHash<int, QByteArray> names();
+
+// The value of a role computed from the item (ItemId .. IsVideo); an invalid value otherwise.
+QVariant value(int role, const QJsonObject& item, const QString& group, const QString& caption = {});
+
+// The length as a tile shows it: "durationFormatted" when the item has one, else "m:ss" or
+// "h:mm:ss" of "duration" (seconds, a number or a numeric text); the empty text for none.
+QString durationText(const QJsonObject& item);
+
+// A video when its group says so ("video" / "audio"), else when its first file is one.
+bool isVideo(const QJsonObject& item, const QString& group);
+
+// A QJsonObject or a QVariantMap as the object the roles read.
+QJsonObject objectOf(const QVariant& item);
+
+} // namespace ItemRoles
