@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+class MediaItem;
+
 // The roles a list of catalogue items gives its views, one set for every such list (a category's
 // media, the search results, the play queues), so that a tile declares the same required
 // properties whichever list made it. Each is computed from the item when a view reads it.
@@ -17,8 +19,8 @@ enum Role {
     ModelData,         // the item again, under the name older delegates read
     ItemId,            // itemId(): "guid", else "title"
     Title,
-    DetailText, // the length as a tile shows it, then the row's caption ("1:05 · Songs")
-    ImageUrl,   // the artwork rule (Artwork::getImageUrl)
+    DetailText, // MediaItem::durationText, then the row's caption ("1:05 · Songs")
+    ImageUrl,   // MediaItem::artwork (the artwork rule)
     IsVideo,
     Current, // the row plays (a play queue); false elsewhere
 };
@@ -28,12 +30,8 @@ QHash<int, QByteArray> names();
 // The value of a role computed from the item (ItemId .. IsVideo); an invalid value otherwise.
 QVariant value(int role, const QJsonObject& item, const QString& group, const QString& caption = {});
 
-// The length as a tile shows it: "durationFormatted" when the item has one, else "m:ss" or
-// "h:mm:ss" of "duration" (seconds, a number or a numeric text); the empty text for none.
-QString durationText(const QJsonObject& item);
-
-// A video when its group says so ("video" / "audio"), else when its first file is one.
-bool isVideo(const QJsonObject& item, const QString& group);
+// A video when its group says so ("video" / "audio"), else when the item is one (MediaItem).
+bool isVideo(const MediaItem& item, const QString& group);
 
 // A QJsonObject or a QVariantMap as the object the roles read.
 QJsonObject objectOf(const QVariant& item);

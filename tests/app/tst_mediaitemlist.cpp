@@ -298,52 +298,61 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<bool>("isVideo");
-        const QVariantList videoFile{QVariantMap{{"mimetype", "video/mp4"}}};
-        const QVariantList audioFile{QVariantMap{{"mimetype", "audio/mpeg"}}};
-        QTest::newRow("minutes") << QVariantMap{{"guid", "a"}, {"title", "Song"}, {"duration", 65.9}} << ""
+        // An audio item of that length (a number, a text or anything else).
+        const auto song = [](const QVariant& duration) {
+            QVariantMap m{{"guid", "a"}, {"title", "Song"}, {"type", "audio"}};
+            if (duration.isValid())
+                m.insert("duration", duration);
+            return m;
+        };
+        QTest::newRow("minutes") << song(65.9) << ""
                                  << "Song"
                                  << "1:05" << false;
-        QTest::newRow("hours") << QVariantMap{{"guid", "a"}, {"title", "Talk"}, {"duration", 3725}} << ""
-                               << "Talk"
+        QTest::newRow("hours") << song(3725) << ""
+                               << "Song"
                                << "1:02:05" << false;
-        QTest::newRow("formatted wins")
-            << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", 5}, {"durationFormatted", "0:05s"}}
-            << ""
-            << "T"
-            << "0:05s" << false;
-        QTest::newRow("length as text")
-            << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", " 42 "}} << ""
-            << "T"
-            << "0:42" << false;
-        QTest::newRow("no length") << QVariantMap{{"guid", "a"}, {"title", "T"}} << ""
-                                   << "T"
+        QVariantMap formatted = song(5);
+        formatted.insert("durationFormatted", "0:05s");
+        QTest::newRow("formatted wins") << formatted << ""
+                                        << "Song"
+                                        << "0:05s" << false;
+        QTest::newRow("length as text") << song(" 42 ") << ""
+                                        << "Song"
+                                        << "0:42" << false;
+        QTest::newRow("no length") << song({}) << ""
+                                   << "Song"
                                    << "" << false;
-        QTest::newRow("negative length") << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", -3}} << ""
-                                         << "T"
+        QTest::newRow("negative length") << song(-3) << ""
+                                         << "Song"
                                          << "" << false;
-        QTest::newRow("length not a number")
-            << QVariantMap{{"guid", "a"}, {"title", "T"}, {"duration", "soon"}} << ""
-            << "T"
-            << "" << false;
-        QTest::newRow("title a number") << QVariantMap{{"guid", "a"}, {"title", 7}} << ""
+        QTest::newRow("length not a number") << song("soon") << ""
+                                             << "Song"
+                                             << "" << false;
+        QVariantMap numbered = song({});
+        numbered.insert("title", 7);
+        QTest::newRow("title a number") << numbered << ""
                                         << "7"
                                         << "" << false;
-        QTest::newRow("video by its file")
-            << QVariantMap{{"guid", "v"}, {"title", "V"}, {"files", videoFile}, {"duration", 4}} << ""
-            << "V"
-            << "0:04" << true;
-        QTest::newRow("audio by its file")
-            << QVariantMap{{"guid", "s"}, {"title", "S"}, {"files", audioFile}} << ""
-            << "S"
-            << "" << false;
-        QTest::newRow("group says video")
-            << QVariantMap{{"guid", "v"}, {"title", "V"}, {"files", audioFile}} << "video"
-            << "V"
-            << "" << true;
-        QTest::newRow("group says audio")
-            << QVariantMap{{"guid", "s"}, {"title", "S"}, {"files", videoFile}} << "audio"
-            << "S"
-            << "" << false;
+        // Without a group, an item is a video unless its type or an mp3 file says audio.
+        const QVariantList videoFile{QVariantMap{{"mimetype", "video/mp4"}}};
+        const QVariantList audioFile{QVariantMap{{"mimetype", "audio/mpeg"}}};
+        const QVariantMap film{{"guid", "v"}, {"title", "V"}, {"files", videoFile}, {"duration", 4}};
+        const QVariantMap hymn{{"guid", "s"}, {"title", "S"}, {"files", audioFile}};
+        QTest::newRow("video by its file") << film << ""
+                                           << "V"
+                                           << "0:04" << true;
+        QTest::newRow("audio by its file") << hymn << ""
+                                           << "S"
+                                           << "" << false;
+        QTest::newRow("neither type nor files") << QVariantMap{{"guid", "x"}, {"title", "X"}} << ""
+                                                << "X"
+                                                << "" << true;
+        QTest::newRow("group says video") << hymn << "video"
+                                          << "S"
+                                          << "" << true;
+        QTest::newRow("group says audio") << film << "audio"
+                                          << "V"
+                                          << "0:04" << false;
     }
     void rolesShowTheItem() {
         QFETCH(QVariantMap, item);
