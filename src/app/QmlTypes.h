@@ -78,6 +78,13 @@ struct VideoPlayerControllerForeign {
     QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
 };
 
+struct QueueModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QueueModel)
+    QML_NAMED_ELEMENT(QueueModel)
+    QML_UNCREATABLE("the player manager's queues")
+};
+
 struct DiskSpaceForeign {
     Q_GADGET
     QML_FOREIGN(DiskSpace)

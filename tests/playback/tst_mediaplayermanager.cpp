@@ -4,9 +4,11 @@
 #include "support/LogCapture.h"
 
 #include "catalog/CatalogJson.h"
+#include "catalog/ItemRoles.h"
 #include "platform/Clock.h"
 #include "playback/MediaPlayerManager.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,16 +44,24 @@ class TestMediaPlayerManager : public QObject {
 
     FakeAudioBackend* fake = nullptr;
     std::unique_ptr<MediaPlayerManager> mgr;
+    // Every test checks what the queues announce against what they then answer.
+    std::unique_ptr<QAbstractItemModelTester> audioQueueTester;
+    std::unique_ptr<QAbstractItemModelTester> videoQueueTester;
 
     void makeManager() {
         auto backend = std::make_unique<FakeAudioBackend>();
         fake = backend.get();
         mgr = std::make_unique<MediaPlayerManager>(std::move(backend));
+        using Tester = QAbstractItemModelTester;
+        audioQueueTester = std::make_unique<Tester>(mgr->audioQueue(), Tester::FailureReportingMode::QtTest);
+        videoQueueTester = std::make_unique<Tester>(mgr->videoQueue(), Tester::FailureReportingMode::QtTest);
     }
 
 private slots:
     void init() { makeManager(); }
     void cleanup() {
+        audioQueueTester.reset();
+        videoQueueTester.reset();
         mgr.reset();
         Clock::resetForTest();
     }
@@ -99,6 +109,10 @@ private slots:
         QCOMPARE(mgr->currentAudioIndex(), 4);
         QCOMPARE(mgr->currentAudioItem().value("guid").toString(), QString("4"));
         QCOMPARE(mgr->shuffleHistory(), (QList<int>{3, 4}));
+        // The queue's view shows the same: its current row is the one that plays.
+        QCOMPARE(mgr->audioQueue()->currentIndex(), 4);
+        QVERIFY(mgr->audioQueue()->data(mgr->audioQueue()->index(4), ItemRoles::Current).toBool());
+        QVERIFY(!mgr->audioQueue()->data(mgr->audioQueue()->index(3), ItemRoles::Current).toBool());
         QTRY_COMPARE(fake->played, QStringList{"http://h/4.mp3"});
         // Previous with shuffle on is a random choice too; the history keeps at most 5.
         s.draws += {0, 1, 2, 5};

@@ -228,7 +228,7 @@ Page {
             videoArea.controlsItem.release()
         _playerControls = false
         _hasError = false
-        videoList = MediaPlayerManager.videoPlaylist
+        videoList = MediaPlayerManager.videoQueue.toArray()
         video = current
         _videoController = held
         _handedOver = true
