@@ -5,12 +5,15 @@
 // QML and C++ share one object per service.
 
 #include "app/ServiceRegistry.h"
+#include "browse/CategoryItems.h"
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
 #include "platform/DiskSpace.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/SubtitleTrack.h"
 #include "playback/VideoPlayerController.h"
+#include "search/MediaItemList.h"
+#include "search/SearchResults.h"
 #include "search/SearchService.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
@@ -76,6 +79,25 @@ struct VideoPlayerControllerForeign {
     QML_FOREIGN(VideoPlayerController)
     QML_NAMED_ELEMENT(VideoPlayerController)
     QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
+};
+
+struct MediaItemListForeign {
+    Q_GADGET
+    QML_FOREIGN(MediaItemList)
+    QML_NAMED_ELEMENT(MediaItemList)
+    QML_UNCREATABLE("the lists are made by the pages' own types")
+};
+
+struct CategoryItemsForeign {
+    Q_GADGET
+    QML_FOREIGN(CategoryItems)
+    QML_NAMED_ELEMENT(CategoryItems)
+};
+
+struct SearchResultsForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchResults)
+    QML_NAMED_ELEMENT(SearchResults)
 };
 
 struct QueueModelForeign {

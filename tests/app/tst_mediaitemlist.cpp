@@ -3,10 +3,12 @@
 // services, a real catalogue file, the sample server.
 #include "../offline/OfflineFixture.h"
 
-#include "app/MediaItemList.h"
 #include "app/ServiceRegistry.h"
+#include "browse/CategoryItems.h"
 #include "catalog/Artwork.h"
 #include "catalog/CatalogJson.h"
+#include "search/MediaItemList.h"
+#include "search/SearchResults.h"
 #include "search/SearchService.h"
 
 #include <QAbstractItemModelTester>

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "search/MediaItemList.h"
+
+#include <functional>
+
+class SearchService;
+
+// The search page's results for a query: audio rows, then video rows (group "audio" or "video").
+// A new query or a rebuilt index replaces only the rows that differ.
+//   SearchResults { query: field.text; limit: 50 }
+class SearchResults : public MediaItemList {
+    Q_OBJECT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    // Results shown per kind.
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+    Q_PROPERTY(int audioCount READ audioCount NOTIFY countChanged)
+    Q_PROPERTY(int videoCount READ videoCount NOTIFY countChanged)
+
+public:
+    explicit SearchResults(QObject* parent = nullptr);
+
+    // Where the results made by the page find the search service (the service registry says).
+    using ServiceSource = std::function<SearchService*()>;
+    static void setServiceSource(ServiceSource source);
+
+    QString query() const { return m_query; }
+    void setQuery(const QString& query);
+    int limit() const { return m_limit; }
+    void setLimit(int limit);
+    int audioCount() const { return m_audioCount; }
+    int videoCount() const { return count() - m_audioCount; }
+
+    // The items of one group, in order (the queue a result plays in).
+    Q_INVOKABLE QVariantList audioItems() const;
+    Q_INVOKABLE QVariantList videoItems() const;
+
+signals:
+    void queryChanged();
+    void limitChanged();
+
+private:
+    void update();
+    QVariantList itemsOf(const QString& group) const;
+    QString captionOf(const QJsonObject& item) const override;
+
+    QString m_query;
+    int m_limit = 50;
+    int m_audioCount = 0;
+};
