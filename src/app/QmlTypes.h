@@ -12,6 +12,7 @@
 #include "playback/MediaPlayerManager.h"
 #include "playback/SubtitleTrack.h"
 #include "playback/VideoPlayerController.h"
+#include "search/ItemSelection.h"
 #include "search/MediaItemList.h"
 #include "search/SearchResults.h"
 #include "search/SearchService.h"
@@ -85,7 +86,12 @@ struct MediaItemListForeign {
     Q_GADGET
     QML_FOREIGN(MediaItemList)
     QML_NAMED_ELEMENT(MediaItemList)
-    QML_UNCREATABLE("the lists are made by the pages' own types")
+};
+
+struct ItemSelectionForeign {
+    Q_GADGET
+    QML_FOREIGN(ItemSelection)
+    QML_NAMED_ELEMENT(ItemSelection)
 };
 
 struct CategoryItemsForeign {

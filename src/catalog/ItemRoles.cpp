@@ -7,9 +7,9 @@ static_assert(ItemRoles::Item == Qt::UserRole + 1);
 namespace ItemRoles {
 
 QHash<int, QByteArray> names() {
-    return {{Item, "item"},         {Group, "group"},     {ModelData, "modelData"},
-            {ItemId, "itemId"},     {Title, "title"},     {DetailText, "detailText"},
-            {ImageUrl, "imageUrl"}, {IsVideo, "isVideo"}, {Current, "current"}};
+    return {{Item, "item"},       {Group, "group"},           {ModelData, "modelData"}, {ItemId, "itemId"},
+            {Title, "title"},     {DetailText, "detailText"}, {ImageUrl, "imageUrl"},   {IsVideo, "isVideo"},
+            {Current, "current"}, {Selected, "selected"}};
 }
 
 QVariant value(int role, const QJsonObject& json, const QString& group, const QString& caption) {

@@ -22,7 +22,8 @@ enum Role {
     DetailText, // MediaItem::durationText, then the row's caption ("1:05 · Songs")
     ImageUrl,   // MediaItem::artwork (the artwork rule)
     IsVideo,
-    Current, // the row plays (a play queue); false elsewhere
+    Current,  // the row plays (a play queue)
+    Selected, // the row's item is in the list's selection (MediaItemList::selection)
 };
 
 QHash<int, QByteArray> names();

@@ -3,6 +3,7 @@
 #include "catalog/CatalogJson.h"
 #include "search/JsonScan.h"
 
+#include <QSet>
 #include <algorithm>
 
 MediaItemList::MediaItemList(QObject* parent) : QAbstractListModel(parent) {}
@@ -21,6 +22,8 @@ QVariant MediaItemList::data(const QModelIndex& index, int role) const {
         return itemOf(row);
     case GroupRole:
         return row.group;
+    case SelectedRole:
+        return m_selection && m_selection->isSelected(itemId(ItemRoles::objectOf(itemOf(row))));
     default:
         break;
     }
@@ -34,6 +37,29 @@ QHash<int, QByteArray> MediaItemList::roleNames() const {
     QHash<int, QByteArray> names = ItemRoles::names();
     names.remove(ItemRoles::Current); // a list of items has no current one
     return names;
+}
+
+void MediaItemList::setSelection(ItemSelection* selection) {
+    if (selection == m_selection)
+        return;
+    if (m_selection)
+        disconnect(m_selection, nullptr, this, nullptr);
+    m_selection = selection;
+    if (selection) {
+        // Only the rows of the items that changed say so.
+        connect(selection, &ItemSelection::idsChanged, this, [this](const QStringList& ids) {
+            const QSet<QString> changed(ids.cbegin(), ids.cend());
+            for (qsizetype i = 0; i < m_items.size(); ++i) {
+                if (changed.contains(itemId(ItemRoles::objectOf(itemOf(m_items.at(i)))))) {
+                    const QModelIndex at = index(int(i));
+                    emit dataChanged(at, at, {SelectedRole});
+                }
+            }
+        });
+    }
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0), index(int(m_items.size()) - 1), {SelectedRole});
+    emit selectionChanged();
 }
 
 QString MediaItemList::captionOf(const QJsonObject&) const {

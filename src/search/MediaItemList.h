@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalog/ItemRoles.h"
+#include "search/ItemSelection.h"
 
 #include <QAbstractListModel>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -19,6 +21,8 @@ class MediaItemList : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Goes up whenever the rows change (for bindings that read the list through toArray()).
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    // The chosen items its rows' "selected" role shows; none by default.
+    Q_PROPERTY(ItemSelection* selection READ selection WRITE setSelection NOTIFY selectionChanged)
 
 public:
     enum Role {
@@ -30,12 +34,15 @@ public:
         DetailTextRole = ItemRoles::DetailText,
         ImageUrlRole = ItemRoles::ImageUrl,
         IsVideoRole = ItemRoles::IsVideo,
+        SelectedRole = ItemRoles::Selected,
     };
 
     explicit MediaItemList(QObject* parent = nullptr);
 
     int count() const { return int(m_items.size()); }
     int revision() const { return m_revision; }
+    ItemSelection* selection() const { return m_selection; }
+    void setSelection(ItemSelection* selection);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -66,6 +73,7 @@ public:
 signals:
     void countChanged();
     void revisionChanged();
+    void selectionChanged();
 
 protected:
     // A line shown after the length ("" for none); search results name their category.
@@ -82,5 +90,6 @@ protected:
 private:
     QList<Row> m_items;
     bool m_replaceInPlace = false;
+    QPointer<ItemSelection> m_selection;
     int m_revision = 0;
 };

@@ -7,6 +7,7 @@
 #include "browse/CategoryItems.h"
 #include "catalog/Artwork.h"
 #include "catalog/CatalogJson.h"
+#include "search/ItemSelection.h"
 #include "search/MediaItemList.h"
 #include "search/SearchResults.h"
 #include "search/SearchService.h"
@@ -407,6 +408,92 @@ private slots:
         QCOMPARE(results.data(results.index(0), MediaItemList::DetailTextRole).toString(),
                  QString("1:01 · Songs"));
         QCOMPARE(results.data(results.index(0), MediaItemList::IsVideoRole).toBool(), false);
+    }
+    // The collection's selection: one set of ids shared by two lists, each row's "selected" role
+    // following it, and only the rows whose item changed told so.
+    void selectionIsARole_data() {
+        QTest::addColumn<QString>("action"); // "toggle ID", "set ID on|off", "items IDS", "clear"
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("changedRows"); // "m0" music row 0, "v1" video row 1
+        QTest::newRow("toggle one on") << "toggle a" << QStringList{"a"} << QStringList{"m0"};
+        QTest::newRow("toggle in the other list") << "toggle w" << QStringList{"w"} << QStringList{"v1"};
+        QTest::newRow("set on") << "set b on" << QStringList{"b"} << QStringList{"m1"};
+        QTest::newRow("set off when off") << "set b off" << QStringList{} << QStringList{};
+        QTest::newRow("an id in no list") << "toggle zz" << QStringList{"zz"} << QStringList{};
+        QTest::newRow("all items, each once")
+            << "items b,v,b,a,w" << QStringList{"b", "v", "a", "w"} << QStringList{"m0", "m1", "v0", "v1"};
+        QTest::newRow("clear when empty") << "clear" << QStringList{} << QStringList{};
+    }
+    void selectionIsARole() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, changedRows);
+        ItemSelection selection;
+        MediaItemList music;
+        MediaItemList videos;
+        const auto musicTester = checked(&music);
+        const auto videoTester = checked(&videos);
+        music.setItems(items({"a", "b"}));
+        videos.setItems(items({"v", "w"}));
+        music.setSelection(&selection);
+        videos.setSelection(&selection);
+        QStringList changed;
+        for (auto [list, name] : {std::pair{&music, QString("m")}, std::pair{&videos, QString("v")}}) {
+            QObject::connect(
+                list, &QAbstractItemModel::dataChanged, list,
+                [&changed, name](const QModelIndex& a, const QModelIndex& b, const QList<int>& roles) {
+                    QCOMPARE(roles, QList<int>{MediaItemList::SelectedRole});
+                    for (int r = a.row(); r <= b.row(); ++r)
+                        changed << name + QString::number(r);
+                });
+        }
+        QSignalSpy said(&selection, &ItemSelection::selectionChanged);
+        const QStringList words = action.split(' ');
+        if (words[0] == "toggle") {
+            selection.toggle(words[1]);
+        } else if (words[0] == "set") {
+            selection.setSelected(words[1], words[2] == "on");
+        } else if (words[0] == "items") {
+            QVariantList picked;
+            for (const QString& id : words[1].split(','))
+                picked << item(id);
+            selection.selectItems(picked);
+        } else {
+            selection.clear();
+        }
+        QCOMPARE(selection.selectedIds(), selected);
+        QCOMPARE(selection.count(), selected.size());
+        QCOMPARE(said.size(), changedRows.isEmpty() && selected.isEmpty() ? 0 : 1);
+        changed.sort();
+        QCOMPARE(changed, changedRows);
+        for (MediaItemList* list : {&music, &videos}) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QString id = list->data(list->index(i), MediaItemList::ItemIdRole).toString();
+                QCOMPARE(list->data(list->index(i), MediaItemList::SelectedRole).toBool(),
+                         selected.contains(id));
+            }
+        }
+    }
+
+    void selectionTogglesBackAndGoesWithItsObject() {
+        MediaItemList list;
+        const auto tester = checked(&list);
+        list.setItems(items({"a", "b"}));
+        QVERIFY(!list.data(list.index(0), MediaItemList::SelectedRole).toBool());
+        auto* selection = new ItemSelection;
+        selection->toggle("b");
+        selection->toggle("a");
+        QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
+        list.setSelection(selection);
+        QCOMPARE(rows.size(), 1); // a new selection: every row may have changed
+        QCOMPARE(selection->selectedIds(), (QStringList{"b", "a"}));
+        selection->toggle("b");
+        QCOMPARE(selection->selectedIds(), QStringList{"a"});
+        QVERIFY(!list.data(list.index(1), MediaItemList::SelectedRole).toBool());
+        QVERIFY(list.data(list.index(0), MediaItemList::SelectedRole).toBool());
+        delete selection;
+        QVERIFY(!list.selection());
+        QVERIFY(!list.data(list.index(0), MediaItemList::SelectedRole).toBool());
     }
 };
 
