@@ -460,6 +460,9 @@ Page {
                 required property var modelData
                 required property int index
                 required property bool selected
+                required property string itemId
+                required property string title
+                required property string detailText
                 readonly property DownloadsList view: ListView.view as DownloadsList
                 readonly property bool selectionMode: view ? view.selectionMode : false
                 readonly property bool isAudio: view ? view.isAudio : true
@@ -470,6 +473,9 @@ Page {
                     x: 16
                     width: parent.width - 32
                     record: cell.modelData
+                    recordId: cell.itemId
+                    title: cell.title
+                    detailText: cell.detailText
                     isAudio: cell.isAudio
                     selected: cell.selected
                     onToggled: function(id) { cell.view.selectionToggled(id) }
