@@ -33,6 +33,10 @@ Page {
     property int _storedPosition: 0
     readonly property string _itemId: Platform.itemId(video)
     readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
+    // The same as a list model: when the page moves on to the next video, only the row of the one
+    // now playing goes; the others keep their tiles.
+    readonly property MediaItemList _following: MediaItemList { id: following }
+    onFollowingVideosChanged: following.setItems(followingVideos)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
     // The subtitles stored with a download (they work offline), else those of the file that plays.
     readonly property string subtitlesSource: {
@@ -50,6 +54,7 @@ Page {
     background: Rectangle { color: page._hasError ? Theme.background : Theme.picture }
 
     Component.onCompleted: {
+        following.setItems(followingVideos)
         // The player keys reach the page, not the tile that opened it.
         forceActiveFocus()
         _init()
@@ -348,7 +353,7 @@ Page {
             page: page
             video: page.video
             videoList: page.videoList
-            followingVideos: page.followingVideos
+            following: page._following
             landscape: page.landscape
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
         }
