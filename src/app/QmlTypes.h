@@ -106,6 +106,13 @@ struct SearchResultsForeign {
     QML_NAMED_ELEMENT(SearchResults)
 };
 
+struct SearchResultsGroupForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchResultsGroup)
+    QML_NAMED_ELEMENT(SearchResultsGroup)
+    QML_UNCREATABLE("a group of SearchResults")
+};
+
 struct QueueModelForeign {
     Q_GADGET
     QML_FOREIGN(QueueModel)

@@ -18,7 +18,16 @@ void SearchResults::setServiceSource(ServiceSource source) {
     serviceSource() = std::move(source);
 }
 
-SearchResults::SearchResults(QObject* parent) : MediaItemList(parent) {
+SearchResultsGroup::SearchResultsGroup(const SearchResults* results, QString group, QObject* parent)
+    : QObject(parent), m_results(results), m_group(std::move(group)) {}
+
+QVariantList SearchResultsGroup::toArray() const {
+    return m_group == QLatin1String("audio") ? m_results->audioItems() : m_results->videoItems();
+}
+
+SearchResults::SearchResults(QObject* parent)
+    : MediaItemList(parent), m_audioGroup(new SearchResultsGroup(this, QStringLiteral("audio"), this)),
+      m_videoGroup(new SearchResultsGroup(this, QStringLiteral("video"), this)) {
     // Each keystroke replaces most rows: the rows on screen take the new results instead of
     // being removed and built anew.
     setReplaceInPlace(true);

@@ -4,7 +4,22 @@
 
 #include <functional>
 
+class SearchResults;
 class SearchService;
+
+// One group of the results as the queue a result plays in: its items, made into a list only when
+// one plays (MediaActions reads a queue through toArray()).
+class SearchResultsGroup : public QObject {
+    Q_OBJECT
+
+public:
+    SearchResultsGroup(const SearchResults* results, QString group, QObject* parent);
+    Q_INVOKABLE QVariantList toArray() const;
+
+private:
+    const SearchResults* m_results;
+    QString m_group;
+};
 
 // The search page's results for a query: audio rows, then video rows (group "audio" or "video").
 // A new query or a rebuilt index replaces only the rows that differ.
@@ -16,6 +31,9 @@ class SearchResults : public MediaItemList {
     Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
     Q_PROPERTY(int audioCount READ audioCount NOTIFY countChanged)
     Q_PROPERTY(int videoCount READ videoCount NOTIFY countChanged)
+    // The audio results and the video results, each as a queue.
+    Q_PROPERTY(SearchResultsGroup* audioGroup READ audioGroup CONSTANT)
+    Q_PROPERTY(SearchResultsGroup* videoGroup READ videoGroup CONSTANT)
 
 public:
     explicit SearchResults(QObject* parent = nullptr);
@@ -34,6 +52,8 @@ public:
     // The items of one group, in order (the queue a result plays in).
     Q_INVOKABLE QVariantList audioItems() const;
     Q_INVOKABLE QVariantList videoItems() const;
+    SearchResultsGroup* audioGroup() const { return m_audioGroup; }
+    SearchResultsGroup* videoGroup() const { return m_videoGroup; }
 
 signals:
     void queryChanged();
@@ -47,4 +67,6 @@ private:
     QString m_query;
     int m_limit = 50;
     int m_audioCount = 0;
+    SearchResultsGroup* m_audioGroup = nullptr;
+    SearchResultsGroup* m_videoGroup = nullptr;
 };

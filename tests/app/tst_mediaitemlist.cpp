@@ -275,6 +275,9 @@ private slots:
         QCOMPARE(results.audioItems().size(), 2);
         QCOMPARE(results.videoItems().size(), 1);
         QCOMPARE(results.videoItems().at(0).toMap().value("categoryName").toString(), QString("Films"));
+        // The groups as queues give the same items.
+        QCOMPARE(results.audioGroup()->toArray(), results.audioItems());
+        QCOMPARE(results.videoGroup()->toArray(), results.videoItems());
 
         // A longer word that finds the same: the rows stay.
         QCOMPARE(changesDuring(results, [&] { results.setQuery("melod"); }), QStringList{});
