@@ -15,9 +15,9 @@ class OfflineManager;
 //   content.refresh(ms).then(function(got) {...})  // the service's copy, or the stored one after ms
 class CategoryItems : public MediaItemList {
     Q_OBJECT
-    Q_PROPERTY(QString categoryKey READ categoryKey WRITE setCategoryKey NOTIFY categoryKeyChanged)
+    Q_PROPERTY(QString categoryKey READ categoryKey WRITE setCategoryKey NOTIFY categoryKeyChanged FINAL)
     // The first item can be played: the list is media rather than subcategories.
-    Q_PROPERTY(bool playable READ playable NOTIFY countChanged)
+    Q_PROPERTY(bool playable READ playable NOTIFY countChanged FINAL)
 
 public:
     explicit CategoryItems(QObject* parent = nullptr);

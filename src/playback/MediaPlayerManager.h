@@ -29,7 +29,7 @@ class MediaPlayerManager : public QObject {
                    offlineManagerChanged)
     Q_PROPERTY(QVariant currentAudio READ currentAudio NOTIFY currentAudioChanged)
     // The audio queue and the list the video was opened from, as list models for views.
-    Q_PROPERTY(QueueModel* audioQueue READ audioQueue CONSTANT)
+    Q_PROPERTY(QueueModel* audioQueue READ audioQueue CONSTANT FINAL)
     Q_PROPERTY(int currentAudioIndex READ currentAudioIndex NOTIFY currentAudioIndexChanged)
     Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY isAudioPlayingChanged)
     // What the audio does: "playing" (starting counts), "paused", "stopped" (asked to stop, the
@@ -45,7 +45,7 @@ class MediaPlayerManager : public QObject {
         QDateTime lastPositionNotifyTime READ lastPositionNotifyTime NOTIFY lastPositionNotifyTimeChanged)
     Q_PROPERTY(VideoPlayerController* videoController READ videoController NOTIFY videoControllerChanged)
     Q_PROPERTY(QVariant currentVideo READ currentVideo NOTIFY currentVideoChanged)
-    Q_PROPERTY(QueueModel* videoQueue READ videoQueue CONSTANT)
+    Q_PROPERTY(QueueModel* videoQueue READ videoQueue CONSTANT FINAL)
     Q_PROPERTY(int currentVideoIndex READ currentVideoIndex NOTIFY currentVideoIndexChanged)
     Q_PROPERTY(bool isVideoMinimized READ isVideoMinimized NOTIFY isVideoMinimizedChanged)
     Q_PROPERTY(bool isVideoPlaying READ isVideoPlaying NOTIFY isVideoPlayingChanged)

@@ -10,8 +10,8 @@
 // row its "selected" role).
 class ItemSelection : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY selectionChanged)
-    Q_PROPERTY(int count READ count NOTIFY selectionChanged)
+    Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY selectionChanged FINAL)
 
 public:
     explicit ItemSelection(QObject* parent = nullptr);

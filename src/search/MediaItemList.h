@@ -18,11 +18,11 @@
 // Those are computed from the item when read, so they cost nothing for rows not on screen.
 class MediaItemList : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
     // Goes up whenever the rows change (for bindings that read the list through toArray()).
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     // The chosen items its rows' "selected" role shows; none by default.
-    Q_PROPERTY(ItemSelection* selection READ selection WRITE setSelection NOTIFY selectionChanged)
+    Q_PROPERTY(ItemSelection* selection READ selection WRITE setSelection NOTIFY selectionChanged FINAL)
 
 public:
     enum Role {

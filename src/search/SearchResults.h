@@ -26,14 +26,14 @@ private:
 //   SearchResults { query: field.text; limit: 50 }
 class SearchResults : public MediaItemList {
     Q_OBJECT
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
     // Results shown per kind.
-    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
-    Q_PROPERTY(int audioCount READ audioCount NOTIFY countChanged)
-    Q_PROPERTY(int videoCount READ videoCount NOTIFY countChanged)
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged FINAL)
+    Q_PROPERTY(int audioCount READ audioCount NOTIFY countChanged FINAL)
+    Q_PROPERTY(int videoCount READ videoCount NOTIFY countChanged FINAL)
     // The audio results and the video results, each as a queue.
-    Q_PROPERTY(SearchResultsGroup* audioGroup READ audioGroup CONSTANT)
-    Q_PROPERTY(SearchResultsGroup* videoGroup READ videoGroup CONSTANT)
+    Q_PROPERTY(SearchResultsGroup* audioGroup READ audioGroup CONSTANT FINAL)
+    Q_PROPERTY(SearchResultsGroup* videoGroup READ videoGroup CONSTANT FINAL)
 
 public:
     explicit SearchResults(QObject* parent = nullptr);
