@@ -16,12 +16,12 @@ class ItemState : public QObject {
     // The catalogue's length in seconds; the length stored with a viewing position wins.
     Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
     // 0 when not downloading, else (0, 1].
-    Q_PROPERTY(double downloadFraction READ downloadFraction NOTIFY downloadFractionChanged)
-    Q_PROPERTY(bool downloaded READ downloaded NOTIFY downloadedChanged)
-    Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
-    Q_PROPERTY(bool watched READ watched NOTIFY watchedChanged)
+    Q_PROPERTY(double downloadFraction READ downloadFraction NOTIFY downloadFractionChanged FINAL)
+    Q_PROPERTY(bool downloaded READ downloaded NOTIFY downloadedChanged FINAL)
+    Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged FINAL)
+    Q_PROPERTY(bool watched READ watched NOTIFY watchedChanged FINAL)
     // 0 when never viewed, else the viewed part of the length.
-    Q_PROPERTY(double viewedFraction READ viewedFraction NOTIFY viewedFractionChanged)
+    Q_PROPERTY(double viewedFraction READ viewedFraction NOTIFY viewedFractionChanged FINAL)
 
 public:
     explicit ItemState(QObject* parent = nullptr);

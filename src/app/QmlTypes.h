@@ -5,6 +5,7 @@
 // QML and C++ share one object per service.
 
 #include "app/ServiceRegistry.h"
+#include "browse/CategoryItems.h"
 #include "catalog/MediaItem.h"
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
@@ -12,6 +13,9 @@
 #include "playback/MediaPlayerManager.h"
 #include "playback/SubtitleTrack.h"
 #include "playback/VideoPlayerController.h"
+#include "search/ItemSelection.h"
+#include "search/MediaItemList.h"
+#include "search/SearchResults.h"
 #include "search/SearchService.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
@@ -78,6 +82,44 @@ struct VideoPlayerControllerForeign {
     QML_FOREIGN(VideoPlayerController)
     QML_NAMED_ELEMENT(VideoPlayerController)
     QML_UNCREATABLE("made by MediaPlayerManager.createVideoController")
+};
+
+struct MediaItemListForeign {
+    Q_GADGET
+    QML_FOREIGN(MediaItemList)
+    QML_NAMED_ELEMENT(MediaItemList)
+};
+
+struct ItemSelectionForeign {
+    Q_GADGET
+    QML_FOREIGN(ItemSelection)
+    QML_NAMED_ELEMENT(ItemSelection)
+};
+
+struct CategoryItemsForeign {
+    Q_GADGET
+    QML_FOREIGN(CategoryItems)
+    QML_NAMED_ELEMENT(CategoryItems)
+};
+
+struct SearchResultsForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchResults)
+    QML_NAMED_ELEMENT(SearchResults)
+};
+
+struct SearchResultsGroupForeign {
+    Q_GADGET
+    QML_FOREIGN(SearchResultsGroup)
+    QML_NAMED_ELEMENT(SearchResultsGroup)
+    QML_UNCREATABLE("a group of SearchResults")
+};
+
+struct QueueModelForeign {
+    Q_GADGET
+    QML_FOREIGN(QueueModel)
+    QML_NAMED_ELEMENT(QueueModel)
+    QML_UNCREATABLE("the player manager's queues")
 };
 
 struct DiskSpaceForeign {

@@ -1,9 +1,11 @@
 #include "app/ServiceRegistry.h"
 
+#include "browse/CategoryItems.h"
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/PlayerStateLog.h"
+#include "search/SearchResults.h"
 #include "search/SearchService.h"
 #include "settings/AppData.h"
 #include "settings/PreferencesStore.h"
@@ -14,7 +16,11 @@ ServiceRegistry& ServiceRegistry::instance() {
     return registry;
 }
 
-ServiceRegistry::ServiceRegistry() = default;
+ServiceRegistry::ServiceRegistry() {
+    // The lists QML makes find their services here.
+    CategoryItems::setServiceSource([this] { return offlineManager(); });
+    SearchResults::setServiceSource([this] { return searchService(); });
+}
 ServiceRegistry::~ServiceRegistry() {
     dispose();
 }

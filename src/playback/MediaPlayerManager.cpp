@@ -71,6 +71,8 @@ MediaPlayerManager::MediaPlayerManager(QObject* parent)
 
 MediaPlayerManager::MediaPlayerManager(std::unique_ptr<AudioBackend> audioPlayer, QObject* parent)
     : QObject(parent), m_audioPlayer(std::move(audioPlayer)) {
+    m_audioQueue = new QueueModel(false, this);
+    m_videoQueue = new QueueModel(true, this);
     // Each choice draws from the system's random source.
     m_randomDraw = [](int bound) { return int(QRandomGenerator::system()->bounded(bound)); };
     connectAudioEvents();
@@ -137,7 +139,7 @@ QVariant MediaPlayerManager::playlistName() const {
 
 QVariantList MediaPlayerManager::shuffleHistoryList() const {
     QVariantList out;
-    for (int i : m_shuffleHistory)
+    for (int i : m_audioQueue->history())
         out.append(i);
     return out;
 }
@@ -201,8 +203,7 @@ QCoro::Task<> MediaPlayerManager::playAudioAsync(QVariantMap item, QVariant sour
     if (!self)
         co_return;
     setCurrentAudio(item);
-    m_audioPlaylist = QVariantList{item};
-    m_currentAudioIndex = 0;
+    m_audioQueue->setItems(QVariantList{item}, 0);
     m_hasPlaylistName = readName(sourceName, &m_playlistName);
     publish();
     co_await _playCurrentAudio();
@@ -227,9 +228,8 @@ QCoro::Task<> MediaPlayerManager::playAudioPlaylistAsync(QVariantList queue, int
     co_await stopVideoAsync(true);
     if (!self)
         co_return;
-    m_audioPlaylist = toItemList(queue);
-    m_currentAudioIndex = startIndex;
-    setCurrentAudio(m_audioPlaylist.at(startIndex).toMap());
+    m_audioQueue->setItems(toItemList(queue), startIndex);
+    setCurrentAudio(m_audioQueue->at(startIndex));
     m_hasPlaylistName = readName(sourceName, &m_playlistName);
     publish();
     co_await _playCurrentAudio();
@@ -340,11 +340,12 @@ int MediaPlayerManager::chooseShuffleIndex(int length, int current, const QList<
 }
 
 void MediaPlayerManager::_playNextAudio(bool ended) {
-    if (m_audioPlaylist.isEmpty() || m_disposed)
+    if (m_audioQueue->count() == 0 || m_disposed)
         return;
-    const int length = int(m_audioPlaylist.size());
+    const int length = m_audioQueue->count();
+    const int current = m_audioQueue->currentIndex();
     if (!m_isShuffle) {
-        if (m_currentAudioIndex >= length - 1) {
+        if (current >= length - 1) {
             // The queue played to its end; it stays, and play starts its last item again.
             if (ended) {
                 m_audioEnded = true;
@@ -354,16 +355,15 @@ void MediaPlayerManager::_playNextAudio(bool ended) {
             }
             return;
         }
-        ++m_currentAudioIndex;
+        m_audioQueue->setCurrentIndex(current + 1);
     } else if (length == 1) {
-        m_currentAudioIndex = 0;
+        m_audioQueue->setCurrentIndex(0);
     } else {
-        m_currentAudioIndex = chooseShuffleIndex(length, m_currentAudioIndex, m_shuffleHistory, m_randomDraw);
-        m_shuffleHistory.append(m_currentAudioIndex);
-        if (m_shuffleHistory.size() > kMaxShuffleHistory)
-            m_shuffleHistory.removeFirst();
+        const int next = chooseShuffleIndex(length, current, m_audioQueue->history(), m_randomDraw);
+        m_audioQueue->addToHistory(next, kMaxShuffleHistory);
+        m_audioQueue->setCurrentIndex(next);
     }
-    setCurrentAudio(m_audioPlaylist.at(m_currentAudioIndex).toMap());
+    setCurrentAudio(m_audioQueue->at(m_audioQueue->currentIndex()));
     _playCurrentAudio();
 }
 
@@ -378,9 +378,10 @@ void MediaPlayerManager::playPreviousAudio() {
         _playNextAudio();
         return;
     }
-    if (m_currentAudioIndex > 0 && m_currentAudioIndex <= m_audioPlaylist.size()) {
-        --m_currentAudioIndex;
-        setCurrentAudio(m_audioPlaylist.at(m_currentAudioIndex).toMap());
+    const int current = m_audioQueue->currentIndex();
+    if (current > 0) {
+        m_audioQueue->setCurrentIndex(current - 1);
+        setCurrentAudio(m_audioQueue->at(current - 1));
         _playCurrentAudio();
     }
 }
@@ -438,8 +439,7 @@ QCoro::Task<> MediaPlayerManager::stopAudioAsync() {
     if (!self)
         co_return;
     clearCurrentAudio();
-    m_audioPlaylist = QVariantList();
-    m_currentAudioIndex = 0;
+    m_audioQueue->clear();
     publish();
 }
 
@@ -452,9 +452,9 @@ void MediaPlayerManager::toggleShuffle() {
         return;
     m_isShuffle = !m_isShuffle;
     if (m_isShuffle) {
-        m_shuffleHistory.clear();
-        if (m_currentAudioIndex >= 0 && m_currentAudioIndex < m_audioPlaylist.size())
-            m_shuffleHistory.append(m_currentAudioIndex);
+        m_audioQueue->clearHistory();
+        if (m_audioQueue->currentIndex() >= 0)
+            m_audioQueue->addToHistory(m_audioQueue->currentIndex(), kMaxShuffleHistory);
     }
     publish();
 }
@@ -483,6 +483,17 @@ QString MediaPlayerManager::videoFileUrl(const QVariantMap& video, const QString
 
 QString MediaPlayerManager::videoFileUrl(const QVariantMap& video) const {
     return videoFileUrl(video, preferredVideoLabel(m_videoQuality));
+}
+
+QString MediaPlayerManager::videoSource(const QString& localPath, const QVariantMap& video,
+                                        const QString& preferredLabel) {
+    if (!localPath.isEmpty() && QFileInfo(localPath).isFile())
+        return localPath;
+    return videoFileUrl(video, preferredLabel);
+}
+
+QString MediaPlayerManager::videoSource(const QString& localPath, const QVariantMap& video) const {
+    return videoSource(localPath, video, preferredVideoLabel(m_videoQuality));
 }
 
 QString MediaPlayerManager::subtitlesUrl(const QVariantMap& video) const {
@@ -536,15 +547,15 @@ int MediaPlayerManager::currentVideoListIndex() const {
     if (!m_hasVideo)
         return -1;
     const QString guid = guidText(m_currentVideo);
-    for (int i = 0; i < m_videoPlaylist.size(); ++i)
-        if (guidText(m_videoPlaylist.at(i).toMap()) == guid)
+    for (int i = 0; i < m_videoQueue->count(); ++i)
+        if (guidText(m_videoQueue->at(i)) == guid)
             return i;
     return -1;
 }
 
 bool MediaPlayerManager::hasNextVideo() const {
     const int index = currentVideoListIndex();
-    return index >= 0 && index + 1 < m_videoPlaylist.size();
+    return index >= 0 && index + 1 < m_videoQueue->count();
 }
 
 bool MediaPlayerManager::hasPreviousVideo() const {
@@ -596,15 +607,15 @@ QCoro::Task<> MediaPlayerManager::installVideo(QVariantMap video, VideoPlayerCon
     }
     m_currentVideo = video;
     m_hasVideo = true;
-    m_videoPlaylist = list;
-    m_currentVideoIndex = 0;
+    int current = 0;
     const QString guid = guidText(video);
     for (int i = 0; i < list.size(); ++i) {
         if (guidText(list.at(i).toMap()) == guid) {
-            m_currentVideoIndex = i;
+            current = i;
             break;
         }
     }
+    m_videoQueue->setItems(list, current);
     m_videoController = incoming;
     m_isVideoMinimized = minimized;
     m_isVideoPlaying = true;
@@ -641,23 +652,20 @@ QCoro::Task<> MediaPlayerManager::_playFollowingVideo(QPointer<VideoPlayerContro
     // The item step places from the current one in the list it was opened from, if there is one.
     const QString guid = guidText(m_currentVideo);
     const int index = currentVideoListIndex();
-    if (index < 0 || index + step < 0 || index + step >= m_videoPlaylist.size())
+    if (index < 0 || index + step < 0 || index + step >= m_videoQueue->count())
         co_return;
-    const QVariantMap next = m_videoPlaylist.at(index + step).toMap();
-    const QVariantList list = m_videoPlaylist;
+    const QVariantMap next = m_videoQueue->at(index + step);
+    const QVariantList list = m_videoQueue->items();
     QPointer<MediaPlayerManager> self(this);
 
-    QString source;
+    QString path;
     if (m_localPathLookup) {
         const LocalPathLookup lookup = m_localPathLookup;
-        const QString path = co_await lookup(itemId(next), true);
+        path = co_await lookup(itemId(next), true);
         if (!self)
             co_return;
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            source = path;
     }
-    if (source.isEmpty())
-        source = videoFileUrl(next);
+    const QString source = videoSource(path, next);
     if (source.isEmpty()) {
         qCDebug(lcPlayback).noquote() << QStringLiteral("Error iniciando video: no file to play");
         co_return;

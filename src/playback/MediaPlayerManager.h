@@ -3,6 +3,7 @@
 #include "offline/OfflineManager.h"
 #include "platform/PropertyNotifier.h"
 #include "playback/AudioBackend.h"
+#include "playback/QueueModel.h"
 #include "playback/VideoPlayerController.h"
 
 #include <QCoroQmlTask>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -26,7 +28,8 @@ class MediaPlayerManager : public QObject {
     Q_PROPERTY(QObject* offlineManager READ offlineManagerObject WRITE setOfflineManager NOTIFY
                    offlineManagerChanged)
     Q_PROPERTY(QVariant currentAudio READ currentAudio NOTIFY currentAudioChanged)
-    Q_PROPERTY(QVariantList audioPlaylist READ audioPlaylist NOTIFY audioPlaylistChanged)
+    // The audio queue and the list the video was opened from, as list models for views.
+    Q_PROPERTY(QueueModel* audioQueue READ audioQueue CONSTANT FINAL)
     Q_PROPERTY(int currentAudioIndex READ currentAudioIndex NOTIFY currentAudioIndexChanged)
     Q_PROPERTY(bool isAudioPlaying READ isAudioPlaying NOTIFY isAudioPlayingChanged)
     // What the audio does: "playing" (starting counts), "paused", "stopped" (asked to stop, the
@@ -42,7 +45,7 @@ class MediaPlayerManager : public QObject {
         QDateTime lastPositionNotifyTime READ lastPositionNotifyTime NOTIFY lastPositionNotifyTimeChanged)
     Q_PROPERTY(VideoPlayerController* videoController READ videoController NOTIFY videoControllerChanged)
     Q_PROPERTY(QVariant currentVideo READ currentVideo NOTIFY currentVideoChanged)
-    Q_PROPERTY(QVariantList videoPlaylist READ videoPlaylist NOTIFY videoPlaylistChanged)
+    Q_PROPERTY(QueueModel* videoQueue READ videoQueue CONSTANT FINAL)
     Q_PROPERTY(int currentVideoIndex READ currentVideoIndex NOTIFY currentVideoIndexChanged)
     Q_PROPERTY(bool isVideoMinimized READ isVideoMinimized NOTIFY isVideoMinimizedChanged)
     Q_PROPERTY(bool isVideoPlaying READ isVideoPlaying NOTIFY isVideoPlayingChanged)
@@ -78,8 +81,10 @@ public:
     OfflineManager* offlineManager() const { return m_offlineManager; }
     QObject* offlineManagerObject() const;
     QVariant currentAudio() const;
-    QVariantList audioPlaylist() const { return m_audioPlaylist; }
-    int currentAudioIndex() const { return m_currentAudioIndex; }
+    QueueModel* audioQueue() const { return m_audioQueue; }
+    QVariantList audioPlaylist() const { return m_audioQueue->items(); }
+    // 0 with no queue, as the first item of the next one.
+    int currentAudioIndex() const { return std::max(0, m_audioQueue->currentIndex()); }
     bool isAudioPlaying() const { return m_isAudioPlaying; }
     QString audioState() const;
     // A start is under way (the source is being looked up or loaded).
@@ -92,14 +97,15 @@ public:
     QVariant playlistName() const;
     qint64 audioPosition() const { return m_audioPosition; }
     qint64 audioDuration() const { return m_audioDuration; }
-    QList<int> shuffleHistory() const { return m_shuffleHistory; }
+    QList<int> shuffleHistory() const { return m_audioQueue->history(); }
     QVariantList shuffleHistoryList() const;
     int maxShuffleHistory() const { return kMaxShuffleHistory; }
     QDateTime lastPositionNotifyTime() const { return m_lastPositionNotifyTime; }
     VideoPlayerController* videoController() const { return m_videoController; }
     QVariant currentVideo() const;
-    QVariantList videoPlaylist() const { return m_videoPlaylist; }
-    int currentVideoIndex() const { return m_currentVideoIndex; }
+    QueueModel* videoQueue() const { return m_videoQueue; }
+    QVariantList videoPlaylist() const { return m_videoQueue->items(); }
+    int currentVideoIndex() const { return std::max(0, m_videoQueue->currentIndex()); }
     bool isVideoMinimized() const { return m_isVideoMinimized; }
     bool isVideoPlaying() const { return m_isVideoPlaying; }
     bool isPlayerActive() const { return m_hasAudio || m_hasVideo; }
@@ -156,6 +162,11 @@ public:
     // is not a web address (isWebAddress).
     Q_INVOKABLE QString videoFileUrl(const QVariantMap& video) const;
     static QString videoFileUrl(const QVariantMap& video, const QString& preferredLabel);
+    // The source a video starts from: its downloaded file when localPath names a file on disk,
+    // else the network file of the chosen quality (videoFileUrl); the empty text when neither.
+    Q_INVOKABLE QString videoSource(const QString& localPath, const QVariantMap& video) const;
+    static QString videoSource(const QString& localPath, const QVariantMap& video,
+                               const QString& preferredLabel);
     // The WebVTT address of that same file's subtitles, the empty text when it has none (or no web
     // address).
     Q_INVOKABLE QString subtitlesUrl(const QVariantMap& video) const;
@@ -190,7 +201,6 @@ signals:
     void changed();
     void offlineManagerChanged();
     void currentAudioChanged();
-    void audioPlaylistChanged();
     void currentAudioIndexChanged();
     void isAudioPlayingChanged();
     void isShuffleChanged();
@@ -201,7 +211,6 @@ signals:
     void lastPositionNotifyTimeChanged();
     void videoControllerChanged();
     void currentVideoChanged();
-    void videoPlaylistChanged();
     void currentVideoIndexChanged();
     void isVideoMinimizedChanged();
     void isVideoPlayingChanged();
@@ -245,8 +254,7 @@ private:
 
     QVariantMap m_currentAudio;
     bool m_hasAudio = false;
-    QVariantList m_audioPlaylist;
-    int m_currentAudioIndex = 0;
+    QueueModel* m_audioQueue = nullptr; // a child: QML reads it as long as the manager lives
     bool m_isAudioPlaying = false;
     bool m_audioStarting = false;
     bool m_audioHalted = false;
@@ -257,15 +265,13 @@ private:
     bool m_hasPlaylistName = false;
     qint64 m_audioPosition = 0;
     qint64 m_audioDuration = 0;
-    QList<int> m_shuffleHistory;
     QDateTime m_lastPositionNotifyTime;
     quint64 m_audioRequest = 0;
 
     QPointer<VideoPlayerController> m_videoController;
     QVariantMap m_currentVideo;
     bool m_hasVideo = false;
-    QVariantList m_videoPlaylist;
-    int m_currentVideoIndex = 0;
+    QueueModel* m_videoQueue = nullptr;
     bool m_isVideoMinimized = false;
     bool m_isVideoPlaying = false;
     bool m_disposed = false;

@@ -3,10 +3,16 @@
 // services, a real catalogue file, the sample server.
 #include "../offline/OfflineFixture.h"
 
-#include "app/MediaItemList.h"
 #include "app/ServiceRegistry.h"
+#include "browse/CategoryItems.h"
+#include "catalog/Artwork.h"
+#include "catalog/CatalogJson.h"
+#include "search/ItemSelection.h"
+#include "search/MediaItemList.h"
+#include "search/SearchResults.h"
 #include "search/SearchService.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace {
@@ -44,7 +50,18 @@ QStringList changesDuring(MediaItemList& list, const std::function<void()>& acti
     QObject::disconnect(&list, nullptr, &list, nullptr);
     return seen;
 }
+// Checks every change the list announces against what it then answers (rows, indexes, data).
+std::unique_ptr<QAbstractItemModelTester> checked(QAbstractItemModel* model) {
+    return std::make_unique<QAbstractItemModelTester>(model,
+                                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
 } // namespace
+
+// A list holding the given rows as they are.
+class RowsOf : public MediaItemList {
+public:
+    explicit RowsOf(QList<Row> rows) { replaceRows(std::move(rows)); }
+};
 
 class TestMediaItemList : public QObject {
     Q_OBJECT
@@ -91,6 +108,7 @@ private slots:
         QFETCH(QStringList, changes);
         MediaItemList list;
         list.setItems(items(before));
+        const auto tester = checked(&list);
         QSignalSpy counts(&list, &MediaItemList::countChanged);
         const int revision = list.revision();
         QCOMPARE(changesDuring(list, [&] { list.setItems(items(after)); }), changes);
@@ -153,6 +171,7 @@ private slots:
         CategoryItems list;
         list.setCategoryKey("K");
         QCOMPARE(list.showStored(), shown);
+        const auto tester = checked(&list);
         QCOMPARE(guidsOf(list), guids);
         QCOMPARE(list.playable(), playable);
         // Each row decodes as the JSON reader decodes the item.
@@ -186,6 +205,7 @@ private slots:
         startWithCatalog(
             "{\"K\": {\"category\": {\"key\": \"K\", \"media\": [{\"guid\": \"m1\", \"files\": []}]}}}");
         CategoryItems list;
+        const auto tester = checked(&list);
         list.setCategoryKey("K");
         QVERIFY(list.showStored());
         // The stored copy again: nothing on screen moves.
@@ -208,6 +228,7 @@ private slots:
         const QJsonArray media = answer.value("category").toObject().value("media").toArray();
         QVERIFY(!media.isEmpty());
         CategoryItems list;
+        const auto tester = checked(&list);
         list.setCategoryKey("KingdomMelodies");
         QVERIFY(QCoro::waitFor(list.refreshAsync(5000)));
         QCOMPARE(list.count(), media.size());
@@ -243,6 +264,7 @@ private slots:
         QTRY_VERIFY(search->isReady() && !search->isBuilding() && search->itemCount() == 3);
 
         SearchResults results;
+        const auto tester = checked(&results);
         results.setQuery("melo");
         QCOMPARE(results.audioCount(), 2);
         QCOMPARE(results.videoCount(), 1);
@@ -253,6 +275,9 @@ private slots:
         QCOMPARE(results.audioItems().size(), 2);
         QCOMPARE(results.videoItems().size(), 1);
         QCOMPARE(results.videoItems().at(0).toMap().value("categoryName").toString(), QString("Films"));
+        // The groups as queues give the same items.
+        QCOMPARE(results.audioGroup()->toArray(), results.audioItems());
+        QCOMPARE(results.videoGroup()->toArray(), results.videoItems());
 
         // A longer word that finds the same: the rows stay.
         QCOMPARE(changesDuring(results, [&] { results.setQuery("melod"); }), QStringList{});
@@ -271,6 +296,207 @@ private slots:
         QCOMPARE(guidsOf(results), QStringList{"s2"});
         results.setQuery("  ");
         QCOMPARE(results.count(), 0);
+    }
+    // What a tile reads of a row, straight from its item.
+    void rolesShowTheItem_data() {
+        QTest::addColumn<QVariantMap>("item");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("isVideo");
+        // An audio item of that length (a number, a text or anything else).
+        const auto song = [](const QVariant& duration) {
+            QVariantMap m{{"guid", "a"}, {"title", "Song"}, {"type", "audio"}};
+            if (duration.isValid())
+                m.insert("duration", duration);
+            return m;
+        };
+        QTest::newRow("minutes") << song(65.9) << ""
+                                 << "Song"
+                                 << "1:05" << false;
+        QTest::newRow("hours") << song(3725) << ""
+                               << "Song"
+                               << "1:02:05" << false;
+        QVariantMap formatted = song(5);
+        formatted.insert("durationFormatted", "0:05s");
+        QTest::newRow("formatted wins") << formatted << ""
+                                        << "Song"
+                                        << "0:05s" << false;
+        QTest::newRow("length as text") << song(" 42 ") << ""
+                                        << "Song"
+                                        << "0:42" << false;
+        QTest::newRow("no length") << song({}) << ""
+                                   << "Song"
+                                   << "" << false;
+        QTest::newRow("negative length") << song(-3) << ""
+                                         << "Song"
+                                         << "" << false;
+        QTest::newRow("length not a number") << song("soon") << ""
+                                             << "Song"
+                                             << "" << false;
+        QVariantMap numbered = song({});
+        numbered.insert("title", 7);
+        QTest::newRow("title a number") << numbered << ""
+                                        << "7"
+                                        << "" << false;
+        // Without a group, an item is a video unless its type or an mp3 file says audio.
+        const QVariantList videoFile{QVariantMap{{"mimetype", "video/mp4"}}};
+        const QVariantList audioFile{QVariantMap{{"mimetype", "audio/mpeg"}}};
+        const QVariantMap film{{"guid", "v"}, {"title", "V"}, {"files", videoFile}, {"duration", 4}};
+        const QVariantMap hymn{{"guid", "s"}, {"title", "S"}, {"files", audioFile}};
+        QTest::newRow("video by its file") << film << ""
+                                           << "V"
+                                           << "0:04" << true;
+        QTest::newRow("audio by its file") << hymn << ""
+                                           << "S"
+                                           << "" << false;
+        QTest::newRow("neither type nor files") << QVariantMap{{"guid", "x"}, {"title", "X"}} << ""
+                                                << "X"
+                                                << "" << true;
+        QTest::newRow("group says video") << hymn << "video"
+                                          << "S"
+                                          << "" << true;
+        QTest::newRow("group says audio") << film << "audio"
+                                          << "V"
+                                          << "0:04" << false;
+    }
+    void rolesShowTheItem() {
+        QFETCH(QVariantMap, item);
+        QFETCH(QString, group);
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        QFETCH(bool, isVideo);
+        RowsOf list({MediaItemList::makeRow(item, group)});
+        const auto tester = checked(&list);
+        const QHash<int, QByteArray> names = list.roleNames();
+        auto role = [&](const QByteArray& name) {
+            const int r = names.key(name, -1);
+            return r < 0 ? QVariant() : list.data(list.index(0), r);
+        };
+        QCOMPARE(role("itemId").toString(), itemId(item));
+        QCOMPARE(role("title").toString(), title);
+        QCOMPARE(role("detailText").toString(), detail);
+        QCOMPARE(role("isVideo").toBool(), isVideo);
+        QCOMPARE(role("imageUrl").toString(), Artwork::getImageUrl(item));
+        QCOMPARE(role("group").toString(), group);
+        QCOMPARE(role("item").toMap(), item);
+        QCOMPARE(role("modelData").toMap(), item);
+    }
+
+    // A search result names its category after its length; a category's rows do not.
+    void aSearchResultNamesItsCategory() {
+        startWithCatalog("{\"K\": {\"category\": {\"key\": \"K\", \"media\": ["
+                         "{\"guid\": \"m1\", \"title\": \"Hymn\", \"duration\": 61, "
+                         "\"categoryName\": \"Elsewhere\"}]}}}");
+        CategoryItems category;
+        const auto categoryTester = checked(&category);
+        category.setCategoryKey("K");
+        QVERIFY(category.showStored());
+        QCOMPARE(category.data(category.index(0), MediaItemList::DetailTextRole).toString(), QString("1:01"));
+        QCOMPARE(category.data(category.index(0), MediaItemList::TitleRole).toString(), QString("Hymn"));
+
+        SearchService* search = services().searchService();
+        search->setRebuildDelay(0);
+        search->addSeenCategory(QJsonObject{
+            {"key", "Songs"},
+            {"name", "Songs"},
+            {"type", "audio"},
+            {"media", QJsonArray{QJsonObject{
+                          {"guid", "s1"}, {"title", "Hymn one"}, {"duration", 61}, {"type", "audio"}}}}});
+        QTRY_VERIFY(search->isReady() && !search->isBuilding() && search->itemCount() >= 1);
+        SearchResults results;
+        const auto resultsTester = checked(&results);
+        results.setQuery("hymn one");
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.data(results.index(0), MediaItemList::DetailTextRole).toString(),
+                 QString("1:01 · Songs"));
+        QCOMPARE(results.data(results.index(0), MediaItemList::IsVideoRole).toBool(), false);
+    }
+    // The collection's selection: one set of ids shared by two lists, each row's "selected" role
+    // following it, and only the rows whose item changed told so.
+    void selectionIsARole_data() {
+        QTest::addColumn<QString>("action"); // "toggle ID", "set ID on|off", "items IDS", "clear"
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("changedRows"); // "m0" music row 0, "v1" video row 1
+        QTest::newRow("toggle one on") << "toggle a" << QStringList{"a"} << QStringList{"m0"};
+        QTest::newRow("toggle in the other list") << "toggle w" << QStringList{"w"} << QStringList{"v1"};
+        QTest::newRow("set on") << "set b on" << QStringList{"b"} << QStringList{"m1"};
+        QTest::newRow("set off when off") << "set b off" << QStringList{} << QStringList{};
+        QTest::newRow("an id in no list") << "toggle zz" << QStringList{"zz"} << QStringList{};
+        QTest::newRow("all items, each once")
+            << "items b,v,b,a,w" << QStringList{"b", "v", "a", "w"} << QStringList{"m0", "m1", "v0", "v1"};
+        QTest::newRow("clear when empty") << "clear" << QStringList{} << QStringList{};
+    }
+    void selectionIsARole() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, changedRows);
+        ItemSelection selection;
+        MediaItemList music;
+        MediaItemList videos;
+        const auto musicTester = checked(&music);
+        const auto videoTester = checked(&videos);
+        music.setItems(items({"a", "b"}));
+        videos.setItems(items({"v", "w"}));
+        music.setSelection(&selection);
+        videos.setSelection(&selection);
+        QStringList changed;
+        for (auto [list, name] : {std::pair{&music, QString("m")}, std::pair{&videos, QString("v")}}) {
+            QObject::connect(
+                list, &QAbstractItemModel::dataChanged, list,
+                [&changed, name](const QModelIndex& a, const QModelIndex& b, const QList<int>& roles) {
+                    QCOMPARE(roles, QList<int>{MediaItemList::SelectedRole});
+                    for (int r = a.row(); r <= b.row(); ++r)
+                        changed << name + QString::number(r);
+                });
+        }
+        QSignalSpy said(&selection, &ItemSelection::selectionChanged);
+        const QStringList words = action.split(' ');
+        if (words[0] == "toggle") {
+            selection.toggle(words[1]);
+        } else if (words[0] == "set") {
+            selection.setSelected(words[1], words[2] == "on");
+        } else if (words[0] == "items") {
+            QVariantList picked;
+            for (const QString& id : words[1].split(','))
+                picked << item(id);
+            selection.selectItems(picked);
+        } else {
+            selection.clear();
+        }
+        QCOMPARE(selection.selectedIds(), selected);
+        QCOMPARE(selection.count(), selected.size());
+        QCOMPARE(said.size(), changedRows.isEmpty() && selected.isEmpty() ? 0 : 1);
+        changed.sort();
+        QCOMPARE(changed, changedRows);
+        for (MediaItemList* list : {&music, &videos}) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QString id = list->data(list->index(i), MediaItemList::ItemIdRole).toString();
+                QCOMPARE(list->data(list->index(i), MediaItemList::SelectedRole).toBool(),
+                         selected.contains(id));
+            }
+        }
+    }
+
+    void selectionTogglesBackAndGoesWithItsObject() {
+        MediaItemList list;
+        const auto tester = checked(&list);
+        list.setItems(items({"a", "b"}));
+        QVERIFY(!list.data(list.index(0), MediaItemList::SelectedRole).toBool());
+        auto* selection = new ItemSelection;
+        selection->toggle("b");
+        selection->toggle("a");
+        QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
+        list.setSelection(selection);
+        QCOMPARE(rows.size(), 1); // a new selection: every row may have changed
+        QCOMPARE(selection->selectedIds(), (QStringList{"b", "a"}));
+        selection->toggle("b");
+        QCOMPARE(selection->selectedIds(), QStringList{"a"});
+        QVERIFY(!list.data(list.index(1), MediaItemList::SelectedRole).toBool());
+        QVERIFY(list.data(list.index(0), MediaItemList::SelectedRole).toBool());
+        delete selection;
+        QVERIFY(!list.selection());
+        QVERIFY(!list.data(list.index(0), MediaItemList::SelectedRole).toBool());
     }
 };
 

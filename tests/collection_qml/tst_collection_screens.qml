@@ -352,7 +352,7 @@ Item {
             const stack = openDetail(id, "Audio primero")
             mouseClick(findChild(stack.currentItem, "playButton"))
             openedPlayer("FullScreenAudioPlayer.qml")
-            tryCompare(MediaPlayerManager.audioPlaylist, "length", 2, 5000)
+            tryCompare(MediaPlayerManager.audioQueue, "count", 2, 5000)
             compare(MediaPlayerManager.playlistName, "Audio primero")
         }
 

@@ -3,10 +3,15 @@
 #include "FakeAudioBackend.h"
 #include "support/LogCapture.h"
 
+#include "catalog/CatalogJson.h"
+#include "catalog/ItemRoles.h"
 #include "platform/Clock.h"
 #include "playback/MediaPlayerManager.h"
 
+#include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -39,16 +44,24 @@ class TestMediaPlayerManager : public QObject {
 
     FakeAudioBackend* fake = nullptr;
     std::unique_ptr<MediaPlayerManager> mgr;
+    // Every test checks what the queues announce against what they then answer.
+    std::unique_ptr<QAbstractItemModelTester> audioQueueTester;
+    std::unique_ptr<QAbstractItemModelTester> videoQueueTester;
 
     void makeManager() {
         auto backend = std::make_unique<FakeAudioBackend>();
         fake = backend.get();
         mgr = std::make_unique<MediaPlayerManager>(std::move(backend));
+        using Tester = QAbstractItemModelTester;
+        audioQueueTester = std::make_unique<Tester>(mgr->audioQueue(), Tester::FailureReportingMode::QtTest);
+        videoQueueTester = std::make_unique<Tester>(mgr->videoQueue(), Tester::FailureReportingMode::QtTest);
     }
 
 private slots:
     void init() { makeManager(); }
     void cleanup() {
+        audioQueueTester.reset();
+        videoQueueTester.reset();
         mgr.reset();
         Clock::resetForTest();
     }
@@ -96,6 +109,10 @@ private slots:
         QCOMPARE(mgr->currentAudioIndex(), 4);
         QCOMPARE(mgr->currentAudioItem().value("guid").toString(), QString("4"));
         QCOMPARE(mgr->shuffleHistory(), (QList<int>{3, 4}));
+        // The queue's view shows the same: its current row is the one that plays.
+        QCOMPARE(mgr->audioQueue()->currentIndex(), 4);
+        QVERIFY(mgr->audioQueue()->data(mgr->audioQueue()->index(4), ItemRoles::Current).toBool());
+        QVERIFY(!mgr->audioQueue()->data(mgr->audioQueue()->index(3), ItemRoles::Current).toBool());
         QTRY_COMPARE(fake->played, QStringList{"http://h/4.mp3"});
         // Previous with shuffle on is a random choice too; the history keeps at most 5.
         s.draws += {0, 1, 2, 5};
@@ -470,6 +487,65 @@ private slots:
         mgr->playNextAudio();
         QCoro::waitFor(mgr->playAudioAsync(mp3("z")));
         QVERIFY(fake->played.isEmpty());
+    }
+    // Where a video starts: the downloaded file when it is on disk, else the network file of the
+    // chosen quality, else nothing.
+    void videoSourceRule_data() {
+        QTest::addColumn<QString>("local"); // "file", "missing", "folder" or "" (not downloaded)
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("expected"); // "local", a label's address, or "" for none
+        const QStringList three{"240p", "480p", "720p"};
+        QTest::newRow("downloaded file on disk") << "file" << three << "480p"
+                                                 << "local";
+        QTest::newRow("downloaded, no network files") << "file" << QStringList() << "auto"
+                                                      << "local";
+        QTest::newRow("download gone from disk") << "missing" << three << "480p"
+                                                 << "480p";
+        QTest::newRow("a folder is no download") << "folder" << three << "auto"
+                                                 << "720p";
+        QTest::newRow("not downloaded, chosen quality") << "" << three << "240p"
+                                                        << "240p";
+        QTest::newRow("auto takes 720p") << "" << three << "auto"
+                                         << "720p";
+        QTest::newRow("chosen quality absent, nearest lower") << "" << QStringList{"240p", "720p"} << "480p"
+                                                              << "240p";
+        QTest::newRow("chosen quality absent, only higher") << "" << QStringList{"720p"} << "360p"
+                                                            << "720p";
+        QTest::newRow("no files at all") << "" << QStringList() << "720p"
+                                         << "";
+        QTest::newRow("missing download, no files") << "missing" << QStringList() << "auto"
+                                                    << "";
+    }
+    void videoSourceRule() {
+        QFETCH(QString, local);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, quality);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path;
+        if (local == "file") {
+            path = dir.filePath("v.mp4");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("mp4");
+        } else if (local == "missing") {
+            path = dir.filePath("gone.mp4");
+        } else if (local == "folder") {
+            path = dir.path();
+        }
+        QVariantList files;
+        for (const QString& label : labels)
+            files.append(QVariantMap{{"label", label},
+                                     {"progressiveDownloadURL", "http://127.0.0.1/" + label + ".mp4"}});
+        const QVariantMap video{{"guid", "v1"}, {"title", "V"}, {"files", files}};
+        mgr->setVideoQuality(quality);
+        const QString want = expected == "local"  ? path
+                             : expected.isEmpty() ? QString()
+                                                  : "http://127.0.0.1/" + expected + ".mp4";
+        QCOMPARE(mgr->videoSource(path, video), want);
+        QCOMPARE(MediaPlayerManager::videoSource(path, video, preferredVideoLabel(quality)), want);
     }
 };
 

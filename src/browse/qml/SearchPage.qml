@@ -26,15 +26,11 @@ Item {
     }
     readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
 
-    // The queues the result tiles play in, made when one plays.
-    readonly property var _audioQueue: ({ toArray: function() { return page.results.audioItems() } })
-    readonly property var _videoQueue: ({ toArray: function() { return page.results.videoItems() } })
-
     function playFirst() {
         if (results.audioCount > 0)
-            MediaActions.playAudioFrom(page, results.get(0), _audioQueue, qsTr("Búsqueda"))
+            MediaActions.playAudioFrom(page, results.get(0), results.audioGroup, qsTr("Búsqueda"))
         else if (results.videoCount > 0)
-            MediaActions.openVideo(page, results.get(0), _videoQueue)
+            MediaActions.openVideo(page, results.get(0), results.videoGroup)
     }
 
     function focusField() {
@@ -106,8 +102,8 @@ Item {
         anchors.fill: parent
         model: page.results
         results: page.results
-        audioQueue: page._audioQueue
-        videoQueue: page._videoQueue
+        audioQueue: page.results.audioGroup
+        videoQueue: page.results.videoGroup
         audioTile: audioTileComponent
         videoTile: videoTileComponent
         topMargin: appBar.height + Theme.spaceM

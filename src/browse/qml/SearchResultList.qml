@@ -15,9 +15,9 @@ ListView {
     keyNavigationEnabled: false
     Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property SearchResults results: null
-    // The queues the result tiles play in ({ toArray() }).
-    property var audioQueue: null
-    property var videoQueue: null
+    // The queues the result tiles play in (the results' groups).
+    property SearchResultsGroup audioQueue: null
+    property SearchResultsGroup videoQueue: null
     property Component audioTile: null
     property Component videoTile: null
 

@@ -2,8 +2,8 @@ import QtQuick
 import Brelta.Ui
 
 // A list of downloads of the collection tab (music or videos). Its rows and footer are components
-// of their own: they read the page's state here and report a tap on a selectable row through
-// selectionToggled().
+// of their own: they read the page's state here (whether a row is selected is its model's
+// "selected" role) and report a tap on a selectable row through selectionToggled().
 ListView {
     id: view
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
@@ -11,8 +11,6 @@ ListView {
     Keys.onPressed: (event) => UiHelpers.moveInView(view, event)
     property bool isAudio: true
     property bool selectionMode: false
-    // Item ids of the selected downloads.
-    property var selectedIds: []
     property real bottomSpace: 0
     signal selectionToggled(string id)
 }

@@ -21,8 +21,11 @@ Page {
 
     property int _selectedTab: 0
     property bool _isSelectionMode: false
-    // Item ids of the selected downloads, in the order they were selected.
-    property var _selectedIds: []
+    // The selected downloads, music and videos alike; each list's rows show it as their
+    // "selected" role.
+    readonly property ItemSelection _selection: ItemSelection { id: selection }
+    // Their item ids, in the order they were selected.
+    readonly property alias _selectedIds: selection.selectedIds
     property bool _isEditMode: false
     // 0 until the rocking animation below drives it.
     property real _shakeValue
@@ -31,7 +34,7 @@ Page {
     readonly property var combinedItems: PlaylistManager.combinedItems || []
     readonly property var downloadedItems: OfflineManager.downloadedItems || []
     readonly property var _split: CL.splitDownloads(downloadedItems)
-    readonly property string titleText: _isSelectionMode ? CL.selectionTitle(_selectedIds.length) : qsTr("Colección")
+    readonly property string titleText: _isSelectionMode ? CL.selectionTitle(selection.count) : qsTr("Colección")
     readonly property alias playlistsList: playlistsList
     readonly property alias musicList: musicList
     readonly property alias videoList: videoList
@@ -58,24 +61,24 @@ Page {
 
     function _leaveSelection() {
         _isSelectionMode = false
-        _selectedIds = []
+        selection.clear()
     }
 
     function _toggleSelected(id) {
-        _selectedIds = CL.toggleId(_selectedIds, id)
+        selection.toggle(id)
     }
 
     function _selectAll() {
-        _selectedIds = CL.allDownloadIds(OfflineManager.downloadedItems || [], function(r) { return Platform.itemId(r) })
+        selection.selectItems(OfflineManager.downloadedItems || [])
     }
 
     function _isSelected(id) {
-        return _selectedIds.indexOf(id) >= 0
+        return selection.isSelected(id)
     }
 
     // Asks, then deletes the selected downloads one after the other. Resolves whether it deleted.
     function _deleteSelected() {
-        const n = _selectedIds.length
+        const n = selection.count
         return UiHelpers.confirm(page, { title: qsTr("¿Eliminar descargas?"), text: CL.deleteDownloadsText(n),
                                          noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: true,
                                          yesColor: Theme.error }).then(function(yes) {
@@ -161,7 +164,7 @@ Page {
                 objectName: "deleteSelectedButton"
                 visible: page._isSelectionMode
                 width: visible ? implicitWidth : 0
-                enabled: page._selectedIds.length > 0
+                enabled: page._selection.count > 0
                 icon: "delete"
                 accessibleName: qsTr("Eliminar seleccionadas")
                 iconColor: Theme.error
@@ -374,7 +377,7 @@ Page {
                         id: musicList
                         records: page._split.audio
                         selectionMode: page._isSelectionMode
-                        selectedIds: page._selectedIds
+                        selection: page._selection
                         bottomSpace: page.bottomSpace
                         onSelectionToggled: function(id) { page._toggleSelected(id) }
                         isAudio: true
@@ -385,7 +388,7 @@ Page {
                         id: videoList
                         records: page._split.video
                         selectionMode: page._isSelectionMode
-                        selectedIds: page._selectedIds
+                        selection: page._selection
                         bottomSpace: page.bottomSpace
                         onSelectionToggled: function(id) { page._toggleSelected(id) }
                         isAudio: false
@@ -405,10 +408,18 @@ Page {
         property string emptyIcon: ""
         property string emptyText: ""
         property bool selectionMode: false
-        property var selectedIds: []
+        property ItemSelection selection: null
         property real bottomSpace: 0
         signal selectionToggled(string id)
         readonly property alias list: dlList
+
+        // The records as a list model, so that each row shows whether it is selected.
+        MediaItemList {
+            id: rows
+            selection: dl.selection
+        }
+        onRecordsChanged: rows.setItems(records)
+        Component.onCompleted: rows.setItems(records)
 
         Column {
             visible: dl.records.length === 0
@@ -435,10 +446,9 @@ Page {
             anchors.fill: parent
             clip: true
             spacing: Theme.spaceS
-            model: dl.records
+            model: rows
             isAudio: dl.isAudio
             selectionMode: dl.selectionMode
-            selectedIds: dl.selectedIds
             bottomSpace: dl.bottomSpace
             onSelectionToggled: function(id) { dl.selectionToggled(id) }
             footer: Item {
@@ -449,6 +459,10 @@ Page {
                 id: cell
                 required property var modelData
                 required property int index
+                required property bool selected
+                required property string itemId
+                required property string title
+                required property string detailText
                 readonly property DownloadsList view: ListView.view as DownloadsList
                 readonly property bool selectionMode: view ? view.selectionMode : false
                 readonly property bool isAudio: view ? view.isAudio : true
@@ -459,8 +473,11 @@ Page {
                     x: 16
                     width: parent.width - 32
                     record: cell.modelData
+                    recordId: cell.itemId
+                    title: cell.title
+                    detailText: cell.detailText
                     isAudio: cell.isAudio
-                    selected: cell.view !== null && cell.view.selectedIds.indexOf(Platform.itemId(cell.modelData)) >= 0
+                    selected: cell.selected
                     onToggled: function(id) { cell.view.selectionToggled(id) }
                 }
                 MediaTileLoader {

@@ -13,17 +13,20 @@ ItemDelegate {
     FocusRing { radius: 12 }
     focusPolicy: Qt.StrongFocus
 
+    // The download (for its artwork), and what the row shows of it: its list's roles.
     property var record: ({})
+    required property string recordId
+    required property string title
+    required property string detailText
     property bool isAudio: true
     property bool selected: false
-    readonly property string recordId: Platform.itemId(record)
     signal toggled(string id)
 
     height: 76
     padding: 0
     onClicked: toggled(recordId)
     // A check box row for screen readers: the title, and whether it is selected.
-    text: UiHelpers.safeString(record ? record.title : "")
+    text: title
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
     Accessible.checkable: true
@@ -76,7 +79,7 @@ ItemDelegate {
             spacing: 3
             Label {
                 width: parent.width
-                text: UiHelpers.safeString(row.record.title)
+                text: row.title
                 textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
@@ -86,7 +89,7 @@ ItemDelegate {
                 elide: Text.ElideRight
             }
             Label {
-                text: UiHelpers.durationText(row.record)
+                text: row.detailText
                 textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily

@@ -15,7 +15,7 @@ ListView {
     objectName: "followingList"
     clip: true
     spacing: Theme.spaceS
-    model: host ? host.followingVideos : []
+    model: host ? host.following : null
 
     footer: Item {
         id: end

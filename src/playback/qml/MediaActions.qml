@@ -224,7 +224,7 @@ QtObject {
                 MediaPlayerManager.maximizeVideo()
                 return shownVideoPage
             }
-            const list = MediaPlayerManager.videoPlaylist
+            const list = MediaPlayerManager.videoQueue.toArray()
             MediaPlayerManager.maximizeVideo()
             const page = AppNavigator.pushRoot(videoPage, { video: video, videoList: list })
             return page ? _trackVideoPage(page) : null

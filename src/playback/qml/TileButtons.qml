@@ -2,40 +2,49 @@ import QtQuick
 import QtQuick.Controls
 import Brelta.Ui
 
-// The favourite, download and "Más opciones" buttons of a media tile.
+// The favourite, download and "Más opciones" buttons of a media tile. The tile gives its state
+// and answers the presses.
+//   TileButtons { favorite: tile.favorite; ...; onFavoritePressed: tile.pressFavorite() }
 Row {
     id: buttons
-    required property var tile
+    required property bool favorite
+    required property bool downloaded
+    required property bool downloading
+    required property real downloadFraction
+    signal favoritePressed()
+    signal downloadPressed()
+    // at: the button, for the menu to open beside it.
+    signal morePressed(Item at)
     spacing: 0
 
     GlassIconButton {
         objectName: "favoriteButton"
         anchors.verticalCenter: parent.verticalCenter
-        iconName: buttons.tile.favorite ? "favorite" : "favorite_border"
-        iconColor: buttons.tile.favorite ? Theme.accent : Theme.text
+        iconName: buttons.favorite ? "favorite" : "favorite_border"
+        iconColor: buttons.favorite ? Theme.accent : Theme.text
         // One name whatever the state: readers say checked or not, and its change.
         toggle: true
-        on: buttons.tile.favorite === true
-        tooltip: buttons.tile.favorite ? qsTr("Quitar de favoritos") : qsTr("Agregar a favoritos")
+        on: buttons.favorite
+        tooltip: buttons.favorite ? qsTr("Quitar de favoritos") : qsTr("Agregar a favoritos")
         accessibleName: qsTr("Favorito")
-        onClicked: buttons.tile.pressFavorite()
+        onClicked: buttons.favoritePressed()
     }
     GlassIconButton {
         objectName: "downloadButton"
         anchors.verticalCenter: parent.verticalCenter
-        iconName: buttons.tile.downloaded ? "download_done" : buttons.tile.downloading ? "" : "download"
-        iconColor: buttons.tile.downloaded ? Theme.accent : Theme.text
-        tooltip: buttons.tile.downloaded ? qsTr("Borrar descarga") : qsTr("Descargar")
+        iconName: buttons.downloaded ? "download_done" : buttons.downloading ? "" : "download"
+        iconColor: buttons.downloaded ? Theme.accent : Theme.text
+        tooltip: buttons.downloaded ? qsTr("Borrar descarga") : qsTr("Descargar")
         // While it downloads, the name says how far it is.
-        accessibleName: buttons.tile.downloading && !buttons.tile.downloaded
-                        ? qsTr("Descargando %1 %").arg(Math.round(buttons.tile.downloadFraction * 100))
+        accessibleName: buttons.downloading && !buttons.downloaded
+                        ? qsTr("Descargando %1 %").arg(Math.round(buttons.downloadFraction * 100))
                         : tooltip
-        onClicked: buttons.tile.pressDownload()
+        onClicked: buttons.downloadPressed()
         ProgressRing {
             anchors.centerIn: parent
-            visible: buttons.tile.downloading && !buttons.tile.downloaded
+            visible: buttons.downloading && !buttons.downloaded
             size: 22
-            value: buttons.tile.downloadFraction
+            value: buttons.downloadFraction
         }
     }
     GlassIconButton {
@@ -44,6 +53,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         iconName: "more_vert"
         tooltip: qsTr("Más opciones")
-        onClicked: buttons.tile.pressMore(moreButton)
+        onClicked: buttons.morePressed(moreButton)
     }
 }

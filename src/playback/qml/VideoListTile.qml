@@ -118,7 +118,13 @@ MediaSwipeTile {
 
         TileButtons {
             Layout.alignment: Qt.AlignVCenter
-            tile: tile
+            favorite: tile.favorite
+            downloaded: tile.downloaded
+            downloading: tile.downloading
+            downloadFraction: tile.downloadFraction
+            onFavoritePressed: tile.pressFavorite()
+            onDownloadPressed: tile.pressDownload()
+            onMorePressed: (at) => tile.pressMore(at)
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import BreltaCore
 
 // Loads the video page's layout (portrait or landscape). The layout is built from a component, out
 // of reach of the page's ids: it reads here what it shows, and tells here where the picture goes.
@@ -7,7 +8,8 @@ Loader {
     property Item page: null
     property var video: ({})
     property var videoList: []
-    property var followingVideos: []
+    // The videos after the one shown, as the list shows them.
+    property MediaItemList following: null
     property bool landscape: false
     // The layout's place for the picture, set by the layout once built.
     property Item slot: null

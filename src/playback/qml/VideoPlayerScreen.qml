@@ -7,8 +7,8 @@ import Brelta.Ui
 // The video page, opened on the root stack:
 //   AppNavigator.pushRoot(MediaActions.videoPage, {video: item, videoList: items})
 // (tiles go through MediaActions.openVideo). It takes over the manager's player when the manager
-// already plays this video, else creates one (downloaded file, else the "720p" file, else the
-// first file) and hands it to the manager. Back, the minimise button or a drag down of more than
+// already plays this video, else creates one from MediaPlayerManager.videoSource (the downloaded
+// file, else the file of the chosen quality) and hands it to the manager. Back, the minimise button or a drag down of more than
 // 80 leave the player running for the mini video player. When the manager moves on to the next
 // video of the list, the page shows that one. Emits routeEnded() once when it leaves the stack
 // (closed, minimised or replaced).
@@ -33,6 +33,10 @@ Page {
     property int _storedPosition: 0
     readonly property string _itemId: Platform.itemId(video)
     readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
+    // The same as a list model: when the page moves on to the next video, only the row of the one
+    // now playing goes; the others keep their tiles.
+    readonly property MediaItemList _following: MediaItemList { id: following }
+    onFollowingVideosChanged: following.setItems(followingVideos)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
     // The subtitles stored with a download (they work offline), else those of the file that plays.
     readonly property string subtitlesSource: {
@@ -50,6 +54,7 @@ Page {
     background: Rectangle { color: page._hasError ? Theme.background : Theme.picture }
 
     Component.onCompleted: {
+        following.setItems(followingVideos)
         // The player keys reach the page, not the tile that opened it.
         forceActiveFocus()
         _init()
@@ -98,19 +103,11 @@ Page {
         UiHelpers.awaitTask(OfflineManager.getLocalMediaPath(_itemId, true), "").then(function(path) {
             if (!UiHelpers.isAlive(page) || page._closed)
                 return
-            let source = ""
-            if (path && Platform.fileExists(path)) {
-                source = path
-            } else {
-                if (!v || !Array.isArray(v.files) || v.files.length === 0) {
-                    page._fail("no files to play")
-                    return
-                }
-                source = MediaPlayerManager.videoFileUrl(v)
-                if (source === "") {
-                    page._fail("no file address")
-                    return
-                }
+            const source = MediaPlayerManager.videoSource(path || "", v || {})
+            if (source === "") {
+                const hasFiles = !!v && Array.isArray(v.files) && v.files.length > 0
+                page._fail(hasFiles ? "no file address" : "no files to play")
+                return
             }
             const player = MediaPlayerManager.createVideoController(source)
             if (!player) {
@@ -236,7 +233,7 @@ Page {
             videoArea.controlsItem.release()
         _playerControls = false
         _hasError = false
-        videoList = MediaPlayerManager.videoPlaylist
+        videoList = MediaPlayerManager.videoQueue.toArray()
         video = current
         _videoController = held
         _handedOver = true
@@ -356,7 +353,7 @@ Page {
             page: page
             video: page.video
             videoList: page.videoList
-            followingVideos: page.followingVideos
+            following: page._following
             landscape: page.landscape
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
         }

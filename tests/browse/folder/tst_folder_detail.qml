@@ -174,9 +174,9 @@ TestCase {
         page.content.setItems([media[0], { key: "NotMedia", name: "Sin archivos" }, media[1]])
         verify(page.isMediaList)
         page._playAll(false)
-        tryVerify(function() { return MediaPlayerManager.audioPlaylist.length === 2 }, 10000)
-        compare(MediaPlayerManager.audioPlaylist[0].guid, media[0].guid)
-        compare(MediaPlayerManager.audioPlaylist[1].guid, media[1].guid)
+        tryVerify(function() { return MediaPlayerManager.audioQueue.count === 2 }, 10000)
+        compare(MediaPlayerManager.audioQueue.get(0).guid, media[0].guid)
+        compare(MediaPlayerManager.audioQueue.get(1).guid, media[1].guid)
         compare(MediaPlayerManager.playlistName, "Vocal")
         // The audio page opens above everything else.
         compare(rootStack.depth, 2)
