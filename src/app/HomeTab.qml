@@ -224,7 +224,7 @@ Item {
     SettingsButton {
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 6
+        anchors.topMargin: Theme.gapSmall
         anchors.rightMargin: Theme.spaceXs + 6
         backdrop: true
     }
@@ -396,7 +396,7 @@ Item {
         AbstractButton {
             id: termsButton
             Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             objectName: "termsButton"
             text: qsTr("Términos y Condiciones")
             Keys.onReturnPressed: buttons.host.termsRequested()
@@ -418,7 +418,7 @@ Item {
                 }
             }
             background: Rectangle {
-                radius: 14
+                radius: Theme.radiusCard
                 color: termsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
                 border.width: 1.5
                 border.color: Theme.accent
@@ -427,7 +427,7 @@ Item {
         AbstractButton {
             id: settingsButton
             Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             objectName: "settingsButton"
             text: qsTr("Configuración")
             Keys.onReturnPressed: buttons.host.settingsRequested()
@@ -448,7 +448,7 @@ Item {
                 }
             }
             background: Rectangle {
-                radius: 14
+                radius: Theme.radiusCard
                 color: settingsButton.down ? Theme.white14 : Theme.white07
                 border.width: 0.5
                 border.color: Theme.white12
@@ -463,7 +463,7 @@ Item {
         AbstractButton {
             id: offlineSettingsButton
             Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             objectName: "offlineSettingsButton"
             text: qsTr("Ir a Configuración")
             Keys.onReturnPressed: settingsBox.host.settingsRequested()
@@ -485,7 +485,7 @@ Item {
                 }
             }
             background: Rectangle {
-                radius: 14
+                radius: Theme.radiusCard
                 color: offlineSettingsButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
             }
         }
@@ -582,7 +582,7 @@ Item {
                             TapArea {
                                 role: Accessible.PageTab
                                 name: tabCell.modelData
-                                ringRadius: 16
+                                ringRadius: Theme.radiusL
                                 onTapped: tabCell.segments.selected(tabCell.index)
                             }
                         }
@@ -634,7 +634,7 @@ Item {
         AbstractButton {
             id: allDownloadsButton
             Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             objectName: "allDownloadsButton"
             text: qsTr("Ver todas las descargas en Colección")
             Keys.onReturnPressed: dsec.host.collectionDownloadsRequested()
@@ -644,10 +644,10 @@ Item {
             onClicked: dsec.host.collectionDownloadsRequested()
             leftPadding: Theme.spaceL
             rightPadding: Theme.spaceL
-            topPadding: 14
-            bottomPadding: 14
+            topPadding: Theme.gapLarge
+            bottomPadding: Theme.gapLarge
             background: Rectangle {
-                radius: 8
+                radius: Theme.radiusS
                 color: allDownloadsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
             }
             contentItem: Label {

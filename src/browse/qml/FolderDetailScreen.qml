@@ -217,11 +217,11 @@ Item {
                 id: actionRow
                 width: parent.width
                 height: 48
-                spacing: 10
+                spacing: Theme.gapMedium
                 Button {
                     id: playButton
                     Accessible.onPressAction: clicked()
-                    FocusRing { radius: 12 }
+                    FocusRing { radius: Theme.radiusM }
                     objectName: "playAllButton"
                     width: parent.width - 2 * (48 + 10)
                     height: 48
@@ -247,7 +247,7 @@ Item {
                         }
                     }
                     background: Rectangle {
-                        radius: 14
+                        radius: Theme.radiusCard
                         color: playButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
                     }
                 }
@@ -318,11 +318,11 @@ Item {
         Accessible.name: text
         Keys.onReturnPressed: square.clicked()
         Keys.onEnterPressed: square.clicked()
-        FocusRing { radius: 14 }
+        FocusRing { radius: Theme.radiusCard }
         IconTip { target: square; text: square.text; shown: square.hovered || square.activeFocus }
         contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
         background: Rectangle {
-            radius: 14
+            radius: Theme.radiusCard
             color: square.down ? Theme.white16 : Theme.white08
             border.width: 1
             border.color: square.borderColor

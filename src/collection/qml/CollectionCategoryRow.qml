@@ -27,7 +27,7 @@ ItemDelegate {
     Keys.onReturnPressed: tap()
     Keys.onEnterPressed: tap()
     Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; longPress() } }
-    FocusRing { radius: 14; anchors.margins: 0 }
+    FocusRing { radius: Theme.radiusCard; anchors.margins: 0 }
 
     height: 76
     padding: 0
@@ -67,7 +67,7 @@ ItemDelegate {
     onEntryChanged: _lookUpImage()
 
     background: Rectangle {
-        radius: 14
+        radius: Theme.radiusCard
         color: row.down ? Theme.white10 : Theme.white05
     }
 
@@ -83,7 +83,7 @@ ItemDelegate {
             Rectangle {
                 anchors.fill: parent
                 visible: row.imageAddress === ""
-                radius: 10
+                radius: Theme.radiusThumb
                 color: Theme.withAlpha(Theme.accent, 0.35)
                 MaterialIcon {
                     anchors.centerIn: parent
@@ -97,7 +97,7 @@ ItemDelegate {
                 visible: row.imageAddress !== ""
                 address: row.imageAddress
                 fit: "cover"
-                borderRadius: 10
+                borderRadius: Theme.radiusThumb
             }
             Rectangle {
                 anchors.right: parent.right
@@ -117,7 +117,7 @@ ItemDelegate {
         }
         Column {
             anchors.left: thumb.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: Theme.gapLarge
             anchors.right: chevron.left
             anchors.rightMargin: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
@@ -144,7 +144,7 @@ ItemDelegate {
         MaterialIcon {
             id: chevron
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.gapMedium
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron_right"
             color: Theme.secondaryText

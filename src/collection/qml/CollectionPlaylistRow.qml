@@ -29,7 +29,7 @@ SwipeDelegate {
     Keys.onReturnPressed: tap()
     Keys.onEnterPressed: tap()
     Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; longPress() } }
-    FocusRing { radius: 14; anchors.margins: 0 }
+    FocusRing { radius: Theme.radiusCard; anchors.margins: 0 }
 
     height: 76
     padding: 0
@@ -79,7 +79,7 @@ SwipeDelegate {
     }
 
     background: Rectangle {
-        radius: 14
+        radius: Theme.radiusCard
         color: row.down ? Theme.white10 : Theme.white05
         border.width: 0.5
         border.color: Theme.white12
@@ -88,7 +88,7 @@ SwipeDelegate {
     swipe.left: Rectangle {
         width: parent.width
         height: parent.height
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.accent
         MaterialIcon {
             anchors.left: parent.left
@@ -100,7 +100,7 @@ SwipeDelegate {
     swipe.right: Rectangle {
         width: parent.width
         height: parent.height
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.error
         MaterialIcon {
             anchors.right: parent.right
@@ -115,13 +115,13 @@ SwipeDelegate {
     readonly property Item _body: Item {
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: Theme.radiusCard
             color: Theme.background
             visible: row.swipe.position !== 0
         }
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: Theme.radiusCard
             color: Theme.white05
             border.width: 0.5
             border.color: Theme.white12
@@ -137,12 +137,12 @@ SwipeDelegate {
                 anchors.fill: parent
                 address: CollectionActions.playlistArtwork(row.entry)
                 fit: "cover"
-                borderRadius: 10
+                borderRadius: Theme.radiusThumb
             }
             Rectangle {
                 anchors.fill: parent
                 visible: row.isFavorites
-                radius: 10
+                radius: Theme.radiusThumb
                 color: Theme.accent
                 MaterialIcon {
                     anchors.centerIn: parent
@@ -154,7 +154,7 @@ SwipeDelegate {
         }
         Column {
             anchors.left: thumb.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: Theme.gapLarge
             anchors.right: chevron.left
             anchors.rightMargin: Theme.spaceS
             anchors.verticalCenter: parent.verticalCenter
@@ -181,7 +181,7 @@ SwipeDelegate {
         MaterialIcon {
             id: chevron
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.gapMedium
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron_right"
             color: Theme.secondaryText

@@ -179,8 +179,8 @@ Page {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.spaceL
                 anchors.rightMargin: Theme.spaceL
-                anchors.topMargin: 6
-                anchors.bottomMargin: 10
+                anchors.topMargin: Theme.gapSmall
+                anchors.bottomMargin: Theme.gapMedium
                 labels: [qsTr("Playlists"), qsTr("Descargas")]
                 currentIndex: page._selectedTab
                 onSelected: function(i) { page._selectedTab = i }
@@ -206,7 +206,7 @@ Page {
                 objectName: "playlistsEmpty"
                 visible: page.combinedItems.length === 0
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Theme.gapMedium
                 MaterialIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "playlist_play"
@@ -237,7 +237,7 @@ Page {
                 anchors.fill: parent
                 anchors.topMargin: Theme.spaceM
                 clip: true
-                spacing: 10
+                spacing: Theme.gapMedium
                 model: page.combinedItems
                 editMode: page._isEditMode
                 shakeValue: page._shakeValue
@@ -331,7 +331,7 @@ Page {
                 objectName: "downloadsEmpty"
                 visible: page.downloadedItems.length === 0
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Theme.gapMedium
                 MaterialIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "download_done"
@@ -364,7 +364,7 @@ Page {
                 }
                 StackLayout {
                     anchors.top: downloadsTabs.bottom
-                    anchors.topMargin: 10
+                    anchors.topMargin: Theme.gapMedium
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
@@ -413,7 +413,7 @@ Page {
         Column {
             visible: dl.records.length === 0
             anchors.centerIn: parent
-            spacing: 10
+            spacing: Theme.gapMedium
             MaterialIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: dl.emptyIcon

@@ -155,12 +155,12 @@ Page {
         y: 12
         width: page.width - 32
         height: visible ? 48 : 0
-        spacing: 10
+        spacing: Theme.gapMedium
 
         Button {
             id: playButton
             Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             objectName: "playButton"
             width: parent.width - 2 * (48 + parent.spacing)
             height: 48
@@ -186,7 +186,7 @@ Page {
                 }
             }
             background: Rectangle {
-                radius: 12
+                radius: Theme.radiusM
                 color: playButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
                 border.width: 1.5
                 border.color: Theme.accent
@@ -329,7 +329,7 @@ Page {
         Accessible.name: text
         Keys.onReturnPressed: sq.clicked()
         Keys.onEnterPressed: sq.clicked()
-        FocusRing { radius: 12 }
+        FocusRing { radius: Theme.radiusM }
         IconTip { target: sq; text: sq.text; shown: sq.hovered || sq.activeFocus }
         contentItem: Item {
             BusyIndicator {
@@ -348,7 +348,7 @@ Page {
             }
         }
         background: Rectangle {
-            radius: 12
+            radius: Theme.radiusM
             color: sq.down ? Theme.white10 : "transparent"
             border.width: 1.5
             border.color: sq.tint

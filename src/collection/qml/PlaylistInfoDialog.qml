@@ -34,7 +34,7 @@ LiquidGlassDialog {
     ]
 
     Column {
-        spacing: 14
+        spacing: Theme.gapLarge
         InfoRowDialog { width: parent.width; label: qsTr("Nombre"); value: CL.entryName(dlg.entry) }
         InfoRowDialog { width: parent.width; label: qsTr("Cantidad de ítems"); value: String(CL.entryItems(dlg.entry).length) }
         InfoRowDialog { width: parent.width; label: qsTr("Tipo"); value: dlg.typeText }

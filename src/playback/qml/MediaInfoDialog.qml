@@ -38,13 +38,13 @@ LiquidGlassDialog {
         Column {
             id: infoColumn
             width: scroller.width
-            spacing: 14
+            spacing: Theme.gapLarge
             SmartImage {
                 width: parent.width
                 height: width * 9 / 16
                 address: Platform.imageUrl(dlg.item)
                 fit: "contain"
-                borderRadius: 12
+                borderRadius: Theme.radiusM
             }
             InfoRowDialog { objectName: "titleRow"; width: parent.width; label: qsTr("Título"); value: dlg.values.title }
             InfoRowDialog { objectName: "durationRow"; width: parent.width; label: qsTr("Duración"); value: dlg.values.duration }

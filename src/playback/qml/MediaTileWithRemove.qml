@@ -48,7 +48,7 @@ SwipeDelegate {
         visible: control ? control.swipe.position < 0 : false
         width: control ? control.width : 0
         height: control ? control.height : 0
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.error
         MaterialIcon {
             anchors.right: parent.right
@@ -59,7 +59,7 @@ SwipeDelegate {
     }
     swipe.onCompleted: completeRemove()
     background: Rectangle {
-        radius: 16
+        radius: Theme.radiusL
         color: "transparent"
         border.width: row.isReorderMode ? 1.5 : 0
         border.color: Theme.accent

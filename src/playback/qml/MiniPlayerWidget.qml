@@ -49,7 +49,7 @@ Item {
         TapArea {
             objectName: "miniAudioOpen"
             name: qsTr("Abrir reproductor: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
-            ringRadius: 20
+            ringRadius: Theme.radiusXl
             onTapped: bar.openPlayer()
         }
         RowLayout {
@@ -65,7 +65,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                spacing: 2
+                spacing: Theme.spaceXxs
                 Label {
                     Layout.fillWidth: true
                     text: bar.active ? UiHelpers.safeString(bar.item.title) : ""
@@ -104,7 +104,7 @@ Item {
             }
             GlassIconButton {
                 objectName: "closeButton"
-                Layout.rightMargin: 6
+                Layout.rightMargin: Theme.gapSmall
                 iconName: "close"
                 onClicked: MediaPlayerManager.stopAudio()
             }

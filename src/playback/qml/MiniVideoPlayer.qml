@@ -74,7 +74,7 @@ Item {
         TapArea {
             objectName: "miniVideoOpen"
             name: qsTr("Abrir video: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
-            ringRadius: 20
+            ringRadius: Theme.radiusXl
             onTapped: bar.reopen()
         }
         RowLayout {
@@ -97,7 +97,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                spacing: 2
+                spacing: Theme.spaceXxs
                 Label {
                     Layout.fillWidth: true
                     text: bar.item ? UiHelpers.safeString(bar.item.title) : ""
@@ -125,7 +125,7 @@ Item {
             }
             GlassIconButton {
                 objectName: "closeButton"
-                Layout.rightMargin: 6
+                Layout.rightMargin: Theme.gapSmall
                 iconName: "close"
                 onClicked: MediaPlayerManager.stopVideo(false)
             }

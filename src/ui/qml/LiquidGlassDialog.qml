@@ -78,7 +78,7 @@ Popup {
     // and the aliases above reach ids inside the panel.
     readonly property Item _panel: LiquidGlassContainer {
         blur: 80
-        borderRadius: 24
+        borderRadius: Theme.radiusXxl
         tintOpacity: 0.85
         padding: Theme.spaceXxl
         implicitHeight: column.implicitHeight + 2 * padding
@@ -102,7 +102,7 @@ Popup {
                 RowLayout {
                     id: titleRow
                     width: parent.width
-                    spacing: 10
+                    spacing: Theme.gapMedium
                 }
                 Label {
                     id: titleLabel
