@@ -218,38 +218,17 @@ Item {
                 width: parent.width
                 height: 48
                 spacing: Theme.gapMedium
-                Button {
-                    id: playButton
-                    Accessible.onPressAction: clicked()
-                    FocusRing { radius: Theme.radiusM }
+                ActionButton {
                     objectName: "playAllButton"
+                    iconName: "play_arrow"
+                    iconSize: 24
+                    labelSize: Theme.fontLabel
+                    alignment: Qt.AlignLeft
+                    leftPadding: Theme.spaceS
                     width: parent.width - 2 * (48 + 10)
                     height: 48
-                    // The style's insets would make it shorter than the square buttons beside it.
-                    topInset: 0
-                    bottomInset: 0
                     text: qsTr("Reproducir")
-                    Keys.onReturnPressed: head.host.playAllRequested(false)
-                    Keys.onEnterPressed: head.host.playAllRequested(false)
                     onClicked: head.host.playAllRequested(false)
-                    contentItem: Row {
-                        spacing: Theme.spaceS
-                        anchors.centerIn: parent
-                        MaterialIcon { name: "play_arrow"; size: 24; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Reproducir")
-                            textFormat: Text.PlainText
-                            color: Theme.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontLabel
-                            font.bold: true
-                        }
-                    }
-                    background: Rectangle {
-                        radius: Theme.radiusCard
-                        color: playButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
-                    }
                 }
                 SquareButton {
                     objectName: "shuffleButton"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Brelta.Ui
 import "CollectionLogic.js" as CL
 
@@ -12,26 +11,12 @@ LiquidGlassDialog {
     readonly property string typeText: CL.playlistType(entry)
 
     destroyOnClose: true
-    // Its name for screen readers (the heading below is drawn by titleContent).
+    // Its name for screen readers and the heading beside its icon.
     title: qsTr("Información")
     accessibleDescription: CL.entryName(entry)
 
-    titleContent: [
-        MaterialIcon {
-            name: CL.isFavorites(dlg.entry) ? "favorite" : "playlist_play"
-            color: Theme.accent
-            size: 24
-        },
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Información")
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
-    ]
+    titleIcon: CL.isFavorites(dlg.entry) ? "favorite" : "playlist_play"
+    titleIconSize: 24
 
     Column {
         spacing: Theme.gapLarge

@@ -108,19 +108,13 @@ SwipeDelegate {
 
     // The swipe's sides are built from components, out of reach of the tile's id: they find the
     // tile as their parent, and the download state is set on them from here.
-    swipe.left: Rectangle {
+    swipe.left: SwipeSide {
         readonly property T.SwipeDelegate control: parent as T.SwipeDelegate
         visible: control ? control.swipe.position > 0 : false
         width: control ? control.width : 0
         height: control ? control.height : 0
-        radius: Theme.radiusCard
         color: Theme.accent
-        MaterialIcon {
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spaceXxl
-            anchors.verticalCenter: parent.verticalCenter
-            name: "playlist_add"
-        }
+        iconName: "playlist_add"
     }
     swipe.right: Rectangle {
         id: downloadSide
