@@ -66,6 +66,9 @@ Item {
             if (d.borderColor !== undefined)
                 verify(Qt.colorEqual(bg.border.color, d.borderColor), "border " + bg.border.color)
             compare(bg.radius, Theme.radiusCard)
+            button.cornerRadius = Theme.radiusM
+            compare(bg.radius, Theme.radiusM)
+            button.cornerRadius = Theme.radiusCard
             verify(Qt.colorEqual(icon().color, d.foreground), "icon " + icon().color)
             verify(Qt.colorEqual(label().color, d.foreground), "label " + label().color)
             mousePress(button, 30, 25)

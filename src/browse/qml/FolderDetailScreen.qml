@@ -230,18 +230,18 @@ Item {
                     text: qsTr("Reproducir")
                     onClicked: head.host.playAllRequested(false)
                 }
-                SquareButton {
+                SquareIconButton {
                     objectName: "shuffleButton"
                     iconName: "shuffle"
                     text: qsTr("Reproducir en aleatorio")
                     onClicked: head.host.playAllRequested(true)
                 }
-                SquareButton {
+                SquareIconButton {
                     objectName: "downloadAllButton"
                     readonly property bool downloading: head.host ? head.host.downloading : false
                     iconName: downloading ? "close" : "download"
                     text: downloading ? qsTr("Cancelar descargas") : qsTr("Descargar todo")
-                    iconColor: downloading ? Theme.error : Theme.text
+                    tint: downloading ? Theme.error : Theme.text
                     borderColor: downloading ? Theme.error : Theme.white12
                     onClicked: head.host.downloadAllRequested()
                 }
@@ -283,28 +283,5 @@ Item {
         lookupArtwork: !page.isAudio
         bottomSpace: page.bottomSpace - 20
         topMargin: appBar.height + 20
-    }
-
-
-    component SquareButton: AbstractButton {
-        id: square
-        Accessible.onPressAction: clicked()
-        property string iconName: ""
-        property color iconColor: Theme.text
-        property color borderColor: Theme.white12
-        width: 48
-        height: 48
-        Accessible.name: text
-        Keys.onReturnPressed: square.clicked()
-        Keys.onEnterPressed: square.clicked()
-        FocusRing { radius: Theme.radiusCard }
-        IconTip { target: square; text: square.text; shown: square.hovered || square.activeFocus }
-        contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
-        background: Rectangle {
-            radius: Theme.radiusCard
-            color: square.down ? Theme.white16 : Theme.white08
-            border.width: 1
-            border.color: square.borderColor
-        }
     }
 }

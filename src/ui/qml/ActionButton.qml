@@ -14,6 +14,7 @@ AbstractButton {
     property string iconName: ""
     property int iconSize: 20
     property int labelSize: Theme.fontItem
+    property real cornerRadius: Theme.radiusCard
     // Icon and label in the middle, or from the left after leftPadding (Qt.AlignLeft).
     property int alignment: Qt.AlignHCenter
     // The icon's and the label's colour.
@@ -52,7 +53,7 @@ AbstractButton {
         }
     }
     background: Rectangle {
-        radius: Theme.radiusCard
+        radius: button.cornerRadius
         color: {
             switch (button.look) {
             case ActionButton.Outlined:
