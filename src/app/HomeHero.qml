@@ -84,7 +84,7 @@ Item {
                 Row {
                     id: playRow
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: Theme.gapSmall
                     MaterialIcon { name: "play_arrow"; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                     Label {
                         text: AppTranslations.tr("play", hero.lang)

@@ -79,7 +79,7 @@ Item {
                     visible: cell.editMode
                     anchors.top: parent.top
                     anchors.left: parent.left
-                    anchors.margins: 6
+                    anchors.margins: Theme.gapSmall
                     width: 30
                     height: 30
                     radius: 15

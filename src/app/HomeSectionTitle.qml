@@ -13,8 +13,8 @@ Item {
         id: row
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
-        Rectangle { width: 4; height: 20; radius: 2; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+        spacing: Theme.gapMedium
+        Rectangle { width: 4; height: 20; radius: Theme.radiusXs; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
         Label {
             text: title.text
             textFormat: Text.PlainText

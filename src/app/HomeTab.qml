@@ -224,7 +224,7 @@ Item {
     SettingsButton {
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 6
+        anchors.topMargin: Theme.gapSmall
         anchors.rightMargin: Theme.spaceXs + 6
         backdrop: true
     }
@@ -393,14 +393,11 @@ Item {
         property HomeLayoutHost host: null
         topPadding: Theme.spaceXxl
         spacing: Theme.spaceM
-        AbstractButton {
-            id: termsButton
-            Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+        ActionButton {
             objectName: "termsButton"
+            look: ActionButton.Outlined
+            iconName: "description"
             text: qsTr("Términos y Condiciones")
-            Keys.onReturnPressed: buttons.host.termsRequested()
-            Keys.onEnterPressed: buttons.host.termsRequested()
             // The background sits 6 above and below, as on the toolkit's own buttons.
             topInset: 6
             bottomInset: 6
@@ -408,51 +405,18 @@ Item {
             width: parent.width - 32
             height: 50
             onClicked: buttons.host.termsRequested()
-            contentItem: Item {
-                Row {
-                    anchors.centerIn: parent
-                    spacing: Theme.spaceS
-                    MaterialIcon { name: "description"; color: Theme.accent; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { textFormat: Text.PlainText; text: qsTr("Términos y Condiciones"); color: Theme.accent; font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-                }
-            }
-            background: Rectangle {
-                radius: 14
-                color: termsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
-                border.width: 1.5
-                border.color: Theme.accent
-            }
         }
-        AbstractButton {
-            id: settingsButton
-            Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+        ActionButton {
             objectName: "settingsButton"
+            look: ActionButton.Quiet
+            iconName: "settings"
             text: qsTr("Configuración")
-            Keys.onReturnPressed: buttons.host.settingsRequested()
-            Keys.onEnterPressed: buttons.host.settingsRequested()
             topInset: 6
             bottomInset: 6
             x: 16
             width: parent.width - 32
             height: 50
             onClicked: buttons.host.settingsRequested()
-            contentItem: Item {
-                Row {
-                    anchors.centerIn: parent
-                    spacing: Theme.spaceS
-                    MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { textFormat: Text.PlainText; text: qsTr("Configuración"); color: Theme.text; font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-                }
-            }
-            background: Rectangle {
-                radius: 14
-                color: settingsButton.down ? Theme.white14 : Theme.white07
-                border.width: 0.5
-                border.color: Theme.white12
-            }
         }
     }
 
@@ -460,14 +424,10 @@ Item {
         id: settingsBox
         property HomeLayoutHost host: null
         height: 74
-        AbstractButton {
-            id: offlineSettingsButton
-            Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+        ActionButton {
             objectName: "offlineSettingsButton"
+            iconName: "settings"
             text: qsTr("Ir a Configuración")
-            Keys.onReturnPressed: settingsBox.host.settingsRequested()
-            Keys.onEnterPressed: settingsBox.host.settingsRequested()
             topInset: 6
             bottomInset: 6
             x: 16
@@ -475,19 +435,6 @@ Item {
             width: parent.width - 32
             height: 50
             onClicked: settingsBox.host.settingsRequested()
-            contentItem: Item {
-                Row {
-                    anchors.centerIn: parent
-                    spacing: Theme.spaceS
-                    MaterialIcon { name: "settings"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Label { textFormat: Text.PlainText; text: qsTr("Ir a Configuración"); color: Theme.text; font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontItem; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-                }
-            }
-            background: Rectangle {
-                radius: 14
-                color: offlineSettingsButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
-            }
         }
     }
 
@@ -535,59 +482,19 @@ Item {
             visible: dsec.downloads.length > 0
             width: parent.width
             height: 56
-            Rectangle {
-                id: tabsPill
+            PillSwitch {
                 x: 16
                 y: 6
                 width: parent.width - 32
                 height: 44
-                radius: 22
-                color: Theme.white06
-                Rectangle {
-                    width: (tabsPill.width - 8) / 2
-                    height: tabsPill.height - 8
-                    y: 4
-                    x: 4 + dsec.shownTab * width
-                    radius: height / 2
-                    color: Theme.accent
-                    Behavior on x { NumberAnimation { duration: 200 } }
-                }
-                PillSegments {
-                    x: 4
-                    y: 4
-                    currentIndex: dsec.shownTab
-                    segmentWidth: (tabsPill.width - 8) / 2
-                    segmentHeight: tabsPill.height - 8
-                    onSelected: function(index) { dsec.host.downloadsTab = index }
-                    Repeater {
-                        model: [qsTr("Audio (%1)").arg(dsec.split.audio.length), qsTr("Video (%1)").arg(dsec.split.video.length)]
-                        delegate: Item {
-                            id: tabCell
-                            required property string modelData
-                            required property int index
-                            readonly property PillSegments segments: parent as PillSegments
-                            readonly property bool current: segments !== null && index === segments.currentIndex
-                            width: segments ? segments.segmentWidth : 0
-                            height: segments ? segments.segmentHeight : 0
-                            Label {
-                                objectName: "downloadsTabLabel" + tabCell.index
-                                anchors.centerIn: parent
-                                text: tabCell.modelData
-                                textFormat: Text.PlainText
-                                color: tabCell.current ? Theme.text : Theme.secondaryText
-                                font.bold: tabCell.current
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                            }
-                            TapArea {
-                                role: Accessible.PageTab
-                                name: tabCell.modelData
-                                ringRadius: 16
-                                onTapped: tabCell.segments.selected(tabCell.index)
-                            }
-                        }
-                    }
-                }
+                border.width: 0
+                segmentRadius: Theme.radiusL
+                thumbEasing: Easing.Linear
+                fadeLabels: false
+                labelObjectName: "downloadsTabLabel"
+                labels: [qsTr("Audio (%1)").arg(dsec.split.audio.length), qsTr("Video (%1)").arg(dsec.split.video.length)]
+                currentIndex: dsec.shownTab
+                onSelected: function(index) { dsec.host.downloadsTab = index }
             }
         }
         Item {
@@ -634,7 +541,7 @@ Item {
         AbstractButton {
             id: allDownloadsButton
             Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             objectName: "allDownloadsButton"
             text: qsTr("Ver todas las descargas en Colección")
             Keys.onReturnPressed: dsec.host.collectionDownloadsRequested()
@@ -644,10 +551,10 @@ Item {
             onClicked: dsec.host.collectionDownloadsRequested()
             leftPadding: Theme.spaceL
             rightPadding: Theme.spaceL
-            topPadding: 14
-            bottomPadding: 14
+            topPadding: Theme.gapLarge
+            bottomPadding: Theme.gapLarge
             background: Rectangle {
-                radius: 8
+                radius: Theme.radiusS
                 color: allDownloadsButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
             }
             contentItem: Label {

@@ -56,7 +56,7 @@ Popup {
             termsButton: termsDialogButton
             blur: 40
             tintOpacity: 0.95
-            borderRadius: 24
+            borderRadius: Theme.radiusXxl
             padding: Theme.spaceXxl
             // Announced by its heading; on the panel, as a popup is no item.
             Accessible.role: Accessible.Dialog
@@ -71,7 +71,7 @@ Popup {
                 Row {
                     id: heading
                     width: parent.width
-                    spacing: 10
+                    spacing: Theme.gapMedium
                     MaterialIcon { name: "warning"; size: 28; color: Theme.warning }
                     Text {
                         id: headingText

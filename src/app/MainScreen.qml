@@ -585,7 +585,7 @@ FocusScope {
         Keys.onSpacePressed: navItem.tapped()
         Keys.onReturnPressed: navItem.tapped()
         Keys.onEnterPressed: navItem.tapped()
-        FocusRing { radius: 20; anchors.margins: 6 }
+        FocusRing { radius: Theme.radiusXl; anchors.margins: Theme.gapSmall }
         // Unselected, the tab shows its icon alone: its name comes as a tip.
         IconTip { target: navItem; text: navItem.label; shown: !navItem.selected && (navMouse.containsMouse || navItem.activeFocus) }
 
@@ -593,7 +593,7 @@ FocusScope {
             id: pill
             anchors.centerIn: parent
             height: 40
-            radius: 20
+            radius: Theme.radiusXl
             width: navItem.selected ? Math.min(navItem.width - 6, pillRow.implicitWidth + 28) : 48
             color: navItem.selected ? Theme.withAlpha(Theme.accent, 0.22)
                  : navMouse.containsMouse ? Theme.white08 : "transparent"

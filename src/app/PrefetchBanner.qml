@@ -14,7 +14,7 @@ Rectangle {
     readonly property alias percentLabel: percentLabel
 
     implicitHeight: bannerColumn.implicitHeight + 24
-    radius: 14
+    radius: Theme.radiusCard
     color: Theme.accent
 
     Column {
@@ -22,7 +22,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.margins: 14
+        anchors.margins: Theme.gapLarge
         spacing: Theme.spaceS
 
         Row {

@@ -77,7 +77,7 @@ Item {
             anchors.top: parent.top
             anchors.bottom: labels.top
             anchors.bottomMargin: Theme.spaceS
-            radius: 14
+            radius: Theme.radiusCard
             color: Theme.panel
 
             SmartImage {
@@ -111,7 +111,7 @@ Item {
                 anchors.margins: Theme.spaceS
                 width: 28
                 height: 28
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.black55
                 MaterialIcon {
                     anchors.centerIn: parent
@@ -127,7 +127,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: 2
+            spacing: Theme.spaceXxs
             Text {
                 width: parent.width
                 text: card.name

@@ -95,7 +95,7 @@ Item {
     Rectangle {
         id: frame
         anchors.fill: parent
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.panel
         border.width: card.pinned ? 1.5 : 0
         border.color: Theme.warning

@@ -35,7 +35,7 @@ Item {
         objectName: "noConnection"
         anchors.centerIn: parent
         visible: gridRoot.isEmpty
-        spacing: 14
+        spacing: Theme.gapLarge
         MaterialIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "wifi_off"
@@ -76,7 +76,7 @@ Item {
         visible: !gridRoot.loading && !gridRoot.isEmpty
         model: gridRoot.loading ? [] : (gridRoot.categories || [])
         leftMargin: Theme.spaceXl
-        rightMargin: 20 - spacing
+        rightMargin: Theme.spaceXl - spacing
         topMargin: gridRoot.topMargin
         bottomMargin: gridRoot.bottomSpace + 20 - spacing
         cacheBuffer: 500

@@ -217,52 +217,31 @@ Item {
                 id: actionRow
                 width: parent.width
                 height: 48
-                spacing: 10
-                Button {
-                    id: playButton
-                    Accessible.onPressAction: clicked()
-                    FocusRing { radius: 12 }
+                spacing: Theme.gapMedium
+                ActionButton {
                     objectName: "playAllButton"
+                    iconName: "play_arrow"
+                    iconSize: 24
+                    labelSize: Theme.fontLabel
+                    alignment: Qt.AlignLeft
+                    leftPadding: Theme.spaceS
                     width: parent.width - 2 * (48 + 10)
                     height: 48
-                    // The style's insets would make it shorter than the square buttons beside it.
-                    topInset: 0
-                    bottomInset: 0
                     text: qsTr("Reproducir")
-                    Keys.onReturnPressed: head.host.playAllRequested(false)
-                    Keys.onEnterPressed: head.host.playAllRequested(false)
                     onClicked: head.host.playAllRequested(false)
-                    contentItem: Row {
-                        spacing: Theme.spaceS
-                        anchors.centerIn: parent
-                        MaterialIcon { name: "play_arrow"; size: 24; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Reproducir")
-                            textFormat: Text.PlainText
-                            color: Theme.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontLabel
-                            font.bold: true
-                        }
-                    }
-                    background: Rectangle {
-                        radius: 14
-                        color: playButton.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
-                    }
                 }
-                SquareButton {
+                SquareIconButton {
                     objectName: "shuffleButton"
                     iconName: "shuffle"
                     text: qsTr("Reproducir en aleatorio")
                     onClicked: head.host.playAllRequested(true)
                 }
-                SquareButton {
+                SquareIconButton {
                     objectName: "downloadAllButton"
                     readonly property bool downloading: head.host ? head.host.downloading : false
                     iconName: downloading ? "close" : "download"
                     text: downloading ? qsTr("Cancelar descargas") : qsTr("Descargar todo")
-                    iconColor: downloading ? Theme.error : Theme.text
+                    tint: downloading ? Theme.error : Theme.text
                     borderColor: downloading ? Theme.error : Theme.white12
                     onClicked: head.host.downloadAllRequested()
                 }
@@ -304,28 +283,5 @@ Item {
         lookupArtwork: !page.isAudio
         bottomSpace: page.bottomSpace - 20
         topMargin: appBar.height + 20
-    }
-
-
-    component SquareButton: AbstractButton {
-        id: square
-        Accessible.onPressAction: clicked()
-        property string iconName: ""
-        property color iconColor: Theme.text
-        property color borderColor: Theme.white12
-        width: 48
-        height: 48
-        Accessible.name: text
-        Keys.onReturnPressed: square.clicked()
-        Keys.onEnterPressed: square.clicked()
-        FocusRing { radius: 14 }
-        IconTip { target: square; text: square.text; shown: square.hovered || square.activeFocus }
-        contentItem: MaterialIcon { name: square.iconName; size: 24; color: square.iconColor }
-        background: Rectangle {
-            radius: 14
-            color: square.down ? Theme.white16 : Theme.white08
-            border.width: 1
-            border.color: square.borderColor
-        }
     }
 }

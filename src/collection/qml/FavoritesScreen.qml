@@ -182,8 +182,8 @@ Page {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.spaceL
                 anchors.rightMargin: Theme.spaceL
-                anchors.topMargin: 6
-                anchors.bottomMargin: 10
+                anchors.topMargin: Theme.gapSmall
+                anchors.bottomMargin: Theme.gapMedium
                 labels: [qsTr("Playlists"), qsTr("Descargas")]
                 currentIndex: page._selectedTab
                 onSelected: function(i) { page._selectedTab = i }
@@ -209,7 +209,7 @@ Page {
                 objectName: "playlistsEmpty"
                 visible: page.combinedItems.length === 0
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Theme.gapMedium
                 MaterialIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "playlist_play"
@@ -240,7 +240,7 @@ Page {
                 anchors.fill: parent
                 anchors.topMargin: Theme.spaceM
                 clip: true
-                spacing: 10
+                spacing: Theme.gapMedium
                 model: page.combinedItems
                 editMode: page._isEditMode
                 shakeValue: page._shakeValue
@@ -334,7 +334,7 @@ Page {
                 objectName: "downloadsEmpty"
                 visible: page.downloadedItems.length === 0
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: Theme.gapMedium
                 MaterialIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "download_done"
@@ -367,7 +367,7 @@ Page {
                 }
                 StackLayout {
                     anchors.top: downloadsTabs.bottom
-                    anchors.topMargin: 10
+                    anchors.topMargin: Theme.gapMedium
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
@@ -424,7 +424,7 @@ Page {
         Column {
             visible: dl.records.length === 0
             anchors.centerIn: parent
-            spacing: 10
+            spacing: Theme.gapMedium
             MaterialIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: dl.emptyIcon
@@ -500,66 +500,6 @@ Page {
                             readonly property MediaTileLoader host: parent as MediaTileLoader
                             media: host ? host.media : ({})
                         }
-                    }
-                }
-            }
-        }
-    }
-
-    // A rounded pill with equal halves; the selected half is filled with the accent colour.
-    component PillSwitch: Rectangle {
-        id: pill
-        property var labels: []
-        property int currentIndex: 0
-        signal selected(int index)
-        radius: height / 2
-        color: Theme.white06
-        border.width: 0.5
-        border.color: Theme.white10
-
-        Rectangle {
-            width: (pill.width - 8) / Math.max(1, pill.labels.length)
-            height: pill.height - 8
-            y: 4
-            x: 4 + pill.currentIndex * width
-            radius: height / 2
-            color: Theme.accent
-            Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-        }
-        PillSegments {
-            x: 4
-            y: 4
-            currentIndex: pill.currentIndex
-            segmentWidth: (pill.width - 8) / Math.max(1, pill.labels.length)
-            segmentHeight: pill.height - 8
-            onSelected: function(index) { pill.selected(index) }
-            Repeater {
-                model: pill.labels
-                delegate: Item {
-                    id: segment
-                    required property string modelData
-                    required property int index
-                    readonly property PillSegments segments: parent as PillSegments
-                    readonly property bool current: segments !== null && index === segments.currentIndex
-                    width: segments ? segments.segmentWidth : 0
-                    height: segments ? segments.segmentHeight : 0
-                    Label {
-                        anchors.centerIn: parent
-                        text: segment.modelData
-                        textFormat: Text.PlainText
-                        color: segment.current ? Theme.text : Theme.secondaryText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        font.bold: segment.current
-                        Behavior on color { ColorAnimation { duration: 200 } }
-                    }
-                    TapArea {
-                        role: Accessible.PageTab
-                        name: segment.modelData
-                        ringRadius: height / 2
-                        Accessible.selectable: true
-                        Accessible.selected: segment.current
-                        onTapped: segment.segments.selected(segment.index)
                     }
                 }
             }

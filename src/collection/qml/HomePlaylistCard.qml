@@ -37,7 +37,7 @@ Item {
     Rectangle {
         id: box
         anchors.fill: parent
-        radius: 14
+        radius: Theme.radiusCard
         color: Theme.surface
         border.width: 0.5
         border.color: Theme.white10
@@ -83,8 +83,8 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            padding: 10
-            spacing: 2
+            padding: Theme.gapMedium
+            spacing: Theme.spaceXxs
             Label {
                 width: parent.width - 20
                 text: CL.entryName(card.entry)

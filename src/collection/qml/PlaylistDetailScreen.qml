@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import BreltaCore
 import Brelta.Ui
 import Brelta.Playback
@@ -155,52 +154,33 @@ Page {
         y: 12
         width: page.width - 32
         height: visible ? 48 : 0
-        spacing: 10
+        spacing: Theme.gapMedium
 
-        Button {
-            id: playButton
-            Accessible.onPressAction: clicked()
-            FocusRing { radius: 12 }
+        ActionButton {
             objectName: "playButton"
+            look: ActionButton.Outlined
+            iconName: "play_arrow"
+            iconSize: 24
+            cornerRadius: Theme.radiusM
+            // The background sits 6 above and below, as on the toolkit's own buttons.
+            topInset: 6
+            bottomInset: 6
             width: parent.width - 2 * (48 + parent.spacing)
             height: 48
-            flat: true
             text: qsTr("Reproducir")
-            Keys.onReturnPressed: page._playAll(false)
-            Keys.onEnterPressed: page._playAll(false)
             onClicked: page._playAll(false)
-            contentItem: Item {
-                Row {
-                    spacing: Theme.spaceS
-                    anchors.centerIn: parent
-                    MaterialIcon { name: "play_arrow"; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                    Label {
-                        text: qsTr("Reproducir")
-                        textFormat: Text.PlainText
-                        color: Theme.accent
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontItem
-                        font.bold: true
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-            background: Rectangle {
-                radius: 12
-                color: playButton.down ? Theme.withAlpha(Theme.accent, 0.2) : "transparent"
-                border.width: 1.5
-                border.color: Theme.accent
-            }
         }
-        OutlinedSquareButton {
+        SquareIconButton {
             objectName: "shuffleButton"
+            look: SquareIconButton.Outlined
             iconName: "shuffle"
             text: qsTr("Reproducir en aleatorio")
             tint: Theme.accent
             onClicked: page._playAll(true)
         }
-        OutlinedSquareButton {
+        SquareIconButton {
             objectName: "downloadButton"
+            look: SquareIconButton.Outlined
             iconName: page._isDownloading ? "close" : "download"
             tint: page._isDownloading ? Theme.error : Theme.white70
             busy: page._isDownloading
@@ -315,43 +295,6 @@ Page {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLabel
             wrapMode: Text.Wrap
-        }
-    }
-
-    component OutlinedSquareButton: AbstractButton {
-        id: sq
-        Accessible.onPressAction: clicked()
-        property string iconName: ""
-        property color tint: Theme.accent
-        property bool busy: false
-        width: 48
-        height: 48
-        Accessible.name: text
-        Keys.onReturnPressed: sq.clicked()
-        Keys.onEnterPressed: sq.clicked()
-        FocusRing { radius: 12 }
-        IconTip { target: sq; text: sq.text; shown: sq.hovered || sq.activeFocus }
-        contentItem: Item {
-            BusyIndicator {
-                anchors.centerIn: parent
-                visible: sq.busy
-                running: sq.busy
-                width: 40
-                height: 40
-                Material.accent: sq.tint
-            }
-            MaterialIcon {
-                anchors.centerIn: parent
-                name: sq.iconName
-                color: sq.tint
-                size: sq.busy ? 18 : 24
-            }
-        }
-        background: Rectangle {
-            radius: 12
-            color: sq.down ? Theme.white10 : "transparent"
-            border.width: 1.5
-            border.color: sq.tint
         }
     }
 }

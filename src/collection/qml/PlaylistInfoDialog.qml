@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Brelta.Ui
 
 // Name, number of items and kind of one playlist entry.
@@ -14,29 +13,15 @@ LiquidGlassDialog {
     property string typeText: ""
 
     destroyOnClose: true
-    // Its name for screen readers (the heading below is drawn by titleContent).
+    // Its name for screen readers and the heading beside its icon.
     title: qsTr("Información")
     accessibleDescription: playlistName
 
-    titleContent: [
-        MaterialIcon {
-            name: dlg.isFavorites ? "favorite" : "playlist_play"
-            color: Theme.accent
-            size: 24
-        },
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Información")
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
-    ]
+    titleIcon: dlg.isFavorites ? "favorite" : "playlist_play"
+    titleIconSize: 24
 
     Column {
-        spacing: 14
+        spacing: Theme.gapLarge
         InfoRowDialog { width: parent.width; label: qsTr("Nombre"); value: dlg.playlistName }
         InfoRowDialog { width: parent.width; label: qsTr("Cantidad de ítems"); value: String(dlg.itemCount) }
         InfoRowDialog { width: parent.width; label: qsTr("Tipo"); value: dlg.typeText }

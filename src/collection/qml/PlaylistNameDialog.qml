@@ -73,7 +73,7 @@ LiquidGlassDialog {
                 Rectangle {
                     visible: dlg.homeForm
                     anchors.fill: parent
-                    radius: 8
+                    radius: Theme.radiusS
                     color: "transparent"
                     border.width: field.activeFocus ? 2 : 1
                     border.color: field.activeFocus ? Theme.accent : Theme.white30

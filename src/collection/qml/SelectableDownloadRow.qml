@@ -10,7 +10,7 @@ import "CollectionLogic.js" as CL
 ItemDelegate {
     id: row
     Accessible.onPressAction: clicked()
-    FocusRing { radius: 12 }
+    FocusRing { radius: Theme.radiusM }
     focusPolicy: Qt.StrongFocus
 
     // The download (for its artwork), and what the row shows of it: its list's roles.
@@ -35,7 +35,7 @@ ItemDelegate {
     Keys.onEnterPressed: toggled(recordId)
 
     background: Rectangle {
-        radius: 14
+        radius: Theme.radiusCard
         color: row.selected ? Theme.withAlpha(Theme.accent, 0.22) : Theme.white05
         border.width: row.selected ? 1.5 : 0.5
         border.color: row.selected ? Theme.accent : Theme.white12
@@ -68,7 +68,7 @@ ItemDelegate {
             height: 56
             address: CollectionActions.imageUrl(row.record)
             fit: row.isAudio ? "cover" : "contain"
-            borderRadius: 8
+            borderRadius: Theme.radiusS
         }
         Column {
             anchors.left: art.right

@@ -50,10 +50,10 @@ LiquidGlassDialog {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             Keys.onDownPressed: if (list.count > 0) list.forceActiveFocus(Qt.TabFocusReason)
-            FocusRing { radius: 12 }
+            FocusRing { radius: Theme.radiusM }
             onClicked: dlg.startNaming()
             contentItem: Row {
-                spacing: 14
+                spacing: Theme.gapLarge
                 MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "add"; color: Theme.accent }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
@@ -65,7 +65,7 @@ LiquidGlassDialog {
                 }
             }
             background: Rectangle {
-                radius: 10
+                radius: Theme.radiusThumb
                 color: newRow.down ? Theme.white10 : newRow.hovered ? Theme.white05 : "transparent"
             }
         }
@@ -105,7 +105,7 @@ LiquidGlassDialog {
                 Accessible.onPressAction: clicked()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                FocusRing { radius: 12 }
+                FocusRing { radius: Theme.radiusM }
                 focusPolicy: Qt.StrongFocus
                 required property var modelData
                 required property int index
@@ -123,7 +123,7 @@ LiquidGlassDialog {
                     MediaActions.togglePlaylistRow(dlg.host, dlg.item, row)
                 }
                 contentItem: Row {
-                    spacing: 14
+                    spacing: Theme.gapLarge
                     MaterialIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: playlistRow.modelData.isDefault ? "favorite" : "playlist_play"
@@ -147,7 +147,7 @@ LiquidGlassDialog {
                     }
                 }
                 background: Rectangle {
-                    radius: 10
+                    radius: Theme.radiusThumb
                     color: playlistRow.down ? Theme.white10 : playlistRow.hovered ? Theme.white05 : "transparent"
                 }
             }

@@ -23,7 +23,7 @@ MediaSwipeTile {
             Layout.preferredHeight: 56
             address: tile.imageUrl
             fit: "cover"
-            borderRadius: 8
+            borderRadius: Theme.radiusS
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -137,7 +137,7 @@ Page {
         property real side: 200
         width: side
         height: side
-        radius: 20
+        radius: Theme.radiusXl
         color: Theme.panel
         // The accent glow around the cover.
         Rectangle {
@@ -152,7 +152,7 @@ Page {
             anchors.fill: parent
             address: coverBox.host ? Platform.imageUrl(coverBox.host.item) : ""
             fit: "cover"
-            borderRadius: 20
+            borderRadius: Theme.radiusXl
         }
     }
 
@@ -161,7 +161,7 @@ Page {
         property AudioPageLayoutHost host: null
         property int lines: 2
         readonly property var item: host ? host.item : null
-        spacing: 6
+        spacing: Theme.gapSmall
         Label {
             width: parent.width
             text: UiHelpers.safeString(titleBox.item ? titleBox.item.title : "")
@@ -228,7 +228,7 @@ Page {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 14
+            spacing: Theme.gapLarge
             GlassIconButton {
                 objectName: "shuffleButton"
                 anchors.verticalCenter: parent.verticalCenter

@@ -8,21 +8,10 @@ import Brelta.Ui
 LiquidGlassDialog {
     id: dlg
     objectName: "shortcutsDialog"
-    // Its name for screen readers (the heading below is drawn by titleContent).
+    // Its name for screen readers and the heading beside its icon.
     title: qsTr("Atajos de teclado")
 
-    titleContent: [
-        MaterialIcon { name: "keyboard"; color: Theme.accent; size: 26 },
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Atajos de teclado")
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
-    ]
+    titleIcon: "keyboard"
 
     Flickable {
         id: scroller

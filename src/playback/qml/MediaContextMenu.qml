@@ -82,12 +82,12 @@ GlassMenu {
             height: 44
             address: Platform.imageUrl(menu.item)
             fit: "contain"
-            borderRadius: 8
+            borderRadius: Theme.radiusS
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: menu.availableWidth - 44 - Theme.spaceM - 2 * Theme.spaceL
-            spacing: 2
+            spacing: Theme.spaceXxs
             Label {
                 width: parent.width
                 text: UiHelpers.safeString(menu.item.title)

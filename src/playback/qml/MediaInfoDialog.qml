@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import BreltaCore
 import Brelta.Ui
 
@@ -10,22 +9,11 @@ LiquidGlassDialog {
     property var item: ({})
     property bool isVideo: false
     readonly property var values: MediaActions.infoValues(item, isVideo)
-    // Its name for screen readers (the heading below is drawn by titleContent), and which item.
+    // Its name for screen readers and the heading beside its icon; the description says which item.
     title: qsTr("Información")
     accessibleDescription: values.title
 
-    titleContent: [
-        MaterialIcon { name: dlg.isVideo ? "video_library" : "audiotrack"; color: Theme.accent; size: 26 },
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Información")
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
-    ]
+    titleIcon: dlg.isVideo ? "video_library" : "audiotrack"
 
     Flickable {
         id: scroller
@@ -38,13 +26,13 @@ LiquidGlassDialog {
         Column {
             id: infoColumn
             width: scroller.width
-            spacing: 14
+            spacing: Theme.gapLarge
             SmartImage {
                 width: parent.width
                 height: width * 9 / 16
                 address: Platform.imageUrl(dlg.item)
                 fit: "contain"
-                borderRadius: 12
+                borderRadius: Theme.radiusM
             }
             InfoRowDialog { objectName: "titleRow"; width: parent.width; label: qsTr("Título"); value: dlg.values.title }
             InfoRowDialog { objectName: "durationRow"; width: parent.width; label: qsTr("Duración"); value: dlg.values.duration }

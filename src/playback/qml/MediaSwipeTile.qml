@@ -82,7 +82,7 @@ SwipeDelegate {
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()
     Keys.onPressed: (event) => { if (UiHelpers.isMenuKey(event)) { event.accepted = true; tile.pressMore() } }
-    FocusRing { radius: 14; anchors.margins: 0 }
+    FocusRing { radius: Theme.radiusCard; anchors.margins: 0 }
 
     padding: Theme.spaceS
     swipe.enabled: swipeEnabled
@@ -95,7 +95,7 @@ SwipeDelegate {
     }
 
     background: Rectangle {
-        radius: 14
+        radius: Theme.radiusCard
         color: tile.down ? Theme.withAlpha(Theme.panel, 0.95)
              : tile.hovered ? Theme.withAlpha(Theme.panel, 0.85) : Theme.withAlpha(Theme.surface, 0.85)
         border.width: 0.5
@@ -108,19 +108,13 @@ SwipeDelegate {
 
     // The swipe's sides are built from components, out of reach of the tile's id: they find the
     // tile as their parent, and the download state is set on them from here.
-    swipe.left: Rectangle {
+    swipe.left: SwipeSide {
         readonly property T.SwipeDelegate control: parent as T.SwipeDelegate
         visible: control ? control.swipe.position > 0 : false
         width: control ? control.width : 0
         height: control ? control.height : 0
-        radius: 14
         color: Theme.accent
-        MaterialIcon {
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spaceXxl
-            anchors.verticalCenter: parent.verticalCenter
-            name: "playlist_add"
-        }
+        iconName: "playlist_add"
     }
     swipe.right: Rectangle {
         id: downloadSide
@@ -131,7 +125,7 @@ SwipeDelegate {
         width: control ? control.width : 0
         height: control ? control.height : 0
         x: (control ? control.width : 0) - width
-        radius: 14
+        radius: Theme.radiusCard
         color: downloaded ? Theme.error : Theme.download
         BusyIndicator {
             anchors.right: parent.right

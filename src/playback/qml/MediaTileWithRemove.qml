@@ -42,24 +42,19 @@ SwipeDelegate {
     rightPadding: 0
     clip: true
     swipe.enabled: !isReorderMode
-    swipe.right: Rectangle {
+    swipe.right: SwipeSide {
         // Built from a component, out of reach of the row's id: the row is its parent.
         readonly property T.SwipeDelegate control: parent as T.SwipeDelegate
         visible: control ? control.swipe.position < 0 : false
         width: control ? control.width : 0
         height: control ? control.height : 0
-        radius: 14
         color: Theme.error
-        MaterialIcon {
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spaceXxl
-            anchors.verticalCenter: parent.verticalCenter
-            name: "delete"
-        }
+        iconName: "delete"
+        trailing: true
     }
     swipe.onCompleted: completeRemove()
     background: Rectangle {
-        radius: 16
+        radius: Theme.radiusL
         color: "transparent"
         border.width: row.isReorderMode ? 1.5 : 0
         border.color: Theme.accent

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import BreltaCore
 import Brelta.Ui
 
@@ -8,106 +6,39 @@ import Brelta.Ui
 // The main screen places it above the bottom bar:
 //   MiniPlayerWidget { anchors.left: ...; anchors.right: ...; anchors.bottom: bottomBar.top }
 // A tap opens FullScreenAudioPlayer on the root stack.
-Item {
+MiniPlayerFrame {
     id: bar
     readonly property var item: MediaPlayerManager.currentAudio
     readonly property bool active: item !== null && item !== undefined
-    property Item blurSource: null
 
     visible: active
-    // The bar is 75 high; it keeps clear of the window's sides and of the element below it.
-    readonly property real barHeight: 75
-    readonly property real sideMargin: Theme.spaceM
-    readonly property real gapBelow: 8
-    implicitHeight: barHeight + gapBelow
-    implicitWidth: 400
+    openObjectName: "miniAudioOpen"
+    openName: qsTr("Abrir reproductor: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
+    title: bar.active ? UiHelpers.safeString(bar.item.title) : ""
+    detailObjectName: "miniAudioState"
+    // What the audio really does: playing, paused, stopped or at the queue's end.
+    detail: {
+        const state = MediaPlayerManager.audioState
+        if (state === "paused")
+            return qsTr("En pausa")
+        if (state === "stopped")
+            return qsTr("Detenido")
+        if (state === "ended")
+            return qsTr("Terminado")
+        return AppTranslations.get("now_playing", AppData.languageCode)
+    }
+    playing: MediaPlayerManager.isAudioPlaying
 
     function openPlayer() { return AppNavigator.pushRoot(MediaActions.audioPage, {}) }
 
-    // The accent glow.
-    Rectangle {
-        anchors.fill: glass
-        anchors.margins: -4
-        radius: 22
-        color: "transparent"
-        border.width: 4
-        border.color: Theme.withAlpha(Theme.accent, 0.3)
-    }
-    LiquidGlassContainer {
-        id: glass
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.leftMargin: bar.sideMargin
-        anchors.rightMargin: bar.sideMargin
-        height: bar.barHeight
-        blur: 40
-        borderRadius: 18
-        tintOpacity: 0.9
-        blurSource: bar.blurSource
+    onOpenRequested: bar.openPlayer()
+    onPlayPauseRequested: MediaPlayerManager.togglePlayAudio()
+    onCloseRequested: MediaPlayerManager.stopAudio()
 
-        TapArea {
-            objectName: "miniAudioOpen"
-            name: qsTr("Abrir reproductor: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
-            ringRadius: 20
-            onTapped: bar.openPlayer()
-        }
-        RowLayout {
-            anchors.fill: parent
-            spacing: Theme.spaceM
-            SmartImage {
-                Layout.preferredWidth: bar.barHeight
-                Layout.preferredHeight: bar.barHeight
-                address: bar.active ? Platform.imageUrl(bar.item) : ""
-                fit: "cover"
-                borderRadius: 18
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                spacing: 2
-                Label {
-                    Layout.fillWidth: true
-                    text: bar.active ? UiHelpers.safeString(bar.item.title) : ""
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontItem
-                    font.weight: Font.Medium
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                Label {
-                    objectName: "miniAudioState"
-                    // What the audio really does: playing, paused, stopped or at the queue's end.
-                    text: {
-                        const state = MediaPlayerManager.audioState
-                        if (state === "paused")
-                            return qsTr("En pausa")
-                        if (state === "stopped")
-                            return qsTr("Detenido")
-                        if (state === "ended")
-                            return qsTr("Terminado")
-                        return AppTranslations.get("now_playing", AppData.languageCode)
-                    }
-                    textFormat: Text.PlainText
-                    color: Theme.accent
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                }
-            }
-            GlassIconButton {
-                objectName: "playPauseButton"
-                iconName: MediaPlayerManager.isAudioPlaying ? "pause" : "play_arrow"
-                iconSize: 30
-                onClicked: MediaPlayerManager.togglePlayAudio()
-            }
-            GlassIconButton {
-                objectName: "closeButton"
-                Layout.rightMargin: 6
-                iconName: "close"
-                onClicked: MediaPlayerManager.stopAudio()
-            }
-        }
+    SmartImage {
+        anchors.fill: parent
+        address: bar.active ? Platform.imageUrl(bar.item) : ""
+        fit: "cover"
+        borderRadius: 18
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import QtMultimedia
 import BreltaCore
 import Brelta.Ui
@@ -9,21 +7,25 @@ import Brelta.Ui
 // manager). It shows the live picture of the manager's player. A tap reopens VideoPlayerScreen,
 // which takes the same player over.
 //   MiniVideoPlayer { anchors.left: ...; anchors.right: ...; anchors.bottom: miniAudio.top }
-Item {
+MiniPlayerFrame {
     id: bar
     readonly property var item: MediaPlayerManager.currentVideo
     readonly property bool active: item !== null && item !== undefined && MediaPlayerManager.isVideoMinimized
     readonly property var player: active ? MediaPlayerManager.videoController : null
     property var _attached: null
-    property Item blurSource: null
 
     visible: active
-    // The bar is 75 high; it keeps clear of the window's sides and of the element below it.
-    readonly property real barHeight: 75
-    readonly property real sideMargin: Theme.spaceM
-    readonly property real gapBelow: 8
-    implicitHeight: barHeight + gapBelow
-    implicitWidth: 400
+    openObjectName: "miniVideoOpen"
+    openName: qsTr("Abrir video: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
+    title: bar.item ? UiHelpers.safeString(bar.item.title) : ""
+    titleWeight: Font.Bold
+    detail: AppTranslations.get("video", AppData.languageCode)
+    playing: MediaPlayerManager.isVideoPlaying
+    pictureWidth: barHeight * 16 / 9
+
+    onOpenRequested: bar.reopen()
+    onPlayPauseRequested: MediaPlayerManager.togglePlayVideo()
+    onCloseRequested: MediaPlayerManager.stopVideo(false)
 
     onPlayerChanged: _attach()
     Component.onCompleted: _attach()
@@ -51,84 +53,16 @@ Item {
     }
 
     Rectangle {
-        anchors.fill: glass
-        anchors.margins: -4
-        radius: 22
-        color: "transparent"
-        border.width: 4
-        border.color: Theme.withAlpha(Theme.accent, 0.3)
-    }
-    LiquidGlassContainer {
-        id: glass
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.leftMargin: bar.sideMargin
-        anchors.rightMargin: bar.sideMargin
-        height: bar.barHeight
-        blur: 40
-        borderRadius: 18
-        tintOpacity: 0.9
-        blurSource: bar.blurSource
-
-        TapArea {
-            objectName: "miniVideoOpen"
-            name: qsTr("Abrir video: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
-            ringRadius: 20
-            onTapped: bar.reopen()
-        }
-        RowLayout {
+        anchors.fill: parent
+        radius: 18
+        color: Theme.picture
+        // Rounded like the bar: the picture is masked, not just clipped to its box.
+        layer.enabled: true
+        layer.effect: RoundedMask {}
+        VideoOutput {
+            id: output
             anchors.fill: parent
-            spacing: Theme.spaceM
-            Rectangle {
-                Layout.preferredWidth: bar.barHeight * 16 / 9
-                Layout.preferredHeight: bar.barHeight
-                radius: 18
-                color: Theme.picture
-                // Rounded like the bar: the picture is masked, not just clipped to its box.
-                layer.enabled: true
-                layer.effect: RoundedMask {}
-                VideoOutput {
-                    id: output
-                    anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectCrop
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                spacing: 2
-                Label {
-                    Layout.fillWidth: true
-                    text: bar.item ? UiHelpers.safeString(bar.item.title) : ""
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontItem
-                    font.bold: true
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                Label {
-                    text: AppTranslations.get("video", AppData.languageCode)
-                    textFormat: Text.PlainText
-                    color: Theme.accent
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                }
-            }
-            GlassIconButton {
-                objectName: "playPauseButton"
-                iconName: MediaPlayerManager.isVideoPlaying ? "pause" : "play_arrow"
-                iconSize: 30
-                onClicked: MediaPlayerManager.togglePlayVideo()
-            }
-            GlassIconButton {
-                objectName: "closeButton"
-                Layout.rightMargin: 6
-                iconName: "close"
-                onClicked: MediaPlayerManager.stopVideo(false)
-            }
+            fillMode: VideoOutput.PreserveAspectCrop
         }
     }
 }

@@ -1,25 +1,14 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Brelta.Ui
 
 // "Sin Conexión": the item is not downloaded and there is no connection.
 LiquidGlassDialog {
     id: dlg
-    // Its name for screen readers (the heading below is drawn by titleContent).
+    // Its name for screen readers and the heading beside its icon.
     title: qsTr("Sin Conexión")
-    titleContent: [
-        MaterialIcon { name: "wifi_off"; color: Theme.warning; size: 26 },
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("Sin Conexión")
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
-    ]
+    titleIcon: "wifi_off"
+    titleIconColor: Theme.warning
     text: qsTr("No tienes conexión a internet y este contenido no está descargado.\n\nDescárgalo primero para verlo sin conexión.")
     actions: [
         DialogButton {

@@ -42,11 +42,11 @@ Slider {
         y: bar.topPadding + bar.availableHeight / 2 - 2
         width: bar.availableWidth
         height: 4
-        Rectangle { anchors.fill: parent; radius: 2; color: bar.track }
+        Rectangle { anchors.fill: parent; radius: Theme.radiusXs; color: bar.track }
         Rectangle {
             width: bar._shown * parent.width
             height: parent.height
-            radius: 2
+            radius: Theme.radiusXs
             color: bar.fill
         }
     }

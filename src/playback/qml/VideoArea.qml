@@ -82,7 +82,7 @@ Rectangle {
         objectName: "minimizeButton"
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 10
+        anchors.margins: Theme.gapMedium
         backdrop: true
         iconName: "keyboard_arrow_down"
         iconSize: 28

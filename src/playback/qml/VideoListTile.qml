@@ -23,14 +23,14 @@ MediaSwipeTile {
             // 160 x 90; smaller in narrow columns so the title keeps its room.
             Layout.preferredWidth: tile.width < 480 ? 112 : 160
             Layout.preferredHeight: Layout.preferredWidth * 9 / 16
-            radius: 10
+            radius: Theme.radiusThumb
             color: Theme.picture
             clip: true
             SmartImage {
                 anchors.fill: parent
                 address: tile.imageUrl
                 fit: "cover"
-                borderRadius: 10
+                borderRadius: Theme.radiusThumb
             }
             Rectangle {
                 anchors.centerIn: parent
@@ -54,7 +54,7 @@ MediaSwipeTile {
             }
             Rectangle {
                 anchors.fill: parent
-                radius: 10
+                radius: Theme.radiusThumb
                 visible: tile.downloading
                 color: Theme.black60
                 ProgressRing {
@@ -69,7 +69,7 @@ MediaSwipeTile {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 6
+            spacing: Theme.gapSmall
             Label {
                 Layout.fillWidth: true
                 text: UiHelpers.safeString(tile.media ? tile.media.title : "")

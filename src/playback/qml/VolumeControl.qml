@@ -51,11 +51,11 @@ Row {
             y: slider.topPadding + slider.availableHeight / 2 - 2
             width: slider.availableWidth
             height: 4
-            Rectangle { anchors.fill: parent; radius: 2; color: Theme.white25 }
+            Rectangle { anchors.fill: parent; radius: Theme.radiusXs; color: Theme.white25 }
             Rectangle {
                 width: slider.visualPosition * parent.width
                 height: parent.height
-                radius: 2
+                radius: Theme.radiusXs
                 color: volume.accent
             }
         }

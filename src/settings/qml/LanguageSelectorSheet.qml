@@ -86,7 +86,7 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.texts.title
         blur: 40
-        borderRadius: 20
+        borderRadius: Theme.radiusXl
         roundBottom: false
         tintOpacity: 0.95
 
@@ -96,7 +96,7 @@ Popup {
             y: 10
             width: 40
             height: 4
-            radius: 2
+            radius: Theme.radiusXs
             color: Theme.white30
         }
         Label {
@@ -116,7 +116,7 @@ Popup {
             objectName: "searchField"
             Accessible.name: sheet.texts.hint
             anchors.top: title.bottom
-            anchors.topMargin: 14
+            anchors.topMargin: Theme.gapLarge
             x: 16
             width: parent.width - 32
             height: 48
@@ -131,7 +131,7 @@ Popup {
             Material.accent: Theme.accent
             onTextChanged: sheet._searchQuery = text
             background: Rectangle {
-                radius: 14
+                radius: Theme.radiusCard
                 color: Theme.white08
             }
             MaterialIcon {
@@ -156,7 +156,7 @@ Popup {
             id: countLine
             objectName: "countLine"
             anchors.top: search.bottom
-            anchors.topMargin: 10
+            anchors.topMargin: Theme.gapMedium
             x: 20
             text: SL.languageCountText(sheet.filtered.length)
             textFormat: Text.PlainText
@@ -180,7 +180,7 @@ Popup {
             delegate: ItemDelegate {
                 id: langRow
                 Accessible.onPressAction: clicked()
-                FocusRing { radius: 12 }
+                FocusRing { radius: Theme.radiusM }
                 focusPolicy: Qt.StrongFocus
                 required property var modelData
                 readonly property LanguageList languageList: ListView.view as LanguageList

@@ -206,13 +206,13 @@ Page {
             width: Math.min(flick.width - 32, 760)
             x: (flick.width - width) / 2
             topPadding: Theme.spaceL
-            spacing: 10
+            spacing: Theme.gapMedium
 
             // Disclaimer box
             Rectangle {
                 width: parent.width
                 height: disclaimer.implicitHeight + 28
-                radius: 16
+                radius: Theme.radiusL
                 color: Theme.withAlpha(Theme.offline, 0.08)
                 border.width: 0.5
                 border.color: Theme.withAlpha(Theme.offline, 0.35)
@@ -221,7 +221,7 @@ Page {
                     x: 14
                     y: 14
                     width: parent.width - 28
-                    spacing: 6
+                    spacing: Theme.gapSmall
                     Row {
                         spacing: Theme.spaceS
                         MaterialIcon { name: "warning"; color: Theme.offline; size: 20 }
@@ -309,7 +309,7 @@ Page {
                         Accessible.onToggleAction: { toggle(); toggled() }
                         Accessible.onPressAction: { toggle(); toggled() }
                         anchors.right: parent.right
-                        anchors.rightMargin: 6
+                        anchors.rightMargin: Theme.gapSmall
                         anchors.verticalCenter: parent.verticalCenter
                         checked: page._offlineMode
                         Material.accent: Theme.accent
@@ -412,7 +412,7 @@ Page {
 
     component SectionTitle: Label {
         property string label: ""
-        topPadding: 14
+        topPadding: Theme.gapLarge
         leftPadding: Theme.spaceXs
         color: Theme.accent
         font.family: Theme.fontFamily
@@ -427,7 +427,7 @@ Page {
         default property alias rows: cardColumn.data
         width: parent ? parent.width : 300
         height: cardColumn.height
-        radius: 16
+        radius: Theme.radiusL
         color: Theme.white05
         border.width: 0.5
         border.color: Theme.white10
@@ -450,7 +450,7 @@ Page {
     component SettingsRow: ItemDelegate {
         id: srow
         Accessible.onPressAction: if (interactive) clicked()
-        FocusRing { radius: 12 }
+        FocusRing { radius: Theme.radiusM }
         property string iconName: ""
         property color tint: Theme.accent
         property string title: ""
@@ -484,7 +484,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             width: 38
             height: 38
-            radius: 10
+            radius: Theme.radiusThumb
             color: Theme.withAlpha(srow.tint, 0.16)
             MaterialIcon {
                 anchors.centerIn: parent
@@ -496,11 +496,11 @@ Page {
         Column {
             id: texts
             anchors.left: iconBox.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: Theme.gapLarge
             anchors.right: parent.right
             anchors.rightMargin: 64
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Theme.spaceXxs
             Label {
                 width: parent.width
                 text: srow.title
@@ -526,7 +526,7 @@ Page {
         }
         MaterialIcon {
             anchors.right: parent.right
-            anchors.rightMargin: 14
+            anchors.rightMargin: Theme.gapLarge
             anchors.verticalCenter: parent.verticalCenter
             visible: srow.chevron || srow.trailingIcon !== ""
             name: srow.trailingIcon !== "" ? srow.trailingIcon : "chevron_right"

@@ -12,7 +12,7 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     focusPolicy: Qt.StrongFocus
-    FocusRing { radius: 12 }
+    FocusRing { radius: Theme.radiusM }
     property bool filled: false
     property color fillColor: Theme.accent
     property color textColor: filled ? Theme.text : Theme.secondaryText
@@ -33,7 +33,7 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        radius: 20
+        radius: Theme.radiusXl
         color: control.filled ? (control.down ? Qt.darker(control.fillColor, 1.2) : control.fillColor)
                               : (control.down ? Theme.white12
                                               : control.hovered ? Theme.white06 : "transparent")

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 
 // Where the keyboard is: an accent outline over its parent while the parent has the focus. The
 // page scrolls so that the focused control is on screen, as Tab moves through a long page.
-//   Item { activeFocusOnTab: true; FocusRing { radius: 12 } }
+//   Item { activeFocusOnTab: true; FocusRing { radius: Theme.radiusM } }
 Rectangle {
     id: ring
     objectName: "focusRing"

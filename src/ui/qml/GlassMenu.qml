@@ -28,7 +28,7 @@ Menu {
     background: LiquidGlassContainer {
         implicitWidth: 280
         blur: 40
-        borderRadius: 14
+        borderRadius: Theme.radiusCard
         tintOpacity: 0.95
     }
 

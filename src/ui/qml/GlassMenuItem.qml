@@ -82,7 +82,7 @@ MenuItem {
     }
     background: Rectangle {
         implicitWidth: 200
-        radius: 8
+        radius: Theme.radiusS
         color: entry.down ? Theme.white12 : entry.highlighted ? Theme.white08 : "transparent"
     }
 }

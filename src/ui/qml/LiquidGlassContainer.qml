@@ -4,7 +4,7 @@ import QtQuick
 // fine white border, clipped to its rounded corners.
 //
 //   LiquidGlassContainer {
-//       blur: 80; borderRadius: 24; padding: Theme.spaceXl; tintOpacity: 0.85
+//       blur: 80; borderRadius: Theme.radiusXxl; padding: Theme.spaceXl; tintOpacity: 0.85
 //       blurSource: someItemBehind      // optional; inside a popup the window's content is used
 //       roundBottom: false              // square bottom corners (sheets at the window's foot)
 //       Column { ... }                  // the child
@@ -16,7 +16,7 @@ Item {
 
     default property alias content: contentHolder.data
     property real blur: 40
-    property real borderRadius: 20
+    property real borderRadius: Theme.radiusXl
     property bool roundBottom: true
     property real padding: 0
     property real tintOpacity: 0.85

@@ -6,6 +6,7 @@ import QtQuick.Layouts
 //
 //   LiquidGlassDialog {
 //       title: "¿Borrar descarga?"                  // or titleContent: [ Row { ... } ]
+//       titleIcon: "delete"                          // an icon before the title (DialogHeader)
 //       text: "Se eliminará el archivo de tu dispositivo."
 //       // further content (stretched to the dialog's width):
 //       Label { text: "..." }
@@ -21,6 +22,10 @@ Popup {
 
     property string title: ""
     property string text: ""
+    // An icon before the title, with its colour and size: the heading becomes a DialogHeader.
+    property string titleIcon: ""
+    property color titleIconColor: Theme.accent
+    property real titleIconSize: 26
     property alias titleContent: titleRow.data
     property alias actions: actionsRow.data
     default property alias content: bodyHolder.data
@@ -78,7 +83,7 @@ Popup {
     // and the aliases above reach ids inside the panel.
     readonly property Item _panel: LiquidGlassContainer {
         blur: 80
-        borderRadius: 24
+        borderRadius: Theme.radiusXxl
         tintOpacity: 0.85
         padding: Theme.spaceXxl
         implicitHeight: column.implicitHeight + 2 * padding
@@ -98,16 +103,28 @@ Popup {
 
             Item {
                 Layout.fillWidth: true
-                implicitHeight: titleRow.children.length > 0 ? titleRow.implicitHeight : titleLabel.implicitHeight
+                implicitHeight: titleRow.children.length > 0 ? titleRow.implicitHeight
+                                : titleHeader.visible ? titleHeader.implicitHeight : titleLabel.implicitHeight
                 RowLayout {
                     id: titleRow
                     width: parent.width
-                    spacing: 10
+                    spacing: Theme.gapMedium
+                }
+                DialogHeader {
+                    id: titleHeader
+                    objectName: "titleHeader"
+                    width: parent.width
+                    visible: titleRow.children.length === 0 && dialog.titleIcon !== ""
+                    iconName: dialog.titleIcon
+                    iconColor: dialog.titleIconColor
+                    iconSize: dialog.titleIconSize
+                    text: dialog.title
                 }
                 Label {
                     id: titleLabel
+                    objectName: "titleLabel"
                     width: parent.width
-                    visible: titleRow.children.length === 0
+                    visible: titleRow.children.length === 0 && dialog.titleIcon === ""
                     text: dialog.title
                     textFormat: Text.PlainText
                     color: Theme.text

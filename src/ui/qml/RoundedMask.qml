@@ -2,7 +2,7 @@ import QtQuick
 
 // A layer effect that rounds the corners of the item it is set on, which is a Rectangle (usually
 // transparent): its radius is the corners'. The rectangle's own clip would only cut its box.
-//   Rectangle { color: "transparent"; radius: 12; layer.enabled: true; layer.effect: RoundedMask {} }
+//   Rectangle { color: "transparent"; radius: Theme.radiusM; layer.enabled: true; layer.effect: RoundedMask {} }
 ShaderEffect {
     id: mask
     // The layer hands its effect the item's picture, and with it the item.

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import BreltaCore
 
 // Shows a network address or a local file, filling the space it is given.
-//   SmartImage { address: url; fit: "cover"; borderRadius: 12; width: 160; height: 90 }
+//   SmartImage { address: url; fit: "cover"; borderRadius: Theme.radiusM; width: 160; height: 90 }
 // address: "" -> placeholder; "http..." -> network image (disk-cached); else a local file path,
 //          tested for existence each time the element is built (missing -> placeholder).
 // fit: "cover" (crop to fill) or "contain" (fit inside).

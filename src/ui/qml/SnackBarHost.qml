@@ -44,7 +44,7 @@ Item {
             y: areaHeight - height - (shown ? 90 : 60)
             width: Math.min(areaWidth - 32, Math.max(280, Math.min(600, row.implicitWidth + 32)))
             height: Math.max(48, row.implicitHeight + 24)
-            radius: 12
+            radius: Theme.radiusM
             opacity: shown ? 1 : 0
             visible: opacity > 0
             color: !shownSnack ? "transparent"
@@ -83,7 +83,7 @@ Item {
 
                 Label {
                     id: message
-                    width: parent.width - (action.visible ? action.width + parent.spacing : 8)
+                    width: parent.width - (action.visible ? action.width + parent.spacing : Theme.spaceS)
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.shownSnack ? bar.shownSnack.text : ""
                     textFormat: Text.PlainText

@@ -11,7 +11,7 @@ MouseArea {
     property string name: ""
     property string description: ""
     property int role: Accessible.Button
-    property real ringRadius: 14
+    property real ringRadius: Theme.radiusCard
     signal tapped()
     signal held(var at)
 

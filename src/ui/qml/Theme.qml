@@ -79,13 +79,28 @@ QtObject {
     // The ligature font of the Material icons: its text "play_arrow" draws the icon.
     readonly property string iconFont: iconLoader.status === FontLoader.Ready ? iconLoader.name : "Material Icons"
 
-    // Spacing and margins in pixels.
+    // Spacing, margins and paddings in pixels: a scale in steps of four...
+    readonly property int spaceXxs: 2         // stacked lines of text: a title and the line under it
     readonly property int spaceXs: 4
     readonly property int spaceS: 8
     readonly property int spaceM: 12
     readonly property int spaceL: 16
     readonly property int spaceXl: 20
     readonly property int spaceXxl: 24
+    // ...and the gaps between its steps that rows, lists and dialogs use.
+    readonly property int gapSmall: 6         // an icon and its label; a ring's inset
+    readonly property int gapMedium: 10       // neighbours in a row or a list
+    readonly property int gapLarge: 14        // the parts of a dialog; a row's text from its picture
+
+    // Corner radii in pixels, the same steps; a circle or a pill takes half its height instead.
+    readonly property int radiusXs: 2         // bars and tracks
+    readonly property int radiusS: 8
+    readonly property int radiusThumb: 10     // pictures and rows inside a list
+    readonly property int radiusM: 12         // focus rings, snack bars
+    readonly property int radiusCard: 14      // cards, list rows, menus
+    readonly property int radiusL: 16
+    readonly property int radiusXl: 20        // buttons of dialogs, sheets, glass panels
+    readonly property int radiusXxl: 24       // dialogs
 
     readonly property int springMs: 300
     readonly property int fadeMs: 200
