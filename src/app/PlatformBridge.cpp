@@ -118,15 +118,3 @@ QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
 int PlatformBridge::homeListLimit() const {
     return int(JwApiService::kHomeListLimit);
 }
-
-QCoro::QmlTask PlatformBridge::fetchFeaturedVideos() const {
-    return []() -> QCoro::Task<QVariantList> {
-        co_return (co_await JwApiService::fetchFeaturedVideos()).toVariantList();
-    }();
-}
-
-QCoro::QmlTask PlatformBridge::fetchLatestVideos() const {
-    return []() -> QCoro::Task<QVariantList> {
-        co_return (co_await JwApiService::fetchLatestVideos()).toVariantList();
-    }();
-}

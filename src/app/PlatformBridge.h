@@ -49,10 +49,6 @@ public:
     // themselves (the offline store follows it only at the next start).
     Q_INVOKABLE bool storedBool(const QString& key) const;
     Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value) const;
-    // The catalogue client's video lists for the Home tab, at most homeListLimit items (empty on
-    // failure).
-    Q_INVOKABLE QCoro::QmlTask fetchFeaturedVideos() const;
-    Q_INVOKABLE QCoro::QmlTask fetchLatestVideos() const;
 
     QString productUrl() const;
     QString siteOrigin() const;

@@ -6,6 +6,7 @@
 
 #include "app/ServiceRegistry.h"
 #include "collection/PlaylistManager.h"
+#include "offline/HomeFeed.h"
 #include "offline/OfflineManager.h"
 #include "platform/DiskSpace.h"
 #include "playback/MediaPlayerManager.h"
@@ -96,6 +97,15 @@ public:
     static SearchService* create(QQmlEngine*, QJSEngine*) {
         return QmlTypes::shared(ServiceRegistry::instance().searchService());
     }
+};
+
+// The Home tab's videos over the shared offline store; each Home tab makes its own.
+class HomeFeedElement : public HomeFeed {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(HomeFeed)
+public:
+    explicit HomeFeedElement(QObject* parent = nullptr)
+        : HomeFeed(ServiceRegistry::instance().offlineManager(), parent) {}
 };
 
 struct SubtitleTrackForeign {
