@@ -76,17 +76,10 @@ Item {
     // ---- actions ----------------------------------------------------------------------------
 
     function _playAll(shuffle) {
-        const list = content.playableList()
-        if (list.length === 0)
+        const playable = content.playableList()
+        if (playable.length === 0)
             return
-        if (shuffle) {
-            for (let i = list.length - 1; i > 0; --i) {
-                const j = Math.floor(Math.random() * (i + 1))
-                const t = list[i]
-                list[i] = list[j]
-                list[j] = t
-            }
-        }
+        const list = shuffle ? MediaPlayerManager.shuffled(playable) : playable
         if (isAudio) {
             MediaActions.playAudioQueue(list, name, shuffle)
         } else {
