@@ -65,6 +65,8 @@ OfflineManager::OfflineManager(QObject* parent)
     connect(&m_catalog, &CatalogStore::writeFailed, this, [](const QString& error) {
         qCDebug(lcOffline).noquote() << QStringLiteral("Error guardando catálogo: ") + error;
     });
+    connect(&m_queue, &DownloadQueue::groupsChanged, this, [this] { publish(); });
+    connect(&m_queue, &DownloadQueue::progressChanged, this, &OfflineManager::downloadGroupProgressChanged);
     m_lastProgressNotify.start();
     m_notifier.reset();
 }

@@ -89,7 +89,7 @@ Item {
 
     function _toggleDownloadAll() {
         if (downloading) {
-            OfflineManager.cancelAllDownloads()
+            OfflineManager.cancelDownloadGroup(content.categoryKey)
             downloading = false
             _downloadRun++
             UiHelpers.showPlainSnackBar(qsTr("Descarga cancelada"), 4000)
