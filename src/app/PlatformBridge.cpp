@@ -2,6 +2,7 @@
 
 #include "catalog/Artwork.h"
 #include "catalog/CatalogJson.h"
+#include "catalog/CatalogKeys.h"
 #include "catalog/JwApiService.h"
 #include "platform/Origins.h"
 #include "platform/UrlOpener.h"
@@ -117,4 +118,20 @@ QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
 
 int PlatformBridge::homeListLimit() const {
     return int(JwApiService::kHomeListLimit);
+}
+
+QString PlatformBridge::audioRootKey() const {
+    return CatalogKeys::audioRoot();
+}
+
+QStringList PlatformBridge::audioFallbackKeys() const {
+    return CatalogKeys::audioFallbacks();
+}
+
+QString PlatformBridge::videoRootKey() const {
+    return CatalogKeys::videoRoot();
+}
+
+QStringList PlatformBridge::videoFallbackKeys() const {
+    return CatalogKeys::videoFallbacks();
 }

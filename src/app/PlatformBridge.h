@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,6 +19,12 @@ class PlatformBridge : public QObject {
     Q_PROPERTY(QString whatsappUrl READ whatsappUrl CONSTANT)
     // The most videos Home lists (the hero's and "Lo nuevo"'s), whatever the service sends.
     Q_PROPERTY(int homeListLimit READ homeListLimit CONSTANT)
+    // The Audio and Video tabs' root keys, and the keys each lists when its root has no
+    // subcategories (CatalogKeys).
+    Q_PROPERTY(QString audioRootKey READ audioRootKey CONSTANT)
+    Q_PROPERTY(QStringList audioFallbackKeys READ audioFallbackKeys CONSTANT)
+    Q_PROPERTY(QString videoRootKey READ videoRootKey CONSTANT)
+    Q_PROPERTY(QStringList videoFallbackKeys READ videoFallbackKeys CONSTANT)
 public:
     using QObject::QObject;
 
@@ -55,4 +62,8 @@ public:
     QString assistantUrl() const;
     QString whatsappUrl() const;
     int homeListLimit() const;
+    QString audioRootKey() const;
+    QStringList audioFallbackKeys() const;
+    QString videoRootKey() const;
+    QStringList videoFallbackKeys() const;
 };

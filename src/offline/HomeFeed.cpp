@@ -1,5 +1,6 @@
 #include "offline/HomeFeed.h"
 
+#include "catalog/CatalogKeys.h"
 #include "catalog/JwApiService.h"
 #include "offline/OfflineLog.h"
 #include "offline/OfflineManager.h"
@@ -7,8 +8,8 @@
 #include <QJsonObject>
 #include <exception>
 
-const QString HomeFeed::featuredKey = QStringLiteral("recomendados");
-const QString HomeFeed::latestKey = QStringLiteral("LatestVideos");
+const QString HomeFeed::featuredKey = CatalogKeys::featured();
+const QString HomeFeed::latestKey = CatalogKeys::latest();
 
 HomeFeed::HomeFeed(OfflineManager* offline, QObject* parent) : QObject(parent), m_offline(offline) {}
 
