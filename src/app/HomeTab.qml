@@ -25,11 +25,9 @@ Item {
     readonly property var videos: feed.loaded ? feed.videos : null
     property bool editMode: false
     property bool _refreshing: false
-    // Bumped whenever the stored offline preference may have changed (the page shows again).
-    property int _storedTick: 0
     property alias _downloadsTab: layoutLoader.downloadsTab
 
-    readonly property bool _storedOffline: { _storedTick; OfflineManager.isOfflineMode; return Platform.storedBool("offline_mode") }
+    readonly property bool _storedOffline: Platform.storedOfflineMode
     readonly property bool offlineLayout: HL.useOfflineLayout(_storedOffline, OfflineManager.isOfflineMode === true, videos)
     readonly property bool showSpinner: !offlineLayout && feed.loading
     readonly property bool wide: UiHelpers.isLandscapeOrTablet(width, height)
@@ -45,13 +43,11 @@ Item {
     HomeFeed { id: feed }
 
     Component.onCompleted: feed.refresh()
-    onVisibleChanged: if (visible) _storedTick++
-    StackView.onActivated: _storedTick++
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _isOfflineModeEnabled() {
-        return Platform.storedBool("offline_mode")
+    function _isOfflineModeEnabled(): bool {
+        return Platform.storedOfflineMode
     }
 
     function _snack(text, isError) {
@@ -112,7 +108,7 @@ Item {
     }
 
     function _openTerms() {
-        const url = Platform.productUrl + "#Transparencia"
+        const url = Platform.termsUrl
         if (!Platform.openUrl(url) && UiHelpers.isAlive(page))
             UiHelpers.showVisitSnackBar(url)
     }

@@ -12,12 +12,17 @@
 #include <QJSValue>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
+
+namespace {
+const char* const kOfflineModeKey = "offline_mode";
+} // namespace
 
 bool PlatformBridge::openUrl(const QString& url) const {
     return UrlOpener::open(QUrl(url));
@@ -110,10 +115,23 @@ bool PlatformBridge::storedBool(const QString& key) const {
     return PreferencesStore::open()->getBool(key, false);
 }
 
-QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
-    return [](QString k, bool v) -> QCoro::Task<bool> {
-        co_return co_await PreferencesStore::open()->setBool(k, v);
-    }(key, value);
+QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) {
+    return [](QPointer<PlatformBridge> self, QString k, bool v) -> QCoro::Task<bool> {
+        const bool before = PreferencesStore::open()->getBool(k, false);
+        const bool stored = co_await PreferencesStore::open()->setBool(k, v);
+        if (self && k == QLatin1String(kOfflineModeKey) &&
+            PreferencesStore::open()->getBool(k, false) != before)
+            emit self->storedOfflineModeChanged();
+        co_return stored;
+    }(this, key, value);
+}
+
+bool PlatformBridge::storedOfflineMode() const {
+    return storedBool(QLatin1String(kOfflineModeKey));
+}
+
+QString PlatformBridge::termsUrl() const {
+    return Origins::productUrl() + QStringLiteral("#Transparencia");
 }
 
 int PlatformBridge::homeListLimit() const {

@@ -25,6 +25,10 @@ class PlatformBridge : public QObject {
     Q_PROPERTY(QStringList audioFallbackKeys READ audioFallbackKeys CONSTANT)
     Q_PROPERTY(QString videoRootKey READ videoRootKey CONSTANT)
     Q_PROPERTY(QStringList videoFallbackKeys READ videoFallbackKeys CONSTANT)
+    // The stored "offline_mode" preference, announced when storeBool writes it.
+    Q_PROPERTY(bool storedOfflineMode READ storedOfflineMode NOTIFY storedOfflineModeChanged)
+    // The terms and conditions on the product's site.
+    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
 public:
     using QObject::QObject;
 
@@ -55,7 +59,7 @@ public:
     // The settings page and the Home tab read and write "offline_mode" in the preferences store
     // themselves (the offline store follows it only at the next start).
     Q_INVOKABLE bool storedBool(const QString& key) const;
-    Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value) const;
+    Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value);
 
     QString productUrl() const;
     QString siteOrigin() const;
@@ -66,4 +70,9 @@ public:
     QStringList audioFallbackKeys() const;
     QString videoRootKey() const;
     QStringList videoFallbackKeys() const;
+    bool storedOfflineMode() const;
+    QString termsUrl() const;
+
+signals:
+    void storedOfflineModeChanged();
 };

@@ -27,20 +27,12 @@ Item {
 
     property string imageUrl: ""
     property bool loading: false
-    property int _collectionRevision: 0
-    readonly property bool pinned: {
-        _collectionRevision
-        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
-    }
+    readonly property bool pinned: categoryKey !== "" && PlaylistManager.pinnedKeys[categoryKey] === true
 
     implicitWidth: inGrid ? 160 : 175
     implicitHeight: 190
     width: inGrid ? implicitWidth : 175
 
-    Connections {
-        target: PlaylistManager
-        function onFavoriteCategoriesChanged() { card._collectionRevision++ }
-    }
 
     Component.onCompleted: _loadImage()
 

@@ -20,19 +20,9 @@ Item {
     readonly property string categoryName: category && category.name !== undefined ? String(category.name) : ""
     readonly property string artworkUrl: lookupArtwork && lookedUpUrl !== "" ? lookedUpUrl
                                                                             : Platform.imageUrl(category)
-    // Bumped whenever the collection changes, so the pin follows it at once.
-    property int _collectionRevision: 0
-    readonly property bool pinned: {
-        _collectionRevision
-        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
-    }
+    readonly property bool pinned: categoryKey !== "" && PlaylistManager.pinnedKeys[categoryKey] === true
 
     signal opened()
-
-    Connections {
-        target: PlaylistManager
-        function onFavoriteCategoriesChanged() { card._collectionRevision++ }
-    }
 
     Component.onCompleted: {
         if (lookupArtwork)

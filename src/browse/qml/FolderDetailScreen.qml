@@ -35,18 +35,10 @@ Item {
     readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
     readonly property alias mediaList: mediaList
     readonly property alias subcategoryGrid: subcategoryGrid
-    property int _collectionRevision: 0
-    readonly property bool pinned: {
-        _collectionRevision
-        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
-    }
+    readonly property bool pinned: categoryKey !== "" && PlaylistManager.pinnedKeys[categoryKey] === true
 
     signal loaded()
 
-    Connections {
-        target: PlaylistManager
-        function onFavoriteCategoriesChanged() { page._collectionRevision++ }
-    }
 
     Component.onCompleted: _load()
 
