@@ -151,25 +151,16 @@ QtObject {
                     resolve(fromCache)
                     return
                 }
-                let settled = false
-                const timer = Qt.createQmlObject("import QtQml; Timer { repeat: false }", actions)
-                timer.interval = actions.categoryImageLimitMs
-                const finish = function(response) {
-                    if (settled)
-                        return
-                    settled = true
-                    timer.stop()
-                    timer.destroy()
+                // The offline store keeps to the limit itself: past it the answer is {} (or the
+                // stored copy, should the fetch have stored one meanwhile).
+                OfflineManager.fetchDataUnified(key, actions.categoryImageLimitMs).then(function(response) {
                     try {
                         resolve(CL.categoryArtwork(response, actions.imageUrl, false))
                     } catch (e) {
                         actions._logFailure(key, e)
                         resolve("")
                     }
-                }
-                timer.triggered.connect(function() { finish({}) })
-                timer.start()
-                OfflineManager.fetchDataUnified(key).then(function(response) { finish(response) })
+                })
             } catch (e) {
                 actions._logFailure(key, e)
                 resolve("")
