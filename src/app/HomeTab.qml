@@ -85,7 +85,7 @@ Item {
         return _refreshRun
     }
 
-    function _toggleEditMode() {
+    function _toggleEditMode(): void {
         editMode = !editMode
     }
 
@@ -107,13 +107,13 @@ Item {
         SettingsScreen {}
     }
 
-    function _openTerms() {
+    function _openTerms(): void {
         const url = Platform.termsUrl
         if (!Platform.openUrl(url) && UiHelpers.isAlive(page))
             UiHelpers.showVisitSnackBar(url)
     }
 
-    function _navigateToCollectionDownloads() {
+    function _navigateToCollectionDownloads(): bool {
         let p = page.parent
         while (p) {
             if (typeof p.navigateToCollectionDownloads === "function") {
