@@ -25,16 +25,3 @@ function playlistGridColumns(width) {
         return 3
     return 2
 }
-
-// The stored "recomendados" / "LatestVideos" responses hold a category with only "media"; Home
-// takes at most limit of them (all when limit is not given).
-function mediaOfResponse(response, limit) {
-    var c = response && response.category
-    if (c && c.media && typeof c.media.length === "number" && c.media.length > 0)
-        return Array.prototype.slice.call(c.media, 0, limit === undefined ? c.media.length : limit)
-    return []
-}
-
-function asResponse(media) {
-    return { category: { media: media } }
-}

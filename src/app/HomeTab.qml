@@ -21,19 +21,15 @@ Item {
 
     property real bottomSpace: 85
 
-    // null until the first list arrives.
-    property var videos: null
-    property bool _videosLoading: false
-    property int _videosRun: 0
+    // The hero's and "Lo nuevo"'s videos: null until the first list arrives.
+    readonly property var videos: feed.loaded ? feed.videos : null
     property bool editMode: false
     property bool _refreshing: false
-    // Bumped whenever the stored offline preference may have changed (the page shows again).
-    property int _storedTick: 0
     property alias _downloadsTab: layoutLoader.downloadsTab
 
-    readonly property bool _storedOffline: { _storedTick; OfflineManager.isOfflineMode; return Platform.storedBool("offline_mode") }
+    readonly property bool _storedOffline: Platform.storedOfflineMode
     readonly property bool offlineLayout: HL.useOfflineLayout(_storedOffline, OfflineManager.isOfflineMode === true, videos)
-    readonly property bool showSpinner: !offlineLayout && _videosLoading
+    readonly property bool showSpinner: !offlineLayout && feed.loading
     readonly property bool wide: UiHelpers.isLandscapeOrTablet(width, height)
     readonly property string layoutName: showSpinner ? "loading" : (offlineLayout ? "offline" : "online") + (wide ? "-wide" : "")
     readonly property var combinedItems: PlaylistManager.combinedItems || []
@@ -44,59 +40,14 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
-    Component.onCompleted: _loadVideos()
-    onVisibleChanged: if (visible) _storedTick++
-    StackView.onActivated: _storedTick++
+    HomeFeed { id: feed }
+
+    Component.onCompleted: feed.refresh()
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _isOfflineModeEnabled() {
-        return Platform.storedBool("offline_mode")
-    }
-
-    function _fetchList(featured) {
-        try {
-            return UiHelpers.awaitTask(featured ? Platform.fetchFeaturedVideos() : Platform.fetchLatestVideos())
-        } catch (e) {
-            console.log(CategoryFetch.log, (featured ? "Error fetching featured: " : "Error fetching latest: ") + e)
-            return Promise.resolve([])
-        }
-    }
-
-    function _store(key, list) {
-        return UiHelpers.awaitTask(OfflineManager.saveCatalog(key, HL.asResponse(list))).then(function() { return list })
-    }
-
-    function _storedList(key) {
-        return HL.mediaOfResponse(OfflineManager.getCachedCategory(key), Platform.homeListLimit)
-    }
-
-    // Featured, else stored featured, else latest, else stored latest, else [].
-    function _fetchVideoList() {
-        return _fetchList(true).then(function(featured) {
-            if (featured && featured.length > 0)
-                return page._store("recomendados", featured)
-            const stored = page._storedList("recomendados")
-            if (stored.length > 0)
-                return stored
-            return page._fetchList(false).then(function(latest) {
-                if (latest && latest.length > 0)
-                    return page._store("LatestVideos", latest)
-                return page._storedList("LatestVideos")
-            })
-        })
-    }
-
-    function _loadVideos() {
-        const run = ++_videosRun
-        _videosLoading = true
-        return _fetchVideoList().then(function(list) {
-            if (UiHelpers.isAlive(page) && run === page._videosRun) {
-                page.videos = list
-                page._videosLoading = false
-            }
-            return list
-        })
+    function _isOfflineModeEnabled(): bool {
+        return Platform.storedOfflineMode
     }
 
     function _snack(text, isError) {
@@ -122,7 +73,7 @@ Item {
                 return
             }
             return UiHelpers.awaitTask(OfflineManager.updateFromNetwork()).then(function() {
-                page._loadVideos()
+                feed.refresh()
                 page._snack(qsTr("✓ Contenido actualizado"))
             })
         }).then(function() {
@@ -134,7 +85,7 @@ Item {
         return _refreshRun
     }
 
-    function _toggleEditMode() {
+    function _toggleEditMode(): void {
         editMode = !editMode
     }
 
@@ -156,13 +107,13 @@ Item {
         SettingsScreen {}
     }
 
-    function _openTerms() {
-        const url = Platform.productUrl + "#Transparencia"
+    function _openTerms(): void {
+        const url = Platform.termsUrl
         if (!Platform.openUrl(url) && UiHelpers.isAlive(page))
             UiHelpers.showVisitSnackBar(url)
     }
 
-    function _navigateToCollectionDownloads() {
+    function _navigateToCollectionDownloads(): bool {
         let p = page.parent
         while (p) {
             if (typeof p.navigateToCollectionDownloads === "function") {
@@ -361,8 +312,8 @@ Item {
         }
     }
 
-    // One tile per video: the list is at most Platform.homeListLimit long (see _fetchList and
-    // _storedList). Each tile is made by its own Loader in the window's spare time between frames,
+    // One tile per video: the list is at most Platform.homeListLimit long (HomeFeed cuts it).
+    // Each tile is made by its own Loader in the window's spare time between frames,
     // so a full list arriving does not hold the window back; they show top to bottom within a few
     // frames.
     component HomeVideoTiles: HomeVideoColumn {

@@ -421,7 +421,7 @@ FocusScope {
             })
             dialog.quitRequested.connect(function() { mainScreen.quitHandler() })
             dialog.termsRequested.connect(function() {
-                const url = Platform.productUrl + "#Transparencia"
+                const url = Platform.termsUrl
                 // The desktop tells only whether it took the address; when it did not, the user
                 // gets the address to copy.
                 if (!Platform.openUrl(url) && UiHelpers.isAlive(mainScreen))

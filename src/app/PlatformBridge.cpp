@@ -2,6 +2,7 @@
 
 #include "catalog/Artwork.h"
 #include "catalog/CatalogJson.h"
+#include "catalog/CatalogKeys.h"
 #include "catalog/JwApiService.h"
 #include "platform/Origins.h"
 #include "platform/UrlOpener.h"
@@ -11,12 +12,17 @@
 #include <QJSValue>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
+
+namespace {
+const char* const kOfflineModeKey = "offline_mode";
+} // namespace
 
 bool PlatformBridge::openUrl(const QString& url) const {
     return UrlOpener::open(QUrl(url));
@@ -109,24 +115,41 @@ bool PlatformBridge::storedBool(const QString& key) const {
     return PreferencesStore::open()->getBool(key, false);
 }
 
-QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) const {
-    return [](QString k, bool v) -> QCoro::Task<bool> {
-        co_return co_await PreferencesStore::open()->setBool(k, v);
-    }(key, value);
+QCoro::QmlTask PlatformBridge::storeBool(const QString& key, bool value) {
+    return [](QPointer<PlatformBridge> self, QString k, bool v) -> QCoro::Task<bool> {
+        const bool before = PreferencesStore::open()->getBool(k, false);
+        const bool stored = co_await PreferencesStore::open()->setBool(k, v);
+        if (self && k == QLatin1String(kOfflineModeKey) &&
+            PreferencesStore::open()->getBool(k, false) != before)
+            emit self->storedOfflineModeChanged();
+        co_return stored;
+    }(this, key, value);
+}
+
+bool PlatformBridge::storedOfflineMode() const {
+    return storedBool(QLatin1String(kOfflineModeKey));
+}
+
+QString PlatformBridge::termsUrl() const {
+    return Origins::productUrl() + QStringLiteral("#Transparencia");
 }
 
 int PlatformBridge::homeListLimit() const {
     return int(JwApiService::kHomeListLimit);
 }
 
-QCoro::QmlTask PlatformBridge::fetchFeaturedVideos() const {
-    return []() -> QCoro::Task<QVariantList> {
-        co_return MediaItemConvert::toVariantList(co_await JwApiService::fetchFeaturedVideos());
-    }();
+QString PlatformBridge::audioRootKey() const {
+    return CatalogKeys::audioRoot();
 }
 
-QCoro::QmlTask PlatformBridge::fetchLatestVideos() const {
-    return []() -> QCoro::Task<QVariantList> {
-        co_return MediaItemConvert::toVariantList(co_await JwApiService::fetchLatestVideos());
-    }();
+QStringList PlatformBridge::audioFallbackKeys() const {
+    return CatalogKeys::audioFallbacks();
+}
+
+QString PlatformBridge::videoRootKey() const {
+    return CatalogKeys::videoRoot();
+}
+
+QStringList PlatformBridge::videoFallbackKeys() const {
+    return CatalogKeys::videoFallbacks();
 }

@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,6 +19,16 @@ class PlatformBridge : public QObject {
     Q_PROPERTY(QString whatsappUrl READ whatsappUrl CONSTANT)
     // The most videos Home lists (the hero's and "Lo nuevo"'s), whatever the service sends.
     Q_PROPERTY(int homeListLimit READ homeListLimit CONSTANT)
+    // The Audio and Video tabs' root keys, and the keys each lists when its root has no
+    // subcategories (CatalogKeys).
+    Q_PROPERTY(QString audioRootKey READ audioRootKey CONSTANT)
+    Q_PROPERTY(QStringList audioFallbackKeys READ audioFallbackKeys CONSTANT)
+    Q_PROPERTY(QString videoRootKey READ videoRootKey CONSTANT)
+    Q_PROPERTY(QStringList videoFallbackKeys READ videoFallbackKeys CONSTANT)
+    // The stored "offline_mode" preference, announced when storeBool writes it.
+    Q_PROPERTY(bool storedOfflineMode READ storedOfflineMode NOTIFY storedOfflineModeChanged)
+    // The terms and conditions on the product's site.
+    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
 public:
     using QObject::QObject;
 
@@ -48,15 +59,20 @@ public:
     // The settings page and the Home tab read and write "offline_mode" in the preferences store
     // themselves (the offline store follows it only at the next start).
     Q_INVOKABLE bool storedBool(const QString& key) const;
-    Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value) const;
-    // The catalogue client's video lists for the Home tab, at most homeListLimit items (empty on
-    // failure).
-    Q_INVOKABLE QCoro::QmlTask fetchFeaturedVideos() const;
-    Q_INVOKABLE QCoro::QmlTask fetchLatestVideos() const;
+    Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value);
 
     QString productUrl() const;
     QString siteOrigin() const;
     QString assistantUrl() const;
     QString whatsappUrl() const;
     int homeListLimit() const;
+    QString audioRootKey() const;
+    QStringList audioFallbackKeys() const;
+    QString videoRootKey() const;
+    QStringList videoFallbackKeys() const;
+    bool storedOfflineMode() const;
+    QString termsUrl() const;
+
+signals:
+    void storedOfflineModeChanged();
 };

@@ -8,6 +8,7 @@
 #include "browse/CategoryItems.h"
 #include "catalog/MediaItem.h"
 #include "collection/PlaylistManager.h"
+#include "offline/HomeFeed.h"
 #include "offline/OfflineManager.h"
 #include "platform/DiskSpace.h"
 #include "playback/MediaPlayerManager.h"
@@ -148,6 +149,15 @@ struct QmlTaskForeign {
     Q_GADGET
     QML_FOREIGN(QCoro::QmlTask)
     QML_ANONYMOUS
+};
+
+// The Home tab's videos over the shared offline store; each Home tab makes its own.
+class HomeFeedElement : public HomeFeed {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(HomeFeed)
+public:
+    explicit HomeFeedElement(QObject* parent = nullptr)
+        : HomeFeed(ServiceRegistry::instance().offlineManager(), parent) {}
 };
 
 struct SubtitleTrackForeign {

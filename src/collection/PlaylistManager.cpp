@@ -269,6 +269,13 @@ bool PlaylistManager::isCategoryFavorite(const QString& key) const {
                        [&](const QJsonValue& v) { return v.toObject().value(kKey).toString() == key; });
 }
 
+QVariantMap PlaylistManager::pinnedKeys() const {
+    QVariantMap keys;
+    for (const QJsonValue& v : m_favoriteCategories)
+        keys.insert(v.toObject().value(kKey).toString(), true);
+    return keys;
+}
+
 QJsonArray PlaylistManager::combinedRecords() const {
     QJsonArray out;
     for (const QJsonValue& v : m_playlists)

@@ -21,6 +21,8 @@ class PlaylistManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList playlists READ playlists NOTIFY playlistsChanged)
     Q_PROPERTY(QVariantList favoriteCategories READ favoriteCategories NOTIFY favoriteCategoriesChanged)
+    // The keys of the pinned categories, each mapped to true: what a card binds its pin to.
+    Q_PROPERTY(QVariantMap pinnedKeys READ pinnedKeys NOTIFY favoriteCategoriesChanged)
     Q_PROPERTY(QVariantList combinedItems READ getCombinedItems NOTIFY combinedItemsChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 public:
@@ -53,6 +55,7 @@ public:
     Q_INVOKABLE QVariantList getPlaylistItems(const QString& playlistId) const;
     Q_INVOKABLE bool isInPlaylist(const QString& playlistId, const QString& itemId) const;
     Q_INVOKABLE bool isCategoryFavorite(const QString& key) const;
+    QVariantMap pinnedKeys() const;
     Q_INVOKABLE QVariantList getCombinedItems() const;
 
     // Asynchronous operations: each completes once its store write has completed.

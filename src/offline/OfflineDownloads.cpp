@@ -175,24 +175,14 @@ QCoro::Task<> OfflineManager::downloadAllAsync(QJsonArray items, bool isVideo, Q
     QJsonObject response;
     response.insert(QStringLiteral("category"), built);
     co_await saveCatalogAsync(categoryKey, response);
-    if (!self || !co_await hasInternetAsync() || !self)
+    if (!self)
         co_return;
-    for (const QJsonValue& v : std::as_const(items)) {
-        if (m_cancelRequested) {
-            for (auto it = m_progress.cbegin(); it != m_progress.cend(); ++it)
-                m_unannouncedStates.insert(it.key());
-            m_progress.clear();
-            publish();
-            co_return; // stays requested until the next downloadAll clears it
-        }
-        const QJsonObject item = v.toObject();
-        if (m_downloads.contains(itemId(item)))
-            continue;
-        co_await downloadMediaAsync(item, isVideo);
-        if (!self)
-            co_return;
-    }
-    m_cancelRequested = false;
+    QList<DownloadQueue::Entry> entries;
+    entries.reserve(items.size());
+    for (const QJsonValue& v : std::as_const(items))
+        entries.append({v.toObject(), isVideo});
+    // The run counts from here, so a cancel while the connection is checked stops it too.
+    co_await m_queue.enqueue(entries, categoryKey, [this]() { return hasInternetAsync(); });
 }
 
 QCoro::QmlTask OfflineManager::downloadAll(const QJsonArray& items, bool isVideo, const QString& categoryKey,
@@ -202,7 +192,31 @@ QCoro::QmlTask OfflineManager::downloadAll(const QJsonArray& items, bool isVideo
 
 void OfflineManager::cancelAllDownloads() {
     m_cancelRequested = true;
+    m_queue.cancelAll();
     publish();
+}
+
+QCoro::Task<bool> OfflineManager::downloadGroupAsync(QList<DownloadQueue::Entry> entries, QString groupKey) {
+    return m_queue.enqueue(std::move(entries), std::move(groupKey));
+}
+
+QCoro::QmlTask OfflineManager::downloadGroup(const QVariantList& entries, const QString& groupKey) {
+    QList<DownloadQueue::Entry> list;
+    list.reserve(entries.size());
+    for (const QVariant& v : entries) {
+        const QVariantMap entry = v.toMap();
+        list.append({QJsonObject::fromVariantMap(entry.value(QStringLiteral("item")).toMap()),
+                     entry.value(QStringLiteral("isVideo")).toBool()});
+    }
+    return downloadGroupAsync(std::move(list), groupKey);
+}
+
+void OfflineManager::cancelDownloadGroup(const QString& groupKey) {
+    m_queue.cancel(groupKey);
+}
+
+QVariantMap OfflineManager::downloadGroupProgress(const QString& groupKey) const {
+    return DownloadQueue::toMap(m_queue.progress(groupKey));
 }
 
 bool OfflineManager::isMediaDownloaded(const QString& id) const {

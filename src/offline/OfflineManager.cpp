@@ -1,5 +1,6 @@
 #include "offline/OfflineManager.h"
 
+#include "catalog/CatalogKeys.h"
 #include "catalog/JwApiService.h"
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineLimits.h"
@@ -29,29 +30,7 @@ std::chrono::milliseconds ms(int v) {
 }
 } // namespace
 
-const QStringList OfflineManager::mainCategoryKeys = {
-    QStringLiteral("VideoOnDemand"),
-    QStringLiteral("Audio"),
-    QStringLiteral("AudioOriginalSongs"),
-    QStringLiteral("KingdomMelodies"),
-    QStringLiteral("SJJMeetings"),
-    QStringLiteral("SJJChorus"),
-    QStringLiteral("SJJInstrumental"),
-    QStringLiteral("Vocal"),
-    QStringLiteral("AudioChildrenSongs"),
-    QStringLiteral("DramaticBibleReadings"),
-    QStringLiteral("Dramas"),
-    QStringLiteral("VODMusicVideos"),
-    QStringLiteral("VODOriginalSongs"),
-    QStringLiteral("VODSJJMeetings"),
-    QStringLiteral("ChildrensSongs"),
-    QStringLiteral("VODConvMusic"),
-    QStringLiteral("MakingMusic"),
-    QStringLiteral("VODSingToJah"),
-    QStringLiteral("StudioTalks"),
-    QStringLiteral("DramasGoodNews"),
-    QStringLiteral("BibleBooks"),
-};
+const QStringList OfflineManager::mainCategoryKeys = CatalogKeys::mainKeys();
 
 OfflineManager::OfflineManager(QObject* parent)
     : QObject(parent), m_catalog([this] { return getLocalPath(false); }),
@@ -65,6 +44,8 @@ OfflineManager::OfflineManager(QObject* parent)
     connect(&m_catalog, &CatalogStore::writeFailed, this, [](const QString& error) {
         qCDebug(lcOffline).noquote() << QStringLiteral("Error guardando catálogo: ") + error;
     });
+    connect(&m_queue, &DownloadQueue::groupsChanged, this, [this] { publish(); });
+    connect(&m_queue, &DownloadQueue::progressChanged, this, &OfflineManager::downloadGroupProgressChanged);
     m_lastProgressNotify.start();
     m_notifier.reset();
 }

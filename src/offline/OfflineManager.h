@@ -2,6 +2,7 @@
 
 #include "offline/CatalogStore.h"
 #include "offline/DownloadIndex.h"
+#include "offline/DownloadQueue.h"
 #include "platform/PropertyNotifier.h"
 
 #include <QCoroQmlTask>
@@ -38,6 +39,8 @@ class OfflineManager : public QObject {
     Q_PROPERTY(QString customAudioPath READ customAudioPath NOTIFY customAudioPathChanged)
     Q_PROPERTY(QString customVideoPath READ customVideoPath NOTIFY customVideoPathChanged)
     Q_PROPERTY(QStringList backgroundUpdates READ backgroundUpdates NOTIFY backgroundUpdatesChanged)
+    // The download-all runs going on (a category's key, "playlist:" and a playlist's id).
+    Q_PROPERTY(QStringList downloadGroups READ downloadGroups NOTIFY downloadGroupsChanged)
 
 public:
     // The main category keys of both prefetches, in order.
@@ -115,7 +118,17 @@ public:
     Q_INVOKABLE QCoro::QmlTask downloadAll(const QJsonArray& items, bool isVideo, const QString& categoryKey,
                                            const QJsonObject& category);
 
+    // Cancels every download-all run (see DownloadQueue for what a cancel stops).
     Q_INVOKABLE void cancelAllDownloads();
+    // A download-all of entries ([{item, isVideo}]) under groupKey, on the shared queue; resolves
+    // true once it went through them all, false when cancelled or already running.
+    QCoro::Task<bool> downloadGroupAsync(QList<DownloadQueue::Entry> entries, QString groupKey);
+    Q_INVOKABLE QCoro::QmlTask downloadGroup(const QVariantList& entries, const QString& groupKey);
+    Q_INVOKABLE void cancelDownloadGroup(const QString& groupKey);
+    // {total, done, failed, running} of a group's run.
+    Q_INVOKABLE QVariantMap downloadGroupProgress(const QString& groupKey) const;
+    QStringList downloadGroups() const { return m_queue.groups(); }
+    const DownloadQueue& downloadQueue() const { return m_queue; }
     Q_INVOKABLE bool isMediaDownloaded(const QString& id) const;
     Q_INVOKABLE double getDownloadProgress(const QString& id) const;
 
@@ -164,6 +177,9 @@ signals:
     void customAudioPathChanged();
     void customVideoPathChanged();
     void backgroundUpdatesChanged();
+    void downloadGroupsChanged();
+    // The counts of one download-all run changed.
+    void downloadGroupProgressChanged(const QString& groupKey);
     // The download state (progress or downloaded) of one item changed.
     void downloadStateChanged(const QString& id);
     // The downloads index was read: any item's download state may have changed.
@@ -199,6 +215,9 @@ private:
 
     CatalogStore m_catalog;
     DownloadIndex m_downloads;
+    DownloadQueue m_queue{
+        [this](QJsonObject item, bool isVideo) { return downloadMediaAsync(item, isVideo); },
+        [this](const QString& id) { return m_downloads.contains(id); }};
     QVariantMap m_progress;
     bool m_initialized = false;
     bool m_cancelRequested = false;

@@ -459,6 +459,16 @@ void MediaPlayerManager::toggleShuffle() {
     publish();
 }
 
+QVariantList MediaPlayerManager::shuffled(const QVariantList& list) const {
+    QVariantList copy = list;
+    for (qsizetype i = copy.size() - 1; i > 0; --i) {
+        const int j = m_randomDraw(int(i + 1));
+        if (j >= 0 && j <= i)
+            copy.swapItemsAt(i, j);
+    }
+    return copy;
+}
+
 // --- video
 
 VideoPlayerController* MediaPlayerManager::createVideoController(const QString& source) {

@@ -152,6 +152,9 @@ public:
     QCoro::Task<> stopAudioAsync();
     Q_INVOKABLE QCoro::QmlTask stopAudio();
     Q_INVOKABLE void toggleShuffle();
+    // A copy of list in an order drawn at random, with the manager's own draw: "play shuffled" on
+    // the list pages takes its first item and queue from it.
+    Q_INVOKABLE QVariantList shuffled(const QVariantList& list) const;
 
     // --- video
     // Makes a player for a local path or a network address (not yet loaded: call initialize()).

@@ -31,6 +31,8 @@ class AppData : public QObject {
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
     // Playback choices, read when the object is made: "auto", "720p", "480p", "360p" or "240p".
     Q_PROPERTY(QString videoQuality READ videoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
+    // The choices videoQuality takes, in the order the settings page lists them.
+    Q_PROPERTY(QStringList videoQualities READ videoQualityChoices CONSTANT)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
     Q_PROPERTY(
@@ -52,6 +54,7 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     static const QStringList& videoQualities();
+    QStringList videoQualityChoices() const { return videoQualities(); }
     QString videoQuality() const { return m_videoQuality; }
     // An unknown value is refused (kept as it was).
     void setVideoQuality(const QString& quality);

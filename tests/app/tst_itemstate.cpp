@@ -154,7 +154,8 @@ private slots:
         QTest::newRow("language") << "app"
                                   << "setLanguage" << QStringList{"languageCode"};
         QTest::newRow("pin") << "playlists"
-                             << "pinCategory" << QStringList{"combinedItems", "favoriteCategories"};
+                             << "pinCategory"
+                             << QStringList{"combinedItems", "favoriteCategories", "pinnedKeys"};
         QTest::newRow("playlist") << "playlists"
                                   << "createPlaylist" << QStringList{"combinedItems", "playlists"};
         QTest::newRow("offline folder") << "offline"

@@ -293,11 +293,13 @@ private slots:
         QCoro::waitFor(pm.addFavoriteCategoryAsync("VODMusic", "Other name", false));
         QCOMPARE(changed.count(), 0);
         QVERIFY(pm.isCategoryFavorite("VODMusic"));
+        QCOMPARE(pm.pinnedKeys(), (QVariantMap{{"VODMusic", true}}));
         QCOMPARE(m_store->getStringList("favorite_categories"),
                  QStringList{q("{'key':'VODMusic','name':'Música','isAudio':true,") +
                              q("'addedAt':'2024-01-02T03:04:05.006','type':'category'}")});
         QCoro::waitFor(pm.removeFavoriteCategoryAsync("VODMusic"));
         QVERIFY(!pm.isCategoryFavorite("VODMusic"));
+        QVERIFY(pm.pinnedKeys().isEmpty());
         QCOMPARE(m_store->getStringList("favorite_categories"), QStringList{});
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaCore
 import "qrc:/Brelta/Collection/CollectionLogic.js" as CL
 
 TestCase {
@@ -95,9 +96,10 @@ TestCase {
         compare(CL.categoryArtwork({}, url, false), "")
     }
 
+    // The list pages' shuffled play takes the player manager's copy.
     function test_shuffledKeepsOriginal() {
         var list = [1, 2, 3, 4, 5, 6, 7, 8]
-        var s = CL.shuffled(list)
+        var s = MediaPlayerManager.shuffled(list)
         compare(list, [1, 2, 3, 4, 5, 6, 7, 8])
         compare(s.slice().sort(), [1, 2, 3, 4, 5, 6, 7, 8])
     }

@@ -287,7 +287,8 @@ void TestOfflineDownloads::cancelEmptiesProgressAndKeepsDone() {
     QVERIFY(m.isMediaDownloaded("c1"));
     QVERIFY(!m.isMediaDownloaded("c3"));
     QVERIFY(!tileDone);
-    QVERIFY(m.downloadProgress().isEmpty()); // the tile's entry too
+    // A cancel stops the category's run only: the tile's own download keeps its progress.
+    QCOMPARE(m.downloadProgress().keys(), QStringList{"tile"});
     // The tile's download is not stopped; it is finished and indexed.
     QTRY_VERIFY_WITH_TIMEOUT(tileDone, 20000);
     QVERIFY(tileResult);

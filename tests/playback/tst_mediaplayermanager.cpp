@@ -129,6 +129,46 @@ private slots:
         QVERIFY(!mgr->isShuffle());
     }
 
+    // Each step swaps the last unshuffled place with a drawn one at or before it.
+    void shuffledList_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty") << 0 << QList<int>{} << QStringList{};
+        QTest::newRow("one item, no draw") << 1 << QList<int>{} << QStringList{"0"};
+        QTest::newRow("always the first") << 4 << QList<int>{0, 0, 0} << QStringList{"1", "2", "3", "0"};
+        QTest::newRow("each stays") << 4 << QList<int>{3, 2, 1} << QStringList{"0", "1", "2", "3"};
+        QTest::newRow("reversed") << 4 << QList<int>{0, 1, 1} << QStringList{"3", "2", "1", "0"};
+        QTest::newRow("a draw out of range is no swap")
+            << 3 << QList<int>{7, -1} << QStringList{"0", "1", "2"};
+    }
+    void shuffledList() {
+        QFETCH(int, length);
+        QFETCH(QList<int>, draws);
+        QFETCH(QStringList, expected);
+        Script s{draws};
+        mgr->setRandomDraw(s.fn());
+        const QVariantList original = queueOf(length);
+        const QVariantList out = mgr->shuffled(original);
+        QStringList guids;
+        for (const QVariant& v : out)
+            guids.append(v.toMap().value("guid").toString());
+        QCOMPARE(guids, expected);
+        QCOMPARE(s.used, draws.size());
+        QCOMPARE(original, queueOf(length)); // the list given stays as it was
+        QVERIFY(!mgr->isShuffle());          // and the mode is the caller's to set
+    }
+    void shuffledListIsAPermutation() {
+        const QVariantList original = queueOf(8);
+        QVariantList out = mgr->shuffled(original);
+        QCOMPARE(out.size(), 8);
+        QStringList guids;
+        for (const QVariant& v : out)
+            guids.append(v.toMap().value("guid").toString());
+        guids.sort();
+        QCOMPARE(guids, (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
+    }
+
     void oneItemQueue() {
         QCoro::waitFor(mgr->playAudioAsync(mp3("x"), QString("Src")));
         QTRY_COMPARE(fake->played.size(), 1);

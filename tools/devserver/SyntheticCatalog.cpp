@@ -1,5 +1,7 @@
 #include "devserver/SyntheticCatalog.h"
 
+#include "catalog/CatalogKeys.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,39 +10,11 @@
 
 namespace {
 // The prefetch's main keys come first so a full catalogue update finds every one of them.
-const QStringList kMainKeys{QStringLiteral("VideoOnDemand"),
-                            QStringLiteral("Audio"),
-                            QStringLiteral("AudioOriginalSongs"),
-                            QStringLiteral("KingdomMelodies"),
-                            QStringLiteral("SJJMeetings"),
-                            QStringLiteral("SJJChorus"),
-                            QStringLiteral("SJJInstrumental"),
-                            QStringLiteral("Vocal"),
-                            QStringLiteral("AudioChildrenSongs"),
-                            QStringLiteral("DramaticBibleReadings"),
-                            QStringLiteral("Dramas"),
-                            QStringLiteral("VODMusicVideos"),
-                            QStringLiteral("VODOriginalSongs"),
-                            QStringLiteral("VODSJJMeetings"),
-                            QStringLiteral("ChildrensSongs"),
-                            QStringLiteral("VODConvMusic"),
-                            QStringLiteral("MakingMusic"),
-                            QStringLiteral("VODSingToJah"),
-                            QStringLiteral("StudioTalks"),
-                            QStringLiteral("DramasGoodNews"),
-                            QStringLiteral("BibleBooks")};
-const QSet<QString> kAudioKeys{QStringLiteral("Audio"),
-                               QStringLiteral("AudioOriginalSongs"),
-                               QStringLiteral("KingdomMelodies"),
-                               QStringLiteral("SJJMeetings"),
-                               QStringLiteral("SJJChorus"),
-                               QStringLiteral("SJJInstrumental"),
-                               QStringLiteral("Vocal"),
-                               QStringLiteral("AudioChildrenSongs"),
-                               QStringLiteral("DramaticBibleReadings"),
-                               QStringLiteral("Dramas")};
-const QString kFeatured = QStringLiteral("recomendados");
-const QString kLatest = QStringLiteral("LatestVideos");
+const QStringList kMainKeys = CatalogKeys::mainKeys();
+const QStringList kAudioKeyList = CatalogKeys::audioMainKeys();
+const QSet<QString> kAudioKeys(kAudioKeyList.cbegin(), kAudioKeyList.cend());
+const QString kFeatured = CatalogKeys::featured();
+const QString kLatest = CatalogKeys::latest();
 const char* const kThemes[] = {"teal", "violet", "amber", "crimson", "ocean", "forest", "slate", "sunset"};
 
 QJsonObject sizes(const QString& url) {

@@ -1,15 +1,13 @@
 import QtQuick
+import BreltaCore
 
 // The Audio tab: the catalogue's audio section.
 CategoryListPage {
     objectName: "audioCategoryListScreen"
     title: qsTr("Audio")
     isAudio: true
-    rootKey: "Audio"
-    fallbackKeys: ["OriginalSongs", "AudioOriginalSongs", "KingdomMelodies", "SJJMeetings", "SJJChorus",
-        "SJJInstrumental", "Vocal", "AudioChildrenSongs", "ChildrensSongs", "DramaticBibleReadings", "Dramas",
-        "AudioProgramming", "MusicTrustInJehovah", "AudioMusicAlbums", "AudioBibleReadings", "AudioDrama",
-        "AudioDramaticReadings"]
+    rootKey: Platform.audioRootKey
+    fallbackKeys: Platform.audioFallbackKeys
     rootCountPrefix: "Audio tiene "
     rootErrorPrefix: "Error obteniendo categoría Audio: "
     fallbackErrorPrefix: "Error cargando audio categories: "

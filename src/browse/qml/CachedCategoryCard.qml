@@ -25,42 +25,17 @@ Item {
     signal open()
     signal longPress()
 
-    property string imageUrl: ""
-    property bool loading: false
-    property int _collectionRevision: 0
-    readonly property bool pinned: {
-        _collectionRevision
-        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
-    }
+    readonly property string imageUrl: artwork.url
+    readonly property bool loading: artwork.loading
+    readonly property bool pinned: categoryKey !== "" && PlaylistManager.pinnedKeys[categoryKey] === true
 
     implicitWidth: inGrid ? 160 : 175
     implicitHeight: 190
     width: inGrid ? implicitWidth : 175
 
-    Connections {
-        target: PlaylistManager
-        function onFavoriteCategoriesChanged() { card._collectionRevision++ }
-    }
-
-    Component.onCompleted: _loadImage()
-
-    function _loadImage() {
-        const key = categoryKey
-        const cached = Platform.cachedCategoryImage(key)
-        if (cached !== "") {
-            imageUrl = cached
-            return
-        }
-        if (!Platform.isCategoryImagePending(key))
-            loading = true
-        Platform.categoryImage(key).then(function(url) {
-            if (!UiHelpers.isAlive(card))
-                return
-            if (url === "" || url === undefined || url === null)
-                console.log(CategoryFetch.log, "Error cargando imagen para " + key + ": sin respuesta")
-            card.imageUrl = url ? url : ""
-            card.loading = false
-        })
+    CategoryArtwork {
+        id: artwork
+        categoryKey: card.categoryKey
     }
 
     Item {

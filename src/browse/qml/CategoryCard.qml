@@ -14,50 +14,23 @@ Item {
     // Look the artwork up by key (the first item's picture) instead of the category's own.
     property bool lookupArtwork: false
 
-    // Found by the look-up; "" until then.
-    property string lookedUpUrl: ""
+    // Found by the look-up; "" until then. When it found nothing better than the default artwork
+    // (e.g. no connection and nothing stored), the card's own picture.
+    readonly property string lookedUpUrl: !artwork.answered ? ""
+                                          : artwork.url !== "" && artwork.url !== Platform.imageUrl(null) ? artwork.url
+                                                                                                          : Platform.imageUrl(category)
     readonly property string categoryKey: category && category.key !== undefined ? String(category.key) : ""
     readonly property string categoryName: category && category.name !== undefined ? String(category.name) : ""
     readonly property string artworkUrl: lookupArtwork && lookedUpUrl !== "" ? lookedUpUrl
                                                                             : Platform.imageUrl(category)
-    // Bumped whenever the collection changes, so the pin follows it at once.
-    property int _collectionRevision: 0
-    readonly property bool pinned: {
-        _collectionRevision
-        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
-    }
+    readonly property bool pinned: categoryKey !== "" && PlaylistManager.pinnedKeys[categoryKey] === true
 
     signal opened()
 
-    Connections {
-        target: PlaylistManager
-        function onFavoriteCategoriesChanged() { card._collectionRevision++ }
-    }
-
-    Component.onCompleted: {
-        if (lookupArtwork)
-            _loadImageAsync()
-    }
-
-    // The look-up's answer, or the card's own picture when it found nothing better than the
-    // default artwork (e.g. no connection and nothing stored).
-    function _useLookedUp(url) {
-        lookedUpUrl = url && url !== Platform.imageUrl(null) ? url : Platform.imageUrl(category)
-    }
-
-    function _loadImageAsync() {
-        const key = categoryKey
-        const cached = Platform.cachedCategoryImage(key)
-        if (cached !== "") {
-            _useLookedUp(cached)
-            return
-        }
-        // Concurrent cards with the same key share one look-up inside the service.
-        Platform.categoryImage(key).then(function(url) {
-            if (!UiHelpers.isAlive(card))
-                return
-            card._useLookedUp(url)
-        })
+    CategoryArtwork {
+        id: artwork
+        enabled: card.lookupArtwork
+        categoryKey: card.categoryKey
     }
 
     function open() {

@@ -35,18 +35,10 @@ Item {
     readonly property real bottomSpace: PlayerSpace.getDynamicBottomPadding()
     readonly property alias mediaList: mediaList
     readonly property alias subcategoryGrid: subcategoryGrid
-    property int _collectionRevision: 0
-    readonly property bool pinned: {
-        _collectionRevision
-        return categoryKey !== "" && PlaylistManager.isCategoryFavorite(categoryKey)
-    }
+    readonly property bool pinned: categoryKey !== "" && PlaylistManager.pinnedKeys[categoryKey] === true
 
     signal loaded()
 
-    Connections {
-        target: PlaylistManager
-        function onFavoriteCategoriesChanged() { page._collectionRevision++ }
-    }
 
     Component.onCompleted: _load()
 
@@ -76,17 +68,10 @@ Item {
     // ---- actions ----------------------------------------------------------------------------
 
     function _playAll(shuffle) {
-        const list = content.playableList()
-        if (list.length === 0)
+        const playable = content.playableList()
+        if (playable.length === 0)
             return
-        if (shuffle) {
-            for (let i = list.length - 1; i > 0; --i) {
-                const j = Math.floor(Math.random() * (i + 1))
-                const t = list[i]
-                list[i] = list[j]
-                list[j] = t
-            }
-        }
+        const list = shuffle ? MediaPlayerManager.shuffled(playable) : playable
         if (isAudio) {
             MediaActions.playAudioQueue(list, name, shuffle)
         } else {
@@ -96,7 +81,7 @@ Item {
 
     function _toggleDownloadAll() {
         if (downloading) {
-            OfflineManager.cancelAllDownloads()
+            OfflineManager.cancelDownloadGroup(content.categoryKey)
             downloading = false
             _downloadRun++
             UiHelpers.showPlainSnackBar(qsTr("Descarga cancelada"), 4000)

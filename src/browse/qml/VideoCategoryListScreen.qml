@@ -1,13 +1,13 @@
 import QtQuick
+import BreltaCore
 
 // The Video tab: the catalogue's video section.
 CategoryListPage {
     objectName: "videoCategoryListScreen"
     title: qsTr("Videos")
     isAudio: false
-    rootKey: "VideoOnDemand"
-    fallbackKeys: ["VODStudio", "VODProgramsEvents", "VODMovies", "VODMusicVideos", "VODActivities", "StudioTalks",
-        "BibleBooks", "VODOriginalSongs", "VODSJJMeetings", "ChildrensSongs", "DramasGoodNews", "VODConvMusic"]
+    rootKey: Platform.videoRootKey
+    fallbackKeys: Platform.videoFallbackKeys
     rootCountPrefix: "VideoOnDemand tiene "
     rootErrorPrefix: "Error obteniendo VideoOnDemand: "
     fallbackErrorPrefix: "Error cargando categorías de video: "

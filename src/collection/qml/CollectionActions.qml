@@ -29,31 +29,31 @@ QtObject {
     property int categoryImageLimitMs: 2000
 
     // ---- playlist download-all ------------------------------------------------------------------
-    // The run lives here, not on the playlist page, so closing the page does not stop it; a page
-    // opened again on the same playlist shows it running and can cancel it.
+    // The run lives on the offline store's download queue, not on the playlist page, so closing the
+    // page does not stop it; a page opened again on the same playlist shows it running and can
+    // cancel it.
     //   CollectionActions.downloadPlaylist(id)             // resolves when the run ends
     //   CollectionActions.cancelPlaylistDownload(id)
-    //   CollectionActions.playlistDownloads                // {playlistId: run number} of the running ones
-    property var playlistDownloads: ({})
-    property int _playlistRunCounter: 0
+    //   CollectionActions.playlistDownloads                // {playlistId: true} of the running ones
+    readonly property var playlistDownloads: _runningPlaylists(OfflineManager.downloadGroups)
     // The run of one playlist went through its whole list (not sent for cancelled runs).
     signal playlistDownloadFinished(string playlistId)
 
+    function _groupOf(playlistId: string): string {
+        return "playlist:" + playlistId
+    }
+
+    function _runningPlaylists(groups: list<string>): var {
+        const running = {}
+        for (let i = 0; i < groups.length; ++i) {
+            if (groups[i].indexOf("playlist:") === 0)
+                running[groups[i].substring(9)] = true
+        }
+        return running
+    }
+
     function isPlaylistDownloading(playlistId: string): bool {
-        return playlistDownloads[String(playlistId)] !== undefined
-    }
-
-    function _setPlaylistRun(playlistId: string, run: var): void {
-        const next = Object.assign({}, playlistDownloads)
-        if (run === undefined)
-            delete next[playlistId]
-        else
-            next[playlistId] = run
-        playlistDownloads = next
-    }
-
-    function _isDownloaded(id: string): bool {
-        return OfflineManager.isMediaDownloaded(id)
+        return playlistDownloads[String(playlistId)] === true
     }
 
     // Downloads, one after the other, the items of the playlist not downloaded yet (as stored
@@ -63,42 +63,16 @@ QtObject {
         const list = PlaylistManager.getPlaylistItems(key)
         if (list.length === 0 || isPlaylistDownloading(key))
             return Promise.resolve()
-        const run = ++_playlistRunCounter
-        _setPlaylistRun(key, run)
-        return new Promise(function(resolve) {
-            const step = function(i) {
-                if (actions.playlistDownloads[key] !== run) {
-                    resolve()   // cancelled: the cancel already told the user
-                    return
-                }
-                if (i >= list.length) {
-                    actions._setPlaylistRun(key, undefined)
-                    actions.playlistDownloadFinished(key)
-                    resolve()
-                    return
-                }
-                const item = list[i]
-                if (actions._isDownloaded(Platform.itemId(item))) {
-                    step(i + 1)
-                    return
-                }
-                let task
-                try {
-                    task = OfflineManager.downloadMedia(item, !CL.isAudioItem(item))
-                } catch (e) {
-                    console.log(log, "Error downloading " + Platform.itemId(item) + ": " + e)
-                    step(i + 1)
-                    return
-                }
-                task.then(function() { step(i + 1) })
-            }
-            step(0)
+        const entries = list.map(function(item) { return { item: item, isVideo: !CL.isAudioItem(item) } })
+        return UiHelpers.awaitTask(OfflineManager.downloadGroup(entries, _groupOf(key)), false).then(function(completed) {
+            // A cancelled run ends quietly: the cancel already told the user.
+            if (completed === true)
+                actions.playlistDownloadFinished(key)
         })
     }
 
     function cancelPlaylistDownload(playlistId: string): void {
-        if (isPlaylistDownloading(playlistId))
-            _setPlaylistRun(String(playlistId), undefined)
+        OfflineManager.cancelDownloadGroup(_groupOf(String(playlistId)))
     }
 
     function imageUrl(object: var): string {
@@ -180,25 +154,16 @@ QtObject {
                     resolve(fromCache)
                     return
                 }
-                let settled = false
-                const timer = Qt.createQmlObject("import QtQml; Timer { repeat: false }", actions)
-                timer.interval = actions.categoryImageLimitMs
-                const finish = function(response) {
-                    if (settled)
-                        return
-                    settled = true
-                    timer.stop()
-                    timer.destroy()
+                // The offline store keeps to the limit itself: past it the answer is {} (or the
+                // stored copy, should the fetch have stored one meanwhile).
+                OfflineManager.fetchDataUnified(key, actions.categoryImageLimitMs).then(function(response) {
                     try {
                         resolve(CL.categoryArtwork(response, actions.imageUrl, false))
                     } catch (e) {
                         actions._logFailure(key, e)
                         resolve("")
                     }
-                }
-                timer.triggered.connect(function() { finish({}) })
-                timer.start()
-                OfflineManager.fetchDataUnified(key).then(function(response) { finish(response) })
+                })
             } catch (e) {
                 actions._logFailure(key, e)
                 resolve("")

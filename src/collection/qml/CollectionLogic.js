@@ -172,13 +172,3 @@ function categoryArtwork(response, imageUrl, cachedPass) {
     return url ? url : null
 }
 
-function shuffled(list) {
-    var copy = list.slice()
-    for (var i = copy.length - 1; i > 0; --i) {
-        var j = Math.floor(Math.random() * (i + 1))
-        var t = copy[i]
-        copy[i] = copy[j]
-        copy[j] = t
-    }
-    return copy
-}

@@ -42,7 +42,7 @@ Page {
         const stored = PlaylistManager.getPlaylistItems(playlistId)
         if (stored.length === 0)
             return null
-        const list = shuffle ? CL.shuffled(stored) : stored
+        const list = shuffle ? MediaPlayerManager.shuffled(stored) : stored
         if (CL.isAudioItem(list[0])) {
             MediaActions.playAudioQueue(list, openingName, shuffle)
         } else {

@@ -29,7 +29,7 @@ Page {
     readonly property real bottomSpace: Math.max(PlayerSpace.isPlayerActive() ? 105 : 20,
                                                  PlayerSpace.getDynamicBottomPadding() + 20)
     readonly property string version: Qt.application.version
-    readonly property string termsUrl: Platform.productUrl + "#Transparencia"
+    readonly property string termsUrl: Platform.termsUrl
     readonly property alias flick: flick
 
     // Replaceable so that tests can answer the folder picker: resolves a path, or "" when cancelled.
@@ -59,7 +59,7 @@ Page {
         return AppTranslations.tr(key, lang)
     }
 
-    readonly property var videoQualities: ["auto", "720p", "480p", "360p", "240p"]
+    readonly property var videoQualities: AppData.videoQualities
     function qualityName(quality: string): string {
         return quality === "auto" ? page.t("quality_auto") : quality
     }
@@ -70,7 +70,7 @@ Page {
 
 
     Component.onCompleted: {
-        _offlineMode = Platform.storedBool("offline_mode")
+        _offlineMode = Platform.storedOfflineMode
         // The language row shows the language's own name, which needs the list of languages.
         if (AppData.languagesLoaded !== true)
             AppData.loadLanguagesFromApi()

@@ -31,10 +31,4 @@ TestCase {
         compare(HL.playlistGridColumns(901), 3)
         compare(HL.playlistGridColumns(900), 2)
     }
-
-    function test_storedResponses() {
-        compare(HL.mediaOfResponse(HL.asResponse([{ guid: "a" }])).length, 1)
-        compare(HL.mediaOfResponse({}).length, 0)
-        compare(HL.mediaOfResponse({ category: { media: [] } }).length, 0)
-    }
 }

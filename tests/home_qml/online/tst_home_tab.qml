@@ -64,10 +64,8 @@ Item {
             tryVerify(function() { return home.videos !== null }, 10000)
             compare(home.layoutName, "online")
             settle(Platform.storeBool("offline_mode", true))
-            home._storedTick++
             compare(home.layoutName, "offline")
             settle(Platform.storeBool("offline_mode", false))
-            home._storedTick++
             compare(home.layoutName, "online")
         }
 
@@ -210,12 +208,10 @@ Item {
             const home = createTemporaryObject(homeComp, root)
             tryVerify(function() { return home.videos !== null }, 10000)
             settle(Platform.storeBool("offline_mode", true))
-            home._storedTick++
             compare(home.layoutName, "offline")
             mouseClick(findChild(home, "homeEditButton"))
             verify(home.editMode)
             settle(Platform.storeBool("offline_mode", false))
-            home._storedTick++
             compare(home.layoutName, "online")
             verify(!home.editMode)
         }

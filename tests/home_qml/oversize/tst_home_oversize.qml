@@ -3,11 +3,11 @@ import QtTest
 import Brelta
 import Brelta.Ui
 import BreltaCore
-import "qrc:/Brelta/HomeLogic.js" as HL
 
 // Home against a featured list of 100,000 items in one answer: it lists Platform.homeListLimit of
-// them, builds a tile for each of those only, and stores no more. A process of its own: the
-// catalogue client remembers "recomendados" once asked.
+// them, builds a tile for each of those only, and stores no more (tests/offline/tst_offline_homefeed
+// cuts a stored list the same way). A process of its own: the catalogue client remembers
+// "recomendados" once asked.
 Item {
     id: root
     width: 600
@@ -62,14 +62,6 @@ Item {
                 const stored = OfflineManager.getCachedCategory("recomendados")
                 return stored && stored.category.media.length === limit
             })
-        }
-
-        function test_storedListIsCut() {
-            const many = []
-            for (let i = 0; i < 500; ++i)
-                many.push({ guid: "stored-" + i, title: "Stored " + i })
-            compare(HL.mediaOfResponse(HL.asResponse(many), Platform.homeListLimit).length, Platform.homeListLimit)
-            compare(HL.mediaOfResponse(HL.asResponse(many.slice(0, 3)), Platform.homeListLimit).length, 3)
         }
     }
 }
