@@ -32,8 +32,8 @@ QCoro::Task<QJsonArray> HomeFeed::fetched(bool featured) {
     try {
         // Two statements, not a conditional: GCC 12 runs both awaits of "c ? co_await a : co_await b".
         if (featured)
-            co_return co_await JwApiService::fetchFeaturedVideos();
-        co_return co_await JwApiService::fetchLatestVideos();
+            co_return MediaItemConvert::toJsonArray(co_await JwApiService::fetchFeaturedVideos());
+        co_return MediaItemConvert::toJsonArray(co_await JwApiService::fetchLatestVideos());
     } catch (const std::exception& e) {
         qCDebug(lcOffline).noquote() << (featured ? QStringLiteral("Error fetching featured: ")
                                                   : QStringLiteral("Error fetching latest: ")) +
