@@ -12,6 +12,8 @@
 
 namespace {
 constexpr qint64 kSeekToleranceMs = 1500;
+// How long after a seek the player may still report the place it left.
+constexpr qint64 kSeekSettleMs = 2000;
 }
 
 PlayerMediaControls::PlayerMediaControls(MediaPlayerManager* player, std::function<void()> raiseWindow,
@@ -75,6 +77,12 @@ void PlayerMediaControls::onPosition() {
         m_lastPositionAt = at;
         return;
     }
+    if (m_seekTargetMs >= 0) {
+        const bool reached = std::llabs(position - m_seekTargetMs) <= kSeekToleranceMs;
+        if (!reached && at - m_seekAskedAt < kSeekSettleMs)
+            return;
+        m_seekTargetMs = -1;
+    }
     const qint64 expected = m_lastPositionMs + (status() == Status::Playing ? at - m_lastPositionAt : 0);
     m_lastPositionMs = position;
     m_lastPositionAt = at;
@@ -85,6 +93,8 @@ void PlayerMediaControls::onPosition() {
 void PlayerMediaControls::onSeek(qint64 positionMs) {
     m_lastPositionMs = positionMs;
     m_lastPositionAt = Clock::nowMs();
+    m_seekTargetMs = positionMs;
+    m_seekAskedAt = m_lastPositionAt;
     emit seeked(positionMs * 1000);
 }
 

@@ -55,4 +55,8 @@ private:
     qint64 m_lastPositionMs = 0;
     qint64 m_lastPositionAt = 0; // Clock::nowMs() of that position
     QString m_lastTrackId;       // the item that position belongs to
+    // A seek asked for and not yet reached: the player may still report where it was, which is
+    // no second seek.
+    qint64 m_seekTargetMs = -1;
+    qint64 m_seekAskedAt = 0;
 };
