@@ -14,7 +14,7 @@ namespace {
 constexpr qint64 kSeekToleranceMs = 1500;
 // How long after a seek the player may still report the place it left.
 constexpr qint64 kSeekSettleMs = 2000;
-}
+} // namespace
 
 PlayerMediaControls::PlayerMediaControls(MediaPlayerManager* player, std::function<void()> raiseWindow,
                                          QObject* parent)
