@@ -29,213 +29,6 @@
     </message>
 </context>
 <context>
-    <name>AppTranslations</name>
-    <message>
-        <source>Configuración</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Idioma / Language</source>
-        <translation>Sprache / Language</translation>
-    </message>
-    <message>
-        <source>Idioma de contenido</source>
-        <translation>Sprache der Inhalte</translation>
-    </message>
-    <message>
-        <source>Privacidad y Datos</source>
-        <translation>Datenschutz und Daten</translation>
-    </message>
-    <message>
-        <source>Borrar historial</source>
-        <translation>Verlauf löschen</translation>
-    </message>
-    <message>
-        <source>Elimina todo el historial de reproducción y progreso</source>
-        <translation>Löscht den gesamten Wiedergabeverlauf und Fortschritt</translation>
-    </message>
-    <message>
-        <source>Almacenamiento</source>
-        <translation>Speicher</translation>
-    </message>
-    <message>
-        <source>Carpeta de audios</source>
-        <translation>Audio-Ordner</translation>
-    </message>
-    <message>
-        <source>Carpeta de videos</source>
-        <translation>Video-Ordner</translation>
-    </message>
-    <message>
-        <source>Ubicación predeterminada</source>
-        <translation>Standardort</translation>
-    </message>
-    <message>
-        <source>Modo de Uso</source>
-        <translation>Nutzungsmodus</translation>
-    </message>
-    <message>
-        <source>Modo Offline</source>
-        <translation>Offline-Modus</translation>
-    </message>
-    <message>
-        <source>Solo muestra contenido descargado</source>
-        <translation>Zeigt nur heruntergeladene Inhalte</translation>
-    </message>
-    <message>
-        <source>Reproducción</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Calidad de video</source>
-        <translation>Videoqualität</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>Atajos de teclado</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Teclas del reproductor (pulsa ?)</source>
-        <translation>Player-Tasten (drücke ?)</translation>
-    </message>
-    <message>
-        <source>Acerca de</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Versión</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Sitio Web</source>
-        <translation>Website</translation>
-    </message>
-    <message>
-        <source>Términos y Condiciones</source>
-        <translation>Nutzungsbedingungen</translation>
-    </message>
-    <message>
-        <source>Actualizaciones y Novedades</source>
-        <translation>Updates und Neuigkeiten</translation>
-    </message>
-    <message>
-        <source>Canal de WhatsApp</source>
-        <translation>WhatsApp-Kanal</translation>
-    </message>
-    <message>
-        <source>Aplicación No Oficial</source>
-        <translation>Inoffizielle App</translation>
-    </message>
-    <message>
-        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
-        <translation>Diese App ist weder mit der Watchtower Bible and Tract Society of Pennsylvania verbunden noch von ihr unterstützt. Alle Medieninhalte gehören ihren jeweiligen Eigentümern.</translation>
-    </message>
-    <message>
-        <source>Seleccionar idioma</source>
-        <translation>Sprache auswählen</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
-
-Nota: Esto no borrará tus playlists creadas.</source>
-        <translation>Möchtest du wirklich den gesamten Wiedergabeverlauf und Fortschritt löschen?
-
-Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>Historial borrado exitosamente</source>
-        <translation>Verlauf gelöscht</translation>
-    </message>
-    <message>
-        <source>Modo offline activado</source>
-        <translation>Offline-Modus aktiviert</translation>
-    </message>
-    <message>
-        <source>Modo online activado</source>
-        <translation>Online-Modus aktiviert</translation>
-    </message>
-    <message>
-        <source>Idioma cambiado a</source>
-        <translation>Sprache geändert zu</translation>
-    </message>
-    <message>
-        <source>Carpeta actualizada</source>
-        <translation>Ordner aktualisiert</translation>
-    </message>
-    <message>
-        <source>¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
-        <translation>Möchtest du die App neu starten, um die Änderungen zu übernehmen?</translation>
-    </message>
-    <message>
-        <source>Más tarde</source>
-        <translation>Später</translation>
-    </message>
-    <message>
-        <source>Reiniciar</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
-        <source>Inteligencia Artificial</source>
-        <translation>Künstliche Intelligenz</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Colección</source>
-        <translation>Sammlung</translation>
-    </message>
-    <message>
-        <source>Reproduciendo ahora</source>
-        <translation>Läuft gerade</translation>
-    </message>
-    <message>
-        <source>Reproducir</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Aleatorio</source>
-        <translation>Zufällig</translation>
-    </message>
-    <message>
-        <source>Mis Playlists</source>
-        <translation>Meine Playlists</translation>
-    </message>
-    <message>
-        <source>Favoritos</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Descargas</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>Lo nuevo</source>
-        <translation>Neu</translation>
-    </message>
-</context>
-<context>
     <name>AudioCategoryListScreen</name>
     <message>
         <source>Audio</source>
@@ -597,6 +390,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>RECOMENDADO</source>
         <translation>EMPFOHLEN</translation>
     </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Abspielen</translation>
+    </message>
 </context>
 <context>
     <name>HomeTab</name>
@@ -906,6 +703,25 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>MainScreen</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Colección</source>
+        <translation>Sammlung</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>
@@ -1106,12 +922,20 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Terminado</source>
         <translation>Beendet</translation>
     </message>
+    <message>
+        <source>Reproduciendo ahora</source>
+        <translation>Läuft gerade</translation>
+    </message>
 </context>
 <context>
     <name>MiniVideoPlayer</name>
     <message>
         <source>Abrir video: %1</source>
         <translation>Video öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1386,94 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     <message>
         <source>Canal de WhatsApp</source>
         <translation>WhatsApp-Kanal</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Aplicación No Oficial</source>
+        <translation>Inoffizielle App</translation>
+    </message>
+    <message>
+        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
+        <translation>Diese App ist weder mit der Watchtower Bible and Tract Society of Pennsylvania verbunden noch von ihr unterstützt. Alle Medieninhalte gehören ihren jeweiligen Eigentümern.</translation>
+    </message>
+    <message>
+        <source>Idioma / Language</source>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
+        <source>Idioma de contenido</source>
+        <translation>Sprache der Inhalte</translation>
+    </message>
+    <message>
+        <source>Privacidad y Datos</source>
+        <translation>Datenschutz und Daten</translation>
+    </message>
+    <message>
+        <source>Elimina todo el historial de reproducción y progreso</source>
+        <translation>Löscht den gesamten Wiedergabeverlauf und Fortschritt</translation>
+    </message>
+    <message>
+        <source>Almacenamiento</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Carpeta de audios</source>
+        <translation>Audio-Ordner</translation>
+    </message>
+    <message>
+        <source>Ubicación predeterminada</source>
+        <translation>Standardort</translation>
+    </message>
+    <message>
+        <source>Carpeta de videos</source>
+        <translation>Video-Ordner</translation>
+    </message>
+    <message>
+        <source>Modo de Uso</source>
+        <translation>Nutzungsmodus</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Offline-Modus</translation>
+    </message>
+    <message>
+        <source>Solo muestra contenido descargado</source>
+        <translation>Zeigt nur heruntergeladene Inhalte</translation>
+    </message>
+    <message>
+        <source>Reproducción</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Calidad de video</source>
+        <translation>Videoqualität</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Teclas del reproductor (pulsa ?)</source>
+        <translation>Player-Tasten (drücke ?)</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Inteligencia Artificial</source>
+        <translation>Künstliche Intelligenz</translation>
     </message>
 </context>
 <context>

@@ -29,213 +29,6 @@
     </message>
 </context>
 <context>
-    <name>AppTranslations</name>
-    <message>
-        <source>Configuración</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Idioma / Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Idioma de contenido</source>
-        <translation>Content language</translation>
-    </message>
-    <message>
-        <source>Privacidad y Datos</source>
-        <translation>Privacy &amp; Data</translation>
-    </message>
-    <message>
-        <source>Borrar historial</source>
-        <translation>Clear history</translation>
-    </message>
-    <message>
-        <source>Elimina todo el historial de reproducción y progreso</source>
-        <translation>Delete all playback history and progress</translation>
-    </message>
-    <message>
-        <source>Almacenamiento</source>
-        <translation>Storage</translation>
-    </message>
-    <message>
-        <source>Carpeta de audios</source>
-        <translation>Audio folder</translation>
-    </message>
-    <message>
-        <source>Carpeta de videos</source>
-        <translation>Video folder</translation>
-    </message>
-    <message>
-        <source>Ubicación predeterminada</source>
-        <translation>Default location</translation>
-    </message>
-    <message>
-        <source>Modo de Uso</source>
-        <translation>Usage Mode</translation>
-    </message>
-    <message>
-        <source>Modo Offline</source>
-        <translation>Offline Mode</translation>
-    </message>
-    <message>
-        <source>Solo muestra contenido descargado</source>
-        <translation>Only shows downloaded content</translation>
-    </message>
-    <message>
-        <source>Reproducción</source>
-        <translation>Playback</translation>
-    </message>
-    <message>
-        <source>Calidad de video</source>
-        <translation>Video quality</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>Atajos de teclado</source>
-        <translation>Keyboard shortcuts</translation>
-    </message>
-    <message>
-        <source>Teclas del reproductor (pulsa ?)</source>
-        <translation>Player keys (press ?)</translation>
-    </message>
-    <message>
-        <source>Acerca de</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Versión</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Sitio Web</source>
-        <translation>Website</translation>
-    </message>
-    <message>
-        <source>Términos y Condiciones</source>
-        <translation>Terms &amp; Conditions</translation>
-    </message>
-    <message>
-        <source>Actualizaciones y Novedades</source>
-        <translation>Updates &amp; News</translation>
-    </message>
-    <message>
-        <source>Canal de WhatsApp</source>
-        <translation>WhatsApp Channel</translation>
-    </message>
-    <message>
-        <source>Aplicación No Oficial</source>
-        <translation>Unofficial App</translation>
-    </message>
-    <message>
-        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
-        <translation>This app is not affiliated with or endorsed by Watchtower Bible and Tract Society of Pennsylvania. All media content belongs to its respective owners.</translation>
-    </message>
-    <message>
-        <source>Seleccionar idioma</source>
-        <translation>Select language</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
-
-Nota: Esto no borrará tus playlists creadas.</source>
-        <translation>Are you sure you want to clear all playback history and progress?
-
-Note: This will not delete your created playlists.</translation>
-    </message>
-    <message>
-        <source>Historial borrado exitosamente</source>
-        <translation>History cleared successfully</translation>
-    </message>
-    <message>
-        <source>Modo offline activado</source>
-        <translation>Offline mode activated</translation>
-    </message>
-    <message>
-        <source>Modo online activado</source>
-        <translation>Online mode activated</translation>
-    </message>
-    <message>
-        <source>Idioma cambiado a</source>
-        <translation>Language changed to</translation>
-    </message>
-    <message>
-        <source>Carpeta actualizada</source>
-        <translation>Folder updated</translation>
-    </message>
-    <message>
-        <source>¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
-        <translation>Do you want to restart the app to apply changes?</translation>
-    </message>
-    <message>
-        <source>Más tarde</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>Reiniciar</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Inteligencia Artificial</source>
-        <translation>Artificial Intelligence</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Colección</source>
-        <translation>Collection</translation>
-    </message>
-    <message>
-        <source>Reproduciendo ahora</source>
-        <translation>Now playing</translation>
-    </message>
-    <message>
-        <source>Reproducir</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Aleatorio</source>
-        <translation>Shuffle</translation>
-    </message>
-    <message>
-        <source>Mis Playlists</source>
-        <translation>My Playlists</translation>
-    </message>
-    <message>
-        <source>Favoritos</source>
-        <translation>Favorites</translation>
-    </message>
-    <message>
-        <source>Descargas</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>Lo nuevo</source>
-        <translation>What&apos;s New</translation>
-    </message>
-</context>
-<context>
     <name>AudioCategoryListScreen</name>
     <message>
         <source>Audio</source>
@@ -597,6 +390,10 @@ This cannot be undone.</translation>
         <source>RECOMENDADO</source>
         <translation>RECOMMENDED</translation>
     </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Play</translation>
+    </message>
 </context>
 <context>
     <name>HomeTab</name>
@@ -906,6 +703,25 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>MainScreen</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Colección</source>
+        <translation>Collection</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>
@@ -1106,12 +922,20 @@ This cannot be undone.</translation>
         <source>Terminado</source>
         <translation>Ended</translation>
     </message>
+    <message>
+        <source>Reproduciendo ahora</source>
+        <translation>Now playing</translation>
+    </message>
 </context>
 <context>
     <name>MiniVideoPlayer</name>
     <message>
         <source>Abrir video: %1</source>
         <translation>Open video: %1</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1386,94 @@ Note: This will not delete your created playlists.</translation>
     <message>
         <source>Canal de WhatsApp</source>
         <translation>WhatsApp Channel</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Aplicación No Oficial</source>
+        <translation>Unofficial App</translation>
+    </message>
+    <message>
+        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
+        <translation>This app is not affiliated with or endorsed by Watchtower Bible and Tract Society of Pennsylvania. All media content belongs to its respective owners.</translation>
+    </message>
+    <message>
+        <source>Idioma / Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Idioma de contenido</source>
+        <translation>Content language</translation>
+    </message>
+    <message>
+        <source>Privacidad y Datos</source>
+        <translation>Privacy &amp; Data</translation>
+    </message>
+    <message>
+        <source>Elimina todo el historial de reproducción y progreso</source>
+        <translation>Delete all playback history and progress</translation>
+    </message>
+    <message>
+        <source>Almacenamiento</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Carpeta de audios</source>
+        <translation>Audio folder</translation>
+    </message>
+    <message>
+        <source>Ubicación predeterminada</source>
+        <translation>Default location</translation>
+    </message>
+    <message>
+        <source>Carpeta de videos</source>
+        <translation>Video folder</translation>
+    </message>
+    <message>
+        <source>Modo de Uso</source>
+        <translation>Usage Mode</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Offline Mode</translation>
+    </message>
+    <message>
+        <source>Solo muestra contenido descargado</source>
+        <translation>Only shows downloaded content</translation>
+    </message>
+    <message>
+        <source>Reproducción</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Calidad de video</source>
+        <translation>Video quality</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Teclas del reproductor (pulsa ?)</source>
+        <translation>Player keys (press ?)</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Inteligencia Artificial</source>
+        <translation>Artificial Intelligence</translation>
     </message>
 </context>
 <context>

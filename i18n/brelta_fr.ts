@@ -29,213 +29,6 @@
     </message>
 </context>
 <context>
-    <name>AppTranslations</name>
-    <message>
-        <source>Configuración</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Idioma / Language</source>
-        <translation>Langue / Language</translation>
-    </message>
-    <message>
-        <source>Idioma de contenido</source>
-        <translation>Langue du contenu</translation>
-    </message>
-    <message>
-        <source>Privacidad y Datos</source>
-        <translation>Confidentialité et données</translation>
-    </message>
-    <message>
-        <source>Borrar historial</source>
-        <translation>Effacer l&apos;historique</translation>
-    </message>
-    <message>
-        <source>Elimina todo el historial de reproducción y progreso</source>
-        <translation>Supprime tout l&apos;historique de lecture et la progression</translation>
-    </message>
-    <message>
-        <source>Almacenamiento</source>
-        <translation>Stockage</translation>
-    </message>
-    <message>
-        <source>Carpeta de audios</source>
-        <translation>Dossier des audios</translation>
-    </message>
-    <message>
-        <source>Carpeta de videos</source>
-        <translation>Dossier des vidéos</translation>
-    </message>
-    <message>
-        <source>Ubicación predeterminada</source>
-        <translation>Emplacement par défaut</translation>
-    </message>
-    <message>
-        <source>Modo de Uso</source>
-        <translation>Mode d&apos;utilisation</translation>
-    </message>
-    <message>
-        <source>Modo Offline</source>
-        <translation>Mode hors ligne</translation>
-    </message>
-    <message>
-        <source>Solo muestra contenido descargado</source>
-        <translation>Affiche uniquement le contenu téléchargé</translation>
-    </message>
-    <message>
-        <source>Reproducción</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Calidad de video</source>
-        <translation>Qualité vidéo</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>Atajos de teclado</source>
-        <translation>Raccourcis clavier</translation>
-    </message>
-    <message>
-        <source>Teclas del reproductor (pulsa ?)</source>
-        <translation>Touches du lecteur (appuyez sur ?)</translation>
-    </message>
-    <message>
-        <source>Acerca de</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Versión</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Sitio Web</source>
-        <translation>Site web</translation>
-    </message>
-    <message>
-        <source>Términos y Condiciones</source>
-        <translation>Conditions générales</translation>
-    </message>
-    <message>
-        <source>Actualizaciones y Novedades</source>
-        <translation>Mises à jour et nouveautés</translation>
-    </message>
-    <message>
-        <source>Canal de WhatsApp</source>
-        <translation>Chaîne WhatsApp</translation>
-    </message>
-    <message>
-        <source>Aplicación No Oficial</source>
-        <translation>Application non officielle</translation>
-    </message>
-    <message>
-        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
-        <translation>Cette application n&apos;est ni affiliée ni approuvée par la Watchtower Bible and Tract Society of Pennsylvania. Tout le contenu multimédia appartient à ses propriétaires respectifs.</translation>
-    </message>
-    <message>
-        <source>Seleccionar idioma</source>
-        <translation>Choisir la langue</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
-
-Nota: Esto no borrará tus playlists creadas.</source>
-        <translation>Voulez-vous vraiment effacer tout l&apos;historique de lecture et la progression ?
-
-Remarque : vos playlists ne seront pas supprimées.</translation>
-    </message>
-    <message>
-        <source>Historial borrado exitosamente</source>
-        <translation>Historique effacé</translation>
-    </message>
-    <message>
-        <source>Modo offline activado</source>
-        <translation>Mode hors ligne activé</translation>
-    </message>
-    <message>
-        <source>Modo online activado</source>
-        <translation>Mode en ligne activé</translation>
-    </message>
-    <message>
-        <source>Idioma cambiado a</source>
-        <translation>Langue changée en</translation>
-    </message>
-    <message>
-        <source>Carpeta actualizada</source>
-        <translation>Dossier mis à jour</translation>
-    </message>
-    <message>
-        <source>¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
-        <translation>Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</translation>
-    </message>
-    <message>
-        <source>Más tarde</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>Reiniciar</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Inteligencia Artificial</source>
-        <translation>Intelligence artificielle</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Accueil</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéo</translation>
-    </message>
-    <message>
-        <source>Colección</source>
-        <translation>Collection</translation>
-    </message>
-    <message>
-        <source>Reproduciendo ahora</source>
-        <translation>En cours de lecture</translation>
-    </message>
-    <message>
-        <source>Reproducir</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Aleatorio</source>
-        <translation>Aléatoire</translation>
-    </message>
-    <message>
-        <source>Mis Playlists</source>
-        <translation>Mes playlists</translation>
-    </message>
-    <message>
-        <source>Favoritos</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>Descargas</source>
-        <translation>Téléchargements</translation>
-    </message>
-    <message>
-        <source>Lo nuevo</source>
-        <translation>Nouveautés</translation>
-    </message>
-</context>
-<context>
     <name>AudioCategoryListScreen</name>
     <message>
         <source>Audio</source>
@@ -597,6 +390,10 @@ Cette action est irréversible.</translation>
         <source>RECOMENDADO</source>
         <translation>RECOMMANDÉ</translation>
     </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Lire</translation>
+    </message>
 </context>
 <context>
     <name>HomeTab</name>
@@ -906,6 +703,25 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>MainScreen</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Colección</source>
+        <translation>Collection</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>
@@ -1106,12 +922,20 @@ Cette action est irréversible.</translation>
         <source>Terminado</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Reproduciendo ahora</source>
+        <translation>En cours de lecture</translation>
+    </message>
 </context>
 <context>
     <name>MiniVideoPlayer</name>
     <message>
         <source>Abrir video: %1</source>
         <translation>Ouvrir la vidéo : %1</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1386,94 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     <message>
         <source>Canal de WhatsApp</source>
         <translation>Chaîne WhatsApp</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Aplicación No Oficial</source>
+        <translation>Application non officielle</translation>
+    </message>
+    <message>
+        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
+        <translation>Cette application n&apos;est ni affiliée ni approuvée par la Watchtower Bible and Tract Society of Pennsylvania. Tout le contenu multimédia appartient à ses propriétaires respectifs.</translation>
+    </message>
+    <message>
+        <source>Idioma / Language</source>
+        <translation>Langue / Language</translation>
+    </message>
+    <message>
+        <source>Idioma de contenido</source>
+        <translation>Langue du contenu</translation>
+    </message>
+    <message>
+        <source>Privacidad y Datos</source>
+        <translation>Confidentialité et données</translation>
+    </message>
+    <message>
+        <source>Elimina todo el historial de reproducción y progreso</source>
+        <translation>Supprime tout l&apos;historique de lecture et la progression</translation>
+    </message>
+    <message>
+        <source>Almacenamiento</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Carpeta de audios</source>
+        <translation>Dossier des audios</translation>
+    </message>
+    <message>
+        <source>Ubicación predeterminada</source>
+        <translation>Emplacement par défaut</translation>
+    </message>
+    <message>
+        <source>Carpeta de videos</source>
+        <translation>Dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>Modo de Uso</source>
+        <translation>Mode d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Mode hors ligne</translation>
+    </message>
+    <message>
+        <source>Solo muestra contenido descargado</source>
+        <translation>Affiche uniquement le contenu téléchargé</translation>
+    </message>
+    <message>
+        <source>Reproducción</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Calidad de video</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Teclas del reproductor (pulsa ?)</source>
+        <translation>Touches du lecteur (appuyez sur ?)</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Inteligencia Artificial</source>
+        <translation>Intelligence artificielle</translation>
     </message>
 </context>
 <context>

@@ -29,213 +29,6 @@
     </message>
 </context>
 <context>
-    <name>AppTranslations</name>
-    <message>
-        <source>Configuración</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Idioma / Language</source>
-        <translation>Lingua / Language</translation>
-    </message>
-    <message>
-        <source>Idioma de contenido</source>
-        <translation>Lingua dei contenuti</translation>
-    </message>
-    <message>
-        <source>Privacidad y Datos</source>
-        <translation>Privacy e dati</translation>
-    </message>
-    <message>
-        <source>Borrar historial</source>
-        <translation>Cancella cronologia</translation>
-    </message>
-    <message>
-        <source>Elimina todo el historial de reproducción y progreso</source>
-        <translation>Elimina tutta la cronologia di riproduzione e i progressi</translation>
-    </message>
-    <message>
-        <source>Almacenamiento</source>
-        <translation>Archiviazione</translation>
-    </message>
-    <message>
-        <source>Carpeta de audios</source>
-        <translation>Cartella degli audio</translation>
-    </message>
-    <message>
-        <source>Carpeta de videos</source>
-        <translation>Cartella dei video</translation>
-    </message>
-    <message>
-        <source>Ubicación predeterminada</source>
-        <translation>Posizione predefinita</translation>
-    </message>
-    <message>
-        <source>Modo de Uso</source>
-        <translation>Modalità d&apos;uso</translation>
-    </message>
-    <message>
-        <source>Modo Offline</source>
-        <translation>Modalità offline</translation>
-    </message>
-    <message>
-        <source>Solo muestra contenido descargado</source>
-        <translation>Mostra solo i contenuti scaricati</translation>
-    </message>
-    <message>
-        <source>Reproducción</source>
-        <translation>Riproduzione</translation>
-    </message>
-    <message>
-        <source>Calidad de video</source>
-        <translation>Qualità video</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automatica</translation>
-    </message>
-    <message>
-        <source>Atajos de teclado</source>
-        <translation>Scorciatoie da tastiera</translation>
-    </message>
-    <message>
-        <source>Teclas del reproductor (pulsa ?)</source>
-        <translation>Tasti del lettore (premi ?)</translation>
-    </message>
-    <message>
-        <source>Acerca de</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Versión</source>
-        <translation>Versione</translation>
-    </message>
-    <message>
-        <source>Sitio Web</source>
-        <translation>Sito web</translation>
-    </message>
-    <message>
-        <source>Términos y Condiciones</source>
-        <translation>Termini e condizioni</translation>
-    </message>
-    <message>
-        <source>Actualizaciones y Novedades</source>
-        <translation>Aggiornamenti e novità</translation>
-    </message>
-    <message>
-        <source>Canal de WhatsApp</source>
-        <translation>Canale WhatsApp</translation>
-    </message>
-    <message>
-        <source>Aplicación No Oficial</source>
-        <translation>App non ufficiale</translation>
-    </message>
-    <message>
-        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
-        <translation>Questa app non è affiliata né approvata dalla Watchtower Bible and Tract Society of Pennsylvania. Tutti i contenuti multimediali appartengono ai rispettivi proprietari.</translation>
-    </message>
-    <message>
-        <source>Seleccionar idioma</source>
-        <translation>Seleziona lingua</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
-
-Nota: Esto no borrará tus playlists creadas.</source>
-        <translation>Vuoi davvero cancellare tutta la cronologia di riproduzione e i progressi?
-
-Nota: le playlist che hai creato non verranno eliminate.</translation>
-    </message>
-    <message>
-        <source>Historial borrado exitosamente</source>
-        <translation>Cronologia cancellata</translation>
-    </message>
-    <message>
-        <source>Modo offline activado</source>
-        <translation>Modalità offline attivata</translation>
-    </message>
-    <message>
-        <source>Modo online activado</source>
-        <translation>Modalità online attivata</translation>
-    </message>
-    <message>
-        <source>Idioma cambiado a</source>
-        <translation>Lingua cambiata in</translation>
-    </message>
-    <message>
-        <source>Carpeta actualizada</source>
-        <translation>Cartella aggiornata</translation>
-    </message>
-    <message>
-        <source>¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
-        <translation>Vuoi riavviare l&apos;app per applicare le modifiche?</translation>
-    </message>
-    <message>
-        <source>Más tarde</source>
-        <translation>Più tardi</translation>
-    </message>
-    <message>
-        <source>Reiniciar</source>
-        <translation>Riavvia</translation>
-    </message>
-    <message>
-        <source>Inteligencia Artificial</source>
-        <translation>Intelligenza artificiale</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Colección</source>
-        <translation>Raccolta</translation>
-    </message>
-    <message>
-        <source>Reproduciendo ahora</source>
-        <translation>In riproduzione</translation>
-    </message>
-    <message>
-        <source>Reproducir</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Aleatorio</source>
-        <translation>Casuale</translation>
-    </message>
-    <message>
-        <source>Mis Playlists</source>
-        <translation>Le mie playlist</translation>
-    </message>
-    <message>
-        <source>Favoritos</source>
-        <translation>Preferiti</translation>
-    </message>
-    <message>
-        <source>Descargas</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Lo nuevo</source>
-        <translation>Novità</translation>
-    </message>
-</context>
-<context>
     <name>AudioCategoryListScreen</name>
     <message>
         <source>Audio</source>
@@ -597,6 +390,10 @@ Questa azione non può essere annullata.</translation>
         <source>RECOMENDADO</source>
         <translation>CONSIGLIATO</translation>
     </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Riproduci</translation>
+    </message>
 </context>
 <context>
     <name>HomeTab</name>
@@ -906,6 +703,25 @@ Questa azione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>MainScreen</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Colección</source>
+        <translation>Raccolta</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>
@@ -1106,12 +922,20 @@ Questa azione non può essere annullata.</translation>
         <source>Terminado</source>
         <translation>Terminato</translation>
     </message>
+    <message>
+        <source>Reproduciendo ahora</source>
+        <translation>In riproduzione</translation>
+    </message>
 </context>
 <context>
     <name>MiniVideoPlayer</name>
     <message>
         <source>Abrir video: %1</source>
         <translation>Apri video: %1</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1386,94 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     <message>
         <source>Canal de WhatsApp</source>
         <translation>Canale WhatsApp</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Aplicación No Oficial</source>
+        <translation>App non ufficiale</translation>
+    </message>
+    <message>
+        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
+        <translation>Questa app non è affiliata né approvata dalla Watchtower Bible and Tract Society of Pennsylvania. Tutti i contenuti multimediali appartengono ai rispettivi proprietari.</translation>
+    </message>
+    <message>
+        <source>Idioma / Language</source>
+        <translation>Lingua / Language</translation>
+    </message>
+    <message>
+        <source>Idioma de contenido</source>
+        <translation>Lingua dei contenuti</translation>
+    </message>
+    <message>
+        <source>Privacidad y Datos</source>
+        <translation>Privacy e dati</translation>
+    </message>
+    <message>
+        <source>Elimina todo el historial de reproducción y progreso</source>
+        <translation>Elimina tutta la cronologia di riproduzione e i progressi</translation>
+    </message>
+    <message>
+        <source>Almacenamiento</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message>
+        <source>Carpeta de audios</source>
+        <translation>Cartella degli audio</translation>
+    </message>
+    <message>
+        <source>Ubicación predeterminada</source>
+        <translation>Posizione predefinita</translation>
+    </message>
+    <message>
+        <source>Carpeta de videos</source>
+        <translation>Cartella dei video</translation>
+    </message>
+    <message>
+        <source>Modo de Uso</source>
+        <translation>Modalità d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Modalità offline</translation>
+    </message>
+    <message>
+        <source>Solo muestra contenido descargado</source>
+        <translation>Mostra solo i contenuti scaricati</translation>
+    </message>
+    <message>
+        <source>Reproducción</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>Calidad de video</source>
+        <translation>Qualità video</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Teclas del reproductor (pulsa ?)</source>
+        <translation>Tasti del lettore (premi ?)</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Inteligencia Artificial</source>
+        <translation>Intelligenza artificiale</translation>
     </message>
 </context>
 <context>

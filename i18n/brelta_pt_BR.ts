@@ -29,213 +29,6 @@
     </message>
 </context>
 <context>
-    <name>AppTranslations</name>
-    <message>
-        <source>Configuración</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Idioma / Language</source>
-        <translation>Idioma / Language</translation>
-    </message>
-    <message>
-        <source>Idioma de contenido</source>
-        <translation>Idioma do conteúdo</translation>
-    </message>
-    <message>
-        <source>Privacidad y Datos</source>
-        <translation>Privacidade e dados</translation>
-    </message>
-    <message>
-        <source>Borrar historial</source>
-        <translation>Limpar histórico</translation>
-    </message>
-    <message>
-        <source>Elimina todo el historial de reproducción y progreso</source>
-        <translation>Apaga todo o histórico de reprodução e o progresso</translation>
-    </message>
-    <message>
-        <source>Almacenamiento</source>
-        <translation>Armazenamento</translation>
-    </message>
-    <message>
-        <source>Carpeta de audios</source>
-        <translation>Pasta de áudios</translation>
-    </message>
-    <message>
-        <source>Carpeta de videos</source>
-        <translation>Pasta de vídeos</translation>
-    </message>
-    <message>
-        <source>Ubicación predeterminada</source>
-        <translation>Local padrão</translation>
-    </message>
-    <message>
-        <source>Modo de Uso</source>
-        <translation>Modo de uso</translation>
-    </message>
-    <message>
-        <source>Modo Offline</source>
-        <translation>Modo offline</translation>
-    </message>
-    <message>
-        <source>Solo muestra contenido descargado</source>
-        <translation>Mostra apenas o conteúdo baixado</translation>
-    </message>
-    <message>
-        <source>Reproducción</source>
-        <translation>Reprodução</translation>
-    </message>
-    <message>
-        <source>Calidad de video</source>
-        <translation>Qualidade do vídeo</translation>
-    </message>
-    <message>
-        <source>Automática</source>
-        <translation>Automática</translation>
-    </message>
-    <message>
-        <source>Atajos de teclado</source>
-        <translation>Atalhos de teclado</translation>
-    </message>
-    <message>
-        <source>Teclas del reproductor (pulsa ?)</source>
-        <translation>Teclas do player (pressione ?)</translation>
-    </message>
-    <message>
-        <source>Acerca de</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>Versión</source>
-        <translation>Versão</translation>
-    </message>
-    <message>
-        <source>Sitio Web</source>
-        <translation>Site</translation>
-    </message>
-    <message>
-        <source>Términos y Condiciones</source>
-        <translation>Termos e Condições</translation>
-    </message>
-    <message>
-        <source>Actualizaciones y Novedades</source>
-        <translation>Atualizações e novidades</translation>
-    </message>
-    <message>
-        <source>Canal de WhatsApp</source>
-        <translation>Canal do WhatsApp</translation>
-    </message>
-    <message>
-        <source>Aplicación No Oficial</source>
-        <translation>Aplicativo não oficial</translation>
-    </message>
-    <message>
-        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
-        <translation>Este aplicativo não é afiliado nem endossado pela Watchtower Bible and Tract Society of Pennsylvania. Todo o conteúdo multimídia pertence aos seus respectivos proprietários.</translation>
-    </message>
-    <message>
-        <source>Seleccionar idioma</source>
-        <translation>Selecionar idioma</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>¿Estás seguro de que quieres borrar todo el historial de reproducción y progreso?
-
-Nota: Esto no borrará tus playlists creadas.</source>
-        <translation>Tem certeza de que deseja apagar todo o histórico de reprodução e o progresso?
-
-Observação: isso não apagará as playlists que você criou.</translation>
-    </message>
-    <message>
-        <source>Historial borrado exitosamente</source>
-        <translation>Histórico apagado com sucesso</translation>
-    </message>
-    <message>
-        <source>Modo offline activado</source>
-        <translation>Modo offline ativado</translation>
-    </message>
-    <message>
-        <source>Modo online activado</source>
-        <translation>Modo online ativado</translation>
-    </message>
-    <message>
-        <source>Idioma cambiado a</source>
-        <translation>Idioma alterado para</translation>
-    </message>
-    <message>
-        <source>Carpeta actualizada</source>
-        <translation>Pasta atualizada</translation>
-    </message>
-    <message>
-        <source>¿Deseas reiniciar la aplicación para aplicar los cambios?</source>
-        <translation>Deseja reiniciar o aplicativo para aplicar as alterações?</translation>
-    </message>
-    <message>
-        <source>Más tarde</source>
-        <translation>Mais tarde</translation>
-    </message>
-    <message>
-        <source>Reiniciar</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Inteligencia Artificial</source>
-        <translation>Inteligência artificial</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Áudio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
-        <source>Colección</source>
-        <translation>Coleção</translation>
-    </message>
-    <message>
-        <source>Reproduciendo ahora</source>
-        <translation>Tocando agora</translation>
-    </message>
-    <message>
-        <source>Reproducir</source>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Aleatorio</source>
-        <translation>Aleatório</translation>
-    </message>
-    <message>
-        <source>Mis Playlists</source>
-        <translation>Minhas playlists</translation>
-    </message>
-    <message>
-        <source>Favoritos</source>
-        <translation>Favoritos</translation>
-    </message>
-    <message>
-        <source>Descargas</source>
-        <translation>Downloads</translation>
-    </message>
-    <message>
-        <source>Lo nuevo</source>
-        <translation>Novidades</translation>
-    </message>
-</context>
-<context>
     <name>AudioCategoryListScreen</name>
     <message>
         <source>Audio</source>
@@ -597,6 +390,10 @@ Esta ação não pode ser desfeita.</translation>
         <source>RECOMENDADO</source>
         <translation>RECOMENDADO</translation>
     </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Reproduzir</translation>
+    </message>
 </context>
 <context>
     <name>HomeTab</name>
@@ -906,6 +703,25 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>MainScreen</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Colección</source>
+        <translation>Coleção</translation>
+    </message>
+</context>
+<context>
     <name>MediaActions</name>
     <message>
         <source>¿Borrar descarga?</source>
@@ -1106,12 +922,20 @@ Esta ação não pode ser desfeita.</translation>
         <source>Terminado</source>
         <translation>Terminado</translation>
     </message>
+    <message>
+        <source>Reproduciendo ahora</source>
+        <translation>Tocando agora</translation>
+    </message>
 </context>
 <context>
     <name>MiniVideoPlayer</name>
     <message>
         <source>Abrir video: %1</source>
         <translation>Abrir vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1386,94 @@ Observação: isso não apagará as playlists que você criou.</translation>
     <message>
         <source>Canal de WhatsApp</source>
         <translation>Canal do WhatsApp</translation>
+    </message>
+    <message>
+        <source>Configuración</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Aplicación No Oficial</source>
+        <translation>Aplicativo não oficial</translation>
+    </message>
+    <message>
+        <source>Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.</source>
+        <translation>Este aplicativo não é afiliado nem endossado pela Watchtower Bible and Tract Society of Pennsylvania. Todo o conteúdo multimídia pertence aos seus respectivos proprietários.</translation>
+    </message>
+    <message>
+        <source>Idioma / Language</source>
+        <translation>Idioma / Language</translation>
+    </message>
+    <message>
+        <source>Idioma de contenido</source>
+        <translation>Idioma do conteúdo</translation>
+    </message>
+    <message>
+        <source>Privacidad y Datos</source>
+        <translation>Privacidade e dados</translation>
+    </message>
+    <message>
+        <source>Elimina todo el historial de reproducción y progreso</source>
+        <translation>Apaga todo o histórico de reprodução e o progresso</translation>
+    </message>
+    <message>
+        <source>Almacenamiento</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>Carpeta de audios</source>
+        <translation>Pasta de áudios</translation>
+    </message>
+    <message>
+        <source>Ubicación predeterminada</source>
+        <translation>Local padrão</translation>
+    </message>
+    <message>
+        <source>Carpeta de videos</source>
+        <translation>Pasta de vídeos</translation>
+    </message>
+    <message>
+        <source>Modo de Uso</source>
+        <translation>Modo de uso</translation>
+    </message>
+    <message>
+        <source>Modo Offline</source>
+        <translation>Modo offline</translation>
+    </message>
+    <message>
+        <source>Solo muestra contenido descargado</source>
+        <translation>Mostra apenas o conteúdo baixado</translation>
+    </message>
+    <message>
+        <source>Reproducción</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>Calidad de video</source>
+        <translation>Qualidade do vídeo</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Teclas del reproductor (pulsa ?)</source>
+        <translation>Teclas do player (pressione ?)</translation>
+    </message>
+    <message>
+        <source>Acerca de</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Inteligencia Artificial</source>
+        <translation>Inteligência artificial</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ Item {
             objectName: "heroPlayButton"
             width: playRow.implicitWidth + 40
             height: 46
-            text: AppTranslations.tr("play", hero.lang)
+            text: AppTranslations.textIn("HomeHero", QT_TR_NOOP("Reproducir"), hero.lang)
             Accessible.name: text
             Keys.onReturnPressed: hero.open()
             Keys.onEnterPressed: hero.open()
@@ -87,7 +87,7 @@ Item {
                     spacing: Theme.gapSmall
                     MaterialIcon { name: "play_arrow"; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
                     Label {
-                        text: AppTranslations.tr("play", hero.lang)
+                        text: AppTranslations.textIn("HomeHero", QT_TR_NOOP("Reproducir"), hero.lang)
                         textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily

@@ -115,7 +115,9 @@ FocusScope {
         if (index !== _currentIndex) {
             _currentIndex = index
             // Nothing focusable changes: readers are told which tab shows now.
-            UiHelpers.announce(AppTranslations.get(["home", "audio", "video", "collection"][index], _labelLanguage))
+            UiHelpers.announce(AppTranslations.textIn("MainScreen",
+                [QT_TR_NOOP("Inicio"), QT_TR_NOOP("Audio"), QT_TR_NOOP("Video"), QT_TR_NOOP("Colección")][index],
+                _labelLanguage))
             return
         }
         const stack = _stackAt(index)
@@ -516,7 +518,7 @@ FocusScope {
                         width: navRow.width / 4
                         height: navRow.height
                         iconName: "home"
-                        label: AppTranslations.get("home", dock.labelLanguage)
+                        label: AppTranslations.textIn("MainScreen", QT_TR_NOOP("Inicio"), dock.labelLanguage)
                         selected: dock.currentIndex === 0
                         onTapped: dock.tabTapped(0)
                     }
@@ -524,7 +526,7 @@ FocusScope {
                         width: navRow.width / 4
                         height: navRow.height
                         iconName: "headset"
-                        label: AppTranslations.get("audio", dock.labelLanguage)
+                        label: AppTranslations.textIn("MainScreen", QT_TR_NOOP("Audio"), dock.labelLanguage)
                         selected: dock.currentIndex === 1
                         onTapped: dock.tabTapped(1)
                     }
@@ -532,7 +534,7 @@ FocusScope {
                         width: navRow.width / 4
                         height: navRow.height
                         iconName: "play_circle"
-                        label: AppTranslations.get("video", dock.labelLanguage)
+                        label: AppTranslations.textIn("MainScreen", QT_TR_NOOP("Video"), dock.labelLanguage)
                         selected: dock.currentIndex === 2
                         onTapped: dock.tabTapped(2)
                     }
@@ -540,7 +542,7 @@ FocusScope {
                         width: navRow.width / 4
                         height: navRow.height
                         iconName: "bookmark"
-                        label: AppTranslations.get("collection", dock.labelLanguage)
+                        label: AppTranslations.textIn("MainScreen", QT_TR_NOOP("Colección"), dock.labelLanguage)
                         selected: dock.currentIndex === 3
                         onTapped: dock.tabTapped(3)
                     }

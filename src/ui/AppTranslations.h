@@ -1,32 +1,22 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
-// The table of interface labels that follow the user's language, by key. It holds the Spanish
-// texts, the program's own; their translations are in the catalogues of i18n/ (context
-// "AppTranslations"), like every other text the program shows.
+// Texts in a language other than the installed one. The program's texts are qsTr() texts in the
+// catalogues of i18n/ like any other; the few that follow a content language code of their own (the
+// tab labels, for one, follow the chosen language before the window is rebuilt) mark their Spanish
+// text with QT_TR_NOOP() and ask for it here. Also the names of languages, from ICU.
 class AppTranslations : public QObject {
     Q_OBJECT
 public:
-    struct Entry {
-        const char* key;
-        const char* spanish;
-    };
-
     using QObject::QObject;
 
-    // The text of key in the interface language now installed; the key itself when the table does
-    // not hold it.
-    static QString text(const QString& key);
-    // The text of key in the language of a content language code (Spanish for "S", English for a
-    // language without a catalogue); the key itself when the table does not hold it.
-    Q_INVOKABLE static QString get(const QString& key, const QString& languageCode);
-    Q_INVOKABLE QString tr(const QString& key) const { return text(key); }
-    Q_INVOKABLE QString tr(const QString& key, const QString& languageCode) const {
-        return get(key, languageCode);
-    }
+    // The translation of a qsTr() source text of context (a QML file's name) in the language of a
+    // content language code: the source itself for Spanish ("S"), English for a language without
+    // a catalogue, and the source when the catalogue has no translation for it.
+    Q_INVOKABLE static QString textIn(const QString& context, const QString& source,
+                                      const QString& languageCode);
 
     // The name of the language of a catalogue locale ("de", "pt-BR", "zh-Hans") in the interface
     // language of a content language code ("S" Spanish, "E" English ...; any other code English),
@@ -35,7 +25,4 @@ public:
     Q_INVOKABLE static QString languageName(const QString& locale, const QString& languageCode);
     // The interface locale of a content language code: "es", "en", "pt_BR", "fr", "it" or "de".
     Q_INVOKABLE static QString interfaceLocale(const QString& languageCode);
-
-    // The entries in table order.
-    static const QList<Entry>& entries();
 };

@@ -105,7 +105,7 @@ private slots:
     // The interface texts take AppData's language once it has read the store, follow every change
     // of it, and show in Spanish again once the services are gone.
     void interfaceLanguageFollowsAppData() {
-        const auto settings = [] { return QCoreApplication::translate("AppTranslations", "Configuración"); };
+        const auto settings = [] { return QCoreApplication::translate("SettingsScreen", "Configuración"); };
         QTemporaryDir dir;
         PreferencesStore prefs(dir.filePath("preferences.json"));
         prefs.setValueNow("app_language", "F");

@@ -142,12 +142,15 @@ Item {
         function test_d_sectionTitlesEnglish() {
             settle(AppData.setLanguage("E"))
             const page = createTemporaryObject(settingsComp, root)
-            compare(page.t("storage").toUpperCase(), "STORAGE")
+            const storage = findChild(page, "storageTitle")
+            compare(storage.label, "Storage")
+            compare(storage.label.toUpperCase(), "STORAGE")
             compare(findChild(page, "siteRow").title, "Website")
             compare(findChild(page, "whatsappRow").subtitle, "WhatsApp Channel")
             compare(findChild(page, "versionRow").subtitle, "2.0.0")
             settle(AppData.setLanguage("S"))
             compare(findChild(page, "siteRow").title, "Sitio Web")
+            compare(storage.label, "Almacenamiento")
         }
 
         function test_e_clearHistory() {

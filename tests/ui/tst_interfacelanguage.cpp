@@ -11,7 +11,7 @@
 
 namespace {
 QString settingsText() {
-    return QCoreApplication::translate("AppTranslations", "Configuración");
+    return QCoreApplication::translate("SettingsScreen", "Configuración");
 }
 } // namespace
 
@@ -65,8 +65,8 @@ private slots:
     void bindingsChangeAtOnce() {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nQtObject { property string label: qsTranslate(\"AppTranslations\", "
-                          "\"Configuración\") + \" \" + qsTranslate(\"AppTranslations\", \"Inicio\") }",
+        component.setData("import QtQml\nQtObject { property string label: qsTranslate(\"SettingsScreen\", "
+                          "\"Configuración\") + \" \" + qsTranslate(\"MainScreen\", \"Inicio\") }",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
@@ -106,7 +106,7 @@ private slots:
         const QTranslator* italian = InterfaceLanguage::catalogueOf(QStringLiteral("I"));
         QVERIFY(italian);
         QCOMPARE(InterfaceLanguage::catalogueOf(QStringLiteral("I")), italian);
-        QCOMPARE(italian->translate("AppTranslations", "Configuración"), QStringLiteral("Impostazioni"));
+        QCOMPARE(italian->translate("SettingsScreen", "Configuración"), QStringLiteral("Impostazioni"));
         QCOMPARE(settingsText(), QStringLiteral("Configuración"));
     }
 };

@@ -25,7 +25,7 @@ MiniPlayerFrame {
             return qsTr("Detenido")
         if (state === "ended")
             return qsTr("Terminado")
-        return AppTranslations.get("now_playing", AppData.languageCode)
+        return qsTr("Reproduciendo ahora")
     }
     playing: MediaPlayerManager.isAudioPlaying
 

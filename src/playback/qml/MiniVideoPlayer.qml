@@ -19,7 +19,7 @@ MiniPlayerFrame {
     openName: qsTr("Abrir video: %1").arg(UiHelpers.safeString(bar.item ? bar.item.title : ""))
     title: bar.item ? UiHelpers.safeString(bar.item.title) : ""
     titleWeight: Font.Bold
-    detail: AppTranslations.get("video", AppData.languageCode)
+    detail: qsTr("Video")
     playing: MediaPlayerManager.isVideoPlaying
     pictureWidth: barHeight * 16 / 9
 

@@ -13,7 +13,7 @@ Page {
     id: page
     // Named for screen readers: the page says what it is as the focus enters it.
     Accessible.role: Accessible.Pane
-    Accessible.name: page.t("settings")
+    Accessible.name: qsTr("Configuración")
     objectName: "settingsScreen"
 
     // Console lines of the settings page.
@@ -55,13 +55,9 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
-    function t(key: string): string {
-        return AppTranslations.tr(key, lang)
-    }
-
     readonly property var videoQualities: AppData.videoQualities
     function qualityName(quality: string): string {
-        return quality === "auto" ? page.t("quality_auto") : quality
+        return quality === "auto" ? qsTr("Automática") : quality
     }
 
     function _alive(): bool {
@@ -190,7 +186,7 @@ Page {
     // ---- layout -----------------------------------------------------------------------------
 
     header: LiquidGlassAppBar {
-        title: page.t("settings")
+        title: qsTr("Configuración")
         blurSource: flick
     }
 
@@ -226,7 +222,7 @@ Page {
                         spacing: Theme.spaceS
                         MaterialIcon { name: "warning"; color: Theme.offline; size: 20 }
                         Label {
-                            text: page.t("unofficial_app")
+                            text: qsTr("Aplicación No Oficial")
                             textFormat: Text.PlainText
                             color: Theme.offline
                             font.family: Theme.fontFamily
@@ -236,7 +232,7 @@ Page {
                     }
                     Label {
                         width: parent.width
-                        text: page.t("unofficial_disclaimer")
+                        text: qsTr("Esta aplicación no está afiliada ni respaldada por Watchtower Bible and Tract Society of Pennsylvania. Todo el contenido multimedia pertenece a sus respectivos propietarios.")
                         textFormat: Text.PlainText
                         color: Theme.secondaryText
                         font.family: Theme.fontFamily
@@ -246,39 +242,39 @@ Page {
                 }
             }
 
-            SectionTitle { label: page.t("language") }
+            SectionTitle { label: qsTr("Idioma / Language") }
             SettingsCard {
                 SettingsRow {
                     objectName: "languageRow"
                     iconName: "translate"
-                    title: page.t("content_language")
+                    title: qsTr("Idioma de contenido")
                     subtitle: { AppData.allLanguages; return AppData.getLanguageName(page.lang) }
                     chevron: true
                     onClicked: page._showLanguageSelector()
                 }
             }
 
-            SectionTitle { label: page.t("privacy_data") }
+            SectionTitle { label: qsTr("Privacidad y Datos") }
             SettingsCard {
                 SettingsRow {
                     objectName: "clearHistoryRow"
                     iconName: "delete_forever"
                     tint: Theme.error
-                    title: page.t("clear_history")
-                    subtitle: page.t("clear_history_desc")
+                    title: qsTr("Borrar historial")
+                    subtitle: qsTr("Elimina todo el historial de reproducción y progreso")
                     chevron: true
                     onClicked: page._clearHistory()
                 }
             }
 
-            SectionTitle { label: page.t("storage") }
+            SectionTitle { objectName: "storageTitle"; label: qsTr("Almacenamiento") }
             SettingsCard {
                 SettingsRow {
                     objectName: "audioFolderRow"
                     iconName: "music_note"
                     tint: Theme.tintBlue
-                    title: page.t("audio_folder")
-                    subtitle: OfflineManager.customAudioPath ? OfflineManager.customAudioPath : page.t("default_location")
+                    title: qsTr("Carpeta de audios")
+                    subtitle: OfflineManager.customAudioPath ? OfflineManager.customAudioPath : qsTr("Ubicación predeterminada")
                     subtitleLines: 2
                     chevron: true
                     onClicked: page._selectFolder(false)
@@ -287,25 +283,25 @@ Page {
                 SettingsRow {
                     objectName: "videoFolderRow"
                     iconName: "video_library"
-                    title: page.t("video_folder")
-                    subtitle: OfflineManager.customVideoPath ? OfflineManager.customVideoPath : page.t("default_location")
+                    title: qsTr("Carpeta de videos")
+                    subtitle: OfflineManager.customVideoPath ? OfflineManager.customVideoPath : qsTr("Ubicación predeterminada")
                     subtitleLines: 2
                     chevron: true
                     onClicked: page._selectFolder(true)
                 }
             }
 
-            SectionTitle { label: page.t("usage_mode") }
+            SectionTitle { label: qsTr("Modo de Uso") }
             SettingsCard {
                 SettingsRow {
                     objectName: "offlineRow"
                     iconName: "cloud_off"
-                    title: page.t("offline_mode")
-                    subtitle: page.t("offline_mode_desc")
+                    title: qsTr("Modo Offline")
+                    subtitle: qsTr("Solo muestra contenido descargado")
                     Switch {
                         id: offlineSwitch
                         objectName: "offlineSwitch"
-                        Accessible.name: page.t("offline_mode")
+                        Accessible.name: qsTr("Modo Offline")
                         Accessible.onToggleAction: { toggle(); toggled() }
                         Accessible.onPressAction: { toggle(); toggled() }
                         anchors.right: parent.right
@@ -319,14 +315,14 @@ Page {
                 }
             }
 
-            SectionTitle { label: page.t("playback") }
+            SectionTitle { label: qsTr("Reproducción") }
             SettingsCard {
                 SettingsRow {
                     id: qualityRow
                     objectName: "videoQualityRow"
                     iconName: "high_quality"
                     tint: Theme.tintBlue
-                    title: page.t("video_quality")
+                    title: qsTr("Calidad de video")
                     subtitle: page.qualityName(AppData.videoQuality)
                     chevron: true
                     onClicked: UiHelpers.popupMenu(qualityMenu, qualityRow)
@@ -334,7 +330,7 @@ Page {
                     GlassMenu {
                         id: qualityMenu
                         objectName: "videoQualityMenu"
-                        title: page.t("video_quality")
+                        title: qsTr("Calidad de video")
                         Repeater {
                             model: page.videoQualities.map(function(q) { return { key: q, name: page.qualityName(q) } })
                             GlassMenuItem {
@@ -353,19 +349,19 @@ Page {
                 SettingsRow {
                     objectName: "shortcutsRow"
                     iconName: "keyboard"
-                    title: page.t("keyboard_shortcuts")
-                    subtitle: page.t("keyboard_shortcuts_desc")
+                    title: qsTr("Atajos de teclado")
+                    subtitle: qsTr("Teclas del reproductor (pulsa ?)")
                     chevron: true
                     onClicked: MediaActions.showShortcuts(page)
                 }
             }
 
-            SectionTitle { label: page.t("about") }
+            SectionTitle { label: qsTr("Acerca de") }
             SettingsCard {
                 SettingsRow {
                     objectName: "versionRow"
                     iconName: "info_outline"
-                    title: page.t("version")
+                    title: qsTr("Versión")
                     subtitle: page.version
                     interactive: false
                 }
@@ -375,7 +371,7 @@ Page {
                     iconName: "auto_awesome"
                     tint: Theme.tintPurple
                     title: qsTr("IA Tobrin")
-                    subtitle: page.t("ai_assistant")
+                    subtitle: qsTr("Inteligencia Artificial")
                     trailingIcon: "open_in_new"
                     onClicked: page._openLink(Platform.assistantUrl)
                 }
