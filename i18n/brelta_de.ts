@@ -254,17 +254,6 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     </message>
 </context>
 <context>
-    <name>CachedCategoryCard</name>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
     <name>CategoryCard</name>
     <message>
         <source>✓ Categoría removida de Inicio</source>
@@ -277,6 +266,14 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     <message>
         <source>Fijada en Inicio</source>
         <translation>An Start angeheftet</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

@@ -254,17 +254,6 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     </message>
 </context>
 <context>
-    <name>CachedCategoryCard</name>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéo</translation>
-    </message>
-</context>
-<context>
     <name>CategoryCard</name>
     <message>
         <source>✓ Categoría removida de Inicio</source>
@@ -277,6 +266,14 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     <message>
         <source>Fijada en Inicio</source>
         <translation>Épinglée à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>

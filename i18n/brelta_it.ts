@@ -254,17 +254,6 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     </message>
 </context>
 <context>
-    <name>CachedCategoryCard</name>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
     <name>CategoryCard</name>
     <message>
         <source>✓ Categoría removida de Inicio</source>
@@ -277,6 +266,14 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     <message>
         <source>Fijada en Inicio</source>
         <translation>Fissata nella Home</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

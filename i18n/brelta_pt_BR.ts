@@ -254,17 +254,6 @@ Observação: isso não apagará as playlists que você criou.</translation>
     </message>
 </context>
 <context>
-    <name>CachedCategoryCard</name>
-    <message>
-        <source>Audio</source>
-        <translation>Áudio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-</context>
-<context>
     <name>CategoryCard</name>
     <message>
         <source>✓ Categoría removida de Inicio</source>
@@ -277,6 +266,14 @@ Observação: isso não apagará as playlists que você criou.</translation>
     <message>
         <source>Fijada en Inicio</source>
         <translation>Fixada no Início</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
