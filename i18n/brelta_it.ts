@@ -47,17 +47,6 @@
     </message>
 </context>
 <context>
-    <name>CachedCategoryCard</name>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
     <name>CategoryCard</name>
     <message>
         <source>✓ Categoría removida de Inicio</source>
@@ -70,6 +59,14 @@
     <message>
         <source>Fijada en Inicio</source>
         <translation>Fissata nella Home</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

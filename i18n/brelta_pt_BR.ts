@@ -47,17 +47,6 @@
     </message>
 </context>
 <context>
-    <name>CachedCategoryCard</name>
-    <message>
-        <source>Audio</source>
-        <translation>Áudio</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-</context>
-<context>
     <name>CategoryCard</name>
     <message>
         <source>✓ Categoría removida de Inicio</source>
@@ -70,6 +59,14 @@
     <message>
         <source>Fijada en Inicio</source>
         <translation>Fixada no Início</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>

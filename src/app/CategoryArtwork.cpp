@@ -1,8 +1,12 @@
 #include "app/CategoryArtwork.h"
 
+#include "app/ServiceRegistry.h"
 #include "catalog/Artwork.h"
+#include "offline/OfflineManager.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -26,6 +30,53 @@ void CategoryArtwork::setEnabled(bool enabled) {
     emit enabledChanged();
     lookUp();
 }
+
+void CategoryArtwork::setStoredFirst(bool storedFirst) {
+    if (m_storedFirst == storedFirst)
+        return;
+    m_storedFirst = storedFirst;
+    emit storedFirstChanged();
+    lookUp();
+}
+
+void CategoryArtwork::setLimitMs(int limitMs) {
+    if (m_limitMs == limitMs)
+        return;
+    m_limitMs = limitMs;
+    emit limitMsChanged();
+}
+
+namespace {
+
+// The picture of a category response: its first subcategory's, else its first item's, else its
+// own. From the stored copy a part without a picture is passed over and nullopt means "ask the
+// network"; from a fetched one the first part present answers.
+std::optional<QString> responseArtwork(const QJsonObject& response, bool storedPass) {
+    const QJsonValue category = response.value(QStringLiteral("category"));
+    if (!category.isObject())
+        return storedPass ? std::nullopt : std::optional<QString>(QString());
+    const QJsonObject c = category.toObject();
+    const QJsonArray subs = c.value(QStringLiteral("subcategories")).toArray();
+    const QJsonArray media = c.value(QStringLiteral("media")).toArray();
+    if (!storedPass) {
+        if (!subs.isEmpty())
+            return Artwork::getImageUrl(subs.first());
+        if (!media.isEmpty())
+            return Artwork::getImageUrl(media.first());
+        return Artwork::getImageUrl(c);
+    }
+    for (const QJsonArray& part : {subs, media}) {
+        if (part.isEmpty())
+            continue;
+        const QString url = Artwork::getImageUrl(part.first());
+        if (!url.isEmpty())
+            return url;
+    }
+    const QString own = Artwork::getImageUrl(c);
+    return own.isEmpty() ? std::nullopt : std::optional<QString>(own);
+}
+
+} // namespace
 
 void CategoryArtwork::componentComplete() {
     m_complete = true;
@@ -65,6 +116,10 @@ void CategoryArtwork::lookUp() {
     setLoading(false);
     if (!m_enabled || m_key.isEmpty())
         return;
+    if (m_storedFirst) {
+        lookUpStoredFirst(request);
+        return;
+    }
     if (const auto cached = Artwork::cachedSubcategoryImage(m_key)) {
         answer(*cached);
         return;
@@ -85,4 +140,36 @@ void CategoryArtwork::lookUp() {
         self->answer(url);
         self->setLoading(false);
     }(this, m_key, request);
+}
+
+void CategoryArtwork::lookUpStoredFirst(quint64 request) {
+    OfflineManager* offline = ServiceRegistry::instance().offlineManager();
+    if (!offline) {
+        answer(QString());
+        return;
+    }
+    if (const auto stored = offline->cachedCategory(m_key)) {
+        if (const auto url = responseArtwork(*stored, true)) {
+            answer(*url);
+            return;
+        }
+    }
+    setLoading(true);
+    [](QPointer<CategoryArtwork> self, QPointer<OfflineManager> offline, QString key, int limitMs,
+       quint64 request) -> QCoro::Task<> {
+        QString url;
+        try {
+            // The offline store keeps to the limit itself: past it the answer is {} (or the
+            // stored copy, should the fetch have stored one meanwhile).
+            if (offline)
+                url = responseArtwork(co_await offline->fetchDataUnifiedAsync(key, limitMs), false)
+                          .value_or(QString());
+        } catch (...) {
+            url.clear();
+        }
+        if (!self || request != self->m_request)
+            co_return;
+        self->answer(url);
+        self->setLoading(false);
+    }(this, offline, m_key, m_limitMs, request);
 }

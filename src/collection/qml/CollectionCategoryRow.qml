@@ -5,7 +5,7 @@ import Brelta.Ui
 import "CollectionLogic.js" as CL
 
 // A pinned category row of the collection tab: artwork looked up from the stored catalogue first,
-// a placeholder with a note or camera until then.
+// a placeholder with a note or camera until then (and when nothing was found).
 ListRow {
     id: row
 
@@ -14,8 +14,8 @@ ListRow {
     readonly property string identityKey: CL.identityKey(entry)
     readonly property string kindText: CL.categoryKindText(entry)
     readonly property bool isAudio: CL.isAudioCategory(entry)
-    property string imageAddress: ""
-    property bool imageLookupDone: false
+    readonly property string imageAddress: artwork.url
+    readonly property bool imageLookupDone: artwork.answered
 
     // Read as its name; Enter opens it, the Menu key (or Shift+F10) opens its menu.
     text: CL.entryName(entry)
@@ -28,17 +28,12 @@ ListRow {
     function tap() { return open() }
     function longPress(at) { return showMenu(at) }
 
-    function _lookUpImage() {
-        const key = CL.entryKey(entry)
-        imageLookupDone = false
-        CollectionActions.getCategoryImageForCollection(key).then(function(url) {
-            if (!UiHelpers.isAlive(row) || CL.entryKey(row.entry) !== key)
-                return
-            row.imageAddress = url
-            row.imageLookupDone = true
-        })
+    CategoryArtwork {
+        id: artwork
+        categoryKey: CL.entryKey(row.entry)
+        storedFirst: true
+        limitMs: CollectionActions.categoryImageLimitMs
     }
-    onEntryChanged: _lookUpImage()
 
     // Built at once, not deferred as the style's own is, since it holds ids.
     contentItem: _body

@@ -5,8 +5,8 @@ import Brelta.Ui
 import Brelta.Browse
 import "CollectionLogic.js" as CL
 
-// A pinned category on Home: the cached category card of the category grids, told to open the
-// category page on tap and the category menu on long press.
+// A pinned category on Home: the category card's compact look, told to open the category page on
+// tap and the category menu on long press.
 Item {
     id: holder
 
@@ -31,14 +31,15 @@ Item {
         return true
     }
 
-    CachedCategoryCard {
+    CategoryCard {
         anchors.fill: parent
+        compact: true
         categoryKey: CL.entryKey(holder.entry)
-        name: CL.entryName(holder.entry)
+        categoryName: CL.entryName(holder.entry)
         isAudio: CL.isAudioCategory(holder.entry)
         isEditMode: holder.editMode
         inGrid: holder.inGrid
-        tapAction: function() { holder.tap() }
-        longPressAction: function(at) { holder.longPress(at) }
+        onTapped: holder.tap()
+        onHeld: (at) => holder.longPress(at)
     }
 }
