@@ -4,6 +4,7 @@ import BreltaCore
 
 // The media list of a category page. Its rows and its action row are made by the view, outside
 // the page's scope: they read what they need here, through ListView.view.
+// Qt 6.5: with pragma ComponentBehavior: Bound they read the page's ids, and this type goes.
 ListView {
     id: view
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).

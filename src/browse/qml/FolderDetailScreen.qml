@@ -240,6 +240,10 @@ Item {
         id: audioTile
         AudioListTile {
             required property var modelData
+            required itemId
+            required title
+            required detailText
+            required imageUrl
             readonly property CategoryMediaList host: ListView.view as CategoryMediaList
             width: host ? host.width - 40 : 0
             media: modelData
@@ -251,6 +255,10 @@ Item {
         id: videoTile
         VideoListTile {
             required property var modelData
+            required itemId
+            required title
+            required detailText
+            required imageUrl
             readonly property CategoryMediaList host: ListView.view as CategoryMediaList
             width: host ? host.width - 40 : 0
             media: modelData

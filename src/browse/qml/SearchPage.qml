@@ -127,6 +127,10 @@ Item {
             required property var modelData
             required property string group
             required property int index
+            required property string itemId
+            required property string title
+            required property string detailText
+            required property string imageUrl
             readonly property SearchResultList view: ListView.view as SearchResultList
             readonly property bool isAudio: group === "audio"
             readonly property int audioCount: view && view.results ? view.results.audioCount : 0
@@ -151,7 +155,10 @@ Item {
                 next.width = Qt.binding(function() { return row.width })
                 next.media = Qt.binding(function() { return row.modelData })
                 next.mediaList = isAudio ? view.audioQueue : view.videoQueue
-                next.caption = Qt.binding(function() { return UiHelpers.safeString(row.modelData.categoryName) })
+                next.itemId = Qt.binding(function() { return row.itemId })
+                next.title = Qt.binding(function() { return row.title })
+                next.detailText = Qt.binding(function() { return row.detailText })
+                next.imageUrl = Qt.binding(function() { return row.imageUrl })
                 next.visible = true
                 tile = next
             }

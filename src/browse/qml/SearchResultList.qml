@@ -44,6 +44,11 @@ ListView {
         tile.width = _rowWidth()
         tile.media = ({})
         tile.caption = ""
+        // The row's roles were bound in: an empty item's values instead.
+        tile.itemId = Platform.itemId(tile.media)
+        tile.title = ""
+        tile.detailText = ""
+        tile.imageUrl = Platform.imageUrl(tile.media)
         _spares[audio ? "audio" : "video"].push(tile)
     }
 

@@ -480,26 +480,22 @@ Page {
                     selected: cell.selected
                     onToggled: function(id) { cell.view.selectionToggled(id) }
                 }
-                MediaTileLoader {
+                Loader {
                     id: tile
                     visible: !cell.selectionMode
                     x: 12
                     width: parent.width - 24
-                    media: cell.modelData
                     sourceComponent: cell.isAudio ? audioTile : videoTile
+                    // The tiles are built from components, out of reach of the row's ids: the
+                    // row's item is bound in here.
+                    onLoaded: (item as MediaSwipeTile).media = Qt.binding(function() { return cell.modelData })
                     Component {
                         id: audioTile
-                        AudioListTile {
-                            readonly property MediaTileLoader host: parent as MediaTileLoader
-                            media: host ? host.media : ({})
-                        }
+                        AudioListTile {}
                     }
                     Component {
                         id: videoTile
-                        VideoListTile {
-                            readonly property MediaTileLoader host: parent as MediaTileLoader
-                            media: host ? host.media : ({})
-                        }
+                        VideoListTile {}
                     }
                 }
             }

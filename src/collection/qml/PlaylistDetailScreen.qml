@@ -217,47 +217,28 @@ Page {
             readonly property string identityKey: (isAudio ? "audio_" : "video_") + Platform.itemId(modelData)
             readonly property alias dragHandle: reorderHandle
             width: ListView.view.width
-            height: Math.max(72, tileLoader.implicitHeight) + 4
+            height: Math.max(72, tileRow.implicitHeight) + 4
 
             Item {
                 id: body
                 width: parent.width
                 height: parent.height
-                MediaTileLoader {
-                    id: tileLoader
-                    // The tile, read as the type both tiles share.
-                    readonly property MediaTileWithRemove tile: item as MediaTileWithRemove
+                // The row loads the audio or the video tile itself, as the item is.
+                MediaTileWithRemove {
+                    id: tileRow
                     x: 12
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
+                    isVideo: !wrap.isAudio
                     media: wrap.modelData
                     playlistId: wrap.view ? wrap.view.playlistId : ""
-                    reorderMode: wrap.reorderMode
-                    sourceComponent: wrap.isAudio ? audioTile : videoTile
-                    Component {
-                        id: audioTile
-                        AudioListTileWithRemove {
-                            readonly property MediaTileLoader host: parent as MediaTileLoader
-                            media: host ? host.media : ({})
-                            playlistId: host ? host.playlistId : ""
-                            isReorderMode: host ? host.reorderMode : false
-                        }
-                    }
-                    Component {
-                        id: videoTile
-                        VideoListTileWithRemove {
-                            readonly property MediaTileLoader host: parent as MediaTileLoader
-                            media: host ? host.media : ({})
-                            playlistId: host ? host.playlistId : ""
-                            isReorderMode: host ? host.reorderMode : false
-                        }
-                    }
+                    isReorderMode: wrap.reorderMode
                 }
                 // Drags start on the tile's own handle; it exists only in reorder mode.
                 ReorderHandle {
                     id: reorderHandle
                     objectName: "dragHandle"
-                    parent: tileLoader.tile && tileLoader.tile.dragHandle ? tileLoader.tile.dragHandle : body
+                    parent: tileRow.dragHandle
                     anchors.fill: parent
                     enabled: wrap.reorderMode
                     visible: wrap.reorderMode

@@ -3,6 +3,7 @@ import Brelta.Ui
 
 // The items of a playlist page. Its rows are components of their own: they read the playlist and
 // the reorder mode here.
+// Qt 6.5: with pragma ComponentBehavior: Bound they read the page's ids, and this type goes.
 ListView {
     id: view
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).

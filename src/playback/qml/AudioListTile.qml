@@ -31,7 +31,7 @@ MediaSwipeTile {
             spacing: Theme.spaceXs
             Label {
                 Layout.fillWidth: true
-                text: UiHelpers.safeString(tile.media ? tile.media.title : "")
+                text: tile.title
                 textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily

@@ -5,6 +5,7 @@ import Brelta.Ui
 // The video page's list of the videos after the one it plays. Its header and rows are built from
 // components, out of reach of the page's ids: they reach the layout's host through the list
 // (ListView.view). Its end is marked: a line under the last row, or a text when nothing follows.
+// Qt 6.5: with pragma ComponentBehavior: Bound they read the page's ids, and `host` goes.
 ListView {
     id: list
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).

@@ -24,7 +24,11 @@ SwipeDelegate {
     // The action of a completed swipe is running.
     property bool actionRunning: false
 
-    readonly property string itemId: Platform.itemId(media)
+    // What the tile shows. A list's delegate takes them from its model's roles (marked
+    // `required itemId` and so on); a tile given only its item reads them from it.
+    property string itemId: Platform.itemId(media)
+    property string title: UiHelpers.safeString(media ? media.title : "")
+    property string imageUrl: Platform.imageUrl(media)
     // Follows this item only: another item's download progress does not wake this tile.
     readonly property ItemState itemState: ItemState {
         itemId: tile.itemId
@@ -37,8 +41,7 @@ SwipeDelegate {
     readonly property string durationText: UiHelpers.durationText(media)
     // A line beside the length (the category a search result comes from); empty for none.
     property string caption: ""
-    readonly property string detailText: caption !== "" ? durationText + " · " + caption : durationText
-    readonly property string imageUrl: Platform.imageUrl(media)
+    property string detailText: caption !== "" ? durationText + " · " + caption : durationText
 
     signal swipeActionDone()
 
@@ -75,7 +78,7 @@ SwipeDelegate {
 
     // Screen readers read the title; the keyboard opens it with Enter or Space and the menu with
     // the Menu key or Shift+F10.
-    text: UiHelpers.safeString(media ? media.title : "")
+    text: title
     Accessible.name: text
     Accessible.description: detailText
     focusPolicy: Qt.StrongFocus

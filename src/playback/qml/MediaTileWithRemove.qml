@@ -8,7 +8,7 @@ import Brelta.Ui
 // A playlist row around a plain tile: in reorder mode framed in the accent colour with a drag
 // handle; otherwise a swipe to the left removes the item from the playlist. The row takes the
 // left swipe; the plain tile inside keeps its buttons, tap and long press.
-// Used through VideoListTileWithRemove / AudioListTileWithRemove.
+// isVideo picks the tile; VideoListTileWithRemove / AudioListTileWithRemove set it.
 SwipeDelegate {
     id: row
     objectName: "playlistRow"

@@ -72,7 +72,7 @@ MediaSwipeTile {
             spacing: Theme.gapSmall
             Label {
                 Layout.fillWidth: true
-                text: UiHelpers.safeString(tile.media ? tile.media.title : "")
+                text: tile.title
                 textFormat: Text.PlainText
                 color: tile.watched ? Theme.secondaryText : Theme.text
                 font.family: Theme.fontFamily

@@ -457,6 +457,10 @@ Page {
                 }
                 delegate: VideoListTile {
                     required property var modelData
+                    required itemId
+                    required title
+                    required detailText
+                    required imageUrl
                     readonly property FollowingVideosList list: ListView.view as FollowingVideosList
                     x: 12
                     width: (list ? list.width : 0) - 24
@@ -504,6 +508,10 @@ Page {
                     Layout.fillHeight: true
                     delegate: VideoListTile {
                         required property var modelData
+                        required itemId
+                        required title
+                        required detailText
+                        required imageUrl
                         readonly property FollowingVideosList list: ListView.view as FollowingVideosList
                         width: (list ? list.width : 0) - 12
                         media: modelData
