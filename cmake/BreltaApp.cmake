@@ -77,6 +77,8 @@ include(GNUInstallDirs)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/app.brelta.Brelta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # What software centres show of the program (named by the same id as the desktop entry).
 install(FILES ${PROJECT_SOURCE_DIR}/dist/app.brelta.Brelta.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence in Debian's machine-readable form, where every package keeps it.
+install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brelta)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/brelta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The same icon drawn at fixed sizes (made from the SVG), for menus that do not draw SVG.
 foreach(size 16 24 32 48 64 128 256)
