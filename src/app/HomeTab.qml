@@ -50,10 +50,6 @@ Item {
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _isOfflineModeEnabled() {
-        return Platform.storedBool("offline_mode")
-    }
-
     function _fetchList(featured) {
         try {
             return UiHelpers.awaitTask(featured ? Platform.fetchFeaturedVideos() : Platform.fetchLatestVideos())

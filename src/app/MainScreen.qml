@@ -149,11 +149,6 @@ FocusScope {
         return AppNavigator.pushKeepingFocus(currentStack(), page, properties)
     }
 
-    // Full-screen pages above the tabs and the bottom bar (the players).
-    function pushOnRoot(page, properties) {
-        return AppNavigator.pushRoot(page, properties)
-    }
-
     function navigateToCollectionDownloads() {
         _currentIndex = 3
         downloadsTabTimer.restart()

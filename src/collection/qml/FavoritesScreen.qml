@@ -69,10 +69,6 @@ Page {
         _selectedIds = CL.allDownloadIds(OfflineManager.downloadedItems || [], function(r) { return Platform.itemId(r) })
     }
 
-    function _isSelected(id) {
-        return _selectedIds.indexOf(id) >= 0
-    }
-
     // Asks, then deletes the selected downloads one after the other. Resolves whether it deleted.
     function _deleteSelected() {
         const n = _selectedIds.length
