@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -42,18 +43,10 @@ Item {
         MiniVideoPlayer { width: 500; height: 75 }
     }
 
-    TestCase {
+    BreltaTestCase {
         id: t
         name: "VideoPage"
         when: windowShown
-
-        property var result: undefined
-        function settle(task) {
-            result = undefined
-            UiHelpers.awaitTask(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
-            tryVerify(function() { return t.result !== undefined }, 15000)
-            return result
-        }
 
         // Opens the page the way the mini player and the page's replacement do (no tile guard).
         function openPage(video, list) {
@@ -65,7 +58,7 @@ Item {
             return page
         }
         function errorLines() {
-            return MediaActions.logLines.filter(function(l) { return l.indexOf("Error iniciando video: ") === 0 })
+            return mediaLog.filter(function(l) { return l.indexOf("Error iniciando video: ") === 0 })
         }
 
         function initTestCase() {
