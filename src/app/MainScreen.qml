@@ -26,7 +26,9 @@ FocusScope {
     // Selected tab: 0 Home, 1 Audio, 2 Video, 3 Collection.
     property int _currentIndex: 0
     readonly property int selectedTab: _currentIndex
-    // Each tab's navigation stack, by tab index.
+    // Each tab's navigation stack, by tab index: a typed list for those outside, and an array
+    // (a list property has no concat() in Qt 6.4) for the code here.
+    readonly property list<StackView> tabStacks: [homeStack, audioStack, videoStack, collectionStack]
     readonly property var _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
     readonly property alias rootStack: rootStack
     // The disclaimer, built the first time it is shown (null before).
@@ -54,6 +56,7 @@ FocusScope {
     // frame the bar shows its tint only, which looks the same over the dark page) and the start-up
     // work runs. frameSwapped comes from the render thread; the engine delivers it here queued.
     property bool _firstFrameShown: false
+    readonly property bool firstFrameShown: _firstFrameShown
     Connections {
         id: firstFrame
         target: mainScreen._firstFrameShown ? null : mainScreen.Window.window

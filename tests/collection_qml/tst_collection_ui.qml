@@ -212,7 +212,7 @@ Item {
             // A collection row, by a right click.
             const row = createTemporaryObject(playlistRowComp, root, { entry: entry, y: 100 })
             waitForRendering(row)
-            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            tryVerify(function() { return UiHelpers.openPopupCount === 0 })
             mouseClick(row, 60, 30, Qt.RightButton)
             menu = UiHelpers.lastDialog
             tryVerify(function() { return menu.opened })

@@ -245,21 +245,21 @@ Item {
             verify(page !== null)
             compare(stack.depth, 2)
             compare(MediaActions.shownVideoPage, page)
-            tryVerify(function() { return page._hasError }, 10000)
+            tryVerify(function() { return page.hasError }, 10000)
             verify(mediaLog.indexOf("Error iniciando video: no files to play") >= 0)
             compare(page.followingVideos.length, 1)
 
             page._handleVerticalDragUpdate(-30)
-            compare(page._dragOffset, 0)
+            compare(page.dragOffset, 0)
             page._handleVerticalDragUpdate(80)
             page._handleVerticalDragEnd()
-            compare(page._dragOffset, 0)
-            verify(!page._isDragging)
+            compare(page.dragOffset, 0)
+            verify(!page.dragging)
             compare(stack.depth, 2)
 
             page._handleVerticalDragUpdate(81)
             page._handleVerticalDragEnd()
-            verify(page._isMinimizing)
+            verify(page.minimizing)
             tryCompare(stack, "depth", 1)
             tryVerify(function() { return MediaActions.shownVideoPage === null }, 5000)
         }
@@ -269,7 +269,7 @@ Item {
             compare(stack.depth, 2)
             page._handleVerticalDragUpdate(100)
             page._handleVerticalDragEnd()
-            compare(page._dragOffset, 0)
+            compare(page.dragOffset, 0)
             compare(stack.depth, 2)
             page._handleVerticalDragUpdate(60)
             page._handleVerticalDragUpdate(41)
@@ -416,7 +416,7 @@ Item {
             waitForRendering(row)
             const before = UiHelpers.lastDialog
             // A menu still closing would take the click.
-            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            tryVerify(function() { return UiHelpers.openPopupCount === 0 })
             mouseClick(more)
             const menu = UiHelpers.lastDialog
             verify(menu !== before, "no menu opened")

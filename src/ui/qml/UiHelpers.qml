@@ -359,6 +359,7 @@ QtObject {
     // controls to give the focus back to, the first one still there winning; handOver while a
     // popup that has just begun to close passes them on.
     property var _openPopups: []
+    readonly property int openPopupCount: _openPopups.length
 
     // The item with the keyboard focus in the window of probe (any item of that window).
     function activeFocusItem(probe) {

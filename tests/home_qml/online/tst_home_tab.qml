@@ -175,7 +175,7 @@ Item {
         // The hero's play opens the video page on the window's root stack, above the tabs.
         function test_g3_heroOpensTheVideoPage() {
             const screen = createTemporaryObject(mainComp, root)
-            const home = screen._navigatorKeys[0].currentItem
+            const home = screen.tabStacks[0].currentItem
             verify(home)
             tryVerify(function() { return home.layoutName === "online" }, 10000)
             const hero = findChild(home, "homeHero")
