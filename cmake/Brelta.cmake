@@ -1,10 +1,19 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# brelta_library(NAME LIBS lib...) - a static library from the *.cpp/*.h of the calling folder.
+# brelta_texts(file...) - files of src/ whose interface texts lupdate reads ("ninja
+# update_translations"; the catalogues' target is set up once every folder has named its files).
+function(brelta_texts)
+    foreach(f IN LISTS ARGN)
+        get_filename_component(_abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        set_property(GLOBAL APPEND PROPERTY BRELTA_TEXT_SOURCES ${_abs})
+    endforeach()
+endfunction()
+
+# brelta_library(NAME SOURCES file... LIBS lib...) - a static library of the calling folder's files.
 function(brelta_library name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    add_library(${name} STATIC ${_src})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    brelta_texts(${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     # Its types' descriptions, for the QML module that declares them to QML (src/app/QmlTypes.h).

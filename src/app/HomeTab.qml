@@ -46,10 +46,6 @@ Item {
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _isOfflineModeEnabled(): bool {
-        return Platform.storedOfflineMode
-    }
-
     function _snack(text, isError) {
         if (UiHelpers.isAlive(page) && page.visible)
             UiHelpers.showCustomSnackBar(text, isError === true)

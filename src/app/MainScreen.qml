@@ -27,7 +27,7 @@ FocusScope {
     property int _currentIndex: 0
     readonly property int selectedTab: _currentIndex
     // Each tab's navigation stack, by tab index.
-    readonly property list<StackView> _navigatorKeys: [homeStack, audioStack, videoStack, collectionStack]
+    readonly property list<StackView> tabStacks: [homeStack, audioStack, videoStack, collectionStack]
     readonly property alias rootStack: rootStack
     // The disclaimer, built the first time it is shown (null before).
     property LegalDisclaimerDialog legalDialog: null
@@ -54,6 +54,7 @@ FocusScope {
     // frame the bar shows its tint only, which looks the same over the dark page) and the start-up
     // work runs. frameSwapped comes from the render thread; the engine delivers it here queued.
     property bool _firstFrameShown: false
+    readonly property bool firstFrameShown: _firstFrameShown
     Connections {
         id: firstFrame
         target: mainScreen._firstFrameShown ? null : mainScreen.Window.window
@@ -92,8 +93,8 @@ FocusScope {
             AppNavigator.rootStack = null
         // The pages come from the features' components, so they live outside this screen: they
         // go now, while the stacks they sit in are still whole.
-        for (let i = 0; i < _navigatorKeys.length; ++i)
-            _navigatorKeys[i].clear(StackView.Immediate)
+        for (let i = 0; i < tabStacks.length; ++i)
+            tabStacks[i].clear(StackView.Immediate)
         rootStack.clear(StackView.Immediate)
     }
 
@@ -104,7 +105,7 @@ FocusScope {
     }
 
     function _stackAt(index: int): StackView {
-        return _navigatorKeys[index]
+        return tabStacks[index]
     }
 
     // Bottom-bar tap: another tab shows its stack as it was left; the selected one returns to its
@@ -156,11 +157,6 @@ FocusScope {
         return AppNavigator.pushKeepingFocus(currentStack(), page, properties)
     }
 
-    // Full-screen pages above the tabs and the bottom bar (the players).
-    function pushOnRoot(page: Component, properties: var): Item {
-        return AppNavigator.pushRoot(page, properties)
-    }
-
     function navigateToCollectionDownloads(): void {
         _currentIndex = 3
         downloadsTabTimer.restart()
@@ -205,7 +201,7 @@ FocusScope {
         onActivated: mainScreen.openSearch()
     }
     function openSearch(): void {
-        const top = _navigatorKeys[_currentIndex].currentItem
+        const top = tabStacks[_currentIndex].currentItem
         if (top && top.objectName === "searchPage")
             top.focusField()
         else

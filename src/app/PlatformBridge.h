@@ -52,9 +52,6 @@ public:
     Q_INVOKABLE QString cachedCategoryImage(const QString& key) const;
     Q_INVOKABLE bool isCategoryImagePending(const QString& key) const;
     Q_INVOKABLE QCoro::QmlTask categoryImage(const QString& key) const;
-    // The same two under the names the catalogue code uses.
-    Q_INVOKABLE QString getImageUrl(const QVariant& object) const { return imageUrl(object); }
-    Q_INVOKABLE QCoro::QmlTask getSubcategoryImage(const QString& key) const { return categoryImage(key); }
 
     // The settings page and the Home tab read and write "offline_mode" in the preferences store
     // themselves (the offline store follows it only at the next start).

@@ -118,16 +118,16 @@ TestCase {
 
     function test_tab_stacks_survive_switching() {
         const screen = makeScreen()
-        compare(screen._currentIndex, 0)
+        compare(screen.selectedTab, 0)
         mouseClick(navItem(screen, "Audio"))
-        compare(screen._currentIndex, 1)
-        const audio = screen._navigatorKeys[1]
+        compare(screen.selectedTab, 1)
+        const audio = screen.tabStacks[1]
         const pushed = audio.push(plainPage, { tag: "category" })
         compare(audio.depth, 2)
         mouseClick(navItem(screen, "Inicio"))
-        compare(screen._currentIndex, 0)
+        compare(screen.selectedTab, 0)
         verify(!audio.visible)
-        verify(screen._navigatorKeys[0].visible)
+        verify(screen.tabStacks[0].visible)
         mouseClick(navItem(screen, "Audio"))
         compare(audio.depth, 2)
         compare(audio.currentItem, pushed)
@@ -137,11 +137,11 @@ TestCase {
     function test_hidden_tabs_built_after_first_frame() {
         const screen = makeScreen()
         // The shown tab at once; the hidden ones once a frame is on screen, without being opened.
-        verify(screen._navigatorKeys[0].depth === 1)
-        tryVerify(function() { return screen._firstFrameShown }, 5000)
+        verify(screen.tabStacks[0].depth === 1)
+        tryVerify(function() { return screen.firstFrameShown }, 5000)
         for (let i = 0; i < 4; ++i)
-            tryCompare(screen._navigatorKeys[i], "depth", 1)
-        compare(screen._currentIndex, 0)
+            tryCompare(screen.tabStacks[i], "depth", 1)
+        compare(screen.selectedTab, 0)
         // The bar blurs the tabs from then on.
         compare(screen.bottomDock.blurSource, findChild(screen, "tabsLayer"))
     }
@@ -149,7 +149,7 @@ TestCase {
     function test_retap_pops_to_root() {
         const screen = makeScreen()
         mouseClick(navItem(screen, "Video"))
-        const video = screen._navigatorKeys[2]
+        const video = screen.tabStacks[2]
         const root = video.get(0)
         video.push(plainPage, {}, StackView.Immediate)
         video.push(plainPage, {}, StackView.Immediate)
@@ -161,13 +161,13 @@ TestCase {
         mouseClick(navItem(screen, "Video"))
         compare(video.depth, 1)
         compare(video.currentItem, root)
-        compare(screen._currentIndex, 2)
+        compare(screen.selectedTab, 2)
     }
 
     function test_back_pops_then_lets_through() {
         const screen = makeScreen()
         screen.selectTab(1)
-        const audio = screen._navigatorKeys[1]
+        const audio = screen.tabStacks[1]
         audio.push(plainPage, {}, StackView.Immediate)
         audio.push(plainPage, {}, StackView.Immediate)
         const escapes = host.escapesSeen
@@ -184,9 +184,9 @@ TestCase {
         compare(audio.depth, 1)
         verify(!screen.handleBackAction())
         // Only the selected tab is affected.
-        screen._navigatorKeys[0].push(plainPage, {}, StackView.Immediate)
+        screen.tabStacks[0].push(plainPage, {}, StackView.Immediate)
         verify(!screen.handleBackAction())
-        compare(screen._navigatorKeys[0].depth, 2)
+        compare(screen.tabStacks[0].depth, 2)
     }
 
     // Qt now and then hands the focus to a control of the page a push has just covered: the page
@@ -208,12 +208,12 @@ TestCase {
     function test_back_closes_a_player_page_first() {
         const screen = makeScreen()
         screen.selectTab(1)
-        screen._navigatorKeys[1].push(plainPage, {}, StackView.Immediate)
+        screen.tabStacks[1].push(plainPage, {}, StackView.Immediate)
         AppNavigator.pushRoot(plainPage, {})
         compare(screen.rootStack.depth, 2)
         verify(screen.handleBackAction())
         tryCompare(screen.rootStack, "depth", 1)
-        compare(screen._navigatorKeys[1].depth, 2)
+        compare(screen.tabStacks[1].depth, 2)
     }
 
     function test_banner_text_and_whole_percentage() {
@@ -267,8 +267,8 @@ TestCase {
     function test_navigate_to_collection_downloads() {
         const screen = makeScreen({ downloadsTabDelayMs: 20 })
         screen.navigateToCollectionDownloads()
-        compare(screen._currentIndex, 3)
-        const favorites = screen._navigatorKeys[3].get(0)
+        compare(screen.selectedTab, 3)
+        const favorites = screen.tabStacks[3].get(0)
         verify(favorites)
         if (favorites._selectedTab !== undefined)
             tryCompare(favorites, "_selectedTab", 1)
@@ -287,7 +287,7 @@ TestCase {
     function test_settings_from_every_tab(data) {
         const screen = makeScreen()
         screen.selectTab(data.index)
-        const stack = screen._navigatorKeys[data.index]
+        const stack = screen.tabStacks[data.index]
         tryVerify(function() { return stack.depth === 1 && stack.currentItem !== null })
         const open = function() {
             if (data.byKey) {
@@ -309,7 +309,7 @@ TestCase {
             compare(stack.depth, 2, "one settings page")
             compare(stack.currentItem, page)
         }
-        compare(screen._currentIndex, data.index, "on the same tab")
+        compare(screen.selectedTab, data.index, "on the same tab")
     }
 
     // The sheet of keys lists the window's own keys too: settings, search and the item menu.

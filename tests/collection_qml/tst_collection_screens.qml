@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -31,20 +32,13 @@ Item {
         initialItem: Item { objectName: "tabs" }
     }
 
-    TestCase {
+    BreltaTestCase {
         id: tc
         name: "CollectionScreens"
         when: windowShown
 
         property var audioItems: []
         property var videoItems: []
-
-        function settle(taskOrPromise, ms) {
-            let done = false, result
-            taskOrPromise.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, ms || 15000)
-            return result
-        }
 
         function playlistNamed(name) {
             const list = PlaylistManager.playlists
@@ -158,7 +152,7 @@ Item {
             verify(!page._isSelectionMode)
             compare(page._selectedIds.length, 0)
             compare(OfflineManager.downloadedItems.length, 1)
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descargas eliminadas")
+            compare(snackHistory[snackHistory.length - 1], "Descargas eliminadas")
             // Videos only: the music page shows its empty text.
             compare(page._split.audio.length, 0)
             compare(page.musicList.records.length, 0)
@@ -373,13 +367,13 @@ Item {
             // Slow first file: cancel while it is in progress; it finishes, the second never starts.
             devServer.setThrottle("/media/", 8000)
             UiHelpers.clearSnackBars()
-            const historyStart = UiHelpers.snackHistory.length
+            const historyStart = snackHistory.length
             let firstRunDone = false
             page._downloadAll().then(function() { firstRunDone = true })
             verify(page._isDownloading)
             page._cancelDownload()
             verify(!page._isDownloading)
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descarga cancelada")
+            compare(snackHistory[snackHistory.length - 1], "Descarga cancelada")
             // A new run starts while the cancelled one still waits for its file.
             devServer.clearFaults()
             let secondRunDone = false
@@ -388,7 +382,7 @@ Item {
             verify(OfflineManager.isMediaDownloaded(idA))
             verify(OfflineManager.isMediaDownloaded(idB))
             verify(!page._isDownloading)
-            const texts = UiHelpers.snackHistory.slice(historyStart)
+            const texts = snackHistory.slice(historyStart)
             compare(texts.filter(function(t) { return t === "Descarga completada" }).length, 1)
 
             // Everything already there: no download, and still "Descarga completada".
@@ -397,7 +391,7 @@ Item {
             page._downloadAll().then(function() { again = true })
             tryVerify(function() { return again }, 10000)
             compare(devServer.requestCount("/media/"), 0)
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Descarga completada")
+            compare(snackHistory[snackHistory.length - 1], "Descarga completada")
         }
 
         // Closing the page does not stop the run: the rest still downloads, and a page opened
@@ -415,7 +409,7 @@ Item {
             const stack = openDetail(id, "Sigue")
             devServer.setThrottle("/media/", 8000)
             UiHelpers.clearSnackBars()
-            const historyStart = UiHelpers.snackHistory.length
+            const historyStart = snackHistory.length
             let done = false
             stack.currentItem._downloadAll().then(function() { done = true })
             verify(stack.currentItem._isDownloading)
@@ -430,7 +424,7 @@ Item {
             for (let i = 0; i < pool.length; ++i)
                 verify(OfflineManager.isMediaDownloaded(Platform.itemId(pool[i])), "item " + i)
             verify(!CollectionActions.isPlaylistDownloading(id))
-            compare(UiHelpers.snackHistory.slice(historyStart).indexOf("Descarga completada"), -1)
+            compare(snackHistory.slice(historyStart).indexOf("Descarga completada"), -1)
         }
 
         function test_i_deleteReturnsToOpener() {

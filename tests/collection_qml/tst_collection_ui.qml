@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -19,17 +20,12 @@ Item {
     Component { id: playlistRowComp; CollectionPlaylistRow { width: 400 } }
     Component { id: homeCardComp; HomePlaylistCard { width: 160; height: 180 } }
 
-    TestCase {
+    BreltaTestCase {
         id: tc
         name: "CollectionUi"
         when: windowShown
 
-        function settle(taskOrPromise) {
-            let done = false, result
-            taskOrPromise.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, 10000)
-            return result
-        }
+        settleTimeout: 10000
 
         function playlistNamed(name) {
             const list = PlaylistManager.playlists
@@ -216,7 +212,7 @@ Item {
             // A collection row, by a right click.
             const row = createTemporaryObject(playlistRowComp, root, { entry: entry, y: 100 })
             waitForRendering(row)
-            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            tryVerify(function() { return UiHelpers.openPopupCount === 0 })
             mouseClick(row, 60, 30, Qt.RightButton)
             menu = UiHelpers.lastDialog
             tryVerify(function() { return menu.opened })
@@ -244,7 +240,7 @@ Item {
             compare(menu.removeText, d.entry)
             menu.chooseRemove()
             tryVerify(function() { return !PlaylistManager.isCategoryFavorite("Dramas") }, 5000)
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], d.snack)
+            compare(snackHistory[snackHistory.length - 1], d.snack)
         }
 
         function test_categoryImageFromCacheFirstSubcategory() {

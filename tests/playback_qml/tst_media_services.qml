@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -44,21 +45,14 @@ Item {
         CollectionPlaylistRow { width: 600 }
     }
 
-    TestCase {
+    BreltaTestCase {
         id: t
         name: "MediaServices"
         when: windowShown
 
-        property var result: undefined
-        function settle(task) {
-            result = undefined
-            UiHelpers.awaitTask(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
-            tryVerify(function() { return t.result !== undefined }, 15000)
-            return result
-        }
-        readonly property string lastSnackText: { const h = UiHelpers.snackHistory; return h.length ? h[h.length - 1] : "" }
+        readonly property string lastSnackText: { const h = snackHistory; return h.length ? h[h.length - 1] : "" }
         function lastSnack() {
-            const h = UiHelpers.snackHistory
+            const h = snackHistory
             return h.length ? h[h.length - 1] : ""
         }
         function dropExtraPlaylists() {
@@ -190,7 +184,7 @@ Item {
             const second = { guid: "v-tap-2", title: "Segundo" }
             const third = { guid: "v-tap-3", title: "Tercero" }
             const answers = [undefined, undefined, undefined]
-            const before = MediaActions.logLines.length
+            const before = mediaLog.length
             ;[first, second, third].forEach(function(v, i) {
                 MediaActions.openVideo(root, v, [first, second, third]).then(function(p) { answers[i] = p })
             })
@@ -203,7 +197,7 @@ Item {
             compare(stack.currentItem, answers[2])
             compare(answers[2].video.guid, "v-tap-3")
             compare(MediaActions.shownVideoPage, answers[2])
-            const lines = MediaActions.logLines.slice(before)
+            const lines = mediaLog.slice(before)
             verify(lines.indexOf("Navegación en curso: la siguiente espera su turno") >= 0, lines)
             verify(lines.indexOf("Navegación reemplazada por una más reciente") >= 0, lines)
             tryVerify(function() { return !MediaActions.isNavigatingToVideo }, 5000)
@@ -251,21 +245,21 @@ Item {
             verify(page !== null)
             compare(stack.depth, 2)
             compare(MediaActions.shownVideoPage, page)
-            tryVerify(function() { return page._hasError }, 10000)
-            verify(MediaActions.logLines.indexOf("Error iniciando video: no files to play") >= 0)
+            tryVerify(function() { return page.hasError }, 10000)
+            verify(mediaLog.indexOf("Error iniciando video: no files to play") >= 0)
             compare(page.followingVideos.length, 1)
 
             page._handleVerticalDragUpdate(-30)
-            compare(page._dragOffset, 0)
+            compare(page.dragOffset, 0)
             page._handleVerticalDragUpdate(80)
             page._handleVerticalDragEnd()
-            compare(page._dragOffset, 0)
-            verify(!page._isDragging)
+            compare(page.dragOffset, 0)
+            verify(!page.dragging)
             compare(stack.depth, 2)
 
             page._handleVerticalDragUpdate(81)
             page._handleVerticalDragEnd()
-            verify(page._isMinimizing)
+            verify(page.minimizing)
             tryCompare(stack, "depth", 1)
             tryVerify(function() { return MediaActions.shownVideoPage === null }, 5000)
         }
@@ -275,7 +269,7 @@ Item {
             compare(stack.depth, 2)
             page._handleVerticalDragUpdate(100)
             page._handleVerticalDragEnd()
-            compare(page._dragOffset, 0)
+            compare(page.dragOffset, 0)
             compare(stack.depth, 2)
             page._handleVerticalDragUpdate(60)
             page._handleVerticalDragUpdate(41)
@@ -362,7 +356,7 @@ Item {
             const id = Platform.itemId(data.item)
             if (OfflineManager.isMediaDownloaded(id))
                 settle(OfflineManager.deleteMedia(id))
-            const before = UiHelpers.snackHistory.length
+            const before = snackHistory.length
             if (data.from === "menu") {
                 const menu = MediaActions.showMediaContextMenu(root, data.item, false)
                 verify(!menu.wasDownloaded)
@@ -371,8 +365,8 @@ Item {
                 const tile = createTemporaryObject(audioTile, root, { media: data.item })
                 tile.pressDownload()
             }
-            tryVerify(function() { return UiHelpers.snackHistory.length > before }, 15000)
-            compare(UiHelpers.snackHistory.slice(before), [data.text])
+            tryVerify(function() { return snackHistory.length > before }, 15000)
+            compare(snackHistory.slice(before), [data.text])
             compare(OfflineManager.isMediaDownloaded(id), data.downloaded)
             settle(AppData.setLanguage("S"))
         }
@@ -422,7 +416,7 @@ Item {
             waitForRendering(row)
             const before = UiHelpers.lastDialog
             // A menu still closing would take the click.
-            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            tryVerify(function() { return UiHelpers.openPopupCount === 0 })
             mouseClick(more)
             const menu = UiHelpers.lastDialog
             verify(menu !== before, "no menu opened")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -42,30 +43,22 @@ Item {
         MiniVideoPlayer { width: 500; height: 75 }
     }
 
-    TestCase {
+    BreltaTestCase {
         id: t
         name: "VideoPage"
         when: windowShown
-
-        property var result: undefined
-        function settle(task) {
-            result = undefined
-            UiHelpers.awaitTask(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
-            tryVerify(function() { return t.result !== undefined }, 15000)
-            return result
-        }
 
         // Opens the page the way the mini player and the page's replacement do (no tile guard).
         function openPage(video, list) {
             const page = AppNavigator.pushRoot(MediaActions.videoPage, { video: video, videoList: list || [] })
             verify(page !== null)
-            tryVerify(function() { return page._playerControls && page._videoController !== null
-                                          && page._videoController.isInitialized }, 20000, "player ready")
-            tryVerify(function() { return MediaPlayerManager.videoController === page._videoController }, 10000)
+            tryVerify(function() { return page.controlsReady && page.player !== null
+                                          && page.player.isInitialized }, 20000, "player ready")
+            tryVerify(function() { return MediaPlayerManager.videoController === page.player }, 10000)
             return page
         }
         function errorLines() {
-            return MediaActions.logLines.filter(function(l) { return l.indexOf("Error iniciando video: ") === 0 })
+            return mediaLog.filter(function(l) { return l.indexOf("Error iniciando video: ") === 0 })
         }
 
         function initTestCase() {
@@ -84,8 +77,8 @@ Item {
         // A video without a stored "720p" choice in first place still plays the "720p" file.
         function test_playsThe720pFile() {
             const page = openPage(videoItem("vp-720", "Video 720"), [])
-            verify(String(page._videoController.source).indexOf("sample-720p.mp4") >= 0,
-                   String(page._videoController.source))
+            verify(String(page.player.source).indexOf("sample-720p.mp4") >= 0,
+                   String(page.player.source))
             compare(errorLines().length, 0)
         }
 
@@ -113,9 +106,9 @@ Item {
                 verify(page !== null)
             }
             compare(MediaActions.shownVideoPage, page)
-            tryVerify(function() { return page._playerControls && page._videoController
-                                          && page._videoController === MediaPlayerManager.videoController }, 20000)
-            const finished = page._videoController
+            tryVerify(function() { return page.controlsReady && page.player
+                                          && page.player === MediaPlayerManager.videoController }, 20000)
+            const finished = page.player
 
             // The 4 s sample plays to its end; the manager moves on to "Video B".
             tryVerify(function() { return MediaPlayerManager.currentVideo
@@ -123,17 +116,17 @@ Item {
             tryVerify(function() { return page.video.guid === "vp-b" }, 5000, "the page follows")
             verify(stack.currentItem === page)
             compare(stack.depth, 2)
-            verify(page._videoController === MediaPlayerManager.videoController)
-            verify(page._videoController !== finished)
-            verify(!page._videoController.isReleased)
+            verify(page.player === MediaPlayerManager.videoController)
+            verify(page.player !== finished)
+            verify(!page.player.isReleased)
             compare(findChild(page, "videoTitle").text, "Video B")
             // B is the list's last video: nothing follows it, and the list says so.
             compare(page.followingVideos.map(function(v) { return v.guid }), [])
             tryVerify(function() { const end = findChild(page, "followingEnd"); return end && end.visible }, 5000)
             // The picture is the new player's.
             const area = findChild(page, "videoArea")
-            tryVerify(function() { return area.controlsItem && area.controlsItem.player === page._videoController }, 10000)
-            tryVerify(function() { return page._videoController.outputCount > 0 }, 5000)
+            tryVerify(function() { return area.controlsItem && area.controlsItem.player === page.player }, 10000)
+            tryVerify(function() { return page.player.outputCount > 0 }, 5000)
             compare(MediaActions.shownVideoPage, page, "still the one page")
 
             stack.pop(null, StackView.Immediate)
@@ -166,7 +159,7 @@ Item {
             compare(UiHelpers.activeFocusItem(page).text, "0.25x")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Enter, Qt.KeypadModifier)
-            tryCompare(page._videoController, "playbackRate", 0.5)
+            tryCompare(page.player, "playbackRate", 0.5)
             tryVerify(function() { return menu.itemAt(1).checked && !menu.itemAt(3).checked })
             tryCompare(button, "activeFocus", true)
         }
@@ -180,7 +173,7 @@ Item {
                         files: [{ progressiveDownloadURL: serverUrl + "/media/sample-240p.mp4", label: "240p" }] }
             const page = openPage(v, [])
             const controls = findChild(page, "videoArea").controlsItem
-            const player = page._videoController
+            const player = page.player
             tryVerify(function() { return player.isPlaying }, 10000)
             controls.touch()
             tryVerify(function() { return !controls.showing }, controls.hideAfterMs + 3000, "hidden while playing")
@@ -238,7 +231,7 @@ Item {
         function test_minimiseAndReopenKeepOnePlayer() {
             const a = videoItem("vp-mini", "Video mini")
             const page = openPage(a, [a])
-            const player = page._videoController
+            const player = page.player
             tryVerify(function() { return player.isPlaying }, 10000)
 
             page.forceActiveFocus()
@@ -260,8 +253,8 @@ Item {
             compare(MediaActions.shownVideoPage, reopened)
             verify(!MediaPlayerManager.isVideoMinimized)
             verify(!bar.visible)
-            tryVerify(function() { return reopened._playerControls }, 10000)
-            verify(reopened._videoController === player, "no second player")
+            tryVerify(function() { return reopened.controlsReady }, 10000)
+            verify(reopened.player === player, "no second player")
             verify(player.position >= before)
             compare(errorLines().length, errorsBefore)
 
@@ -283,7 +276,7 @@ Item {
         function test_tapWhileThePageSlidesAwayReopensIt() {
             const a = videoItem("vp-slide", "Video desliza")
             const page = openPage(a, [a])
-            const player = page._videoController
+            const player = page.player
             tryVerify(function() { return !stack.busy })
             page.minimize()
             verify(stack.busy, "the page slides away")
@@ -299,8 +292,8 @@ Item {
             compare(stack.depth, 2)
             compare(stack.currentItem, reopened)
             verify(!MediaPlayerManager.isVideoMinimized)
-            tryVerify(function() { return reopened._playerControls }, 10000)
-            verify(reopened._videoController === player, "no second player")
+            tryVerify(function() { return reopened.controlsReady }, 10000)
+            verify(reopened.player === player, "no second player")
             verify(!player.isReleased)
         }
 
@@ -315,11 +308,11 @@ Item {
             let page = null
             MediaActions.openVideo(stack.get(0), a, [a, b]).then(function(p) { page = p })
             tryVerify(function() { return page !== null }, 10000)
-            tryVerify(function() { return page._playerControls && MediaPlayerManager.currentVideo
+            tryVerify(function() { return page.controlsReady && MediaPlayerManager.currentVideo
                                           && MediaPlayerManager.currentVideo.guid === "vp-list-a" }, 20000)
             // Held there: the 4 s sample would move on to B by itself.
-            tryVerify(function() { return page._videoController.isPlaying }, 10000)
-            page._videoController.pause()
+            tryVerify(function() { return page.player.isPlaying }, 10000)
+            page.player.pause()
             tryVerify(function() { return !MediaPlayerManager.isVideoPlaying }, 5000)
             tryVerify(function() { return !stack.busy })
             const list = findChild(page, "followingList")
@@ -337,13 +330,13 @@ Item {
             compare(MediaActions.shownVideoPage, next)
             tryVerify(function() { return MediaPlayerManager.currentVideo
                                           && MediaPlayerManager.currentVideo.guid === "vp-list-b" }, 20000)
-            tryVerify(function() { return next._videoController === MediaPlayerManager.videoController }, 10000)
-            verify(page._videoController !== next._videoController, "the leaving page took the new player")
-            tryVerify(function() { return !UiHelpers.isAlive(page) || page._closed }, 10000)
+            tryVerify(function() { return next.player === MediaPlayerManager.videoController }, 10000)
+            verify(page.player !== next.player, "the leaving page took the new player")
+            tryVerify(function() { return !UiHelpers.isAlive(page) || page.closed }, 10000)
             stack.replaceExit = quickExit
-            verify(!next._videoController.isReleased)
+            verify(!next.player.isReleased)
             compare(MediaPlayerManager.currentVideo.guid, "vp-list-b")
-            verify(next._videoController === MediaPlayerManager.videoController)
+            verify(next.player === MediaPlayerManager.videoController)
         }
 
         // Playing to the end marks the video watched and stores its position and length.
@@ -351,7 +344,7 @@ Item {
             const a = videoItem("vp-watch", "Video visto")
             verify(!AppData.isWatched("vp-watch"))
             const page = openPage(a, [])
-            const player = page._videoController
+            const player = page.player
             tryVerify(function() { return AppData.isWatched("vp-watch") }, 20000, "watched at 95 % or the end")
             page.minimize()
             tryCompare(stack, "depth", 1)
@@ -376,7 +369,7 @@ Item {
             compare(AppData.getVideoProgress(data.id), data.stored)
             const a = videoItem(data.id, "Reanudar")
             const page = openPage(a, [])
-            const player = page._videoController
+            const player = page.player
             // The sample is 4 s long: a seek to the stored point lands at its end at once.
             if (data.resumes) {
                 tryVerify(function() { return player.isFinished || player.position >= 3000 }, 10000,

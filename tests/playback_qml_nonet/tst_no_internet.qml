@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -40,18 +41,11 @@ Item {
         VideoListTile { width: 600 }
     }
 
-    TestCase {
+    BreltaTestCase {
         id: t
         name: "NoInternet"
         when: windowShown
 
-        property var result: undefined
-        function settle(task) {
-            result = undefined
-            UiHelpers.awaitTask(task, null).then(function(v) { t.result = (v === undefined ? null : v) })
-            tryVerify(function() { return t.result !== undefined }, 15000)
-            return result
-        }
         function expectNoInternetDialog() {
             const dlg = UiHelpers.lastDialog
             verify(dlg !== null)
@@ -86,30 +80,30 @@ Item {
 
         function test_videoTileRefuses() {
             const tile = createTemporaryObject(videoTile, root, { media: videoItem, mediaList: [videoItem] })
-            const before = MediaActions.logLines.length
+            const before = mediaLog.length
             compare(settle(MediaActions.openVideo(tile, videoItem, [videoItem])), null)
             expectNoInternetDialog()
             compare(stack.depth, 1)
             verify(!MediaActions.isNavigatingToVideo)
             verify(!MediaPlayerManager.currentVideo)
-            compare(MediaActions.logLines.length, before)
+            compare(mediaLog.length, before)
         }
 
         // A download is refused too, and said so; the tile stays not downloaded. The item menu
         // does not claim it started.
         function test_downloadRefusedLeavesTileUndownloaded() {
             const tile = createTemporaryObject(audioTile, root, { media: audioItem })
-            let before = UiHelpers.snackHistory.length
+            let before = snackHistory.length
             compare(settle(tile.pressDownload()), false)
             verify(!tile.downloaded)
             verify(!tile.downloading)
-            compare(UiHelpers.snackHistory.slice(before), ["No se pudo descargar"])
+            compare(snackHistory.slice(before), ["No se pudo descargar"])
 
-            before = UiHelpers.snackHistory.length
+            before = snackHistory.length
             const menu = MediaActions.showMediaContextMenu(root, audioItem, false)
             menu._download()
-            tryVerify(function() { return UiHelpers.snackHistory.length > before }, 15000)
-            compare(UiHelpers.snackHistory.slice(before), ["No se pudo descargar"])
+            tryVerify(function() { return snackHistory.length > before }, 15000)
+            compare(snackHistory.slice(before), ["No se pudo descargar"])
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -20,16 +21,9 @@ Item {
     Component { id: settingsComp; SettingsScreen { width: 800; height: 1000 } }
     Component { id: sheetComp; LanguageSelectorSheet {} }
 
-    TestCase {
+    BreltaTestCase {
         name: "SettingsScreen"
         when: windowShown
-
-        function settle(taskOrPromise, ms) {
-            let done = false, result
-            taskOrPromise.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, ms || 15000)
-            return result
-        }
 
         function cleanup() {
             const d = UiHelpers.lastDialog
@@ -176,7 +170,7 @@ Item {
             tryVerify(function() { return answer === true }, 10000)
             verify(!AppData.isWatched("w1"))
             compare(AppData.getVideoProgress("w1"), 0)
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Historial borrado exitosamente")
+            compare(snackHistory[snackHistory.length - 1], "Historial borrado exitosamente")
         }
 
         function test_f_offlineSwitchStoresPreference() {
@@ -185,7 +179,7 @@ Item {
             compare(page._offlineMode, Platform.storedBool("offline_mode"))
             settle(page._toggleOfflineMode(true))
             verify(Platform.storedBool("offline_mode"))
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Modo offline activado")
+            compare(snackHistory[snackHistory.length - 1], "Modo offline activado")
             // The service follows the stored value only at the next start.
             compare(OfflineManager.isOfflineMode, wasService)
             const again = createTemporaryObject(settingsComp, root)
@@ -193,7 +187,7 @@ Item {
             verify(findChild(again, "offlineSwitch").checked)
             settle(again._toggleOfflineMode(false))
             verify(!Platform.storedBool("offline_mode"))
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Modo online activado")
+            compare(snackHistory[snackHistory.length - 1], "Modo online activado")
         }
 
         function test_g_folderPickerRestartAndLater() {
@@ -224,12 +218,12 @@ Item {
             const page = createTemporaryObject(settingsComp, root, {
                 pickFolder: function(title) { return Promise.resolve("") }
             })
-            const before = UiHelpers.snackHistory.length
+            const before = snackHistory.length
             settle(page._selectFolder(true))
-            compare(UiHelpers.snackHistory.length, before)
+            compare(snackHistory.length, before)
             page.pickFolder = function(title) { throw new Error("no picker") }
             settle(page._selectFolder(true))
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1], "Error al seleccionar carpeta")
+            compare(snackHistory[snackHistory.length - 1], "Error al seleccionar carpeta")
         }
 
         function test_h2_realFolderPickerOpensAndCancels() {

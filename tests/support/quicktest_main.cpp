@@ -105,6 +105,8 @@ public slots:
         ServiceRegistry::instance().interfaceLanguage()->addEngine(engine);
         // The module's qmldir lies at qrc:/Brelta; without this "import Brelta" finds only its C++ part.
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // The tests' own QML helpers ("import BreltaTest"), read from the source folder.
+        engine->addImportPath(QStringLiteral(BRELTA_SOURCE_DIR "/tests/support/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("serverUrl"), m_server->origin());
         engine->rootContext()->setContextProperty(QStringLiteral("devServer"), m_server);
     }

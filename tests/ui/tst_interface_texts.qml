@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaTest
 import Brelta.Ui
 import BreltaCore
 
@@ -13,15 +14,9 @@ Item {
     Component { id: confirmComp; ConfirmDialog {} }
     Component { id: iconButton; GlassIconButton { icon: "close" } }
 
-    TestCase {
+    BreltaTestCase {
         name: "InterfaceTexts"
         when: windowShown
-
-        function settle(taskOrPromise) {
-            let done = false
-            taskOrPromise.then(function() { done = true })
-            tryVerify(function() { return done }, 15000)
-        }
 
         function cleanup() {
             settle(AppData.setLanguage("S"))

@@ -97,7 +97,7 @@ Item {
                 d.close()
             if (radioMenu.visible)
                 radioMenu.close()
-            tryVerify(function() { return UiHelpers._openPopups.length === 0 }, 3000)
+            tryVerify(function() { return UiHelpers.openPopupCount === 0 }, 3000)
         }
 
         function init() {
@@ -121,13 +121,13 @@ Item {
         function test_confirmTakesTheFocusAsAnAlert() {
             const c = openConfirm()
             const f = focused()
-            verify(UiHelpers.isInside(f, c.dlg._panel), "focus on " + f)
+            verify(UiHelpers.isInside(f, c.dlg.panel), "focus on " + f)
             compare(f.text, "Borrar")
             // The ring shows where Enter will press.
             verify(findChild(f, "focusRing").visible)
-            compare(c.dlg._panel.Accessible.role, Accessible.AlertMessage)
-            compare(c.dlg._panel.Accessible.name, "¿Borrar descarga?")
-            compare(c.dlg._panel.Accessible.description, "Se eliminará el archivo.")
+            compare(c.dlg.panel.Accessible.role, Accessible.AlertMessage)
+            compare(c.dlg.panel.Accessible.name, "¿Borrar descarga?")
+            compare(c.dlg.panel.Accessible.description, "Se eliminará el archivo.")
         }
 
         function test_enterPressesTheFocusedButton_data() {
@@ -166,7 +166,7 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(opener, "activeFocus", true)
             other.forceActiveFocus(Qt.TabFocusReason)
-            tryVerify(function() { return UiHelpers._openPopups.length === 0 })
+            tryVerify(function() { return UiHelpers.openPopupCount === 0 })
             tryVerify(function() { return !UiHelpers.isAlive(c.dlg) || !c.dlg.visible })
             compare(focused(), other)
         }
@@ -218,7 +218,7 @@ Item {
             const dlg = UiHelpers.lastDialog
             verify(dlg !== menu)
             tryVerify(function() { return dlg.opened })
-            tryVerify(function() { return UiHelpers.isInside(focused(), dlg._panel) })
+            tryVerify(function() { return UiHelpers.isInside(focused(), dlg.panel) })
             keyClick(Qt.Key_Escape)
             tryCompare(opener, "activeFocus", true)
         }

@@ -72,10 +72,6 @@ Page {
         selection.selectItems(OfflineManager.downloadedItems || [])
     }
 
-    function _isSelected(id) {
-        return selection.isSelected(id)
-    }
-
     // Asks, then deletes the selected downloads one after the other. Resolves whether it deleted.
     function _deleteSelected() {
         const n = selection.count

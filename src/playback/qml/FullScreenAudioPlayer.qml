@@ -16,6 +16,8 @@ Page {
 
     property real _dragOffset: 0
     property bool _isDragging: false
+    // How far the page has been dragged down towards the mini player (0 when not held).
+    readonly property real dragOffset: _dragOffset
     readonly property var item: MediaPlayerManager.currentAudio
     readonly property bool hasItem: item !== null && item !== undefined
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)

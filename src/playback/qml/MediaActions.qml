@@ -30,8 +30,8 @@ QtObject {
     property bool _videoRequestRunning: false
     // The request that waits its turn: {run, resolve}. A later press takes its place.
     property var _pendingVideo: null
-    // Console lines written here, in order (tests read them).
-    property var logLines: []
+    // A console line written here.
+    signal logged(string text)
 
     // The player pages, opened on the root stack (AppNavigator.pushRoot(MediaActions.videoPage, ...)).
     readonly property Component videoPage: Component { VideoPlayerScreen {} }
@@ -53,7 +53,7 @@ QtObject {
     }
 
     function log(text: string): void {
-        logLines = logLines.concat([text])
+        logged(text)
         console.log(_log, text)
     }
 

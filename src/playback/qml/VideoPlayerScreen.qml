@@ -31,6 +31,17 @@ Page {
     property bool _closed: false
     property real _lastSavedMs: 0
     property int _storedPosition: 0
+    // What the page is at, for those outside: the player it shows (null until the manager has one
+    // ready), whether that player's controls are set up, whether the video failed to start, the
+    // drag down towards the mini player (how far, whether it is held), whether it is leaving for
+    // the mini player, and whether it has closed.
+    readonly property VideoPlayerController player: _videoController
+    readonly property bool controlsReady: _playerControls
+    readonly property bool hasError: _hasError
+    readonly property real dragOffset: _dragOffset
+    readonly property bool dragging: _isDragging
+    readonly property bool minimizing: _isMinimizing
+    readonly property bool closed: _closed
     readonly property string _itemId: Platform.itemId(video)
     readonly property var followingVideos: MediaActions.followingVideos(video, videoList)
     // The same as a list model: when the page moves on to the next video, only the row of the one

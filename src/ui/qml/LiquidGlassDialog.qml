@@ -79,6 +79,8 @@ Popup {
             dialog.destroy()
     }
 
+    // The glass panel the dialog shows (its texts, buttons and what screen readers hear).
+    readonly property Item panel: _panel
     // The panel is declared as a property, not as contentItem itself: contentItem is deferred,
     // and the aliases above reach ids inside the panel.
     readonly property Item _panel: LiquidGlassContainer {

@@ -138,8 +138,8 @@ QtObject {
     property var currentSnack: null
     // Snack bars waiting for the current one to go.
     property var snackQueue: []
-    // Test hook: every snack bar ever requested, in order (texts only).
-    property var snackHistory: []
+    // A snack bar was asked for (shown now or queued), by its text.
+    signal snackRequested(string text)
 
     function showCustomSnackBar(message, isError) {
         _enqueue({ text: String(message), isError: isError === true, plain: false,
@@ -180,7 +180,7 @@ QtObject {
     }
 
     function _enqueue(s: var): void {
-        snackHistory = snackHistory.concat([s.text])
+        snackRequested(s.text)
         if (currentSnack === null) {
             currentSnack = s
             _snackTimer.interval = s.durationMs
@@ -359,6 +359,7 @@ QtObject {
     // controls to give the focus back to, the first one still there winning; handOver while a
     // popup that has just begun to close passes them on.
     property var _openPopups: []
+    readonly property int openPopupCount: _openPopups.length
 
     // The item with the keyboard focus in the window of probe (any item of that window).
     function activeFocusItem(probe: var): Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -17,7 +18,7 @@ Item {
     width: 800
     height: 600
 
-TestCase {
+BreltaTestCase {
     id: testCase
     name: "FolderDetail"
     when: windowShown
@@ -225,19 +226,19 @@ TestCase {
         mouseClick(pin)
         tryVerify(function() { return page.pinned })
         compare(pin.tooltip, "Quitar de Inicio")
-        tryVerify(function() { return UiHelpers.snackHistory.indexOf("✓ Categoría agregada a Inicio") >= 0 })
+        tryVerify(function() { return snackHistory.indexOf("✓ Categoría agregada a Inicio") >= 0 })
 
         // A card of the same category follows at once, and its long press unpins.
         const card = createTemporaryObject(cardComponent, root, { category: stored, isAudio: true })
         verify(card.pinned)
         card.togglePin()
         tryVerify(function() { return !page.pinned && !card.pinned })
-        tryVerify(function() { return UiHelpers.snackHistory.indexOf("✓ Categoría removida de Inicio") >= 0 })
+        tryVerify(function() { return snackHistory.indexOf("✓ Categoría removida de Inicio") >= 0 })
         card.togglePin()
         tryVerify(function() { return page.pinned })
         mouseClick(pin)
         tryVerify(function() { return !card.pinned })
-        tryVerify(function() { return UiHelpers.snackHistory.indexOf("Categoría removida de Inicio") >= 0 })
+        tryVerify(function() { return snackHistory.indexOf("Categoría removida de Inicio") >= 0 })
     }
 
     function test_cancel_download_all_shows_both_messages() {
@@ -245,15 +246,15 @@ TestCase {
         const media = fetchStored(key).category.media
         const page = createTemporaryObject(folderPage, root, { categoryKey: key, name: "Lecturas", isAudio: true })
         tryVerify(function() { return !page.loading })
-        const from = UiHelpers.snackHistory.length
+        const from = snackHistory.length
         page._toggleDownloadAll()
         verify(page.downloading)
         page._toggleDownloadAll()
         // Cancelled at once: the button is idle again before the running item ends.
         verify(!page.downloading)
         compare(findChild(page, "downloadAllButton").iconName, "download")
-        tryVerify(function() { return UiHelpers.snackHistory.slice(from).indexOf("Proceso finalizado") >= 0 }, 20000)
-        compare(UiHelpers.snackHistory.slice(from), ["Descarga cancelada", "Proceso finalizado"])
+        tryVerify(function() { return snackHistory.slice(from).indexOf("Proceso finalizado") >= 0 }, 20000)
+        compare(snackHistory.slice(from), ["Descarga cancelada", "Proceso finalizado"])
         // Not every item was fetched.
         let downloaded = 0
         for (let i = 0; i < media.length; ++i)

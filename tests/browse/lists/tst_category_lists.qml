@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -17,7 +18,7 @@ Item {
     width: 800
     height: 600
 
-TestCase {
+BreltaTestCase {
     id: testCase
     name: "CategoryLists"
     when: windowShown
@@ -26,13 +27,6 @@ TestCase {
 
     Component { id: audioScreen; AudioCategoryListScreen { width: 800; height: 600 } }
     Component { id: videoScreen; VideoCategoryListScreen { width: 800; height: 600 } }
-
-    function settle(task, ms) {
-        let done = false, result
-        UiHelpers.awaitTask(task, null).then(function(r) { done = true; result = r })
-        tryVerify(function() { return done }, ms || 15000)
-        return result
-    }
 
     function init() {
         BrowseLimits.rootFetchMs = 400

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -16,7 +17,7 @@ Item {
     width: 800
     height: 600
 
-TestCase {
+BreltaTestCase {
     id: testCase
     name: "FolderOffline"
     when: windowShown
@@ -62,9 +63,9 @@ TestCase {
         // The same page with the items it would have had online.
         const answer = serverCategory(key)
         verify(page.content.showAnswer(answer))
-        const from = UiHelpers.snackHistory.length
+        const from = snackHistory.length
         page._toggleDownloadAll()
-        tryVerify(function() { return UiHelpers.snackHistory.slice(from).indexOf("Proceso finalizado") >= 0 }, 10000)
+        tryVerify(function() { return snackHistory.slice(from).indexOf("Proceso finalizado") >= 0 }, 10000)
         verify(!page.downloading)
         compare(findChild(page, "downloadAllButton").iconName, "download")
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -17,16 +18,11 @@ Item {
 
     Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
 
-    TestCase {
+    BreltaTestCase {
         name: "HomeTabNoConnection"
         when: windowShown
 
-        function settle(taskOrPromise, ms) {
-            let done = false, result
-            taskOrPromise.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, ms || 30000)
-            return result
-        }
+        settleTimeout: 30000
 
         function test_pullWithoutConnection() {
             OfflineManager.initialize()
@@ -37,7 +33,7 @@ Item {
             UiHelpers.clearSnackBars()
             devServer.clearLog()
             settle(home._refresh())
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1],
+            compare(snackHistory[snackHistory.length - 1],
                     "❌ Sin conexión a internet. Verifica tu conexión.")
             verify(UiHelpers.currentSnack.isError)
             compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)

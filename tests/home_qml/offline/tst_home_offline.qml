@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -16,16 +17,9 @@ Item {
 
     Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
 
-    TestCase {
+    BreltaTestCase {
         name: "HomeTabOffline"
         when: windowShown
-
-        function settle(taskOrPromise, ms) {
-            let done = false, result
-            taskOrPromise.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, ms || 15000)
-            return result
-        }
 
         function test_pullWhileOffline() {
             settle(Platform.storeBool("offline_mode", true))
@@ -35,7 +29,7 @@ Item {
             compare(home.layoutName, "offline")
             devServer.clearLog()
             settle(home._refresh())
-            compare(UiHelpers.snackHistory[UiHelpers.snackHistory.length - 1],
+            compare(snackHistory[snackHistory.length - 1],
                     "Modo offline activado. Desactívalo en Configuración para actualizar.")
             compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)
             verify(!home._refreshing)
@@ -46,12 +40,12 @@ Item {
             const home = createTemporaryObject(homeComp, root)
             compare(home.layoutName, "offline")
             const offlineText = "Modo offline activado. Desactívalo en Configuración para actualizar."
-            const before = UiHelpers.snackHistory.length
+            const before = snackHistory.length
             root.Window.window.requestActivate()
             tryVerify(function() { return root.Window.window.active }, 5000)
             keyClick(Qt.Key_F5)
-            tryCompare(UiHelpers.snackHistory, "length", before + 1)
-            compare(UiHelpers.snackHistory[before], offlineText)
+            tryCompare(snackHistory, "length", before + 1)
+            compare(snackHistory[before], offlineText)
 
             const flick = home.layoutItem
             verify(flick)
@@ -59,8 +53,8 @@ Item {
             for (let y = 210; y <= 600; y += 10)
                 mouseMove(flick, 300, y)
             mouseRelease(flick, 300, 600)
-            tryCompare(UiHelpers.snackHistory, "length", before + 2)
-            compare(UiHelpers.snackHistory[before + 1], offlineText)
+            tryCompare(snackHistory, "length", before + 2)
+            compare(snackHistory[before + 1], offlineText)
             compare(devServer.requestCount("/mediator/v1/categories/S/Audio"), 0)
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -20,19 +21,12 @@ Item {
     Component { id: mainComp; MainScreen { width: 600; height: 1000; runStartUp: false } }
     Component { id: sectionComp; HomePlaylistsSection { width: 900 } }
 
-    TestCase {
+    BreltaTestCase {
         name: "HomeTab"
         when: windowShown
 
         property var audioItems: []
         property var videoItems: []
-
-        function settle(taskOrPromise, ms) {
-            let done = false, result
-            taskOrPromise.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, ms || 15000)
-            return result
-        }
 
         function initTestCase() {
             OfflineManager.initialize()
@@ -189,14 +183,14 @@ Item {
         function test_g_refreshOnline() {
             const home = createTemporaryObject(homeComp, root)
             tryVerify(function() { return home.videos !== null }, 10000)
-            const before = UiHelpers.snackHistory.length
+            const before = snackHistory.length
             const first = home._refresh()
             verify(home._refreshing)
             const second = home._refresh()
             verify(second === first, "joined the running refresh")
             settle(first, 120000)
             verify(!home._refreshing)
-            compare(UiHelpers.snackHistory.slice(before), ["✓ Contenido actualizado"])
+            compare(snackHistory.slice(before), ["✓ Contenido actualizado"])
             // Once it ended, a new pull is a new refresh.
             const third = home._refresh()
             verify(third !== first)
@@ -219,7 +213,7 @@ Item {
         // The hero's play opens the video page on the window's root stack, above the tabs.
         function test_g3_heroOpensTheVideoPage() {
             const screen = createTemporaryObject(mainComp, root)
-            const home = screen._navigatorKeys[0].currentItem
+            const home = screen.tabStacks[0].currentItem
             verify(home)
             tryVerify(function() { return home.layoutName === "online" }, 10000)
             const hero = findChild(home, "homeHero")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import BreltaCore
@@ -15,16 +16,9 @@ Item {
 
     Component { id: homeComp; HomeTab { width: 600; height: 1000 } }
 
-    TestCase {
+    BreltaTestCase {
         name: "HomeOversize"
         when: windowShown
-
-        function settle(task) {
-            let done = false, result
-            task.then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, 15000)
-            return result
-        }
 
         // The tiles made so far under the column (each in its Loader).
         function tilesIn(column) {

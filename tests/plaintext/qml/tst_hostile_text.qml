@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BreltaTest
 import Brelta
 import Brelta.Ui
 import Brelta.Playback
@@ -29,19 +30,12 @@ Item {
     // An image only rich text loads: when its request has arrived, an earlier text's would have.
     Component { id: richComp; Text { textFormat: Text.RichText } }
 
-    TestCase {
+    BreltaTestCase {
         id: t
         name: "HostileText"
         when: windowShown
 
         property string prefix: ""
-
-        function settle(task) {
-            let done = false, result
-            UiHelpers.awaitTask(task, null).then(function(r) { done = true; result = r })
-            tryVerify(function() { return done }, 15000)
-            return result
-        }
 
         // Every item of the tree under item that shows a text containing the beacon's image.
         function hostileTexts(item, out) {
