@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's QML: one module per feature folder, each a static library with its own plugin, and
 # the program itself. Included from the top-level folder. A module imports only the modules below
 # it (tests/qml_layers checks every file):
@@ -55,12 +57,13 @@ add_library(brelta_qml_modules INTERFACE)
 target_link_libraries(brelta_qml_modules INTERFACE brelta_appcore brelta_appcoreplugin)
 
 brelta_qml_module(brelta_ui_qml Brelta.Ui src/ui/qml FILES
-    Announcer.qml AppNavigation.qml AppNavigator.qml ConfirmDialog.qml DialogButton.qml
-    FocusRing.qml GlassBlur.qml GlassIconButton.qml GlassMenu.qml GlassMenuItem.qml IconMeaning.js
-    IconTip.qml InfoRowDialog.qml LiquidGlassAppBar.qml LiquidGlassContainer.qml
-    LiquidGlassDialog.qml MaterialIcon.qml MenuHeader.qml PlainToolTip.qml ProgressRing.qml
-    RoundedMask.qml SettingsButton.qml SmartImage.qml SnackBarHost.qml SoftGlow.qml TapArea.qml
-    Theme.qml UiHelpers.qml)
+    ActionButton.qml Announcer.qml AppNavigation.qml AppNavigator.qml ConfirmDialog.qml
+    DialogButton.qml DialogHeader.qml FocusRing.qml GlassBlur.qml GlassIconButton.qml GlassMenu.qml
+    GlassMenuItem.qml IconMeaning.js IconTip.qml InfoRowDialog.qml LiquidGlassAppBar.qml
+    LiquidGlassContainer.qml LiquidGlassDialog.qml ListRow.qml ListRowContent.qml MaterialIcon.qml
+    MenuHeader.qml MiniPlayerFrame.qml PillSwitch.qml PlainToolTip.qml ProgressRing.qml
+    RoundedMask.qml SettingsButton.qml SmartImage.qml SnackBarHost.qml SoftGlow.qml
+    SquareIconButton.qml SwipeSide.qml TapArea.qml Theme.qml UiHelpers.qml)
 # The glass, the rounded masks and the glow are drawn by shaders of our own, baked at build time
 # for every graphics API Qt Quick may use; the QML reaches them as "shaders/NAME.frag.qsb".
 set(_shaders "")
@@ -80,11 +83,10 @@ brelta_qml_module(brelta_playback_qml Brelta.Playback src/playback/qml DEPENDS B
     TileButtons.qml TimeSlider.qml VideoArea.qml VideoControls.qml VideoListTile.qml
     VideoListTileWithRemove.qml VideoPageLayoutHost.qml VideoPlayerScreen.qml VolumeControl.qml)
 brelta_qml_module(brelta_settings_qml Brelta.Settings src/settings/qml DEPENDS Brelta.Ui Brelta.Playback FILES
-    FolderChooser.qml LanguageList.qml LanguageSelectorSheet.qml SettingsLogic.js
-    SettingsScreen.qml)
+    FolderChooser.qml LanguageList.qml LanguageSelectorSheet.qml SettingsLogic.js SettingsScreen.qml)
 brelta_qml_module(brelta_browse_qml Brelta.Browse src/browse/qml DEPENDS Brelta.Ui Brelta.Playback FILES
-    AudioCategoryListScreen.qml BrowseLimits.qml BrowseNavigation.qml CachedCategoryCard.qml
-    CategoryCard.qml CategoryFetch.qml CategoryGrid.qml CategoryGridView.qml CategoryListPage.qml
+    AudioCategoryListScreen.qml BrowseLimits.qml BrowseNavigation.qml CategoryCard.qml
+    CategoryFetch.qml CategoryGrid.qml CategoryGridView.qml CategoryListPage.qml
     CategoryMediaList.qml FolderDetailScreen.qml SearchPage.qml SearchResultList.qml
     VideoCategoryListScreen.qml)
 brelta_qml_module(brelta_collection_qml Brelta.Collection src/collection/qml
@@ -92,9 +94,8 @@ brelta_qml_module(brelta_collection_qml Brelta.Collection src/collection/qml
     CategoryMenu.qml CollectionActions.qml CollectionCategoryRow.qml CollectionEntriesList.qml
     CollectionLogic.js CollectionPlaylistRow.qml DownloadsList.qml EntryLoader.qml
     FavoritesScreen.qml HomeCategoryCardHolder.qml HomeCollectionCard.qml HomePlaylistCard.qml
-    MediaTileLoader.qml PillSegments.qml PlaylistDetailScreen.qml PlaylistInfoDialog.qml
-    PlaylistItemsList.qml PlaylistMenu.qml PlaylistNameDialog.qml ReorderHandle.qml
-    SelectableDownloadRow.qml)
+    PlaylistDetailScreen.qml PlaylistInfoDialog.qml PlaylistItemsList.qml PlaylistMenu.qml
+    PlaylistNameDialog.qml ReorderHandle.qml SelectableDownloadRow.qml)
 set(BRELTA_ASSETS "")
 foreach(f brelta-128.png brelta-16.png brelta-24.png brelta-256.png brelta-32.png brelta-48.png brelta-64.png brelta.svg)
     list(APPEND BRELTA_ASSETS assets/${f})
@@ -105,10 +106,9 @@ foreach(f IN LISTS BRELTA_ASSETS)
 endforeach()
 set(_features Brelta.Ui Brelta.Playback Brelta.Settings Brelta.Browse Brelta.Collection)
 brelta_qml_module(brelta_qml Brelta src/app DEPENDS ${_features} RESOURCES ${BRELTA_ASSETS} FILES
-    BottomBarRow.qml HomeCardGrid.qml HomeCardStrip.qml HomeHero.qml HomeLayoutHost.qml
-    HomeLogic.js HomePlaylistsSection.qml HomePullFlickable.qml HomeSectionTitle.qml HomeTab.qml
-    HomeVideoColumn.qml LegalDisclaimerDialog.qml LegalDisclaimerPanel.qml Main.qml MainScreen.qml
-    PrefetchBanner.qml)
+    HomeHero.qml HomeLayoutHost.qml HomeLogic.js HomePlaylistsSection.qml HomePullFlickable.qml
+    HomeSectionTitle.qml HomeTab.qml HomeVideoColumn.qml LegalDisclaimerDialog.qml
+    LegalDisclaimerPanel.qml Main.qml MainScreen.qml PrefetchBanner.qml)
 
 qt_add_executable(brelta src/app/main.cpp)
 target_link_libraries(brelta PRIVATE brelta_qml_modules Qt6::QuickControls2)
