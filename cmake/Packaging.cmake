@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder makes brelta_<version>_<arch>.deb of what
 # the install rules put under /usr (scripts/package builds one). Included from the top-level folder.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The walk: start (Home asks for the featured list), a refresh (F5: the whole catalogue again),
 open an audio category, play a video and turn its subtitles on, download a video. Run twice:
 against the sample server's ordinary answers, and against hostile ones (a featured list of

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks the program's desktop player controls (MPRIS, served on its interface thread) for a
 property every 20 ms, and reads its resident memory each time; one line per call on stdout:
 "monotonic_seconds answer_ms rss_kib" (the clock every process of the machine shares). Ends

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the offline store. Each mode prints "name: value" lines.
 //   bench_offline prefetch            (BRELTA_CATALOG_ORIGIN names a synthetic sample server)
 //   bench_offline load <catalog.json>

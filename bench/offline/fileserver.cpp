@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal loopback HTTP/1.1 file server for the download benchmark: answers every GET with the
 // one file given, with Content-Length, using sendfile so that it costs next to nothing itself.
 #include <arpa/inet.h>

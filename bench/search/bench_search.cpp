@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offline search over a large stored catalogue. Each mode prints "name: value" lines.
 //   bench_search prepare OUT.json [AxBxC]   stores the sample server's synthetic catalogue (a full
 //                                          prefetch, as bench/offline does) and keeps its catalog.json

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search page over a large stored catalogue, on a real window: for each keystroke, the time
 // from the field's new text to the frame that shows its results, and how late a 5 ms GUI timer
 // fires meanwhile. The artwork comes as in the program: over HTTP (the sample server, on the port

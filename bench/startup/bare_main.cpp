@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Quick window importing the program's QML modules; prints "first-frame" when its
 // first frame is shown, then stays open until killed.
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from opening a stored category of 2000 items to the first frame that shows its page.
 // Serves a generated catalogue in-process, stores the category through the offline store, then
 // opens its page RUNS times and prints each time and the median.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the in-process benchmarks share: waiting on the event loop, pointing the program's services

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While one download progresses on a stored 2000-item category page (500 records in the downloads
 // index): the worst lateness of a 5 ms GUI timer, and how many tile state reads (each one a tile
 // binding evaluated) every progress notification causes. First, the time a frame of that page takes

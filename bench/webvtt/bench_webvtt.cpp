@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the subtitle reader takes over 10 MB files made to slow it down, against an ordinary
 // file of the same size; the figures show whether any shape of input costs more than its size.
 #include "playback/WebVttReader.h"

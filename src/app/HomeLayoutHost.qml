@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The loader of Home's layouts. The layouts are components of their own: they read what they show

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The services and types of the C++ QML module "BreltaCore". The services are declared here, not

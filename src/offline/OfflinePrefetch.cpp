@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue prefetch of OfflineManager: the full update with its progress, and the silent one.
 #include "offline/OfflineManager.h"
 

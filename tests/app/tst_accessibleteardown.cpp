@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page popped from a stack, and a popup closed for good, leave the accessibility tree before
 // they are deleted: their destruction announces nothing to a screen reader, and no item in them
 // changes its visibility on the way down. Deleting a hidden page otherwise makes every item in it

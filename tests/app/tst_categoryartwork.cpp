@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A category's artwork by key, as the category cards show it: against the sample server, with the
 // catalogue client's and the artwork's memories emptied per test.
 #include "app/CategoryArtwork.h"

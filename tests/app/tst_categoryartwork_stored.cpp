@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A category's artwork with the stored catalogue asked first, as the collection's rows show it:
 // real stored entries and real picture files, the sample server for what is not stored.
 #include "../offline/OfflineFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tile's item state follows its own item only, and the services announce each property on its
 // own signal: real services, a real download from the sample server, a real preferences file.
 #include "../offline/OfflineFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists behind the category and search pages: rows replaced only where they differ, a stored
 // category read from its text without decoding the items, and the search results by group. Real
 // services, a real catalogue file, the sample server.

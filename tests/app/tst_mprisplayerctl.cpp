@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's playback as a desktop client sees it: the real player manager on real Qt
 // Multimedia with real files, published by MprisService on a private session bus, read and
 // driven by playerctl, with dbus-monitor counting what the bus carries.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: the first start fits the screen, a stored place comes back cut to its
 // screen, and hostile or lost stored values give the first-start place. The last case runs the
 // real preferences file and a real window.

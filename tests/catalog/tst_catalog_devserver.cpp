@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue client, the artwork lookup and the languages list against the sample catalogue
 // server and its data folder, as the program meets them in the demo.
 #include "catalog/Artwork.h"

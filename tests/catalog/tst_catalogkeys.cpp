@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue's fixed keys, and the sample server built from the same lists.
 #include "catalog/CatalogKeys.h"
 #include "devserver/SyntheticCatalog.h"

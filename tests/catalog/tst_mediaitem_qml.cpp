@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MediaItem as QML sees it: a value type of the module BreltaCore.
 #include "app/QmlRegistration.h"
 #include "catalog/MediaItem.h"

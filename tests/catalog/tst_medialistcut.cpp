@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cut of a category answer's media list in its text, before it is decoded.
 #include "catalog/MediaListCut.h"
 

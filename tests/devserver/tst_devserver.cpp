@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample catalogue server over loopback: shapes of its answers, origin substitution, media
 // with ranges, the request log, the fault switches and the synthetic catalogue's size.
 #include "devserver/DevServer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample server's hostile switches: HTML in titles and cues, local addresses in items, and a
 // redirect to another loopback host; each on a path pattern, through C++ and the control endpoint.
 #include "devserver/DevServer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fault tests share: a notifier that records what it is asked to show, and the state each
 // case starts from (a clean store, the services' time limits, the alerts from the sample server).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of request against an answer that never ends or is far larger than it should be: each
 // stops at its byte cap while the body arrives, says so in one console line, gives the neutral
 // result and leaves nothing partial on disk. And downloads never write through a link standing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fault the sample server can play on every address the program asks for, in one table:
 // each gives the neutral result the program promises, loses nothing stored, and the program works
 // again once the server answers properly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes onto a full disk: a small tmpfs mounted for the test (which needs root, as in CI) holds
 // the media folder and the preferences. A download, a catalogue save and a preferences write
 // each fail cleanly, keep every earlier file, announce the full disk, and work again once there

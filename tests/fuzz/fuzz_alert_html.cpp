@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML body of an alert turned into the one line of a desktop notification.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"

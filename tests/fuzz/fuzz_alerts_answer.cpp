@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An answer of the alerts service (the current shape and the older one), as the periodic check
 // reads it before showing the newest alert.
 #include "FuzzSupport.h"

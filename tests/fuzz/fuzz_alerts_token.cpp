@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alerts service's token answer: its shape, then the expiry read from its payload. The input
 // is tried as the whole answer and as the payload of a token of the right shape, so that changes
 // to the JSON inside reach the expiry reader.

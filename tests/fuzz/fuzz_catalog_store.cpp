@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "catalog.json", the stored catalogue: split into its categories without decoding them, each
 // decoded when asked for, and written back whole.
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A category answer of the catalogue service, read the way JwApiService::fetchCategory reads it,
 // then its media the way the screens and downloads pick their files.
 #include "FuzzSupport.h"

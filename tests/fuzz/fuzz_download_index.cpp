@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "downloaded_items.json", loaded by the downloads index and written back by it.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages answer of the catalogue service, as AppData loads it and picks the system's.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer program of one target; FUZZ_TARGET names its namespace in FuzzTargets.h.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored playlists, pinned categories and old favourites: lists of JSON texts in the
 // preferences. The input holds the texts one per line, the three lists parted by a line "---".
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences file, loaded by the store and read by every service that keeps state in it.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A WebVTT subtitles file, read into cues and asked for the text at chosen times.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every seed and every input that once made a fuzz target fail, through the same entry functions
 // as the fuzz programs, so they stay checked in the normal build.
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real brelta window through its accessibility tree (AT-SPI), as a person would.
 
 A Session owns a temporary home, the sample catalogue server and the program. Controls are found

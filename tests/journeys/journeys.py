@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Journeys through the real brelta window, each one what a person does from start to end.
 
     journeys.py --list          the journeys' names

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A desktop notification service for the journeys' private session bus: it answers as a desktop
 shell does and appends each notification it is asked to show to a file, one JSON object a line.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An accessibility client that reads as much as a screen reader does, as fast as it can.
 
     screen_reader.py PID

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a download removes only the files the program built for it, inside its media folders:
 // never a file a catalogue item or a stored index record names.
 #include "OfflineFixture.h"

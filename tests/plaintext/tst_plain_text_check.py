@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """scripts/plain-text-check over small QML files: what it reports and what it lets through.
 
     tst_plain_text_check.py     exits 1 when a case fails

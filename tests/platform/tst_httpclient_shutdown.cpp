@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared network manager of the interface thread must go while the application object still
 // exists: deleted after it, its network thread can deliver an event to an application that is
 // gone, which crashed test runs at exit. A QtTest runner cannot end its own application, so this

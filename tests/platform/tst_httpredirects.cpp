@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where HttpClient's redirects may lead: by default wherever Qt follows; with SameOrigin, never to
 // another host (the sample server redirects to itself on 127.0.0.2, still loopback).
 #include "devserver/DevServer.h"

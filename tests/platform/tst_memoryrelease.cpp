@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C library's allocation arenas capped at start, and freed memory given back after a player is
 // released, on a worker, once for a burst of releases.
 #include "platform/MemoryRelease.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real audio player (Qt Multimedia) under the manager: short mp3 files played to their end
 // from disk and over loopback HTTP, each end moving the queue on.
 #include "MediaFixture.h"

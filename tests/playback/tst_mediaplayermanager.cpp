@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Queue, shuffle, throttle and video hand-over rules of the player manager, with a scripted audio
 // player (the real one is exercised in tst_audioplayback).
 #include "FakeAudioBackend.h"

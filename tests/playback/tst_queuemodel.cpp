@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play queue as its views see it: edits keep the current item and the shuffle history on the
 // items they named, and every change is announced as the model tester expects.
 #include "catalog/ItemRoles.h"

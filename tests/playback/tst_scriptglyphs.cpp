@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QmlModules.h"
 #include "app/QmlRegistration.h"
 #include "app/ServiceRegistry.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's picture in real QML VideoOutputs: it moves from one to the other while playing,
 // without a restart (run under Xvfb so the outputs render).
 #include "MediaFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video player object on real Qt Multimedia: a short mp4 plays to its end, its picture moves
 // between two outputs without restarting, and the manager follows it.
 #include "MediaFixture.h"

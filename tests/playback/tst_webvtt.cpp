@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading WebVTT subtitles into cues, and picking the text on screen at a given time.
 #include "playback/WebVttReader.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the QML module layering: every QML file imports only the program's modules below its own,
 and the lowest module (ui) reads no player service. Exit 1 with one line per breach.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """scripts/qml-lint over a small project of its own: a CMake build whose all_qmllint_json target
 runs the real qmllint over src/A.qml, as the program's build does over its modules. Each case
 writes A.qml, runs the script and checks its exit code and what it says.

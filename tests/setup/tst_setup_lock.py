@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """scripts/setup waits for another package manager instead of failing on its lock.
 
 apt-get runs in a sandbox of its own (APT_CONFIG: no sources, its own lists, cache and dpkg

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt Quick Test runner for the app's QML: the services and the QML module are registered, and a
 // sample catalogue server runs in-process; its address is the context property "serverUrl" and
 // every service origin points at it. A QML runtime error (a TypeError, a missing function, a

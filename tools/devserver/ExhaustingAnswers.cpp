@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exhausting switches of DevServer: answers far larger than the client asked for, or without end.
 #include "devserver/DevServer.h"
 #include "devserver/HttpWire.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "localpaths" switch: category answers whose media items carry the members the program writes
 // into its own download records ("localImage", "localSubtitles", "downloadDate"), naming files
 // on the client's computer. A client must never take them from the network.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 .pragma library
 
 // Pure rules shared by the collection cards, rows, menus, the collection tab and the playlist page.

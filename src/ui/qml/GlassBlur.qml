@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // The blurred picture behind a glass panel, clipped to the panel's rounded corners (radius). Part

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 .pragma library
 
 // What an icon-only button does, said in words for screen readers and keyboard users when the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A translucent glass panel: what lies behind it blurred, a #222222 tint, a faint sheen and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A soft glow around a rounded rectangle: give it the rectangle's place and corners, and it

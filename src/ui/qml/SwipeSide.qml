@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // What a swiped row or tile shows behind it on one side: a fill rounded as the row, with an icon

@@ -1,4 +1,6 @@
 #version 440
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the glass's blur over the small picture behind a panel: a nine-texel Gaussian along
 // one axis (binomial weights), read at texel centres so that it does not depend on the texture's
 // filtering. Run once across and once down.

@@ -1,4 +1,6 @@
 #version 440
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A glass panel's backdrop: the small picture behind it, already blurred across and down
 // (blurpass.frag), stretched over the panel by the bilinear read and cut to its rounded corners.
 layout(location = 0) in vec2 qt_TexCoord0;

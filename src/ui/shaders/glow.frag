@@ -1,4 +1,6 @@
 #version 440
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soft glow around a rounded rectangle: full colour inside and for "spread" of the way out,
 // then fading to nothing at "glow" pixels from its edge.
 layout(location = 0) in vec2 qt_TexCoord0;

@@ -1,4 +1,6 @@
 #version 440
+// SPDX-FileCopyrightText: 2026 Brelta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture drawn straight from its texture, fitted to the item ("cover" crops, otherwise it fits
 // inside) and cut to rounded corners: no offscreen layer per picture. A layer's picture (RoundedMask)
 // is the same with the picture as large as the item.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sample catalogue's JSON (catalog/<LANG>/<key>.json, languages.json, alerts/<LANG>.json).
 
 Two shapes are written. The default (catalog/, alerts/) answers as the real public service does:

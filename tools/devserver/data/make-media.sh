@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brelta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the small media files and artwork of the sample catalogue (committed; rerun only to change
 # them). Needs ffmpeg and ImageMagick.
 set -euo pipefail
