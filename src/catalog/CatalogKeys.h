@@ -49,40 +49,6 @@ inline QStringList videoFallbacks() {
             QStringLiteral("DramasGoodNews"), QStringLiteral("VODConvMusic")};
 }
 
-// The main categories of a full catalogue update, in the order it fetches them.
-inline QStringList mainKeys() {
-    return {QStringLiteral("VideoOnDemand"),
-            QStringLiteral("Audio"),
-            QStringLiteral("AudioOriginalSongs"),
-            QStringLiteral("KingdomMelodies"),
-            QStringLiteral("SJJMeetings"),
-            QStringLiteral("SJJChorus"),
-            QStringLiteral("SJJInstrumental"),
-            QStringLiteral("Vocal"),
-            QStringLiteral("AudioChildrenSongs"),
-            QStringLiteral("DramaticBibleReadings"),
-            QStringLiteral("Dramas"),
-            QStringLiteral("VODMusicVideos"),
-            QStringLiteral("VODOriginalSongs"),
-            QStringLiteral("VODSJJMeetings"),
-            QStringLiteral("ChildrensSongs"),
-            QStringLiteral("VODConvMusic"),
-            QStringLiteral("MakingMusic"),
-            QStringLiteral("VODSingToJah"),
-            QStringLiteral("StudioTalks"),
-            QStringLiteral("DramasGoodNews"),
-            QStringLiteral("BibleBooks")};
-}
-
-// The lists of Home's videos: the featured and the latest.
-inline QString featured() {
-    return QStringLiteral("recomendados");
-}
-
-inline QString latest() {
-    return QStringLiteral("LatestVideos");
-}
-
 // The main categories that hold audio.
 inline QStringList audioMainKeys() {
     return {QStringLiteral("Audio"),
@@ -95,6 +61,26 @@ inline QStringList audioMainKeys() {
             QStringLiteral("AudioChildrenSongs"),
             QStringLiteral("DramaticBibleReadings"),
             QStringLiteral("Dramas")};
+}
+
+// The main categories of a full catalogue update, in the order it fetches them: the video root,
+// the audio ones, then the other video ones.
+inline QStringList mainKeys() {
+    return QStringList{QStringLiteral("VideoOnDemand")} + audioMainKeys() +
+           QStringList{QStringLiteral("VODMusicVideos"), QStringLiteral("VODOriginalSongs"),
+                       QStringLiteral("VODSJJMeetings"), QStringLiteral("ChildrensSongs"),
+                       QStringLiteral("VODConvMusic"),   QStringLiteral("MakingMusic"),
+                       QStringLiteral("VODSingToJah"),   QStringLiteral("StudioTalks"),
+                       QStringLiteral("DramasGoodNews"), QStringLiteral("BibleBooks")};
+}
+
+// The lists of Home's videos: the featured and the latest.
+inline QString featured() {
+    return QStringLiteral("recomendados");
+}
+
+inline QString latest() {
+    return QStringLiteral("LatestVideos");
 }
 
 } // namespace CatalogKeys
