@@ -16,7 +16,5 @@ ListView {
     // The rocking of the category rows in edit mode, 0 to 1.
     property real shakeValue: 0
     property real bottomSpace: 0
-    // Distance between the starts of two neighbouring rows.
-    property real rowPitch: 0
     signal moveRequested(int oldIndex, int newIndex)
 }

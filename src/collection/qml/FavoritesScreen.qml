@@ -33,7 +33,6 @@ Page {
     property real _shakeValue
     property int _downloadsTab: 0
 
-    readonly property var combinedItems: PlaylistManager.combinedItems || []
     readonly property var downloadedItems: OfflineManager.downloadedItems || []
     readonly property var _split: CL.splitDownloads(downloadedItems)
     readonly property string titleText: _isSelectionMode ? CL.selectionTitle(selection.count) : qsTr("Colección")
@@ -108,7 +107,7 @@ Page {
         })
     }
 
-    function _reorder(oldIndex, newIndex) {
+    function _reorder(oldIndex: int, newIndex: int): void {
         PlaylistManager.reorderCombinedItems(oldIndex, newIndex)
     }
 
@@ -205,7 +204,7 @@ Page {
         Item {
             Column {
                 objectName: "playlistsEmpty"
-                visible: page.combinedItems.length === 0
+                visible: PlaylistManager.combinedItems.length === 0
                 anchors.centerIn: parent
                 spacing: Theme.gapMedium
                 MaterialIcon {
@@ -234,16 +233,15 @@ Page {
             CollectionEntriesList {
                 id: playlistsList
                 objectName: "playlistsList"
-                visible: page.combinedItems.length > 0
+                visible: PlaylistManager.combinedItems.length > 0
                 anchors.fill: parent
                 anchors.topMargin: Theme.spaceM
                 clip: true
                 spacing: Theme.gapMedium
-                model: page.combinedItems
+                model: PlaylistManager.combinedItems
                 editMode: page._isEditMode
                 shakeValue: page._shakeValue
                 bottomSpace: page.bottomSpace
-                rowPitch: 76 + spacing
                 onMoveRequested: function(oldIndex, newIndex) { page._reorder(oldIndex, newIndex) }
                 footer: Item {
                     readonly property CollectionEntriesList view: ListView.view as CollectionEntriesList
@@ -268,35 +266,39 @@ Page {
                         height: parent.height
                         rotation: (wrap.editMode && !wrap.isPlaylist) ? CL.shakeDegrees(wrap.view.shakeValue, wrap.index) : 0
 
-                        EntryLoader {
+                        Loader {
                             id: rowLoader
                             anchors.left: parent.left
                             anchors.right: handleBox.left
                             anchors.leftMargin: Theme.spaceL
                             anchors.rightMargin: wrap.editMode ? 4 : 16
                             height: parent.height
-                            entry: wrap.modelData
-                            position: wrap.index
-                            editMode: wrap.editMode
                             sourceComponent: wrap.isPlaylist ? playlistRow : categoryRow
+                        }
+                        // The row is built from a component, out of reach of this delegate's ids:
+                        // what it shows is bound in from here.
+                        Binding {
+                            target: rowLoader.item
+                            property: "entry"
+                            value: wrap.modelData
+                        }
+                        Binding {
+                            target: rowLoader.item
+                            property: "position"
+                            value: wrap.index
+                        }
+                        Binding {
+                            target: rowLoader.item
+                            property: "editMode"
+                            value: wrap.editMode
                         }
                         Component {
                             id: playlistRow
-                            CollectionPlaylistRow {
-                                readonly property EntryLoader host: parent as EntryLoader
-                                entry: host ? host.entry : ({})
-                                position: host ? host.position : 0
-                                editMode: host ? host.editMode : false
-                            }
+                            CollectionPlaylistRow {}
                         }
                         Component {
                             id: categoryRow
-                            CollectionCategoryRow {
-                                readonly property EntryLoader host: parent as EntryLoader
-                                entry: host ? host.entry : ({})
-                                position: host ? host.position : 0
-                                editMode: host ? host.editMode : false
-                            }
+                            CollectionCategoryRow {}
                         }
                         Item {
                             id: handleBox
@@ -316,8 +318,10 @@ Page {
                                 enabled: wrap.editMode
                                 rowItem: body
                                 index: wrap.index
-                                count: wrap.view ? wrap.view.count : 0
-                                step: wrap.view ? wrap.view.rowPitch : 0
+                                count: PlaylistManager.combinedItems.length
+                                // Distance between the starts of two neighbouring rows (the
+                                // list's spacing is Theme.gapMedium).
+                                step: wrap.height + Theme.gapMedium
                                 onDropped: function(oldIndex, newIndex) { wrap.view.moveRequested(oldIndex, newIndex) }
                             }
                         }
