@@ -36,8 +36,7 @@ QtObject {
     // cancel it.
     //   CollectionActions.downloadPlaylist(id)             // resolves when the run ends
     //   CollectionActions.cancelPlaylistDownload(id)
-    //   CollectionActions.playlistDownloads                // {playlistId: true} of the running ones
-    readonly property var playlistDownloads: _runningPlaylists(OfflineManager.downloadGroups)
+    //   CollectionActions.isPlaylistDownloading(id)       // whether its run is going on
     // The run of one playlist went through its whole list (not sent for cancelled runs).
     signal playlistDownloadFinished(string playlistId)
 
@@ -45,17 +44,15 @@ QtObject {
         return "playlist:" + playlistId
     }
 
-    function _runningPlaylists(groups: list<string>): var {
-        const running = {}
-        for (let i = 0; i < groups.length; ++i) {
-            if (groups[i].indexOf("playlist:") === 0)
-                running[groups[i].substring(9)] = true
-        }
-        return running
-    }
-
+    // A binding that calls this follows the store's download groups.
     function isPlaylistDownloading(playlistId: string): bool {
-        return playlistDownloads[String(playlistId)] === true
+        var groups = OfflineManager.downloadGroups
+        var wanted = _groupOf(playlistId)
+        for (var i = 0; i < groups.length; ++i) {
+            if (groups[i] === wanted)
+                return true
+        }
+        return false
     }
 
     // Downloads, one after the other, the items of the playlist not downloaded yet (as stored
@@ -65,12 +62,14 @@ QtObject {
         const list = PlaylistManager.getPlaylistItems(key)
         if (list.length === 0 || isPlaylistDownloading(key))
             return Promise.resolve()
-        const entries = list.map(function(item) { return { item: item, isVideo: !CL.isAudioItem(item) } })
-        return UiHelpers.awaitTask(OfflineManager.downloadGroup(entries, _groupOf(key)), false).then(function(completed) {
-            // A cancelled run ends quietly: the cancel already told the user.
-            if (completed === true)
-                actions.playlistDownloadFinished(key)
-        })
+        return UiHelpers.awaitTask(OfflineManager.downloadGroup(CL.downloadEntries(list), _groupOf(key)), false)
+                .then(_runEnded.bind(actions, key))
+    }
+
+    function _runEnded(playlistId: string, completed: var): void {
+        // A cancelled run ends quietly: the cancel already told the user.
+        if (completed === true)
+            playlistDownloadFinished(playlistId)
     }
 
     function cancelPlaylistDownload(playlistId: string): void {
@@ -133,10 +132,22 @@ QtObject {
                                          yesColor: Theme.error })
     }
 
+    // Asks (as confirmDeletePlaylist), then deletes. Resolves once the deletion is saved, or at
+    // once when the user keeps the playlist.
+    function deletePlaylistAfterConfirm(host: Item, entry: var, swipeForm: bool): var {
+        return confirmDeletePlaylist(host, entry, swipeForm).then(_deleteIfConfirmed.bind(actions, CL.entryId(entry)))
+    }
+
+    function _deleteIfConfirmed(playlistId: string, yes: var): var {
+        if (yes)
+            return UiHelpers.awaitTask(PlaylistManager.deletePlaylist(playlistId), undefined)
+        return undefined
+    }
+
     // Pages open on the current tab's stack so the bottom bar stays.
     function openPlaylist(host: Item, entry: var): Item {
         return AppNavigation.pushInTab(host, playlistPage,
-                                       { playlistId: String(entry.id), openingName: CL.entryName(entry) })
+                                       { playlistId: CL.entryId(entry), openingName: CL.entryName(entry) })
     }
 
     function openCategory(host: Item, entry: var): Item {

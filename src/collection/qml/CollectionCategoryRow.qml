@@ -27,8 +27,8 @@ ListRow {
     onMenuRequested: (at) => CollectionActions.showCategoryContextMenu(row, entry, true, at)
 
     // Whether it opened, or showed its menu (not while the list is edited).
-    function tap() { return open() }
-    function longPress(at) { return showMenu(at) }
+    function tap(): bool { return open() }
+    function longPress(at: var): bool { return showMenu(at) }
 
     CategoryArtwork {
         id: artwork

@@ -25,6 +25,11 @@ function toArray(v) {
     return (v && typeof v === "object" && typeof v.length === "number") ? Array.prototype.slice.call(v) : []
 }
 
+// The stored id of a playlist entry, as text.
+function entryId(entry) {
+    return String(entry.id)
+}
+
 function entryItems(entry) {
     return entry ? toArray(entry.items) : []
 }
@@ -74,6 +79,11 @@ function isAudioItem(item) {
         }
     }
     return false
+}
+
+// What the offline store's group download takes: each item with whether it is a video.
+function downloadEntries(items) {
+    return toArray(items).map(function(item) { return { item: item, isVideo: !isAudioItem(item) } })
 }
 
 function selectionTitle(n) {

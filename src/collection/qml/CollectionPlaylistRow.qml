@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import BreltaCore
 import Brelta.Ui
 import "CollectionLogic.js" as CL
 
@@ -36,15 +35,11 @@ ListRow {
     // Swipe outcomes (also the test entry points).
     function swipedRight(): void {
         swipe.close()
-        CollectionActions.showRenamePlaylistDialog(row, entry.id, CL.entryName(entry), false)
+        CollectionActions.showRenamePlaylistDialog(row, CL.entryId(entry), CL.entryName(entry), false)
     }
     function swipedLeft(): var {
         swipe.close()
-        const e = entry
-        return CollectionActions.confirmDeletePlaylist(row, e, true).then(function(yes) {
-            if (yes)
-                return UiHelpers.awaitTask(PlaylistManager.deletePlaylist(e.id))
-        })
+        return CollectionActions.deletePlaylistAfterConfirm(row, entry, true)
     }
     // Whether it opened, or showed its menu (not while the list is edited).
     function tap(): bool { return open() }

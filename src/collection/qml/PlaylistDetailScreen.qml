@@ -19,7 +19,7 @@ Page {
     property string playlistId: ""
     property string openingName: ""
 
-    readonly property bool _isDownloading: CollectionActions.playlistDownloads[playlistId] !== undefined
+    readonly property bool _isDownloading: CollectionActions.isPlaylistDownloading(playlistId)
     property bool _isReordering: false
 
     readonly property var items: {
@@ -27,7 +27,7 @@ Page {
         return PlaylistManager.getPlaylistItems(playlistId)
     }
     readonly property bool isFavorites: playlistId === "favorites"
-    readonly property bool hasItems: items.length > 0
+    readonly property bool hasItems: list.count > 0
     readonly property string titleText: _isReordering ? qsTr("Reordenar items") : openingName
     readonly property string emptyText: isFavorites
             ? qsTr("No tienes favoritos aún\nPulsa el corazón de un ítem, o abre su menú con clic derecho, para agregarlo")
@@ -36,48 +36,49 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
-    function _alive() {
+    function _alive(): bool {
         return UiHelpers.isAlive(page)
     }
 
-    function _playAll(shuffle) {
+    // The list played, or null when the playlist is empty.
+    function _playAll(shuffle: bool): var {
         const stored = PlaylistManager.getPlaylistItems(playlistId)
         if (stored.length === 0)
             return null
-        const list = shuffle ? MediaPlayerManager.shuffled(stored) : stored
-        if (CL.isAudioItem(list[0])) {
-            MediaActions.playAudioQueue(list, openingName, shuffle)
+        var queue = shuffle ? MediaPlayerManager.shuffled(stored) : stored
+        if (CL.isAudioItem(queue[0])) {
+            MediaActions.playAudioQueue(queue, openingName, shuffle)
         } else {
-            MediaActions.openVideo(page, list[0], list)
+            MediaActions.openVideo(page, queue[0], queue)
         }
-        return list
+        return queue
     }
 
     // The run itself belongs to CollectionActions and goes on after the page is closed; the
     // page only shows it. Resolves when the run ends (finished or cancelled).
-    function _downloadAll() {
+    function _downloadAll(): var {
         return CollectionActions.downloadPlaylist(playlistId)
     }
 
-    function _cancelDownload() {
+    function _cancelDownload(): void {
         CollectionActions.cancelPlaylistDownload(playlistId)
         UiHelpers.showPlainSnackBar(qsTr("Descarga cancelada"), 4000)
     }
 
     Connections {
         target: CollectionActions
-        function onPlaylistDownloadFinished(id) {
+        function onPlaylistDownloadFinished(id: string): void {
             // Told only while the page is on screen.
             if (id === page.playlistId && page.visible)
                 UiHelpers.showPlainSnackBar(qsTr("Descarga completada"), 4000)
         }
     }
 
-    function _showRenameDialog() {
+    function _showRenameDialog(): PlaylistNameDialog {
         return CollectionActions.showRenamePlaylistDialog(page, playlistId, openingName, false)
     }
 
-    function _showDeleteDialog() {
+    function _showDeleteDialog(): var {
         return UiHelpers.confirm(page, { title: qsTr("¿Eliminar Playlist?"), text: qsTr("Esta acción no se puede deshacer."),
                                          noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: false,
                                          yesColor: Theme.error }).then(function(yes) {
@@ -91,11 +92,14 @@ Page {
     Timer {
         id: closeTimer
         interval: 100
-        onTriggered: {
-            const found = UiHelpers.enclosingStackPage(page)
-            if (found && found.stack.currentItem === page && found.stack.depth > 1)
-                found.stack.pop()
-        }
+        onTriggered: page._closeIfOnTop()
+    }
+
+    // After a deletion: the page leaves its stack, if it is still the one shown there.
+    function _closeIfOnTop(): void {
+        const stack = page.StackView.view
+        if (stack && stack.currentItem === page && stack.depth > 1)
+            stack.pop()
     }
 
     header: LiquidGlassAppBar {
@@ -167,7 +171,7 @@ Page {
             // The background sits 6 above and below, as on the toolkit's own buttons.
             topInset: 6
             bottomInset: 6
-            width: parent.width - 2 * (48 + parent.spacing)
+            width: buttons.width - 2 * (48 + buttons.spacing)
             height: 48
             text: qsTr("Reproducir")
             onClicked: page._playAll(false)

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import BreltaCore
 import Brelta.Ui
 import "CollectionLogic.js" as CL
 
@@ -26,17 +25,13 @@ GlassMenu {
     }
     function chooseRename(): void {
         close()
-        CollectionActions.showRenamePlaylistDialog(host, entry.id,
+        CollectionActions.showRenamePlaylistDialog(host, CL.entryId(entry),
                                                    inCollection ? CL.entryName(entry) : CL.rawName(entry),
                                                    !inCollection)
     }
     function chooseDelete(): void {
         close()
-        const e = entry
-        CollectionActions.confirmDeletePlaylist(host, e, false).then(function(yes) {
-            if (yes)
-                PlaylistManager.deletePlaylist(e.id)
-        })
+        CollectionActions.deletePlaylistAfterConfirm(host, entry, false)
     }
 
     MenuHeader {
