@@ -41,6 +41,21 @@ TestCase {
         compare(CL.playlistType({ isDefault: false }), "Personalizada")
         compare(CL.categoryKindText({ isAudio: true }), "Categoría Audio")
         compare(CL.categoryKindText({}), "Categoría Video")
+        compare(CL.entryId({ id: 1712345678901 }), "1712345678901")
+        compare(CL.entryId({ id: "favorites" }), "favorites")
+    }
+
+    // A download-all run sends each item with whether it is a video, in the playlist's order.
+    function test_downloadEntries() {
+        const audio = { guid: "a", type: "audio" }
+        const video = { guid: "v", files: [{ mimetype: "video/mp4" }] }
+        const entries = CL.downloadEntries([audio, video])
+        compare(entries.length, 2)
+        compare(entries[0].item.guid, "a")
+        verify(!entries[0].isVideo)
+        compare(entries[1].item.guid, "v")
+        verify(entries[1].isVideo)
+        compare(CL.downloadEntries(undefined), [])
     }
 
     function test_itemKind() {
