@@ -22,10 +22,6 @@ Page {
     readonly property bool _isDownloading: CollectionActions.isPlaylistDownloading(playlistId)
     property bool _isReordering: false
 
-    readonly property var items: {
-        PlaylistManager.playlists
-        return PlaylistManager.getPlaylistItems(playlistId)
-    }
     readonly property bool isFavorites: playlistId === "favorites"
     readonly property bool hasItems: list.count > 0
     readonly property string titleText: _isReordering ? qsTr("Reordenar items") : openingName
@@ -207,7 +203,11 @@ Page {
         anchors.bottom: parent.bottom
         clip: true
         spacing: Theme.spaceS
-        model: page.items
+        // Read again whenever the stored playlists change.
+        model: {
+            PlaylistManager.playlists
+            return PlaylistManager.getPlaylistItems(page.playlistId)
+        }
         footer: Item { height: PlayerSpace.getDynamicBottomPadding() + 20 }
         playlistId: page.playlistId
         reorderMode: page._isReordering
