@@ -9,7 +9,8 @@ Loader {
     // null until the first list arrives.
     property var videos: null
     property var combinedItems: []
-    property var downloads: []
+    // How many downloads there are (the offline layouts' downloads section).
+    property int downloadCount: 0
     // The downloads split by kind: { audio: [...], video: [...] }.
     property var split: ({ audio: [], video: [] })
     property bool editMode: false

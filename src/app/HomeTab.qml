@@ -34,10 +34,11 @@ Item {
     readonly property bool showSpinner: !offlineLayout && feed.loading
     readonly property bool wide: UiHelpers.isLandscapeOrTablet(width, height)
     readonly property string layoutName: showSpinner ? "loading" : (offlineLayout ? "offline" : "online") + (wide ? "-wide" : "")
-    readonly property var combinedItems: PlaylistManager.combinedItems || []
+    readonly property var combinedItems: PlaylistManager.combinedItems
     // The downloads index (a list given here replaces it, as tests do with records of their own).
     property var downloads: OfflineManager.downloadedItems || []
     readonly property var _split: CollectionLogic.splitDownloads(downloads)
+    readonly property int _downloadCount: downloads.length
     readonly property string lang: AppData.languageCode || "S"
 
     Rectangle { anchors.fill: parent; color: Theme.background }
@@ -48,31 +49,31 @@ Item {
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _snack(text, isError) {
+    function _snack(text: string, isError: bool): void {
         if (UiHelpers.isAlive(page) && page.visible)
-            UiHelpers.showCustomSnackBar(text, isError === true)
+            UiHelpers.showCustomSnackBar(text, isError)
     }
 
     // The refresh running now (null when none): a pull or F5 meanwhile joins it instead of
     // starting a second full catalogue update.
     property var _refreshRun: null
 
-    function _refresh() {
+    function _refresh(): var {
         if (_refreshRun)
             return _refreshRun
         if (OfflineManager.isOfflineMode === true) {
-            _snack(qsTr("Modo offline activado. Desactívalo en Configuración para actualizar."))
+            _snack(qsTr("Modo offline activado. Desactívalo en Configuración para actualizar."), false)
             return Promise.resolve()
         }
         _refreshing = true
-        _refreshRun = UiHelpers.awaitTask(OfflineManager.hasInternet()).then(function(online) {
+        _refreshRun = UiHelpers.awaitTask(OfflineManager.hasInternet(), false).then(function(online) {
             if (online !== true) {
                 page._snack(qsTr("❌ Sin conexión a internet. Verifica tu conexión."), true)
                 return
             }
             return UiHelpers.awaitTask(OfflineManager.updateFromNetwork()).then(function() {
                 feed.refresh()
-                page._snack(qsTr("✓ Contenido actualizado"))
+                page._snack(qsTr("✓ Contenido actualizado"), false)
             })
         }).then(function() {
             if (UiHelpers.isAlive(page)) {
@@ -92,12 +93,12 @@ Item {
 
     // The video page on the root stack, above the tabs; resolves to the page or null. Opened as a
     // tile opens it, so a double tap opens one page and a playing video gives way first.
-    function _openVideoPlayer(item, list) {
+    function _openVideoPlayer(item: var, list: var): var {
         return MediaActions.openVideo(page, item, list)
     }
 
-    function _openSettings() {
-        return AppNavigation.openSettings(page, settingsPage)
+    function _openSettings(): void {
+        AppNavigation.openSettings(page, settingsPage)
     }
 
     Component {
@@ -153,7 +154,7 @@ Item {
                                             : (page.wide ? onlineWide : onlineUpright)
         videos: page.videos
         combinedItems: page.combinedItems
-        downloads: page.downloads
+        downloadCount: page._downloadCount
         split: page._split
         editMode: page.editMode
         wide: page.wide
@@ -406,16 +407,16 @@ Item {
         objectName: "downloadsSection"
         property HomeLayoutHost host: null
         property bool showSettingsButton: true
-        readonly property var downloads: host ? host.downloads : []
+        readonly property int downloadCount: host ? host.downloadCount : 0
         readonly property var split: host ? host.split : ({ audio: [], video: [] })
         readonly property int shownTab: host ? host.downloadsTab : 0
         readonly property var audioShown: HL.firstFive(split.audio)
         readonly property var videoShown: HL.firstFive(split.video)
-        readonly property bool showAllButton: HL.showAllDownloadsButton(downloads.length)
+        readonly property bool showAllButton: HL.showAllDownloadsButton(downloadCount)
         spacing: 0
 
         Label {
-            visible: dsec.downloads.length === 0
+            visible: dsec.downloadCount === 0
             width: parent.width
             topPadding: Theme.spaceXl
             horizontalAlignment: Text.AlignHCenter
@@ -425,10 +426,10 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
         }
-        Item { visible: dsec.downloads.length === 0; width: 1; height: 30 }
+        Item { visible: dsec.downloadCount === 0; width: 1; height: 30 }
 
         Item {
-            visible: dsec.downloads.length > 0
+            visible: dsec.downloadCount > 0
             width: parent.width
             height: 56
             PillSwitch {
@@ -447,7 +448,7 @@ Item {
             }
         }
         Item {
-            visible: dsec.downloads.length > 0
+            visible: dsec.downloadCount > 0
             width: parent.width
             height: 400
             clip: true
@@ -495,7 +496,7 @@ Item {
             text: qsTr("Ver todas las descargas en Colección")
             Keys.onReturnPressed: dsec.host.collectionDownloadsRequested()
             Keys.onEnterPressed: dsec.host.collectionDownloadsRequested()
-            visible: dsec.downloads.length > 0 && dsec.showAllButton
+            visible: dsec.downloadCount > 0 && dsec.showAllButton
             anchors.horizontalCenter: parent.horizontalCenter
             onClicked: dsec.host.collectionDownloadsRequested()
             leftPadding: Theme.spaceL
@@ -515,7 +516,7 @@ Item {
                 font.pixelSize: Theme.fontBody
             }
         }
-        Item { visible: dsec.showSettingsButton && dsec.downloads.length > 0; width: 1; height: 20 }
+        Item { visible: dsec.showSettingsButton && dsec.downloadCount > 0; width: 1; height: 20 }
         HomeSettingsButton { visible: dsec.showSettingsButton; width: parent.width; host: dsec.host }
     }
 }
