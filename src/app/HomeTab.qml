@@ -196,7 +196,7 @@ Item {
             readonly property var videos: host ? host.videos : []
             readonly property real bottomSpace: host ? host.bottomSpace : 0
             onPulled: host._refresh()
-            HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]; list: layout.videos
+            HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]
                        lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host._openHero() }
             HomeSectionTitle { text: qsTr("Mis Playlists") }
             HomePlaylistsSection { width: parent.width; entries: layout.host ? layout.host.combinedItems : []
@@ -218,7 +218,7 @@ Item {
                 width: parent.width * 3 / 5
                 height: parent.height
                 onPulled: layout.host._refresh()
-                HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]; list: layout.videos
+                HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]
                            lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host._openHero() }
                 HomeSectionTitle { text: qsTr("Mis Playlists") }
                 HomePlaylistsSection { width: parent.width; entries: layout.host ? layout.host.combinedItems : []
