@@ -106,9 +106,9 @@ foreach(f IN LISTS BRELTA_ASSETS)
 endforeach()
 set(_features Brelta.Ui Brelta.Playback Brelta.Settings Brelta.Browse Brelta.Collection)
 brelta_qml_module(brelta_qml Brelta src/app DEPENDS ${_features} RESOURCES ${BRELTA_ASSETS} FILES
-    HomeHero.qml HomeLayoutHost.qml HomeLogic.js HomePlaylistsSection.qml HomePullFlickable.qml
-    HomeSectionTitle.qml HomeTab.qml HomeVideoColumn.qml LegalDisclaimerDialog.qml
-    LegalDisclaimerPanel.qml Main.qml MainScreen.qml PrefetchBanner.qml)
+    HomeHero.qml HomeLogic.js HomePlaylistsSection.qml HomePullFlickable.qml HomeSectionTitle.qml
+    HomeTab.qml HomeVideoColumn.qml LegalDisclaimerDialog.qml LegalDisclaimerPanel.qml Main.qml
+    MainScreen.qml PrefetchBanner.qml)
 
 qt_add_executable(brelta src/app/main.cpp)
 target_link_libraries(brelta PRIVATE brelta_qml_modules Qt6::QuickControls2)

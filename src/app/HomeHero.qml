@@ -10,7 +10,6 @@ import Brelta.Ui
 Item {
     id: hero
     property var item: ({})
-    property var list: []
     property string lang: "S"
     signal open()
 

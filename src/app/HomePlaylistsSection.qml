@@ -13,12 +13,14 @@ Item {
     property var entries: []
     property bool editMode: false
     property bool grid: false
-    readonly property int columns: HL.playlistGridColumns(Window.window ? Window.window.width : width)
+    readonly property int columns: HL.playlistGridColumns(Window.window ? Window.width : width)
     readonly property real cellWidth: (width - 32 - (columns - 1) * 15) / columns
     readonly property alias strip: strip
+    // How many cards show (the grid's or the strip's, whichever holds the entries).
+    readonly property int _count: grid ? gridCards.count : strip.count
 
-    height: entries.length === 0 ? 0 : (grid ? gridBox.height : 180)
-    visible: entries.length > 0
+    height: _count === 0 ? 0 : (grid ? gridBox.height : 180)
+    visible: _count > 0
 
     // The cards are components of their own: they read their size and the edit mode from the
     // section that holds their grid or strip.
@@ -29,6 +31,7 @@ Item {
         columns: section.columns
         spacing: 15
         Repeater {
+            id: gridCards
             model: section.grid ? section.entries : []
             delegate: HomeCollectionCard {
                 required property var modelData

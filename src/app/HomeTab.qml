@@ -27,17 +27,19 @@ Item {
     readonly property var videos: feed.loaded ? feed.videos : null
     property bool editMode: false
     property bool _refreshing: false
-    property alias _downloadsTab: layoutLoader.downloadsTab
+    // The downloads tab shown (0 audio, 1 video); kept here so that it outlasts a change of layout.
+    property int _downloadsTab: 0
 
     readonly property bool _storedOffline: Platform.storedOfflineMode
     readonly property bool offlineLayout: HL.useOfflineLayout(_storedOffline, OfflineManager.isOfflineMode === true, videos)
     readonly property bool showSpinner: !offlineLayout && feed.loading
     readonly property bool wide: UiHelpers.isLandscapeOrTablet(width, height)
     readonly property string layoutName: showSpinner ? "loading" : (offlineLayout ? "offline" : "online") + (wide ? "-wide" : "")
-    readonly property var combinedItems: PlaylistManager.combinedItems || []
+    readonly property var combinedItems: PlaylistManager.combinedItems
     // The downloads index (a list given here replaces it, as tests do with records of their own).
     property var downloads: OfflineManager.downloadedItems || []
     readonly property var _split: CollectionLogic.splitDownloads(downloads)
+    readonly property int _downloadCount: downloads.length
     readonly property string lang: AppData.languageCode || "S"
 
     Rectangle { anchors.fill: parent; color: Theme.background }
@@ -48,31 +50,31 @@ Item {
 
     // ---- data -------------------------------------------------------------------------------
 
-    function _snack(text, isError) {
+    function _snack(text: string, isError: bool): void {
         if (UiHelpers.isAlive(page) && page.visible)
-            UiHelpers.showCustomSnackBar(text, isError === true)
+            UiHelpers.showCustomSnackBar(text, isError)
     }
 
     // The refresh running now (null when none): a pull or F5 meanwhile joins it instead of
     // starting a second full catalogue update.
     property var _refreshRun: null
 
-    function _refresh() {
+    function _refresh(): var {
         if (_refreshRun)
             return _refreshRun
         if (OfflineManager.isOfflineMode === true) {
-            _snack(qsTr("Modo offline activado. Desactívalo en Configuración para actualizar."))
+            _snack(qsTr("Modo offline activado. Desactívalo en Configuración para actualizar."), false)
             return Promise.resolve()
         }
         _refreshing = true
-        _refreshRun = UiHelpers.awaitTask(OfflineManager.hasInternet()).then(function(online) {
+        _refreshRun = UiHelpers.awaitTask(OfflineManager.hasInternet(), false).then(function(online) {
             if (online !== true) {
                 page._snack(qsTr("❌ Sin conexión a internet. Verifica tu conexión."), true)
                 return
             }
             return UiHelpers.awaitTask(OfflineManager.updateFromNetwork()).then(function() {
                 feed.refresh()
-                page._snack(qsTr("✓ Contenido actualizado"))
+                page._snack(qsTr("✓ Contenido actualizado"), false)
             })
         }).then(function() {
             if (UiHelpers.isAlive(page)) {
@@ -81,6 +83,14 @@ Item {
             }
         })
         return _refreshRun
+    }
+
+    function _openHero(): void {
+        _openVideoPlayer(videos[0], videos)
+    }
+
+    function _openCollectionDownloads(): void {
+        _navigateToCollectionDownloads()
     }
 
     function _toggleEditMode(): void {
@@ -92,12 +102,12 @@ Item {
 
     // The video page on the root stack, above the tabs; resolves to the page or null. Opened as a
     // tile opens it, so a double tap opens one page and a playing video gives way first.
-    function _openVideoPlayer(item, list) {
+    function _openVideoPlayer(item: var, list: var): var {
         return MediaActions.openVideo(page, item, list)
     }
 
-    function _openSettings() {
-        return AppNavigation.openSettings(page, settingsPage)
+    function _openSettings(): void {
+        AppNavigation.openSettings(page, settingsPage)
     }
 
     Component {
@@ -145,26 +155,12 @@ Item {
         }
     }
 
-    HomeLayoutHost {
+    Loader {
         id: layoutLoader
         anchors.fill: parent
         active: !page.showSpinner
         sourceComponent: page.offlineLayout ? (page.wide ? offlineWide : offlineUpright)
                                             : (page.wide ? onlineWide : onlineUpright)
-        videos: page.videos
-        combinedItems: page.combinedItems
-        downloads: page.downloads
-        split: page._split
-        editMode: page.editMode
-        wide: page.wide
-        bottomSpace: page.bottomSpace
-        lang: page.lang
-        onRefreshRequested: page._refresh()
-        onHeroOpenRequested: page._openVideoPlayer(page.videos[0], page.videos)
-        onEditModeToggleRequested: page._toggleEditMode()
-        onTermsRequested: page._openTerms()
-        onSettingsRequested: page._openSettings()
-        onCollectionDownloadsRequested: page._navigateToCollectionDownloads()
     }
     readonly property Item layoutItem: layoutLoader.item as Item
 
@@ -190,17 +186,18 @@ Item {
         }
     }
 
-    // Each layout reads the page through the loader it is in (its parent).
+    // A component cannot read the page's ids: each layout reads the page through the loader it is
+    // in (its parent, whose parent is the page) and calls its functions.
     Component {
         id: onlineUpright
         HomePullFlickable {
             id: layout
-            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            readonly property HomeTab host: parent ? parent.parent as HomeTab : null
             readonly property var videos: host ? host.videos : []
             readonly property real bottomSpace: host ? host.bottomSpace : 0
-            onPulled: host.refreshRequested()
-            HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]; list: layout.videos
-                       lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host.heroOpenRequested() }
+            onPulled: host._refresh()
+            HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]
+                       lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host._openHero() }
             HomeSectionTitle { text: qsTr("Mis Playlists") }
             HomePlaylistsSection { width: parent.width; entries: layout.host ? layout.host.combinedItems : []
                                    editMode: layout.host ? layout.host.editMode : false; grid: false }
@@ -214,15 +211,15 @@ Item {
         id: onlineWide
         Row {
             id: layout
-            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            readonly property HomeTab host: parent ? parent.parent as HomeTab : null
             readonly property var videos: host ? host.videos : []
             readonly property real bottomSpace: host ? host.bottomSpace : 0
             HomePullFlickable {
                 width: parent.width * 3 / 5
                 height: parent.height
-                onPulled: layout.host.refreshRequested()
-                HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]; list: layout.videos
-                           lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host.heroOpenRequested() }
+                onPulled: layout.host._refresh()
+                HomeHero { objectName: "homeHero"; width: parent.width; item: layout.videos[0]
+                           lang: layout.host ? layout.host.lang : "S"; onOpen: layout.host._openHero() }
                 HomeSectionTitle { text: qsTr("Mis Playlists") }
                 HomePlaylistsSection { width: parent.width; entries: layout.host ? layout.host.combinedItems : []
                                        editMode: layout.host ? layout.host.editMode : false; grid: true }
@@ -232,7 +229,7 @@ Item {
             HomePullFlickable {
                 width: parent.width * 2 / 5
                 height: parent.height
-                onPulled: layout.host.refreshRequested()
+                onPulled: layout.host._refresh()
                 HomeSectionTitle { text: qsTr("Lo nuevo") }
                 HomeVideoTiles { width: parent.width; videos: layout.videos }
                 Item { width: 1; height: layout.bottomSpace }
@@ -243,8 +240,8 @@ Item {
         id: offlineUpright
         HomePullFlickable {
             id: layout
-            readonly property HomeLayoutHost host: parent as HomeLayoutHost
-            onPulled: host.refreshRequested()
+            readonly property HomeTab host: parent ? parent.parent as HomeTab : null
+            onPulled: host._refresh()
             HomeOfflineHeader { width: parent.width }
             HomePlaylistsSliver { width: parent.width; host: layout.host }
             HomeSectionTitle { text: qsTr("Descargas") }
@@ -256,12 +253,12 @@ Item {
         id: offlineWide
         Row {
             id: layout
-            readonly property HomeLayoutHost host: parent as HomeLayoutHost
+            readonly property HomeTab host: parent ? parent.parent as HomeTab : null
             readonly property real bottomSpace: host ? host.bottomSpace : 0
             HomePullFlickable {
                 width: parent.width * 2 / 3
                 height: parent.height
-                onPulled: layout.host.refreshRequested()
+                onPulled: layout.host._refresh()
                 HomeOfflineHeader { width: parent.width }
                 HomePlaylistsSliver { width: parent.width; host: layout.host }
                 HomeSettingsButton { width: parent.width; host: layout.host }
@@ -270,7 +267,7 @@ Item {
             HomePullFlickable {
                 width: parent.width / 3
                 height: parent.height
-                onPulled: layout.host.refreshRequested()
+                onPulled: layout.host._refresh()
                 HomeSectionTitle { text: qsTr("Descargas") }
                 HomeDownloadsSection { width: parent.width; host: layout.host }
                 Item { width: 1; height: layout.bottomSpace }
@@ -282,7 +279,7 @@ Item {
 
     component HomePlaylistsSliver: Column {
         id: sliver
-        property HomeLayoutHost host: null
+        property HomeTab host: null
         readonly property bool editMode: host ? host.editMode : false
         Item {
             width: parent.width
@@ -299,7 +296,7 @@ Item {
                 icon: sliver.editMode ? "check_circle" : "edit"
                 iconColor: sliver.editMode ? Theme.accent : Theme.text
                 tooltip: sliver.editMode ? qsTr("Terminar edición") : qsTr("Editar orden")
-                onClicked: sliver.host.editModeToggleRequested()
+                onClicked: sliver.host._toggleEditMode()
             }
         }
         HomePlaylistsSection {
@@ -339,7 +336,7 @@ Item {
 
     component HomeButtons: Column {
         id: buttons
-        property HomeLayoutHost host: null
+        property HomeTab host: null
         topPadding: Theme.spaceXxl
         spacing: Theme.spaceM
         ActionButton {
@@ -353,7 +350,7 @@ Item {
             x: 16
             width: parent.width - 32
             height: 50
-            onClicked: buttons.host.termsRequested()
+            onClicked: buttons.host._openTerms()
         }
         ActionButton {
             objectName: "settingsButton"
@@ -365,13 +362,13 @@ Item {
             x: 16
             width: parent.width - 32
             height: 50
-            onClicked: buttons.host.settingsRequested()
+            onClicked: buttons.host._openSettings()
         }
     }
 
     component HomeSettingsButton: Item {
         id: settingsBox
-        property HomeLayoutHost host: null
+        property HomeTab host: null
         height: 74
         ActionButton {
             objectName: "offlineSettingsButton"
@@ -383,7 +380,7 @@ Item {
             y: 12
             width: parent.width - 32
             height: 50
-            onClicked: settingsBox.host.settingsRequested()
+            onClicked: settingsBox.host._openSettings()
         }
     }
 
@@ -404,18 +401,18 @@ Item {
     component HomeDownloadsSection: Column {
         id: dsec
         objectName: "downloadsSection"
-        property HomeLayoutHost host: null
+        property HomeTab host: null
         property bool showSettingsButton: true
-        readonly property var downloads: host ? host.downloads : []
-        readonly property var split: host ? host.split : ({ audio: [], video: [] })
-        readonly property int shownTab: host ? host.downloadsTab : 0
+        readonly property int downloadCount: host ? host._downloadCount : 0
+        readonly property var split: host ? host._split : ({ audio: [], video: [] })
+        readonly property int shownTab: host ? host._downloadsTab : 0
         readonly property var audioShown: HL.firstFive(split.audio)
         readonly property var videoShown: HL.firstFive(split.video)
-        readonly property bool showAllButton: HL.showAllDownloadsButton(downloads.length)
+        readonly property bool showAllButton: HL.showAllDownloadsButton(downloadCount)
         spacing: 0
 
         Label {
-            visible: dsec.downloads.length === 0
+            visible: dsec.downloadCount === 0
             width: parent.width
             topPadding: Theme.spaceXl
             horizontalAlignment: Text.AlignHCenter
@@ -425,10 +422,10 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontItem
         }
-        Item { visible: dsec.downloads.length === 0; width: 1; height: 30 }
+        Item { visible: dsec.downloadCount === 0; width: 1; height: 30 }
 
         Item {
-            visible: dsec.downloads.length > 0
+            visible: dsec.downloadCount > 0
             width: parent.width
             height: 56
             PillSwitch {
@@ -443,11 +440,11 @@ Item {
                 labelObjectName: "downloadsTabLabel"
                 labels: [qsTr("Audio (%1)").arg(dsec.split.audio.length), qsTr("Video (%1)").arg(dsec.split.video.length)]
                 currentIndex: dsec.shownTab
-                onSelected: function(index) { dsec.host.downloadsTab = index }
+                onSelected: function(index) { dsec.host._downloadsTab = index }
             }
         }
         Item {
-            visible: dsec.downloads.length > 0
+            visible: dsec.downloadCount > 0
             width: parent.width
             height: 400
             clip: true
@@ -493,11 +490,11 @@ Item {
             FocusRing { radius: Theme.radiusM }
             objectName: "allDownloadsButton"
             text: qsTr("Ver todas las descargas en Colección")
-            Keys.onReturnPressed: dsec.host.collectionDownloadsRequested()
-            Keys.onEnterPressed: dsec.host.collectionDownloadsRequested()
-            visible: dsec.downloads.length > 0 && dsec.showAllButton
+            Keys.onReturnPressed: dsec.host._openCollectionDownloads()
+            Keys.onEnterPressed: dsec.host._openCollectionDownloads()
+            visible: dsec.downloadCount > 0 && dsec.showAllButton
             anchors.horizontalCenter: parent.horizontalCenter
-            onClicked: dsec.host.collectionDownloadsRequested()
+            onClicked: dsec.host._openCollectionDownloads()
             leftPadding: Theme.spaceL
             rightPadding: Theme.spaceL
             topPadding: Theme.gapLarge
@@ -515,7 +512,7 @@ Item {
                 font.pixelSize: Theme.fontBody
             }
         }
-        Item { visible: dsec.showSettingsButton && dsec.downloads.length > 0; width: 1; height: 20 }
+        Item { visible: dsec.showSettingsButton && dsec.downloadCount > 0; width: 1; height: 20 }
         HomeSettingsButton { visible: dsec.showSettingsButton; width: parent.width; host: dsec.host }
     }
 }

@@ -19,14 +19,14 @@ Item {
     implicitWidth: 160
     implicitHeight: 180
 
-    function tap() {
+    function tap(): bool {
         if (editMode)
             return false
         CollectionActions.openCategory(holder, entry)
         return true
     }
     // at: a point of the window or "pointer" to open the menu there, else at the card.
-    function longPress(at) {
+    function longPress(at: var): bool {
         if (editMode)
             return false
         CollectionActions.showCategoryContextMenu(holder, entry, false, at)

@@ -14,22 +14,18 @@ EntryLoader {
 
     sourceComponent: isPlaylist ? playlistCard : categoryCard
 
+    // A component cannot read the ids around it: the loader binds what the card shows onto the
+    // card it made (both kinds have these three properties).
+    Binding { target: holder.item; property: "entry"; value: holder.entry }
+    Binding { target: holder.item; property: "inGrid"; value: holder.inGrid }
+    Binding { target: holder.item; property: "editMode"; value: holder.editMode }
+
     Component {
         id: playlistCard
-        HomePlaylistCard {
-            readonly property EntryLoader host: parent as EntryLoader
-            entry: host ? host.entry : ({})
-            inGrid: host ? host.inGrid : false
-            editMode: host ? host.editMode : false
-        }
+        HomePlaylistCard {}
     }
     Component {
         id: categoryCard
-        HomeCategoryCardHolder {
-            readonly property EntryLoader host: parent as EntryLoader
-            entry: host ? host.entry : ({})
-            inGrid: host ? host.inGrid : false
-            editMode: host ? host.editMode : false
-        }
+        HomeCategoryCardHolder {}
     }
 }
