@@ -24,23 +24,22 @@ Page {
     readonly property bool hasItem: item !== null && item !== undefined
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
     readonly property bool tall: height >= 700
-    readonly property string queueName: {
-        const n = MediaPlayerManager.playlistName
-        return n === null || n === undefined ? "VA Raded" : String(n)
-    }
+    readonly property string queueName: MediaPlayerManager.playlistName === null
+                                        || MediaPlayerManager.playlistName === undefined
+                                        ? "VA Raded" : String(MediaPlayerManager.playlistName)
     readonly property bool favoriteFilled: hasItem && MediaActions.isInAnyPlaylist(item, PlaylistManager.playlists)
     readonly property int positionSec: Math.floor(MediaPlayerManager.audioPosition / 1000)
     readonly property int durationSec: Math.floor(MediaPlayerManager.audioDuration / 1000)
     signal routeEnded()
 
-    function _handleFavoriteAction(context, it) { return MediaActions.handleFavoriteAction(context, it) }
-    function close() { AppNavigator.popRoot(page) }
+    function _handleFavoriteAction(context: Item, it: var): void { MediaActions.handleFavoriteAction(context, it) }
+    function close(): void { AppNavigator.popRoot(page) }
 
-    function _handleVerticalDragUpdate(dy) {
+    function _handleVerticalDragUpdate(dy: real): void {
         _isDragging = true
         _dragOffset = Math.max(0, _dragOffset + dy)
     }
-    function _handleVerticalDragEnd() {
+    function _handleVerticalDragEnd(): void {
         if (_dragOffset > 100) {
             _isDragging = false
             close()
@@ -54,7 +53,11 @@ Page {
     // The player keys reach the page, not the tile that opened it.
     Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: function(event) { event.accepted = true; page.close() }
-    Keys.onPressed: function(event) { PlaybackKeys.handleAudio(event) }
+    Keys.onPressed: function(event) {
+        var result = PlaybackKeys.audioKey(event.key, event.modifiers)
+        if (result !== PlaybackKeys.untouched)
+            event.accepted = result === PlaybackKeys.taken
+    }
     focus: true
 
     background: Rectangle {
@@ -97,16 +100,10 @@ Page {
         LiquidGlassAppBar {
             id: appBar
             width: parent.width
-            title: {
-                const state = MediaPlayerManager.audioState
-                if (state === "paused")
-                    return qsTr("EN PAUSA")
-                if (state === "stopped")
-                    return qsTr("DETENIDO")
-                if (state === "ended")
-                    return qsTr("TERMINADO")
-                return qsTr("REPRODUCIENDO")
-            }
+            title: MediaPlayerManager.audioState === "paused" ? qsTr("EN PAUSA")
+                 : MediaPlayerManager.audioState === "stopped" ? qsTr("DETENIDO")
+                 : MediaPlayerManager.audioState === "ended" ? qsTr("TERMINADO")
+                 : qsTr("REPRODUCIENDO")
             leading: GlassIconButton {
                 objectName: "closeButton"
                 iconName: "keyboard_arrow_down"

@@ -17,7 +17,7 @@ import Brelta.Ui
 Item {
     id: controls
 
-    property var player: null
+    property VideoPlayerController player: null
     // Whether the page shows the picture full screen; the switch asks the page to change it.
     property bool fullScreen: false
     signal fullScreenToggled()
@@ -25,7 +25,7 @@ Item {
     property string subtitlesSource: ""
     readonly property bool subtitlesOn: subtitlesSource !== "" && AppData.subtitlesEnabled
     property bool shown: true
-    readonly property bool playing: player !== null && player.isPlaying === true
+    readonly property bool playing: player !== null && player.isPlaying
     // On screen: touched lately, not playing, or a control of them has the focus.
     readonly property bool showing: shown || !playing || overlay.activeFocus
     readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
@@ -51,7 +51,7 @@ Item {
     }
 
     // The output follows the player: the one it leaves stops feeding it.
-    property var _attached: null
+    property VideoPlayerController _attached: null
     function _attach(): void {
         if (_attached && _attached !== player)
             _attached.detachOutput(output)

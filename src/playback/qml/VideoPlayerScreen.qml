@@ -23,7 +23,7 @@ Page {
     property var video: ({})
     property var videoList: []
 
-    property var _videoController: null
+    property VideoPlayerController _videoController: null
     property bool _playerControls: false
     property bool _hasError: false
     property bool _isMinimizing: false
@@ -52,10 +52,9 @@ Page {
     onFollowingVideosChanged: following.setItems(followingVideos)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
     // The subtitles stored with a download (they work offline), else those of the file that plays.
-    readonly property string subtitlesSource: {
-        const stored = OfflineManager.localSubtitlesPath(_itemId)
-        return stored !== "" ? stored : MediaPlayerManager.subtitlesUrl(video)
-    }
+    readonly property string _storedSubtitles: OfflineManager.localSubtitlesPath(_itemId)
+    readonly property string subtitlesSource: _storedSubtitles !== "" ? _storedSubtitles
+                                                                      : MediaPlayerManager.subtitlesUrl(video)
 
     // The picture fills the window, the title and the list hidden behind it.
     property bool fullScreen: false
@@ -78,7 +77,7 @@ Page {
     onFullScreenChanged: if (!_closed) MediaPlayerManager.reportVideoPage(page, fullScreen)
     Connections {
         target: MediaPlayerManager
-        function onVideoFullScreenRequested(on) {
+        function onVideoFullScreenRequested(on: bool) {
             if (!page._closed && page._onTop())
                 page._setFullScreen(on)
         }
@@ -87,23 +86,22 @@ Page {
     // Back on top (a page over it has gone): catch up with what the manager plays now.
     StackView.onActivating: if (_listening) _checkForNextVideo()
 
-    function _onTop() {
-        const status = page.StackView.status
-        return status === StackView.Active || status === StackView.Activating
+    function _onTop(): bool {
+        return page.StackView.status === StackView.Active || page.StackView.status === StackView.Activating
     }
     Component.onDestruction: _close()
 
-    function _fail(error) {
+    function _fail(error: string): void {
         MediaActions.log("Error iniciando video: " + error)
         _hasError = true
     }
 
     // The same video: the same item id (its "guid", else its "title").
-    function _sameGuid(a, b) {
+    function _sameGuid(a: var, b: var): bool {
         return !!a && !!b && Platform.itemId(a) !== "" && Platform.itemId(a) === Platform.itemId(b)
     }
 
-    function _init() {
+    function _init(): void {
         const current = MediaPlayerManager.currentVideo
         if (current && _sameGuid(current, video) && MediaPlayerManager.videoController) {
             _videoController = MediaPlayerManager.videoController
@@ -145,7 +143,7 @@ Page {
         })
     }
 
-    function _setupPlayerControls() {
+    function _setupPlayerControls(): void {
         if (!_videoController)
             return
         _playerControls = true
@@ -154,21 +152,27 @@ Page {
         // Resume where the user left off, the next frame.
         _storedPosition = AppData.getVideoProgress(_itemId)
         _lastSavedMs = _videoController.position
-        // Qt.callLater is a function-valued property; called as the function it holds.
-        const later = Qt.callLater
-        later(function() {
-            if (!UiHelpers.isAlive(page) || page._closed || !page._videoController)
-                return
-            if (MediaActions.shouldResume(page._storedPosition, AppData.isWatched(page._itemId))
-                    && page._videoController.position < page._storedPosition * 1000 - 2000) {
-                page._videoController.seek(page._storedPosition * 1000)
-                page._lastSavedMs = page._storedPosition * 1000
-            }
-        })
+        resumeTimer.restart()
+    }
+
+    // The next frame: the stored position, once the player has taken its source.
+    Timer {
+        id: resumeTimer
+        interval: 0
+        onTriggered: page._resumeStoredPosition()
+    }
+    function _resumeStoredPosition(): void {
+        if (page._closed || !page._videoController)
+            return
+        if (MediaActions.shouldResume(page._storedPosition, AppData.isWatched(page._itemId))
+                && page._videoController.position < page._storedPosition * 1000 - 2000) {
+            page._videoController.seek(page._storedPosition * 1000)
+            page._lastSavedMs = page._storedPosition * 1000
+        }
     }
 
     // Stores position and length every 5 s of playback; watched at 95 % or the end.
-    function _saveProgressPeriodically() {
+    function _saveProgressPeriodically(): void {
         const p = _videoController
         if (!p || p.isReleased)
             return
@@ -181,7 +185,7 @@ Page {
             MediaActions.markWatched(_itemId)
     }
 
-    function _saveProgressNow() {
+    function _saveProgressNow(): void {
         const p = _videoController
         if (!p || p.isReleased || p.position <= 0)
             return
@@ -201,12 +205,14 @@ Page {
         }
     }
 
-    function _setupAutoplayListener() {
-        const later = Qt.callLater
-        later(function() {
-            if (UiHelpers.isAlive(page))
-                page._listening = true
-        })
+    // The manager's moves are followed from the next frame on, once this page's own start is made.
+    function _setupAutoplayListener(): void {
+        listenTimer.restart()
+    }
+    Timer {
+        id: listenTimer
+        interval: 0
+        onTriggered: page._listening = true
     }
 
     Connections {
@@ -222,15 +228,15 @@ Page {
     // When a video ends the manager starts the next one of the list with a player of its own and
     // releases the finished one. The page follows it in place (title, picture, following list),
     // so the open page never shows a dead player while the next video plays unseen.
-    function _checkForNextVideo() {
+    function _checkForNextVideo(): void {
         if (!UiHelpers.isAlive(page) || _closed)
             return
         // Only the page on top follows: a page being replaced by another video's page would take
         // that page's player for the next video of its own list (and release it when it goes).
         if (!_onTop())
             return
-        const held = MediaPlayerManager.videoController
-        const current = MediaPlayerManager.currentVideo
+        var held = MediaPlayerManager.videoController
+        var current = MediaPlayerManager.currentVideo
         if (!_handedOver) {
             if (held && _videoController === held && current && _sameGuid(current, video))
                 _handedOver = true
@@ -241,7 +247,7 @@ Page {
         _followManager(current, held)
     }
 
-    function _followManager(current, held) {
+    function _followManager(current: var, held: VideoPlayerController): void {
         if (videoArea.controlsItem)
             videoArea.controlsItem.release()
         _playerControls = false
@@ -253,29 +259,29 @@ Page {
         _setupPlayerControls()
     }
 
-    function toggleFullScreen() {
+    function toggleFullScreen(): void {
         _setFullScreen(!fullScreen)
     }
 
-    function _setFullScreen(on) {
+    function _setFullScreen(on: bool): void {
         if (on === fullScreen)
             return
-        const w = page.Window.window
         if (on) {
-            if (w) {
-                _windowedVisibility = w.visibility === Window.FullScreen ? Window.Windowed : w.visibility
-                w.visibility = Window.FullScreen
+            if (page.Window.window) {
+                _windowedVisibility = page.Window.window.visibility === Window.FullScreen
+                        ? Window.Windowed : page.Window.window.visibility
+                page.Window.window.visibility = Window.FullScreen
             }
             fullScreen = true
         } else {
             fullScreen = false
-            if (w && w.visibility === Window.FullScreen)
-                w.visibility = _windowedVisibility
+            if (page.Window.window && page.Window.window.visibility === Window.FullScreen)
+                page.Window.window.visibility = _windowedVisibility
         }
     }
 
     // The back action: full screen is left first, then the page shrinks into the mini player.
-    function handleBackAction() {
+    function handleBackAction(): void {
         if (fullScreen)
             _setFullScreen(false)
         else
@@ -283,7 +289,7 @@ Page {
     }
 
     // Leaves the page for the mini video player; the player keeps playing in the manager.
-    function minimize() {
+    function minimize(): void {
         if (_closed)
             return
         _setFullScreen(false)
@@ -293,12 +299,12 @@ Page {
         AppNavigator.popRoot(page)
     }
 
-    function _handleVerticalDragUpdate(dy) {
+    function _handleVerticalDragUpdate(dy: real): void {
         _isDragging = true
         _dragOffset = Math.max(0, _dragOffset + dy)
     }
 
-    function _handleVerticalDragEnd() {
+    function _handleVerticalDragEnd(): void {
         if (_dragOffset > 80) {
             minimize()
             return
@@ -307,7 +313,7 @@ Page {
         _isDragging = false
     }
 
-    function _close() {
+    function _close(): void {
         if (_closed)
             return
         _closed = true
@@ -328,7 +334,10 @@ Page {
     Keys.onEscapePressed: function(event) { event.accepted = true; page.handleBackAction() }
     // The player keys; the controls show while they are used.
     Keys.onPressed: function(event) {
-        if (PlaybackKeys.handleVideo(event, page._videoController, page) && videoArea.controlsItem)
+        var result = PlaybackKeys.videoKey(event.key, event.modifiers, page._videoController, page)
+        if (result !== PlaybackKeys.untouched)
+            event.accepted = result === PlaybackKeys.taken
+        if (result === PlaybackKeys.taken && videoArea.controlsItem)
             videoArea.controlsItem.touch()
     }
     focus: true
@@ -357,6 +366,14 @@ Page {
             z: 1
             page: page
             slot: layout.slot
+            player: page._videoController
+            playerControls: page._playerControls
+            fullScreen: page.fullScreen
+            subtitlesSource: page.subtitlesSource
+            onFullScreenToggled: page.toggleFullScreen()
+            onMinimizeRequested: page.minimize()
+            onDragMoved: (dy) => page._handleVerticalDragUpdate(dy)
+            onDragEnded: page._handleVerticalDragEnd()
         }
 
         VideoPageLayoutHost {
