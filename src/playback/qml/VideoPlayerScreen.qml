@@ -60,6 +60,8 @@ Page {
     property bool fullScreen: false
     // The window's state before it went full screen, restored when leaving.
     property int _windowedVisibility: Window.Windowed
+    // The current layout's place for the picture, set by the layout.
+    property Item _layoutSlot: null
 
     signal routeEnded()
 
@@ -365,7 +367,7 @@ Page {
             objectName: "videoArea"
             z: 1
             page: page
-            slot: layout.slot
+            slot: page._layoutSlot
             player: page._videoController
             playerControls: page._playerControls
             fullScreen: page.fullScreen
@@ -376,16 +378,27 @@ Page {
             onDragEnded: page._handleVerticalDragEnd()
         }
 
-        VideoPageLayoutHost {
+        Loader {
             id: layout
             anchors.fill: parent
             visible: !page.fullScreen
-            page: page
-            video: page.video
-            videoList: page.videoList
-            following: page._following
-            landscape: page.landscape
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
+        }
+        // The layout is built from a component, out of reach of the page's ids: what it shows is
+        // set on it from here.
+        Binding { target: layout.item; property: "page"; value: page; when: layout.item !== null }
+        Binding { target: layout.item; property: "video"; value: page.video; when: layout.item !== null }
+        Binding {
+            target: layout.item
+            property: "videoList"
+            value: page.videoList
+            when: layout.item !== null
+        }
+        Binding {
+            target: layout.item
+            property: "following"
+            value: page._following
+            when: layout.item !== null
         }
 
     }
@@ -406,8 +419,9 @@ Page {
     // before it got its width.
     component TitleBlock: Item {
         id: block
-        property VideoPageLayoutHost host: null
-        readonly property var video: host ? host.video : null
+        property Item page: null
+        property var video: null
+        property bool landscape: false
         implicitWidth: blockLayout.implicitWidth
         implicitHeight: blockLayout.implicitHeight
         ColumnLayout {
@@ -424,7 +438,7 @@ Page {
                 font.pixelSize: Theme.fontHeading
                 font.bold: true
                 wrapMode: Text.Wrap
-                maximumLineCount: block.host && block.host.landscape ? 2 : 4
+                maximumLineCount: block.landscape ? 2 : 4
                 elide: Text.ElideRight
             }
             RowLayout {
@@ -442,7 +456,7 @@ Page {
                     iconName: "playlist_add"
                     iconColor: Theme.accent
                     tooltip: qsTr("Agregar a Playlist")
-                    onClicked: MediaActions.showAddToPlaylistDialog(block.host ? block.host.page : block, block.video)
+                    onClicked: MediaActions.showAddToPlaylistDialog(block.page !== null ? block.page : block, block.video)
                 }
             }
         }
@@ -457,85 +471,59 @@ Page {
         font.bold: true
     }
 
-    // The layouts are loaded by the host, out of reach of the page's ids: they read the host,
-    // their parent.
-    Component {
-        id: portraitLayout
-        ColumnLayout {
-            id: portrait
-            readonly property VideoPageLayoutHost host: parent as VideoPageLayoutHost
-            spacing: 0
-            Item {
-                id: portraitSlot
-                Layout.fillWidth: true
-                Layout.preferredHeight: width * 9 / 16
-                Component.onCompleted: if (portrait.host) portrait.host.slot = portraitSlot
-            }
-            FollowingVideosList {
-                host: portrait.host
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                header: Column {
-                    id: header
-                    readonly property FollowingVideosList list: ListView.view as FollowingVideosList
-                    width: list ? list.width : 0
-                    padding: Theme.spaceL
-                    spacing: Theme.spaceM
-                    TitleBlock { width: parent.width - 32; host: header.list ? header.list.host : null }
-                    Rectangle { width: parent.width - 32; height: 1; color: Theme.white10 }
-                    FollowingHeading {}
-                }
-                delegate: VideoListTile {
-                    required property var modelData
-                    required itemId
-                    required title
-                    required detailText
-                    required imageUrl
-                    readonly property FollowingVideosList list: ListView.view as FollowingVideosList
-                    x: 12
-                    width: (list ? list.width : 0) - 24
-                    media: modelData
-                    mediaList: list && list.host ? list.host.videoList : null
-                }
-            }
+    // A layout of the page: what it shows is set on it by the page; it tells the page where the
+    // picture goes.
+    component VideoLayout: Item {
+        id: videoLayout
+        property Item page: null
+        property var video: ({})
+        property var videoList: []
+        // The videos after the one shown, as the list shows them.
+        property MediaItemList following: null
+        property Item slot: null
+        Binding {
+            target: videoLayout.page
+            property: "_layoutSlot"
+            value: videoLayout.slot
+            when: videoLayout.page !== null
+            restoreMode: Binding.RestoreNone
         }
     }
 
     Component {
-        id: landscapeLayout
-        RowLayout {
-            id: landscape
-            readonly property VideoPageLayoutHost host: parent as VideoPageLayoutHost
-            spacing: Theme.spaceL
+        id: portraitLayout
+        VideoLayout {
+            id: portrait
+            slot: portraitSlot
             ColumnLayout {
-                // The layout fills the page.
-                Layout.preferredWidth: landscape.width * 3 / 5
-                Layout.maximumWidth: landscape.width * 3 / 5
-                Layout.fillWidth: false
-                Layout.fillHeight: true
+                anchors.fill: parent
+                spacing: 0
                 Item {
-                    id: landscapeSlot
+                    id: portraitSlot
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Component.onCompleted: if (landscape.host) landscape.host.slot = landscapeSlot
+                    Layout.preferredHeight: width * 9 / 16
                 }
-                TitleBlock {
-                    host: landscape.host
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.spaceL
-                    Layout.rightMargin: Theme.spaceS
-                    Layout.bottomMargin: Theme.spaceS
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.topMargin: Theme.spaceL
-                FollowingHeading {}
                 FollowingVideosList {
-                    host: landscape.host
+                    page: portrait.page
+                    video: portrait.video
+                    videoList: portrait.videoList
+                    model: portrait.following
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    header: Column {
+                        id: header
+                        readonly property FollowingVideosList list: ListView.view as FollowingVideosList
+                        width: list ? list.width : 0
+                        padding: Theme.spaceL
+                        spacing: Theme.spaceM
+                        TitleBlock {
+                            width: parent.width - 32
+                            page: header.list ? header.list.page : null
+                            video: header.list ? header.list.video : null
+                        }
+                        Rectangle { width: parent.width - 32; height: 1; color: Theme.white10 }
+                        FollowingHeading {}
+                    }
                     delegate: VideoListTile {
                         required property var modelData
                         required itemId
@@ -543,9 +531,68 @@ Page {
                         required detailText
                         required imageUrl
                         readonly property FollowingVideosList list: ListView.view as FollowingVideosList
-                        width: (list ? list.width : 0) - 12
+                        x: 12
+                        width: (list ? list.width : 0) - 24
                         media: modelData
-                        mediaList: list && list.host ? list.host.videoList : null
+                        mediaList: list ? list.videoList : null
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: landscapeLayout
+        VideoLayout {
+            id: landscape
+            slot: landscapeSlot
+            RowLayout {
+                anchors.fill: parent
+                spacing: Theme.spaceL
+                ColumnLayout {
+                    // The layout fills the page.
+                    Layout.preferredWidth: landscape.width * 3 / 5
+                    Layout.maximumWidth: landscape.width * 3 / 5
+                    Layout.fillWidth: false
+                    Layout.fillHeight: true
+                    Item {
+                        id: landscapeSlot
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                    TitleBlock {
+                        page: landscape.page
+                        video: landscape.video
+                        landscape: true
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.spaceL
+                        Layout.rightMargin: Theme.spaceS
+                        Layout.bottomMargin: Theme.spaceS
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.topMargin: Theme.spaceL
+                    FollowingHeading {}
+                    FollowingVideosList {
+                        page: landscape.page
+                        video: landscape.video
+                        videoList: landscape.videoList
+                        model: landscape.following
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        delegate: VideoListTile {
+                            required property var modelData
+                            required itemId
+                            required title
+                            required detailText
+                            required imageUrl
+                            readonly property FollowingVideosList list: ListView.view as FollowingVideosList
+                            width: (list ? list.width : 0) - 12
+                            media: modelData
+                            mediaList: list ? list.videoList : null
+                        }
                     }
                 }
             }
