@@ -76,12 +76,12 @@ qt_add_shaders(brelta_ui_qml "brelta_ui_shaders"
     FILES ${_shaders}
 )
 brelta_qml_module(brelta_playback_qml Brelta.Playback src/playback/qml DEPENDS Brelta.Ui FILES
-    AddToPlaylistDialog.qml AudioListTile.qml AudioListTileWithRemove.qml AudioPageLayoutHost.qml
+    AddToPlaylistDialog.qml AudioListTile.qml AudioListTileWithRemove.qml
     FollowingVideosList.qml FullScreenAudioPlayer.qml KeyboardShortcutsDialog.qml MediaActions.qml
     MediaContextMenu.qml MediaInfoDialog.qml MediaSwipeTile.qml MediaTileWithRemove.qml
     MiniPlayerWidget.qml MiniVideoPlayer.qml NoInternetDialog.qml PlaybackKeys.qml PlayerSpace.qml
     TileButtons.qml TimeSlider.qml VideoArea.qml VideoControls.qml VideoListTile.qml
-    VideoListTileWithRemove.qml VideoPageLayoutHost.qml VideoPlayerScreen.qml VolumeControl.qml)
+    VideoListTileWithRemove.qml VideoPlayerScreen.qml VolumeControl.qml)
 brelta_qml_module(brelta_settings_qml Brelta.Settings src/settings/qml DEPENDS Brelta.Ui Brelta.Playback FILES
     FolderChooser.qml LanguageList.qml LanguageSelectorSheet.qml SettingsLogic.js SettingsScreen.qml)
 brelta_qml_module(brelta_browse_qml Brelta.Browse src/browse/qml DEPENDS Brelta.Ui Brelta.Playback FILES

@@ -22,22 +22,23 @@ class QVideoSink;
 // handed over with playVideo. After release() the object stays valid but inert.
 class VideoPlayerController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QUrl source READ source CONSTANT)
-    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY playbackStateChanged)
-    Q_PROPERTY(int playbackState READ playbackState NOTIFY playbackStateChanged)
-    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY initializedChanged)
-    Q_PROPERTY(bool isReleased READ isReleased NOTIFY releasedChanged)
-    Q_PROPERTY(bool isBuffering READ isBuffering NOTIFY bufferingChanged)
-    Q_PROPERTY(bool isFinished READ isFinished NOTIFY finishedChanged)
-    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
-    Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
-    Q_PROPERTY(qreal playbackRate READ playbackRate WRITE setPlaybackRate NOTIFY playbackRateChanged)
-    Q_PROPERTY(bool muted READ isMuted WRITE setMuted NOTIFY mutedChanged)
-    Q_PROPERTY(qreal volume READ volume WRITE setVolume NOTIFY volumeChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
-    Q_PROPERTY(QString errorString READ errorString NOTIFY errorChanged)
-    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY changed)
-    Q_PROPERTY(int outputCount READ outputCount NOTIFY outputsChanged)
+    Q_PROPERTY(QUrl source READ source CONSTANT FINAL)
+    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY playbackStateChanged FINAL)
+    Q_PROPERTY(int playbackState READ playbackState NOTIFY playbackStateChanged FINAL)
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY initializedChanged FINAL)
+    Q_PROPERTY(bool isReleased READ isReleased NOTIFY releasedChanged FINAL)
+    Q_PROPERTY(bool isBuffering READ isBuffering NOTIFY bufferingChanged FINAL)
+    Q_PROPERTY(bool isFinished READ isFinished NOTIFY finishedChanged FINAL)
+    // In ms; as doubles for QML, whose compiler has no 64-bit integer type.
+    Q_PROPERTY(double position READ positionForQml NOTIFY positionChanged FINAL)
+    Q_PROPERTY(double duration READ durationForQml NOTIFY durationChanged FINAL)
+    Q_PROPERTY(qreal playbackRate READ playbackRate WRITE setPlaybackRate NOTIFY playbackRateChanged FINAL)
+    Q_PROPERTY(bool muted READ isMuted WRITE setMuted NOTIFY mutedChanged FINAL)
+    Q_PROPERTY(qreal volume READ volume WRITE setVolume NOTIFY volumeChanged FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged FINAL)
+    Q_PROPERTY(QString errorString READ errorString NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY changed FINAL)
+    Q_PROPERTY(int outputCount READ outputCount NOTIFY outputsChanged FINAL)
 
 public:
     // Same values as QMediaPlayer::PlaybackState.
@@ -61,6 +62,8 @@ public:
     bool isFinished() const { return m_finished; }
     qint64 position() const;
     qint64 duration() const;
+    double positionForQml() const { return double(position()); }
+    double durationForQml() const { return double(duration()); }
     qreal playbackRate() const;
     void setPlaybackRate(qreal rate);
     bool isMuted() const;

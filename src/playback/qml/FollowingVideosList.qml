@@ -4,21 +4,24 @@ import QtQuick
 import QtQuick.Controls
 import Brelta.Ui
 
-// The video page's list of the videos after the one it plays. Its header and rows are built from
-// components, out of reach of the page's ids: they reach the layout's host through the list
-// (ListView.view). Its end is marked: a line under the last row, or a text when nothing follows.
-// Qt 6.5: with pragma ComponentBehavior: Bound they read the page's ids, and `host` goes.
+// The video page's list of the videos after the one it plays (its model: the page's MediaItemList).
+// Its header and rows are built from components, out of reach of the page's ids: they read the
+// page, its video and its list here, through the list (ListView.view). Its end is marked: a line
+// under the last row, or a text when nothing follows.
+// Qt 6.5: with pragma ComponentBehavior: Bound they read the page's ids, and page, video and
+// videoList go.
 ListView {
     id: list
     // Arrow keys, Home and End move the focus between its rows (UiHelpers.moveInView).
     keyNavigationEnabled: false
     Keys.onPressed: (event) => UiHelpers.moveInView(list, event)
-    property VideoPageLayoutHost host: null
+    property Item page: null
+    property var video: null
+    property var videoList: []
 
     objectName: "followingList"
     clip: true
     spacing: Theme.spaceS
-    model: host ? host.following : null
 
     footer: Item {
         id: end

@@ -24,23 +24,22 @@ Page {
     readonly property bool hasItem: item !== null && item !== undefined
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
     readonly property bool tall: height >= 700
-    readonly property string queueName: {
-        const n = MediaPlayerManager.playlistName
-        return n === null || n === undefined ? "VA Raded" : String(n)
-    }
+    readonly property string queueName: MediaPlayerManager.playlistName === null
+                                        || MediaPlayerManager.playlistName === undefined
+                                        ? "VA Raded" : String(MediaPlayerManager.playlistName)
     readonly property bool favoriteFilled: hasItem && MediaActions.isInAnyPlaylist(item, PlaylistManager.playlists)
     readonly property int positionSec: Math.floor(MediaPlayerManager.audioPosition / 1000)
     readonly property int durationSec: Math.floor(MediaPlayerManager.audioDuration / 1000)
     signal routeEnded()
 
-    function _handleFavoriteAction(context, it) { return MediaActions.handleFavoriteAction(context, it) }
-    function close() { AppNavigator.popRoot(page) }
+    function _handleFavoriteAction(context: Item, it: var): void { MediaActions.handleFavoriteAction(context, it) }
+    function close(): void { AppNavigator.popRoot(page) }
 
-    function _handleVerticalDragUpdate(dy) {
+    function _handleVerticalDragUpdate(dy: real): void {
         _isDragging = true
         _dragOffset = Math.max(0, _dragOffset + dy)
     }
-    function _handleVerticalDragEnd() {
+    function _handleVerticalDragEnd(): void {
         if (_dragOffset > 100) {
             _isDragging = false
             close()
@@ -54,7 +53,11 @@ Page {
     // The player keys reach the page, not the tile that opened it.
     Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: function(event) { event.accepted = true; page.close() }
-    Keys.onPressed: function(event) { PlaybackKeys.handleAudio(event) }
+    Keys.onPressed: function(event) {
+        var result = PlaybackKeys.audioKey(event.key, event.modifiers)
+        if (result !== PlaybackKeys.untouched)
+            event.accepted = result === PlaybackKeys.taken
+    }
     focus: true
 
     background: Rectangle {
@@ -97,16 +100,10 @@ Page {
         LiquidGlassAppBar {
             id: appBar
             width: parent.width
-            title: {
-                const state = MediaPlayerManager.audioState
-                if (state === "paused")
-                    return qsTr("EN PAUSA")
-                if (state === "stopped")
-                    return qsTr("DETENIDO")
-                if (state === "ended")
-                    return qsTr("TERMINADO")
-                return qsTr("REPRODUCIENDO")
-            }
+            title: MediaPlayerManager.audioState === "paused" ? qsTr("EN PAUSA")
+                 : MediaPlayerManager.audioState === "stopped" ? qsTr("DETENIDO")
+                 : MediaPlayerManager.audioState === "ended" ? qsTr("TERMINADO")
+                 : qsTr("REPRODUCIENDO")
             leading: GlassIconButton {
                 objectName: "closeButton"
                 iconName: "keyboard_arrow_down"
@@ -115,29 +112,69 @@ Page {
             }
         }
 
-        AudioPageLayoutHost {
+        Loader {
+            id: layout
             anchors.top: appBar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             active: page.hasItem
-            page: page
-            item: page.item
-            tall: page.tall
-            landscape: page.landscape
-            queueName: page.queueName
-            favoriteFilled: page.favoriteFilled
-            positionSec: page.positionSec
-            durationSec: page.durationSec
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
-            onFavoriteRequested: page._handleFavoriteAction(page, page.item)
+        }
+        // The layout is built from a component, out of reach of the page's ids: what it shows is
+        // set on it from here, and its favourite button is heard here.
+        Binding { target: layout.item; property: "page"; value: page; when: layout.item !== null }
+        Binding { target: layout.item; property: "item"; value: page.item; when: layout.item !== null }
+        Binding { target: layout.item; property: "tall"; value: page.tall; when: layout.item !== null }
+        Binding {
+            target: layout.item
+            property: "queueName"
+            value: page.queueName
+            when: layout.item !== null
+        }
+        Binding {
+            target: layout.item
+            property: "favoriteFilled"
+            value: page.favoriteFilled
+            when: layout.item !== null
+        }
+        Binding {
+            target: layout.item
+            property: "positionSec"
+            value: page.positionSec
+            when: layout.item !== null
+        }
+        Binding {
+            target: layout.item
+            property: "durationSec"
+            value: page.durationSec
+            when: layout.item !== null
+        }
+        Connections {
+            target: layout.item
+            ignoreUnknownSignals: true
+            function onFavoriteRequested() { page._handleFavoriteAction(page, page.item) }
         }
     }
 
-    // The pieces of both layouts. They show what the layout's host holds.
+    // A layout of the page: what it shows is set on it by the page; it asks there for the
+    // favourite action.
+    component AudioLayout: Item {
+        property Item page: null
+        property var item: null
+        property bool tall: false
+        property string queueName: ""
+        property bool favoriteFilled: false
+        property int positionSec: 0
+        property int durationSec: 0
+        signal favoriteRequested()
+    }
+
+    // The pieces of both layouts, given what they show by their layout.
     component Cover: Rectangle {
         id: coverBox
-        property AudioPageLayoutHost host: null
+        // The picture's address.
+        property string address: ""
         property real side: 200
         width: side
         height: side
@@ -154,7 +191,7 @@ Page {
         }
         SmartImage {
             anchors.fill: parent
-            address: coverBox.host ? Platform.imageUrl(coverBox.host.item) : ""
+            address: coverBox.address
             fit: "cover"
             borderRadius: Theme.radiusXl
         }
@@ -162,9 +199,10 @@ Page {
 
     component TitleAndQueue: Column {
         id: titleBox
-        property AudioPageLayoutHost host: null
+        property var item: null
+        property bool big: false
+        property string queueName: ""
         property int lines: 2
-        readonly property var item: host ? host.item : null
         spacing: Theme.gapSmall
         Label {
             width: parent.width
@@ -172,7 +210,7 @@ Page {
             textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: titleBox.host && (titleBox.host.tall || titleBox.host.landscape) ? 22 : 18
+            font.pixelSize: titleBox.big ? 22 : 18
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -182,7 +220,7 @@ Page {
         Label {
             objectName: "queueName"
             width: parent.width
-            text: titleBox.host ? titleBox.host.queueName : ""
+            text: titleBox.queueName
             textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
@@ -194,9 +232,10 @@ Page {
 
     component PlayerControls: Column {
         id: controlsBox
-        property AudioPageLayoutHost host: null
-        readonly property int positionSec: host ? host.positionSec : 0
-        readonly property int durationSec: host ? host.durationSec : 0
+        property int positionSec: 0
+        property int durationSec: 0
+        property bool favoriteFilled: false
+        signal favoriteRequested()
         spacing: Theme.spaceXs
         TimeSlider {
             id: seek
@@ -281,12 +320,12 @@ Page {
             GlassIconButton {
                 objectName: "favoriteButton"
                 anchors.verticalCenter: parent.verticalCenter
-                iconName: controlsBox.host && controlsBox.host.favoriteFilled ? "favorite" : "favorite_border"
+                iconName: controlsBox.favoriteFilled ? "favorite" : "favorite_border"
                 iconColor: Theme.accent
                 toggle: true
-                on: controlsBox.host !== null && controlsBox.host.favoriteFilled
+                on: controlsBox.favoriteFilled
                 accessibleName: qsTr("Favorito")
-                onClicked: if (controlsBox.host) controlsBox.host.favoriteRequested()
+                onClicked: controlsBox.favoriteRequested()
             }
         }
         VolumeControl {
@@ -297,59 +336,85 @@ Page {
         }
     }
 
-    // The layouts are loaded by the host, out of reach of the page's ids: they read the host,
-    // their parent.
     Component {
         id: portraitLayout
-        Flickable {
-            id: flick
-            readonly property AudioPageLayoutHost host: parent as AudioPageLayoutHost
-            contentHeight: Math.max(height, col.implicitHeight + 48)
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Column {
-                id: col
-                width: Math.min(flick.width - 48, 560)
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: Math.max(24, (flick.height - implicitHeight) / 2)
-                spacing: Theme.spaceXxl
-                Cover {
-                    objectName: "cover"
+        AudioLayout {
+            id: tallLayout
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                contentHeight: Math.max(height, col.implicitHeight + 48)
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Column {
+                    id: col
+                    width: Math.min(flick.width - 48, 560)
                     anchors.horizontalCenter: parent.horizontalCenter
-                    host: flick.host
-                    side: flick.host && flick.host.page
-                          ? flick.host.page.width * (flick.host.tall ? 0.75 : 0.65) : 200
+                    y: Math.max(24, (flick.height - implicitHeight) / 2)
+                    spacing: Theme.spaceXxl
+                    Cover {
+                        objectName: "cover"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        address: Platform.imageUrl(tallLayout.item)
+                        side: tallLayout.page ? tallLayout.page.width * (tallLayout.tall ? 0.75 : 0.65) : 200
+                    }
+                    TitleAndQueue {
+                        width: parent.width
+                        item: tallLayout.item
+                        big: tallLayout.tall
+                        queueName: tallLayout.queueName
+                    }
+                    PlayerControls {
+                        width: parent.width
+                        positionSec: tallLayout.positionSec
+                        durationSec: tallLayout.durationSec
+                        favoriteFilled: tallLayout.favoriteFilled
+                        onFavoriteRequested: tallLayout.favoriteRequested()
+                    }
                 }
-                TitleAndQueue { width: parent.width; host: flick.host }
-                PlayerControls { width: parent.width; host: flick.host }
             }
         }
     }
 
     Component {
         id: landscapeLayout
-        Row {
-            id: wide
-            readonly property AudioPageLayoutHost host: parent as AudioPageLayoutHost
-            Item {
-                width: parent.width / 2
-                height: parent.height
-                Cover {
-                    objectName: "cover"
-                    anchors.centerIn: parent
-                    host: wide.host
-                    side: wide.host && wide.host.page ? wide.host.page.height * 0.6 : 200
+        AudioLayout {
+            id: wideLayout
+            Row {
+                id: wide
+                anchors.fill: parent
+                Item {
+                    width: parent.width / 2
+                    height: parent.height
+                    Cover {
+                        objectName: "cover"
+                        anchors.centerIn: parent
+                        address: Platform.imageUrl(wideLayout.item)
+                        side: wideLayout.page ? wideLayout.page.height * 0.6 : 200
+                    }
                 }
-            }
-            Item {
-                width: parent.width / 2
-                height: parent.height
-                Column {
-                    width: Math.min(parent.width - 48, 520)
-                    anchors.centerIn: parent
-                    spacing: Theme.spaceXxl
-                    TitleAndQueue { width: parent.width; host: wide.host; lines: 3 }
-                    PlayerControls { width: parent.width; host: wide.host }
+                Item {
+                    width: parent.width / 2
+                    height: parent.height
+                    Column {
+                        width: Math.min(parent.width - 48, 520)
+                        anchors.centerIn: parent
+                        spacing: Theme.spaceXxl
+                        TitleAndQueue {
+                            width: parent.width
+                            item: wideLayout.item
+                            big: true
+                            queueName: wideLayout.queueName
+                            lines: 3
+                        }
+                        PlayerControls {
+                            width: parent.width
+                            positionSec: wideLayout.positionSec
+                            durationSec: wideLayout.durationSec
+                            favoriteFilled: wideLayout.favoriteFilled
+                            onFavoriteRequested: wideLayout.favoriteRequested()
+                        }
+                    }
                 }
             }
         }

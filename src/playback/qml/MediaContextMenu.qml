@@ -30,9 +30,8 @@ GlassMenu {
     }
     function _favorite(): void {
         close()
-        const id = MediaActions.itemId(item)
         if (wasFavorite) {
-            PlaylistManager.removeFromPlaylist("favorites", id)
+            PlaylistManager.removeFromPlaylist("favorites", MediaActions.itemId(item))
             UiHelpers.showCustomSnackBar(qsTr("Removido de Favoritos"))
         } else {
             PlaylistManager.addToPlaylist("favorites", item)

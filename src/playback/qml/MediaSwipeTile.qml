@@ -48,17 +48,17 @@ SwipeDelegate {
     signal swipeActionDone()
 
     // Download button: delete after confirmation, or download.
-    function pressDownload() {
+    function pressDownload(): var {
         return MediaActions.downloadOrDelete(tile, media, isVideo, qsTr("¿Borrar descarga?"),
                                              qsTr("Se eliminará el archivo de tu dispositivo."))
     }
-    function pressFavorite() { MediaActions.toggleFavorite(media) }
+    function pressFavorite(): void { MediaActions.toggleFavorite(media) }
     // The item menu: beside at (a button; the tile when none), at a point of the window or at
     // the pointer ("pointer").
-    function pressMore(at) { return MediaActions.showMediaContextMenu(tile, media, isVideo, at, playlistId) }
+    function pressMore(at: var): var { return MediaActions.showMediaContextMenu(tile, media, isVideo, at, playlistId) }
 
     // A swipe reached its end: "right" (add to a playlist) or "left" (download or delete).
-    function completeSwipe(direction) {
+    function completeSwipe(direction: string): var {
         if (actionRunning)
             return Promise.resolve()
         actionRunning = true

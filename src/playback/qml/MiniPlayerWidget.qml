@@ -19,19 +19,13 @@ MiniPlayerFrame {
     title: bar.active ? UiHelpers.safeString(bar.item.title) : ""
     detailObjectName: "miniAudioState"
     // What the audio really does: playing, paused, stopped or at the queue's end.
-    detail: {
-        const state = MediaPlayerManager.audioState
-        if (state === "paused")
-            return qsTr("En pausa")
-        if (state === "stopped")
-            return qsTr("Detenido")
-        if (state === "ended")
-            return qsTr("Terminado")
-        return qsTr("Reproduciendo ahora")
-    }
+    detail: MediaPlayerManager.audioState === "paused" ? qsTr("En pausa")
+          : MediaPlayerManager.audioState === "stopped" ? qsTr("Detenido")
+          : MediaPlayerManager.audioState === "ended" ? qsTr("Terminado")
+          : qsTr("Reproduciendo ahora")
     playing: MediaPlayerManager.isAudioPlaying
 
-    function openPlayer() { return AppNavigator.pushRoot(MediaActions.audioPage, {}) }
+    function openPlayer(): var { return AppNavigator.pushRoot(MediaActions.audioPage, {}) }
 
     onOpenRequested: bar.openPlayer()
     onPlayPauseRequested: MediaPlayerManager.togglePlayAudio()

@@ -13,8 +13,8 @@ MiniPlayerFrame {
     id: bar
     readonly property var item: MediaPlayerManager.currentVideo
     readonly property bool active: item !== null && item !== undefined && MediaPlayerManager.isVideoMinimized
-    readonly property var player: active ? MediaPlayerManager.videoController : null
-    property var _attached: null
+    readonly property VideoPlayerController player: active ? MediaPlayerManager.videoController : null
+    property VideoPlayerController _attached: null
 
     visible: active
     openObjectName: "miniVideoOpen"
@@ -33,12 +33,12 @@ MiniPlayerFrame {
     Component.onCompleted: _attach()
     Component.onDestruction: _detach()
 
-    function _detach() {
+    function _detach(): void {
         if (_attached && !_attached.isReleased)
             _attached.detachOutput(output)
         _attached = null
     }
-    function _attach() {
+    function _attach(): void {
         if (_attached === player)
             return
         _detach()
@@ -50,7 +50,7 @@ MiniPlayerFrame {
 
     // Reopens the video page (its player leaves this bar when the video is no longer minimised);
     // a tap while a page still moves waits for it. Resolves to the page, or null.
-    function reopen() {
+    function reopen(): var {
         return MediaActions.reopenVideo()
     }
 

@@ -17,7 +17,7 @@ import Brelta.Ui
 Item {
     id: controls
 
-    property var player: null
+    property VideoPlayerController player: null
     // Whether the page shows the picture full screen; the switch asks the page to change it.
     property bool fullScreen: false
     signal fullScreenToggled()
@@ -25,10 +25,10 @@ Item {
     property string subtitlesSource: ""
     readonly property bool subtitlesOn: subtitlesSource !== "" && AppData.subtitlesEnabled
     property bool shown: true
-    readonly property bool playing: player !== null && player.isPlaying === true
+    readonly property bool playing: player !== null && player.isPlaying
     // On screen: touched lately, not playing, or a control of them has the focus.
     readonly property bool showing: shown || !playing || overlay.activeFocus
-    readonly property var speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
+    readonly property list<real> speeds: [0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0]
     readonly property int hideAfterMs: 3000
     readonly property alias videoOutput: output
 
@@ -51,7 +51,7 @@ Item {
     }
 
     // The output follows the player: the one it leaves stops feeding it.
-    property var _attached: null
+    property VideoPlayerController _attached: null
     function _attach(): void {
         if (_attached && _attached !== player)
             _attached.detachOutput(output)
@@ -215,21 +215,16 @@ Item {
                         objectName: "speedMenu"
                         title: qsTr("Velocidad")
                         implicitWidth: 160
-                        Repeater {
-                            // Each speed with the player it applies to: the items are delegates,
-                            // out of reach of the controls' id.
-                            model: controls.speeds.map(function(rate) {
-                                return { rate: rate, player: controls.player }
-                            })
-                            GlassMenuItem {
-                                id: speedItem
-                                required property var modelData
-                                text: modelData.rate + "x"
-                                radio: true
-                                chosen: !!modelData.player && Math.abs(modelData.player.playbackRate - modelData.rate) < 0.01
-                                onTriggered: if (modelData.player) modelData.player.playbackRate = modelData.rate
-                            }
-                        }
+                        // The speeds of `speeds`, written out: as a Repeater's delegates they would be
+                        // out of reach of the controls' id, and read the player from an untyped model.
+                        SpeedItem { rate: controls.speeds[0]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[1]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[2]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[3]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[4]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[5]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[6]; player: controls.player }
+                        SpeedItem { rate: controls.speeds[7]; player: controls.player }
                     }
                 }
                 GlassIconButton {
@@ -286,5 +281,16 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: track.text
         }
+    }
+
+    // One speed of the menu, a radio mark on the player's current one.
+    component SpeedItem: GlassMenuItem {
+        id: speedItem
+        property real rate: 1
+        property VideoPlayerController player: null
+        text: speedItem.rate + "x"
+        radio: true
+        chosen: speedItem.player !== null && Math.abs(speedItem.player.playbackRate - speedItem.rate) < 0.01
+        onTriggered: if (speedItem.player) speedItem.player.playbackRate = speedItem.rate
     }
 }

@@ -23,7 +23,7 @@ Page {
     property var video: ({})
     property var videoList: []
 
-    property var _videoController: null
+    property VideoPlayerController _videoController: null
     property bool _playerControls: false
     property bool _hasError: false
     property bool _isMinimizing: false
@@ -52,15 +52,16 @@ Page {
     onFollowingVideosChanged: following.setItems(followingVideos)
     readonly property bool landscape: UiHelpers.isLandscapeOrTablet(width, height)
     // The subtitles stored with a download (they work offline), else those of the file that plays.
-    readonly property string subtitlesSource: {
-        const stored = OfflineManager.localSubtitlesPath(_itemId)
-        return stored !== "" ? stored : MediaPlayerManager.subtitlesUrl(video)
-    }
+    readonly property string _storedSubtitles: OfflineManager.localSubtitlesPath(_itemId)
+    readonly property string subtitlesSource: _storedSubtitles !== "" ? _storedSubtitles
+                                                                      : MediaPlayerManager.subtitlesUrl(video)
 
     // The picture fills the window, the title and the list hidden behind it.
     property bool fullScreen: false
     // The window's state before it went full screen, restored when leaving.
     property int _windowedVisibility: Window.Windowed
+    // The current layout's place for the picture, set by the layout.
+    property Item _layoutSlot: null
 
     signal routeEnded()
 
@@ -78,7 +79,7 @@ Page {
     onFullScreenChanged: if (!_closed) MediaPlayerManager.reportVideoPage(page, fullScreen)
     Connections {
         target: MediaPlayerManager
-        function onVideoFullScreenRequested(on) {
+        function onVideoFullScreenRequested(on: bool) {
             if (!page._closed && page._onTop())
                 page._setFullScreen(on)
         }
@@ -87,23 +88,22 @@ Page {
     // Back on top (a page over it has gone): catch up with what the manager plays now.
     StackView.onActivating: if (_listening) _checkForNextVideo()
 
-    function _onTop() {
-        const status = page.StackView.status
-        return status === StackView.Active || status === StackView.Activating
+    function _onTop(): bool {
+        return page.StackView.status === StackView.Active || page.StackView.status === StackView.Activating
     }
     Component.onDestruction: _close()
 
-    function _fail(error) {
+    function _fail(error: string): void {
         MediaActions.log("Error iniciando video: " + error)
         _hasError = true
     }
 
     // The same video: the same item id (its "guid", else its "title").
-    function _sameGuid(a, b) {
+    function _sameGuid(a: var, b: var): bool {
         return !!a && !!b && Platform.itemId(a) !== "" && Platform.itemId(a) === Platform.itemId(b)
     }
 
-    function _init() {
+    function _init(): void {
         const current = MediaPlayerManager.currentVideo
         if (current && _sameGuid(current, video) && MediaPlayerManager.videoController) {
             _videoController = MediaPlayerManager.videoController
@@ -145,7 +145,7 @@ Page {
         })
     }
 
-    function _setupPlayerControls() {
+    function _setupPlayerControls(): void {
         if (!_videoController)
             return
         _playerControls = true
@@ -154,21 +154,27 @@ Page {
         // Resume where the user left off, the next frame.
         _storedPosition = AppData.getVideoProgress(_itemId)
         _lastSavedMs = _videoController.position
-        // Qt.callLater is a function-valued property; called as the function it holds.
-        const later = Qt.callLater
-        later(function() {
-            if (!UiHelpers.isAlive(page) || page._closed || !page._videoController)
-                return
-            if (MediaActions.shouldResume(page._storedPosition, AppData.isWatched(page._itemId))
-                    && page._videoController.position < page._storedPosition * 1000 - 2000) {
-                page._videoController.seek(page._storedPosition * 1000)
-                page._lastSavedMs = page._storedPosition * 1000
-            }
-        })
+        resumeTimer.restart()
+    }
+
+    // The next frame: the stored position, once the player has taken its source.
+    Timer {
+        id: resumeTimer
+        interval: 0
+        onTriggered: page._resumeStoredPosition()
+    }
+    function _resumeStoredPosition(): void {
+        if (page._closed || !page._videoController)
+            return
+        if (MediaActions.shouldResume(page._storedPosition, AppData.isWatched(page._itemId))
+                && page._videoController.position < page._storedPosition * 1000 - 2000) {
+            page._videoController.seek(page._storedPosition * 1000)
+            page._lastSavedMs = page._storedPosition * 1000
+        }
     }
 
     // Stores position and length every 5 s of playback; watched at 95 % or the end.
-    function _saveProgressPeriodically() {
+    function _saveProgressPeriodically(): void {
         const p = _videoController
         if (!p || p.isReleased)
             return
@@ -181,7 +187,7 @@ Page {
             MediaActions.markWatched(_itemId)
     }
 
-    function _saveProgressNow() {
+    function _saveProgressNow(): void {
         const p = _videoController
         if (!p || p.isReleased || p.position <= 0)
             return
@@ -201,12 +207,14 @@ Page {
         }
     }
 
-    function _setupAutoplayListener() {
-        const later = Qt.callLater
-        later(function() {
-            if (UiHelpers.isAlive(page))
-                page._listening = true
-        })
+    // The manager's moves are followed from the next frame on, once this page's own start is made.
+    function _setupAutoplayListener(): void {
+        listenTimer.restart()
+    }
+    Timer {
+        id: listenTimer
+        interval: 0
+        onTriggered: page._listening = true
     }
 
     Connections {
@@ -222,15 +230,15 @@ Page {
     // When a video ends the manager starts the next one of the list with a player of its own and
     // releases the finished one. The page follows it in place (title, picture, following list),
     // so the open page never shows a dead player while the next video plays unseen.
-    function _checkForNextVideo() {
+    function _checkForNextVideo(): void {
         if (!UiHelpers.isAlive(page) || _closed)
             return
         // Only the page on top follows: a page being replaced by another video's page would take
         // that page's player for the next video of its own list (and release it when it goes).
         if (!_onTop())
             return
-        const held = MediaPlayerManager.videoController
-        const current = MediaPlayerManager.currentVideo
+        var held = MediaPlayerManager.videoController
+        var current = MediaPlayerManager.currentVideo
         if (!_handedOver) {
             if (held && _videoController === held && current && _sameGuid(current, video))
                 _handedOver = true
@@ -241,7 +249,7 @@ Page {
         _followManager(current, held)
     }
 
-    function _followManager(current, held) {
+    function _followManager(current: var, held: VideoPlayerController): void {
         if (videoArea.controlsItem)
             videoArea.controlsItem.release()
         _playerControls = false
@@ -253,29 +261,29 @@ Page {
         _setupPlayerControls()
     }
 
-    function toggleFullScreen() {
+    function toggleFullScreen(): void {
         _setFullScreen(!fullScreen)
     }
 
-    function _setFullScreen(on) {
+    function _setFullScreen(on: bool): void {
         if (on === fullScreen)
             return
-        const w = page.Window.window
         if (on) {
-            if (w) {
-                _windowedVisibility = w.visibility === Window.FullScreen ? Window.Windowed : w.visibility
-                w.visibility = Window.FullScreen
+            if (page.Window.window) {
+                _windowedVisibility = page.Window.window.visibility === Window.FullScreen
+                        ? Window.Windowed : page.Window.window.visibility
+                page.Window.window.visibility = Window.FullScreen
             }
             fullScreen = true
         } else {
             fullScreen = false
-            if (w && w.visibility === Window.FullScreen)
-                w.visibility = _windowedVisibility
+            if (page.Window.window && page.Window.window.visibility === Window.FullScreen)
+                page.Window.window.visibility = _windowedVisibility
         }
     }
 
     // The back action: full screen is left first, then the page shrinks into the mini player.
-    function handleBackAction() {
+    function handleBackAction(): void {
         if (fullScreen)
             _setFullScreen(false)
         else
@@ -283,7 +291,7 @@ Page {
     }
 
     // Leaves the page for the mini video player; the player keeps playing in the manager.
-    function minimize() {
+    function minimize(): void {
         if (_closed)
             return
         _setFullScreen(false)
@@ -293,12 +301,12 @@ Page {
         AppNavigator.popRoot(page)
     }
 
-    function _handleVerticalDragUpdate(dy) {
+    function _handleVerticalDragUpdate(dy: real): void {
         _isDragging = true
         _dragOffset = Math.max(0, _dragOffset + dy)
     }
 
-    function _handleVerticalDragEnd() {
+    function _handleVerticalDragEnd(): void {
         if (_dragOffset > 80) {
             minimize()
             return
@@ -307,7 +315,7 @@ Page {
         _isDragging = false
     }
 
-    function _close() {
+    function _close(): void {
         if (_closed)
             return
         _closed = true
@@ -328,7 +336,10 @@ Page {
     Keys.onEscapePressed: function(event) { event.accepted = true; page.handleBackAction() }
     // The player keys; the controls show while they are used.
     Keys.onPressed: function(event) {
-        if (PlaybackKeys.handleVideo(event, page._videoController, page) && videoArea.controlsItem)
+        var result = PlaybackKeys.videoKey(event.key, event.modifiers, page._videoController, page)
+        if (result !== PlaybackKeys.untouched)
+            event.accepted = result === PlaybackKeys.taken
+        if (result === PlaybackKeys.taken && videoArea.controlsItem)
             videoArea.controlsItem.touch()
     }
     focus: true
@@ -356,19 +367,38 @@ Page {
             objectName: "videoArea"
             z: 1
             page: page
-            slot: layout.slot
+            slot: page._layoutSlot
+            player: page._videoController
+            playerControls: page._playerControls
+            fullScreen: page.fullScreen
+            subtitlesSource: page.subtitlesSource
+            onFullScreenToggled: page.toggleFullScreen()
+            onMinimizeRequested: page.minimize()
+            onDragMoved: (dy) => page._handleVerticalDragUpdate(dy)
+            onDragEnded: page._handleVerticalDragEnd()
         }
 
-        VideoPageLayoutHost {
+        Loader {
             id: layout
             anchors.fill: parent
             visible: !page.fullScreen
-            page: page
-            video: page.video
-            videoList: page.videoList
-            following: page._following
-            landscape: page.landscape
             sourceComponent: page.landscape ? landscapeLayout : portraitLayout
+        }
+        // The layout is built from a component, out of reach of the page's ids: what it shows is
+        // set on it from here.
+        Binding { target: layout.item; property: "page"; value: page; when: layout.item !== null }
+        Binding { target: layout.item; property: "video"; value: page.video; when: layout.item !== null }
+        Binding {
+            target: layout.item
+            property: "videoList"
+            value: page.videoList
+            when: layout.item !== null
+        }
+        Binding {
+            target: layout.item
+            property: "following"
+            value: page._following
+            when: layout.item !== null
         }
 
     }
@@ -389,8 +419,9 @@ Page {
     // before it got its width.
     component TitleBlock: Item {
         id: block
-        property VideoPageLayoutHost host: null
-        readonly property var video: host ? host.video : null
+        property Item page: null
+        property var video: null
+        property bool landscape: false
         implicitWidth: blockLayout.implicitWidth
         implicitHeight: blockLayout.implicitHeight
         ColumnLayout {
@@ -407,7 +438,7 @@ Page {
                 font.pixelSize: Theme.fontHeading
                 font.bold: true
                 wrapMode: Text.Wrap
-                maximumLineCount: block.host && block.host.landscape ? 2 : 4
+                maximumLineCount: block.landscape ? 2 : 4
                 elide: Text.ElideRight
             }
             RowLayout {
@@ -425,7 +456,7 @@ Page {
                     iconName: "playlist_add"
                     iconColor: Theme.accent
                     tooltip: qsTr("Agregar a Playlist")
-                    onClicked: MediaActions.showAddToPlaylistDialog(block.host ? block.host.page : block, block.video)
+                    onClicked: MediaActions.showAddToPlaylistDialog(block.page !== null ? block.page : block, block.video)
                 }
             }
         }
@@ -440,85 +471,59 @@ Page {
         font.bold: true
     }
 
-    // The layouts are loaded by the host, out of reach of the page's ids: they read the host,
-    // their parent.
-    Component {
-        id: portraitLayout
-        ColumnLayout {
-            id: portrait
-            readonly property VideoPageLayoutHost host: parent as VideoPageLayoutHost
-            spacing: 0
-            Item {
-                id: portraitSlot
-                Layout.fillWidth: true
-                Layout.preferredHeight: width * 9 / 16
-                Component.onCompleted: if (portrait.host) portrait.host.slot = portraitSlot
-            }
-            FollowingVideosList {
-                host: portrait.host
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                header: Column {
-                    id: header
-                    readonly property FollowingVideosList list: ListView.view as FollowingVideosList
-                    width: list ? list.width : 0
-                    padding: Theme.spaceL
-                    spacing: Theme.spaceM
-                    TitleBlock { width: parent.width - 32; host: header.list ? header.list.host : null }
-                    Rectangle { width: parent.width - 32; height: 1; color: Theme.white10 }
-                    FollowingHeading {}
-                }
-                delegate: VideoListTile {
-                    required property var modelData
-                    required itemId
-                    required title
-                    required detailText
-                    required imageUrl
-                    readonly property FollowingVideosList list: ListView.view as FollowingVideosList
-                    x: 12
-                    width: (list ? list.width : 0) - 24
-                    media: modelData
-                    mediaList: list && list.host ? list.host.videoList : null
-                }
-            }
+    // A layout of the page: what it shows is set on it by the page; it tells the page where the
+    // picture goes.
+    component VideoLayout: Item {
+        id: videoLayout
+        property Item page: null
+        property var video: ({})
+        property var videoList: []
+        // The videos after the one shown, as the list shows them.
+        property MediaItemList following: null
+        property Item slot: null
+        Binding {
+            target: videoLayout.page
+            property: "_layoutSlot"
+            value: videoLayout.slot
+            when: videoLayout.page !== null
+            restoreMode: Binding.RestoreNone
         }
     }
 
     Component {
-        id: landscapeLayout
-        RowLayout {
-            id: landscape
-            readonly property VideoPageLayoutHost host: parent as VideoPageLayoutHost
-            spacing: Theme.spaceL
+        id: portraitLayout
+        VideoLayout {
+            id: portrait
+            slot: portraitSlot
             ColumnLayout {
-                // The layout fills the page.
-                Layout.preferredWidth: landscape.width * 3 / 5
-                Layout.maximumWidth: landscape.width * 3 / 5
-                Layout.fillWidth: false
-                Layout.fillHeight: true
+                anchors.fill: parent
+                spacing: 0
                 Item {
-                    id: landscapeSlot
+                    id: portraitSlot
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Component.onCompleted: if (landscape.host) landscape.host.slot = landscapeSlot
+                    Layout.preferredHeight: width * 9 / 16
                 }
-                TitleBlock {
-                    host: landscape.host
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.spaceL
-                    Layout.rightMargin: Theme.spaceS
-                    Layout.bottomMargin: Theme.spaceS
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.topMargin: Theme.spaceL
-                FollowingHeading {}
                 FollowingVideosList {
-                    host: landscape.host
+                    page: portrait.page
+                    video: portrait.video
+                    videoList: portrait.videoList
+                    model: portrait.following
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    header: Column {
+                        id: header
+                        readonly property FollowingVideosList list: ListView.view as FollowingVideosList
+                        width: list ? list.width : 0
+                        padding: Theme.spaceL
+                        spacing: Theme.spaceM
+                        TitleBlock {
+                            width: parent.width - 32
+                            page: header.list ? header.list.page : null
+                            video: header.list ? header.list.video : null
+                        }
+                        Rectangle { width: parent.width - 32; height: 1; color: Theme.white10 }
+                        FollowingHeading {}
+                    }
                     delegate: VideoListTile {
                         required property var modelData
                         required itemId
@@ -526,9 +531,68 @@ Page {
                         required detailText
                         required imageUrl
                         readonly property FollowingVideosList list: ListView.view as FollowingVideosList
-                        width: (list ? list.width : 0) - 12
+                        x: 12
+                        width: (list ? list.width : 0) - 24
                         media: modelData
-                        mediaList: list && list.host ? list.host.videoList : null
+                        mediaList: list ? list.videoList : null
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: landscapeLayout
+        VideoLayout {
+            id: landscape
+            slot: landscapeSlot
+            RowLayout {
+                anchors.fill: parent
+                spacing: Theme.spaceL
+                ColumnLayout {
+                    // The layout fills the page.
+                    Layout.preferredWidth: landscape.width * 3 / 5
+                    Layout.maximumWidth: landscape.width * 3 / 5
+                    Layout.fillWidth: false
+                    Layout.fillHeight: true
+                    Item {
+                        id: landscapeSlot
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+                    TitleBlock {
+                        page: landscape.page
+                        video: landscape.video
+                        landscape: true
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Theme.spaceL
+                        Layout.rightMargin: Theme.spaceS
+                        Layout.bottomMargin: Theme.spaceS
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.topMargin: Theme.spaceL
+                    FollowingHeading {}
+                    FollowingVideosList {
+                        page: landscape.page
+                        video: landscape.video
+                        videoList: landscape.videoList
+                        model: landscape.following
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        delegate: VideoListTile {
+                            required property var modelData
+                            required itemId
+                            required title
+                            required detailText
+                            required imageUrl
+                            readonly property FollowingVideosList list: ListView.view as FollowingVideosList
+                            width: (list ? list.width : 0) - 12
+                            media: modelData
+                            mediaList: list ? list.videoList : null
+                        }
                     }
                 }
             }
