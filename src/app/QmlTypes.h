@@ -20,6 +20,7 @@
 #include "search/MediaItemList.h"
 #include "search/SearchResults.h"
 #include "search/SearchService.h"
+#include "search/StoredDownloads.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
 
@@ -97,6 +98,12 @@ struct ItemSelectionForeign {
     Q_GADGET
     QML_FOREIGN(ItemSelection)
     QML_NAMED_ELEMENT(ItemSelection)
+};
+
+struct StoredDownloadsForeign {
+    Q_GADGET
+    QML_FOREIGN(StoredDownloads)
+    QML_NAMED_ELEMENT(StoredDownloads)
 };
 
 struct CategoryItemsForeign {

@@ -41,6 +41,10 @@ QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
     return getLocalPath(false) + QStringLiteral("/Audio/") + id + QStringLiteral(".mp3");
 }
 
+QString OfflineManager::storedMediaPath(const QString& id, bool isVideo) {
+    return OfflineFiles::isSafeFileName(id) ? mediaFilePath(id, isVideo) : QString();
+}
+
 QString OfflineManager::subtitlesFilePath(const QString& id) {
     return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".vtt");
 }

@@ -107,6 +107,8 @@ public:
 
     // The audio (false) or video (true) base folder.
     QString getLocalPath(bool isVideo);
+    // Where the item's downloaded file is (or would be) kept; empty for an id that cannot be a name.
+    QString storedMediaPath(const QString& id, bool isVideo);
 
     // Writes whatever of the catalogue and the index is not on disk yet, and waits for it.
     QCoro::Task<bool> flushAsync();
