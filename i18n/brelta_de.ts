@@ -279,6 +279,62 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>No hay videos descargados</source>
         <translation>Keine heruntergeladenen Videos</translation>
     </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Keine Downloads zum Löschen</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Downloads löschen, die älter als %1 Tage sind?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Musik: %1 · Videos: %2 · Frei: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Angesehene Videos löschen</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Angesehene Videos löschen?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Alte Downloads löschen</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Älter als 7 Tage</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Älter als 30 Tage</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Älter als 90 Tage</translation>
+    </message>
 </context>
 <context>
     <name>FolderDetailScreen</name>

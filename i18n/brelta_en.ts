@@ -279,6 +279,62 @@ This cannot be undone.</translation>
         <source>No hay videos descargados</source>
         <translation>No downloaded videos</translation>
     </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>No downloads to delete</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Delete downloads older than %1 days?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Music: %1 · Videos: %2 · Free: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Delete watched videos</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Delete watched videos?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Delete old downloads</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Older than 7 days</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Older than 30 days</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Older than 90 days</translation>
+    </message>
 </context>
 <context>
     <name>FolderDetailScreen</name>

@@ -279,6 +279,62 @@ Cette action est irréversible.</translation>
         <source>No hay videos descargados</source>
         <translation>Aucune vidéo téléchargée</translation>
     </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Aucun téléchargement à supprimer</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Supprimer les téléchargements de plus de %1 jours ?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Musique : %1 · Vidéos : %2 · Libre : %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Supprimer les vidéos vues</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Supprimer les vidéos vues ?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Supprimer les anciens téléchargements</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>De plus de 7 jours</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>De plus de 30 jours</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>De plus de 90 jours</translation>
+    </message>
 </context>
 <context>
     <name>FolderDetailScreen</name>

@@ -279,6 +279,62 @@ Questa azione non può essere annullata.</translation>
         <source>No hay videos descargados</source>
         <translation>Nessun video scaricato</translation>
     </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Nessun download da eliminare</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Eliminare i download più vecchi di %1 giorni?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Musica: %1 · Video: %2 · Libero: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Elimina i video visti</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Eliminare i video visti?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Elimina i download vecchi</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Più vecchi di 7 giorni</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Più vecchi di 30 giorni</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Più vecchi di 90 giorni</translation>
+    </message>
 </context>
 <context>
     <name>FolderDetailScreen</name>

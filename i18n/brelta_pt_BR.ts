@@ -279,6 +279,62 @@ Esta ação não pode ser desfeita.</translation>
         <source>No hay videos descargados</source>
         <translation>Nenhum vídeo baixado</translation>
     </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Não há downloads para excluir</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Excluir downloads com mais de %1 dias?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Música: %1 · Vídeos: %2 · Livre: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Excluir vídeos assistidos</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Excluir vídeos assistidos?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Excluir downloads antigos</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Com mais de 7 dias</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Com mais de 30 dias</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Com mais de 90 dias</translation>
+    </message>
 </context>
 <context>
     <name>FolderDetailScreen</name>

@@ -373,23 +373,21 @@ Page {
 
                     DownloadsPage {
                         id: musicList
-                        records: page._split.audio
+                        kind: "audio"
                         selectionMode: page._isSelectionMode
                         selection: page._selection
                         bottomSpace: page.bottomSpace
                         onSelectionToggled: function(id) { page._toggleSelected(id) }
-                        isAudio: true
                         emptyIcon: "headset"
                         emptyText: qsTr("No hay música descargada")
                     }
                     DownloadsPage {
                         id: videoList
-                        records: page._split.video
+                        kind: "video"
                         selectionMode: page._isSelectionMode
                         selection: page._selection
                         bottomSpace: page.bottomSpace
                         onSelectionToggled: function(id) { page._toggleSelected(id) }
-                        isAudio: false
                         emptyIcon: "play_circle_outline"
                         emptyText: qsTr("No hay videos descargados")
                     }
@@ -398,11 +396,12 @@ Page {
         }
     }
 
-    // One page of downloads: the media tiles, or the selectable rows in selection mode.
+    // One page of downloads: what they take and the free space, the sort and bulk deletions, then
+    // the media tiles, or the selectable rows in selection mode.
     component DownloadsPage: Item {
         id: dl
-        property var records: []
-        property bool isAudio: true
+        property string kind: "audio"
+        readonly property bool isAudio: kind === "audio"
         property string emptyIcon: ""
         property string emptyText: ""
         property bool selectionMode: false
@@ -410,17 +409,43 @@ Page {
         property real bottomSpace: 0
         signal selectionToggled(string id)
         readonly property alias list: dlList
+        readonly property alias stored: rows
+        readonly property alias count: rows.count
+        readonly property var _sortOrders: ["date", "size", "name"]
 
-        // The records as a list model, so that each row shows whether it is selected.
-        MediaItemList {
+        // The stored downloads of this kind, sorted, each row with its size and selection.
+        StoredDownloads {
             id: rows
+            kind: dl.kind
+            offline: OfflineManager
+            appData: AppData
             selection: dl.selection
         }
-        onRecordsChanged: rows.setItems(records)
-        Component.onCompleted: rows.setItems(records)
+
+        // Asks, then deletes the given downloads; says how many went.
+        function deleteAsked(ids: list<string>, title: string) {
+            if (ids.length === 0) {
+                UiHelpers.showPlainSnackBar(qsTr("No hay descargas que eliminar"), 3000)
+                return
+            }
+            UiHelpers.confirm(dl, { title: title, text: CL.deleteDownloadsText(ids.length),
+                                    noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: true,
+                                    yesColor: Theme.error }).then(function(yes) {
+                if (!yes)
+                    return
+                rows.deleteIds(ids).then(function() {
+                    if (UiHelpers.isAlive(dl))
+                        UiHelpers.showPlainSnackBar(qsTr("Descargas eliminadas"), 4000)
+                })
+            })
+        }
+
+        function deleteOlder(days: int) {
+            deleteAsked(rows.idsOlderThan(days), qsTr("¿Eliminar descargas de más de %1 días?").arg(days))
+        }
 
         Column {
-            visible: dl.records.length === 0
+            visible: rows.count === 0
             anchors.centerIn: parent
             spacing: Theme.gapMedium
             MaterialIcon {
@@ -438,10 +463,89 @@ Page {
                 font.pixelSize: Theme.fontLabel
             }
         }
+
+        Column {
+            id: tools
+            objectName: "storedTools"
+            visible: rows.count > 0
+            x: 16
+            width: parent.width - 32
+            spacing: Theme.spaceS
+            Label {
+                objectName: "spaceLabel"
+                width: parent.width
+                text: qsTr("Música: %1 · Videos: %2 · Libre: %3")
+                          .arg(rows.sizeText(rows.audioBytes))
+                          .arg(rows.sizeText(rows.videoBytes))
+                          .arg(rows.freeBytes < 0 ? qsTr("desconocido") : rows.sizeText(rows.freeBytes))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            RowLayout {
+                width: parent.width
+                spacing: Theme.spaceS
+                PillSwitch {
+                    objectName: "sortSwitch"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                    Accessible.name: qsTr("Ordenar por")
+                    labels: [qsTr("Fecha"), qsTr("Tamaño"), qsTr("Nombre")]
+                    currentIndex: Math.max(0, dl._sortOrders.indexOf(rows.sortOrder))
+                    onSelected: function(i) { rows.sortOrder = dl._sortOrders[i] }
+                }
+                SquareIconButton {
+                    objectName: "deleteWatchedButton"
+                    visible: !dl.isAudio
+                    enabled: rows.watchedCount > 0 && !rows.busy
+                    iconName: "visibility"
+                    text: qsTr("Eliminar videos vistos")
+                    onClicked: dl.deleteAsked(rows.watchedIds(), qsTr("¿Eliminar videos vistos?"))
+                }
+                SquareIconButton {
+                    id: olderButton
+                    objectName: "deleteOlderButton"
+                    enabled: !rows.busy
+                    iconName: "history"
+                    text: qsTr("Eliminar descargas antiguas")
+                    onClicked: UiHelpers.popupMenu(olderMenu, olderButton)
+                }
+            }
+        }
+        GlassMenu {
+            id: olderMenu
+            title: qsTr("Eliminar descargas antiguas")
+            GlassMenuItem {
+                objectName: "older7"
+                text: qsTr("De más de 7 días")
+                iconName: "history"
+                onTriggered: dl.deleteOlder(7)
+            }
+            GlassMenuItem {
+                objectName: "older30"
+                text: qsTr("De más de 30 días")
+                iconName: "history"
+                onTriggered: dl.deleteOlder(30)
+            }
+            GlassMenuItem {
+                objectName: "older90"
+                text: qsTr("De más de 90 días")
+                iconName: "history"
+                onTriggered: dl.deleteOlder(90)
+            }
+        }
         DownloadsList {
             id: dlList
-            visible: dl.records.length > 0
-            anchors.fill: parent
+            visible: rows.count > 0
+            anchors.top: tools.bottom
+            anchors.topMargin: Theme.spaceS
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             clip: true
             spacing: Theme.spaceS
             model: rows
