@@ -202,6 +202,81 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Download abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Esperando la conexión</source>
@@ -393,6 +468,22 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>De más de 90 días</source>
         <translation>Älter als 90 Tage</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Download-Warteschlange (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Alle anhalten</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Fertige entfernen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,81 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Cancel download</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Esperando la conexión</source>
@@ -393,6 +468,22 @@ This cannot be undone.</translation>
     <message>
         <source>De más de 90 días</source>
         <translation>Older than 90 days</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Download queue (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Pause all</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Resume all</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Clear finished</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,81 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>En file d’attente</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Progression de %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Esperando la conexión</source>
@@ -393,6 +468,22 @@ Cette action est irréversible.</translation>
     <message>
         <source>De más de 90 días</source>
         <translation>De plus de 90 jours</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>File de téléchargements (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Tout reprendre</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Retirer les terminés</translation>
     </message>
 </context>
 <context>

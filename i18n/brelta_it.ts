@@ -202,6 +202,81 @@ Questa azione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>mancano %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Verifica in corso</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Avanzamento di %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Annulla il download</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Esperando la conexión</source>
@@ -393,6 +468,22 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>De más de 90 días</source>
         <translation>Più vecchi di 90 giorni</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Coda dei download (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Metti tutto in pausa</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Riprendi tutto</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Rimuovi i completati</translation>
     </message>
 </context>
 <context>

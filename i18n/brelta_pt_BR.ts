@@ -202,6 +202,81 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Progresso de %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Cancelar download</translation>
+    </message>
+</context>
+<context>
     <name>DownloadQueue</name>
     <message>
         <source>Esperando la conexión</source>
@@ -393,6 +468,22 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>De más de 90 días</source>
         <translation>Com mais de 90 dias</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Fila de downloads (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Pausar tudo</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Retomar tudo</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Remover concluídos</translation>
     </message>
 </context>
 <context>

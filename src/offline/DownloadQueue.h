@@ -31,11 +31,11 @@
 // file once more before the job fails.
 class DownloadQueue : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countersChanged)
-    Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged)
-    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY countersChanged)
-    Q_PROPERTY(double progress READ progress NOTIFY countersChanged)
-    Q_PROPERTY(int concurrency READ concurrency WRITE setConcurrency NOTIFY concurrencyChanged)
+    Q_PROPERTY(int count READ count NOTIFY countersChanged FINAL)
+    Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged FINAL)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY countersChanged FINAL)
+    Q_PROPERTY(double progress READ progress NOTIFY countersChanged FINAL)
+    Q_PROPERTY(int concurrency READ concurrency WRITE setConcurrency NOTIFY concurrencyChanged FINAL)
 
 public:
     enum class State { Queued, Downloading, Paused, Waiting, Verifying, Done, Failed };

@@ -328,68 +328,138 @@ Page {
 
         // ---- "Descargas" ----
         Item {
+            // The download queue on top (while it holds jobs), what is stored below it.
             Column {
-                objectName: "downloadsEmpty"
-                visible: page.downloadedItems.length === 0
-                anchors.centerIn: parent
-                spacing: Theme.gapMedium
-                MaterialIcon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "download_done"
-                    size: 72
-                    color: Theme.secondaryText
+                id: queueSection
+                objectName: "downloadQueue"
+                visible: OfflineManager.queue.count > 0
+                x: 16
+                y: 12
+                width: parent.width - 32
+                height: visible ? implicitHeight : 0
+                spacing: Theme.spaceS
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spaceXs
+                    Label {
+                        objectName: "queueTitle"
+                        Layout.fillWidth: true
+                        text: qsTr("Cola de descargas (%1)").arg(OfflineManager.queue.pendingCount)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontItem
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    SquareIconButton {
+                        objectName: "pauseAllButton"
+                        enabled: OfflineManager.queue.pendingCount > 0
+                        iconName: "pause_circle_outline"
+                        text: qsTr("Pausar todo")
+                        onClicked: OfflineManager.queue.pauseAll()
+                    }
+                    SquareIconButton {
+                        objectName: "resumeAllButton"
+                        enabled: OfflineManager.queue.pendingCount > 0
+                        iconName: "play_circle_outline"
+                        text: qsTr("Reanudar todo")
+                        onClicked: OfflineManager.queue.resumeAll()
+                    }
+                    SquareIconButton {
+                        objectName: "clearFinishedButton"
+                        enabled: OfflineManager.queue.count > OfflineManager.queue.pendingCount
+                        iconName: "clear_all"
+                        text: qsTr("Quitar terminadas")
+                        onClicked: OfflineManager.queue.clearFinished()
+                    }
                 }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("No hay descargas")
-                    textFormat: Text.PlainText
-                    color: Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSheetTitle
+                ListView {
+                    id: queueList
+                    objectName: "queueList"
+                    width: parent.width
+                    // A few jobs at once; the list scrolls past them.
+                    height: Math.min(contentHeight, 3.5 * (84 + spacing))
+                    clip: true
+                    spacing: Theme.spaceS
+                    model: OfflineManager.queue
+                    keyNavigationEnabled: false
+                    Keys.onPressed: (event) => UiHelpers.moveInView(queueList, event)
+                    delegate: DownloadJobRow {
+                        width: ListView.view.width
+                    }
                 }
             }
             Item {
-                anchors.fill: parent
-                visible: page.downloadedItems.length > 0
-
-                PillSwitch {
-                    id: downloadsTabs
-                    objectName: "downloadsTabs"
-                    x: 16
-                    y: 12
-                    width: parent.width - 32
-                    height: 44
-                    labels: [qsTr("Música (%1)").arg(page._split.audio.length), qsTr("Videos (%1)").arg(page._split.video.length)]
-                    currentIndex: page._downloadsTab
-                    onSelected: function(i) { page._downloadsTab = i }
-                }
-                StackLayout {
-                    anchors.top: downloadsTabs.bottom
-                    anchors.topMargin: Theme.gapMedium
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    currentIndex: page._downloadsTab
-
-                    DownloadsPage {
-                        id: musicList
-                        kind: "audio"
-                        selectionMode: page._isSelectionMode
-                        selection: page._selection
-                        bottomSpace: page.bottomSpace
-                        onSelectionToggled: function(id) { page._toggleSelected(id) }
-                        emptyIcon: "headset"
-                        emptyText: qsTr("No hay música descargada")
+                anchors.top: queueSection.visible ? queueSection.bottom : parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                Column {
+                    objectName: "downloadsEmpty"
+                    visible: musicList.count === 0 && videoList.count === 0 && OfflineManager.queue.count === 0
+                    anchors.centerIn: parent
+                    spacing: Theme.gapMedium
+                    MaterialIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "download_done"
+                        size: 72
+                        color: Theme.secondaryText
                     }
-                    DownloadsPage {
-                        id: videoList
-                        kind: "video"
-                        selectionMode: page._isSelectionMode
-                        selection: page._selection
-                        bottomSpace: page.bottomSpace
-                        onSelectionToggled: function(id) { page._toggleSelected(id) }
-                        emptyIcon: "play_circle_outline"
-                        emptyText: qsTr("No hay videos descargados")
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("No hay descargas")
+                        textFormat: Text.PlainText
+                        color: Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSheetTitle
+                    }
+                }
+                Item {
+                    anchors.fill: parent
+                    visible: page.downloadedItems.length > 0
+
+                    PillSwitch {
+                        id: downloadsTabs
+                        objectName: "downloadsTabs"
+                        x: 16
+                        y: 12
+                        width: parent.width - 32
+                        height: 44
+                        labels: [qsTr("Música (%1)").arg(page._split.audio.length), qsTr("Videos (%1)").arg(page._split.video.length)]
+                        currentIndex: page._downloadsTab
+                        onSelected: function(i) { page._downloadsTab = i }
+                    }
+                    StackLayout {
+                        anchors.top: downloadsTabs.bottom
+                        anchors.topMargin: Theme.gapMedium
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        currentIndex: page._downloadsTab
+
+                        DownloadsPage {
+                            id: musicList
+                            kind: "audio"
+                            selectionMode: page._isSelectionMode
+                            selection: page._selection
+                            bottomSpace: page.bottomSpace
+                            onSelectionToggled: function(id) { page._toggleSelected(id) }
+                            emptyIcon: "headset"
+                            emptyText: qsTr("No hay música descargada")
+                        }
+                        DownloadsPage {
+                            id: videoList
+                            kind: "video"
+                            selectionMode: page._isSelectionMode
+                            selection: page._selection
+                            bottomSpace: page.bottomSpace
+                            onSelectionToggled: function(id) { page._toggleSelected(id) }
+                            emptyIcon: "play_circle_outline"
+                            emptyText: qsTr("No hay videos descargados")
+                        }
                     }
                 }
             }
@@ -423,7 +493,7 @@ Page {
         }
 
         // Asks, then deletes the given downloads; says how many went.
-        function deleteAsked(ids: list<string>, title: string) {
+        function deleteAsked(ids: var, title: string) {
             if (ids.length === 0) {
                 UiHelpers.showPlainSnackBar(qsTr("No hay descargas que eliminar"), 3000)
                 return
@@ -565,6 +635,7 @@ Page {
                 required property string itemId
                 required property string title
                 required property string detailText
+                required property string sizeText
                 readonly property DownloadsList view: ListView.view as DownloadsList
                 readonly property bool selectionMode: view ? view.selectionMode : false
                 readonly property bool isAudio: view ? view.isAudio : true
@@ -577,7 +648,7 @@ Page {
                     record: cell.modelData
                     recordId: cell.itemId
                     title: cell.title
-                    detailText: cell.detailText
+                    detailText: cell.detailText !== "" ? cell.detailText + " · " + cell.sizeText : cell.sizeText
                     isAudio: cell.isAudio
                     selected: cell.selected
                     onToggled: function(id) { cell.view.selectionToggled(id) }
@@ -591,6 +662,12 @@ Page {
                     // The tiles are built from components, out of reach of the row's ids: the
                     // row's item is bound in here.
                     onLoaded: (item as MediaSwipeTile).media = Qt.binding(function() { return cell.modelData })
+                    // The file's size beside the length.
+                    Binding {
+                        target: tile.item
+                        property: "caption"
+                        value: cell.sizeText
+                    }
                     Component {
                         id: audioTile
                         AudioListTile {}
