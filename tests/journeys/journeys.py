@@ -2134,6 +2134,58 @@ def window_fits_and_keeps_its_place(s):
         end()
 
 
+# ---- the downloads page: the queue's jobs and the stored downloads -----------------------------
+def page_picture(s, name):
+    """With BRELTA_JOURNEY_PICTURES set to a folder, the screen as it is now, to look at."""
+    folder = os.environ.get("BRELTA_JOURNEY_PICTURES")
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=False)
+
+
+@journey
+def downloads_page_lists_size_and_space(s):
+    """A downloaded item is on the collection's downloads page with its file's size, above it what
+    music and videos take and the free space."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    tab(s, "Colección")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    space = s.find(re.compile(r"^Música: .+ · Videos: .+ · Libre: .+"))
+    assert not space.name.startswith("Música: 0 "), space.name
+    row = tile(s, AUDIO_TITLES[0])
+    assert re.search(r"\d+([.,]\d)? (bytes|[kKMG]B)", row.description or ""), row.description
+    for name in ("Fecha", "Tamaño", "Nombre"):
+        s.find(name, role=pyatspi.ROLE_PAGE_TAB)
+    s.find("Eliminar descargas antiguas", role=pyatspi.ROLE_PUSH_BUTTON)
+    page_picture(s, "downloads-stored")
+
+
+@journey
+def downloads_page_pauses_and_resumes(s):
+    """A slow download of a download-all is paused from its row on the downloads page, then resumed;
+    it finishes and its file is the served one."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.server.control("throttle", path="/media/*", bps=3000)
+    s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    tab(s, "Colección")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    s.find(re.compile(r"^Cola de descargas \(\d+\)$"))
+    # Not stored yet: the only row of that title is its job's.
+    row = s.find(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM, timeout=30)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON, root=row)
+    s.find("En pausa", root=row)
+    page_picture(s, "downloads-paused")
+    s.find("Reanudar", role=pyatspi.ROLE_PUSH_BUTTON, root=row)
+    s.server.control("clear")
+    s.press("Reanudar", role=pyatspi.ROLE_PUSH_BUTTON, root=row)
+    wait_until(lambda: any(r.get("title") == AUDIO_TITLES[0] for r in (s.downloads_index() or [])), timeout=60,
+               what="the resumed item stored")
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))
