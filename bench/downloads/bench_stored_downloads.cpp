@@ -9,12 +9,16 @@
 #include "search/StoredDownloads.h"
 #include "settings/PreferencesStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -77,11 +81,58 @@ void measure(int n) {
         std::printf("stored downloads, %4d records, sorted by %-4s: open median %.2f ms, slowest %.2f ms\n",
                     n, order, ms.at(ms.size() / 2), ms.last());
     }
+
+    // The same list in a window: a ListView over the model with rows that take its roles, from
+    // its creation to its first frame.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        ListView {
+            width: 800; height: 900
+            delegate: Item {
+                required property string itemId
+                required property string title
+                required property string detailText
+                required property string sizeText
+                required property bool selected
+                width: ListView.view.width; height: 76
+                Text { text: parent.title + " " + parent.detailText + " " + parent.sizeText }
+            }
+        })",
+                      QUrl());
+    QList<double> ms;
+    for (int run = 0; run < 20; ++run) {
+        QQuickWindow window;
+        window.resize(800, 900);
+        QElapsedTimer t;
+        t.start();
+        StoredDownloads model;
+        model.setOffline(&offline);
+        QObject* made =
+            component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}});
+        auto* view = qobject_cast<QQuickItem*>(made);
+        if (!view) {
+            std::printf("the list did not load: %s\n", qPrintable(component.errorString()));
+            return;
+        }
+        view->setParentItem(window.contentItem());
+        bool drawn = false;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; });
+        window.show();
+        while (!drawn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ms.append(double(t.nsecsElapsed()) / 1e6);
+        delete made;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("stored downloads, %4d records, in a window: first frame median %.2f ms, slowest %.2f ms\n",
+                n, ms.at(ms.size() / 2), ms.last());
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     for (int n : {100, 1000})
         measure(n);
     return 0;
