@@ -95,7 +95,7 @@ brelta_qml_module(brelta_collection_qml Brelta.Collection src/collection/qml
     CollectionLogic.js CollectionPlaylistRow.qml DownloadsList.qml EntryLoader.qml
     FavoritesScreen.qml HomeCategoryCardHolder.qml HomeCollectionCard.qml HomePlaylistCard.qml
     PlaylistDetailScreen.qml PlaylistInfoDialog.qml PlaylistItemsList.qml PlaylistMenu.qml
-    PlaylistNameDialog.qml ReorderHandle.qml SelectableDownloadRow.qml)
+    PlaylistNameDialog.qml ReorderHandle.qml SelectableDownloadRow.qml DownloadJobRow.qml)
 set(BRELTA_ASSETS "")
 foreach(f brelta-128.png brelta-16.png brelta-24.png brelta-256.png brelta-32.png brelta-48.png brelta-64.png brelta.svg)
     list(APPEND BRELTA_ASSETS assets/${f})
