@@ -85,7 +85,7 @@ Item {
 
                 Label {
                     id: message
-                    width: parent.width - (action.visible ? action.width + parent.spacing : Theme.spaceS)
+                    width: row.width - (action.visible ? action.width + row.spacing : Theme.spaceS)
                     anchors.verticalCenter: parent.verticalCenter
                     text: bar.shownSnack ? bar.shownSnack.text : ""
                     textFormat: Text.PlainText

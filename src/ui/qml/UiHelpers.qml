@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma Singleton
 import QtQuick
+import QtQuick.Controls
 import BreltaCore
 
 // Helpers every page shares: snack bars, layout sizes and page liveness.
@@ -87,8 +88,9 @@ QtObject {
         if (!d)
             return
         const rows = []
-        for (let i = 0; i < column.children.length; ++i) {
-            const c = column.children[i]
+        var c = null
+        for (var i = 0; i < column.children.length; ++i) {
+            c = column.children[i]
             if (c.visible && c.width > 0 && c.height > 0)
                 rows.push(c)
         }
@@ -129,7 +131,7 @@ QtObject {
     signal announced(string message)
     property string lastAnnouncement: ""
     function announce(message: string): void {
-        lastAnnouncement = String(message)
+        lastAnnouncement = message
         announced(lastAnnouncement)
     }
 
@@ -281,6 +283,33 @@ QtObject {
                && typeof o.pop === "function" && o.currentItem !== undefined
     }
 
+    // The StackView that holds an element, or null.
+    function enclosingStack(item: Item): StackView {
+        const page = enclosingPage(item)
+        if (!page)
+            return null
+        const stack = page.parent as StackView
+        return stack ? stack : page.parent.parent as StackView
+    }
+
+    // The page of a StackView that holds an element (the element itself when it is one), or null.
+    function enclosingPage(item: Item): Item {
+        var p = item
+        var par = null
+        while (p) {
+            par = p.parent
+            if (!par)
+                return null
+            if (par as StackView)
+                return p
+            // StackView places its pages in its own content item in some styles.
+            if (par.parent && (par.parent as StackView) && par === (par.parent as StackView).contentItem)
+                return p
+            p = par
+        }
+        return null
+    }
+
     // ---- dialogs ----------------------------------------------------------------------------
     // The dialog or sheet opened last through openDialog / confirm (tests reach it here).
     property QtObject lastDialog: null
@@ -375,7 +404,7 @@ QtObject {
     function isInside(item: Item, ancestor: Item): bool {
         if (!item || !ancestor)
             return false
-        for (let p = item; p; p = p.parent) {
+        for (var p = item; p; p = p.parent) {
             if (p === ancestor)
                 return true
         }
@@ -389,9 +418,9 @@ QtObject {
             return null
         if (item.activeFocusOnTab === true && item.visible && item.enabled)
             return item
-        const kids = item.children || []
-        for (let i = 0; i < kids.length; ++i) {
-            const found = focusableIn(kids[i])
+        var found = null
+        for (var i = 0; i < item.children.length; ++i) {
+            found = focusableIn(item.children[i])
             if (found)
                 return found
         }
