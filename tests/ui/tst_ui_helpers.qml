@@ -41,6 +41,17 @@ Item {
         Announcer {}
     }
     Component {
+        id: stackWithPage
+        StackView {
+            width: 300
+            height: 200
+            initialItem: Item {
+                objectName: "firstPage"
+                Item { objectName: "deep"; Item { objectName: "deeper" } }
+            }
+        }
+    }
+    Component {
         id: iconButton
         GlassIconButton { iconName: "volume_up"; accessibleName: "Silenciar" }
     }
@@ -131,6 +142,26 @@ Item {
             MediaPlayerManager.stopVideo(true).then(function() { stopped = true })
             tryVerify(function() { return stopped }, 10000)
             compare(holder.padding, 85)
+        }
+
+        // The stack and the page an element sits in, found through any depth of its parents;
+        // an element in no stack has neither.
+        function test_enclosingStackAndPage() {
+            const stack = createTemporaryObject(stackWithPage, root)
+            const page = stack.currentItem
+            const deeper = findChild(page, "deeper")
+            verify(deeper !== null)
+            compare(UiHelpers.enclosingStack(deeper), stack)
+            compare(UiHelpers.enclosingPage(deeper), page)
+            compare(UiHelpers.enclosingStack(page), stack)
+            compare(UiHelpers.enclosingPage(page), page)
+            compare(UiHelpers.enclosingStack(behindGlass), null)
+            compare(UiHelpers.enclosingPage(behindGlass), null)
+            compare(UiHelpers.enclosingStack(null), null)
+            // The older lookup agrees.
+            const found = UiHelpers.enclosingStackPage(deeper)
+            compare(found.stack, stack)
+            compare(found.page, page)
         }
 
         function test_appBarHeight() {
