@@ -15,6 +15,7 @@ Item {
     id: root
     width: 800
     height: 600
+    property SnackBarEntry watchedSnack: null
 
     Component {
         id: appBarWithBottom
@@ -291,6 +292,24 @@ Item {
             verify(host.bar !== null)
             compare(host.bar.shownSnack.text, "antes")
             tryCompare(host.bar, "opacity", 1)
+        }
+
+        // A snack bar that went stays while the host fades it out, and is destroyed once the
+        // next one goes: they do not pile up over a session.
+        function test_goneSnackBarsAreDestroyed() {
+            const host = createTemporaryObject(snackHost, root)
+            UiHelpers.showCustomSnackBar("primero")
+            UiHelpers.showCustomSnackBar("segundo")
+            root.watchedSnack = UiHelpers.currentSnack
+            compare(root.watchedSnack.text, "primero")
+            UiHelpers.dismissCurrentSnack()
+            compare(UiHelpers.currentSnack.text, "segundo")
+            verify(root.watchedSnack !== null)
+            compare(root.watchedSnack.text, "primero")
+            UiHelpers.dismissCurrentSnack()
+            compare(UiHelpers.currentSnack, null)
+            compare(host.bar.shownSnack.text, "segundo")
+            tryVerify(function() { return root.watchedSnack === null })
         }
 
         function test_visitSnackBarOffersCopy() {

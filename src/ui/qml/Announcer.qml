@@ -41,7 +41,7 @@ Item {
         function onAnnounced(message: string): void { announcer.say(message) }
         function onCurrentSnackChanged(): void {
             if (UiHelpers.currentSnack)
-                announcer.say(UiHelpers.currentSnack.text)
+                announcer.say((UiHelpers.currentSnack as SnackBarEntry).text)
         }
     }
 }

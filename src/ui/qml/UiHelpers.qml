@@ -138,23 +138,25 @@ QtObject {
     // ---- snack bars -------------------------------------------------------------------------
     readonly property int customSnackMs: 2000
 
-    // The snack bar on screen: {text, isError, plain, durationMs, actionText, action} or null.
-    property var currentSnack: null
-    // Snack bars waiting for the current one to go.
+    // The snack bar on screen, or null.
+    property SnackBarEntry currentSnack: null
+    // Snack bars waiting for the current one to go (SnackBarEntry objects).
     property var snackQueue: []
+    // The one that went last: the host still shows it while it fades out. It is destroyed once the
+    // next one goes.
+    property SnackBarEntry _retiredSnack: null
+    readonly property Component _snackEntry: Component { SnackBarEntry {} }
     // A snack bar was asked for (shown now or queued), by its text.
     signal snackRequested(string text)
 
+    // Both take optional arguments: Qt 6.4 compiles no call that leaves out a typed parameter.
     function showCustomSnackBar(message, isError) {
-        _enqueue({ text: String(message), isError: isError === true, plain: false,
-                   durationMs: customSnackMs, actionText: "", action: null })
+        _enqueue(String(message), isError === true, false, customSnackMs, "", null)
     }
 
     function showPlainSnackBar(message, durationMs, actionText, action) {
-        _enqueue({ text: String(message), isError: false, plain: true,
-                   durationMs: durationMs > 0 ? durationMs : 4000,
-                   actionText: actionText ? String(actionText) : "",
-                   action: typeof action === "function" ? action : null })
+        _enqueue(String(message), false, true, durationMs > 0 ? durationMs : 4000,
+                 actionText ? String(actionText) : "", typeof action === "function" ? action : null)
     }
 
     function showVisitSnackBar(url: string): void {
@@ -164,31 +166,48 @@ QtObject {
     // Ends the snack bar on screen at once (its action button, or a swipe) and shows the next.
     function dismissCurrentSnack(): void {
         _snackTimer.stop()
+        _retire(currentSnack)
         currentSnack = null
         _showNext()
     }
 
+    function _retire(s: SnackBarEntry): void {
+        if (!s)
+            return
+        if (_retiredSnack)
+            _retiredSnack.destroy()
+        _retiredSnack = s
+    }
+
     // Runs the action of the snack bar on screen, then dismisses it.
     function triggerSnackAction(): void {
-        const s = currentSnack
+        var action = currentSnack ? (currentSnack as SnackBarEntry).action : null
         dismissCurrentSnack()
-        if (s && s.action) {
-            try { s.action() } catch (e) { console.warn(log, "Snack action failed: " + e) }
+        if (action) {
+            try { action() } catch (e) { console.warn(log, "Snack action failed: " + e) }
         }
     }
 
     function clearSnackBars(): void {
         _snackTimer.stop()
+        for (var i = 0; i < snackQueue.length; ++i)
+            snackQueue[i].destroy()
         snackQueue = []
+        _retire(currentSnack)
         currentSnack = null
     }
 
-    function _enqueue(s: var): void {
-        snackRequested(s.text)
+    function _enqueue(text: string, isError: bool, plain: bool, durationMs: int, actionText: string,
+                      action: var): void {
+        var s = _snackEntry.createObject(helpers, { text: text, isError: isError, plain: plain,
+                                                  durationMs: durationMs, actionText: actionText,
+                                                  action: action }) as SnackBarEntry
+        snackRequested(text)
         if (currentSnack === null) {
             currentSnack = s
-            _snackTimer.interval = s.durationMs
-            _snackTimer.restart()
+            var timer = _snackTimer as Timer
+            timer.interval = durationMs
+            timer.restart()
         } else {
             snackQueue = snackQueue.concat([s])
         }
@@ -197,7 +216,7 @@ QtObject {
     function _showNext(): void {
         if (snackQueue.length === 0)
             return
-        const next = snackQueue[0]
+        const next = snackQueue[0] as SnackBarEntry
         snackQueue = snackQueue.slice(1)
         currentSnack = next
         _snackTimer.interval = next.durationMs
