@@ -19,7 +19,7 @@ Item {
     property real bottomSpace: 85
     property real topMargin: Theme.spaceXl
     readonly property alias gridView: grid
-    readonly property bool isEmpty: !loading && (!categories || categories.length === 0)
+    readonly property bool isEmpty: !loading && grid.count === 0
     // The no-connection message offers "Reintentar" (the tabs' grids).
     property bool retryable: false
     signal retryRequested()
