@@ -412,12 +412,8 @@ QtObject {
     readonly property int openPopupCount: _openPopups.length
 
     // The item with the keyboard focus in the window of probe (any item of that window).
-    function activeFocusItem(probe: var): Item {
-        try {
-            return probe && probe.Window ? probe.Window.activeFocusItem : null
-        } catch (e) {
-            return null
-        }
+    function activeFocusItem(probe: Item): Item {
+        return probe ? probe.Window.activeFocusItem : null
     }
 
     function isInside(item: Item, ancestor: Item): bool {
