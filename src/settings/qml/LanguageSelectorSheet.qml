@@ -61,7 +61,8 @@ Popup {
     height: parent ? parent.height * 0.85 : 600
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Added, not ORed: both are single bits, and Qt 6.4 compiles no `|` in a binding.
+    closePolicy: Popup.CloseOnEscape + Popup.CloseOnPressOutside
     background: Item {}
     Overlay.modal: Rectangle { color: Theme.black55 }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs } }
