@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "support/Sanitizers.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -782,6 +783,43 @@ private slots:
                      .toArray()
                      .size(),
                  6);
+    }
+
+    // Every "checksum" and "filesize" a category gives is the MD5 and size of what the server sends.
+    void checksumsAreTheServedFiles_data() {
+        QTest::addColumn<bool>("synthetic");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("data: audio") << false << "AudioOriginalSongs";
+        QTest::newRow("data: video") << false << "ChildrensSongs";
+        QTest::newRow("data: monthly") << false << "VODStudioMonthly";
+        QTest::newRow("data: latest") << false << "LatestVideos";
+        QTest::newRow("synthetic: audio") << true << "AudioSub03";
+        QTest::newRow("synthetic: video") << true << "VODMusicVideosSub02";
+    }
+    void checksumsAreTheServedFiles() {
+        QFETCH(bool, synthetic);
+        QFETCH(QString, key);
+        DevServer server(QStringLiteral(BRELTA_DEVSERVER_DATA));
+        if (synthetic)
+            server.setSynthetic(21, 3, 5);
+        QVERIFY(server.listen(0));
+        const Answer category = get(server, categoryPath("E", key));
+        QCOMPARE(category.status, 200);
+        int checked = 0;
+        for (const QJsonValue& item : category.json().value("category").toObject().value("media").toArray()) {
+            for (const QJsonValue& f : item.toObject().value("files").toArray()) {
+                const QJsonObject file = f.toObject();
+                const QString address = file.value("progressiveDownloadURL").toString();
+                QVERIFY(address.startsWith(server.origin()));
+                const Answer body = get(server, address.mid(server.origin().size()));
+                QCOMPARE(body.status, 200);
+                QCOMPARE(file.value("checksum").toString().toLatin1(),
+                         QCryptographicHash::hash(body.body, QCryptographicHash::Md5).toHex());
+                QCOMPARE(qint64(file.value("filesize").toDouble()), qint64(body.body.size()));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
     }
 
     void syntheticCatalogueIsLarge() {

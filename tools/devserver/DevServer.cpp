@@ -7,6 +7,7 @@
 #include "devserver/SyntheticCatalog.h"
 
 #include <QAbstractHttpServer>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -185,10 +186,17 @@ void DevServer::loadData() {
 void DevServer::setSynthetic(int mainKeys, int subcategories, int items) {
     m_synthetic = std::make_unique<SyntheticCatalog>(mainKeys, subcategories, items);
     QHash<QString, qint64> sizes;
+    QHash<QString, QByteArray> md5s;
     const QDir media(m_dataDir + QStringLiteral("/files/media"));
-    for (const QFileInfo& fi : media.entryInfoList(QDir::Files))
+    for (const QFileInfo& fi : media.entryInfoList(QDir::Files)) {
         sizes.insert(fi.fileName(), fi.size());
+        QFile f(fi.filePath());
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        if (f.open(QIODevice::ReadOnly) && hash.addData(&f)) // small sample files
+            md5s.insert(fi.fileName(), hash.result().toHex());
+    }
     m_synthetic->setFileSizes(std::move(sizes));
+    m_synthetic->setFileChecksums(std::move(md5s));
 }
 
 bool DevServer::parseSyntheticSize(const QString& text, int* mainKeys, int* subcategories, int* items) {
