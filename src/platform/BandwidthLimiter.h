@@ -26,8 +26,8 @@ public:
     // Milliseconds until take() gives something again (0 when it would now).
     int msUntilAvailable() const;
 
-    // The most a bucket holds: a tenth of a second's worth, so an idle moment does not buy a burst
-    // that would show as a spike in the rate, but at least one network read.
+    // A full bucket holds a tenth of a second's worth, so an idle moment does not buy a burst that
+    // would show as a spike in the rate, but never less than this (one useful network read).
     static constexpr qint64 minBurst = 16 * 1024;
 
 private:

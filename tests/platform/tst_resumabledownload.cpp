@@ -425,6 +425,28 @@ private slots:
         limiter.setBytesPerSecond(0);
         QCOMPARE(limiter.take(12345), 12345);
     }
+
+    // Two downloads at once share one limit: together, not each, they stay near it.
+    void limiterIsSharedByConcurrentDownloads() {
+        const qint64 rate = 8 * 1024 * 1024;
+        BandwidthLimiter limiter;
+        limiter.setBytesPerSecond(rate);
+        ResumableDownload::Options o = options();
+        o.limiter = &limiter;
+        const QString a = freshTarget(), b = freshTarget();
+        ResumableDownload first(HttpClient::request(QUrl(url())), a, o);
+        ResumableDownload second(HttpClient::request(QUrl(url())), b, o);
+        QElapsedTimer clock;
+        clock.start();
+        auto one = first.run();
+        auto two = second.run();
+        QCOMPARE(QCoro::waitFor(std::move(one)).outcome, Outcome::Done);
+        QCOMPARE(QCoro::waitFor(std::move(two)).outcome, Outcome::Done);
+        const double measured = 2.0 * double(kSize) / (clock.elapsed() / 1000.0);
+        QVERIFY2(measured < rate * 1.25 && measured > rate * 0.5, qPrintable(QString::number(measured)));
+        QCOMPARE(readAll(a), m_body);
+        QCOMPARE(readAll(b), m_body);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestResumableDownload)
