@@ -430,6 +430,7 @@ QCoro::Task<ResumableDownload::Result> ResumableDownload::run() {
         stored.reset();
     if (stored) {
         m_offset = partSize;
+        m_storedTotal = stored->total;
         m_etag = stored->etag;
         m_lastModified = stored->lastModified;
     } else {
@@ -536,8 +537,11 @@ QCoro::Task<ResumableDownload::Result> ResumableDownload::run() {
     }
     const qint64 size = plainFileSize(part);
     out.size = qMax<qint64>(0, size);
-    const qint64 wanted = m_opt.expectedSize >= 0 ? m_opt.expectedSize : m_total;
-    if (size < 0 || (wanted >= 0 && size != wanted)) {
+    qint64 wanted = m_opt.expectedSize >= 0 ? m_opt.expectedSize : m_total;
+    if (m_rangeRefused && wanted < 0)
+        wanted = m_storedTotal;
+    // A 416 from a server that gives no size: nothing says the part is whole.
+    if (size < 0 || (wanted >= 0 && size != wanted) || (m_rangeRefused && wanted < 0)) {
         out.error = QStringLiteral("%1 has %2 bytes, %3 expected").arg(part).arg(size).arg(wanted);
         co_return dropped(Outcome::Corrupt);
     }

@@ -100,9 +100,10 @@ private:
     bool m_resumed = false;
     bool m_rangeRefused = false; // 416
     bool m_cancelRequested = false;
-    qint64 m_offset = 0;   // bytes of the part file before this attempt
-    qint64 m_received = 0; // body bytes written in this attempt
-    qint64 m_total = -1;   // the whole file's size, as the answer gives it
+    qint64 m_offset = 0;       // bytes of the part file before this attempt
+    qint64 m_received = 0;     // body bytes written in this attempt
+    qint64 m_total = -1;       // the whole file's size, as the answer gives it
+    qint64 m_storedTotal = -1; // as the validator file gave it
     int m_status = 0;
     QByteArray m_etag;
     QByteArray m_lastModified;

@@ -215,6 +215,29 @@ private slots:
             QCOMPARE(readAll(target), m_body);
     }
 
+    // A 416 that gives no size, and nothing else knows it: the part cannot be taken as whole.
+    void rangeNotSatisfiableWithoutAnySize() {
+        const QString target = freshTarget();
+        QCOMPARE(attempt(target, options(),
+                         [](ResumableDownload* dl, qint64 got) {
+                             if (got >= 100000)
+                                 dl->pause();
+                         })
+                     .outcome,
+                 Outcome::Paused);
+        QJsonObject v = QJsonDocument::fromJson(readAll(ResumableDownload::validatorPath(target))).object();
+        v.remove("size");
+        QVERIFY(writeFile(ResumableDownload::validatorPath(target), QJsonDocument(v).toJson()));
+        m_server->setStatus("/media/file.bin", 416);
+        ResumableDownload::Options o = options(false);
+        o.expectedSize = -1;
+        const Result r = attempt(target, o);
+        QCOMPARE(r.status, 416);
+        QCOMPARE(r.outcome, Outcome::Corrupt);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(ResumableDownload::partPath(target)));
+    }
+
     // A damaged body: Corrupt, no final file and no part; an earlier good file stays.
     void corruptBodyIsRefused_data() {
         QTest::addColumn<bool>("withMd5");
