@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -403,6 +405,33 @@ private slots:
         const Result r = attempt(target, o); // the answer, had it been awaited, would be whole
         QCOMPARE(r.outcome, Outcome::TimedOut);
         QVERIFY(!QFile::exists(target));
+    }
+
+    // Silent halfway, the connection still open: a server that sends a part and then nothing (the
+    // sample server cannot), so that only the stall limit ends the attempt; the part is kept.
+    void stallMidBodyKeepsThePart() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        QList<QTcpSocket*> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* s = silent.nextPendingConnection();
+            held.append(s);
+            connect(s, &QTcpSocket::readyRead, s, [s, this] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kSize) +
+                         "\r\nETag: \"silent\"\r\n\r\n" + m_body.left(50000));
+            });
+        });
+        const QString target = freshTarget();
+        ResumableDownload::Options o = options();
+        o.stallTimeoutMs = 400;
+        const QString address = QStringLiteral("http://127.0.0.1:%1/media/file.bin").arg(silent.serverPort());
+        const Result r = attempt(target, o, {}, address);
+        QCOMPARE(r.outcome, Outcome::TimedOut);
+        QCOMPARE(r.wireBytes, 50000);
+        QCOMPARE(readAll(ResumableDownload::partPath(target)), m_body.left(50000));
+        QVERIFY(readAll(ResumableDownload::validatorPath(target)).contains("silent"));
+        qDeleteAll(held);
     }
 
     void networkErrorBeforeAnyAnswer() {
