@@ -202,6 +202,30 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadDesktopStatus</name>
+    <message numerus="yes">
+        <source>%n descarga completada</source>
+        <translation>
+            <numerusform>%n Download abgeschlossen</numerusform>
+            <numerusform>%n Downloads abgeschlossen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n descargas completadas</source>
+        <translation>
+            <numerusform>%n Download abgeschlossen</numerusform>
+            <numerusform>%n Downloads abgeschlossen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n con error</source>
+        <translation>
+            <numerusform>, %n mit Fehler</numerusform>
+            <numerusform>, %n mit Fehlern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

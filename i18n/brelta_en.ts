@@ -202,6 +202,30 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadDesktopStatus</name>
+    <message numerus="yes">
+        <source>%n descarga completada</source>
+        <translation>
+            <numerusform>%n download completed</numerusform>
+            <numerusform>%n downloads completed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n descargas completadas</source>
+        <translation>
+            <numerusform>%n download completed</numerusform>
+            <numerusform>%n downloads completed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n con error</source>
+        <translation>
+            <numerusform>, %n with an error</numerusform>
+            <numerusform>, %n with errors</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

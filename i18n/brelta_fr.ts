@@ -202,6 +202,30 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadDesktopStatus</name>
+    <message numerus="yes">
+        <source>%n descarga completada</source>
+        <translation>
+            <numerusform>%n téléchargement terminé</numerusform>
+            <numerusform>%n téléchargements terminés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n descargas completadas</source>
+        <translation>
+            <numerusform>%n téléchargement terminé</numerusform>
+            <numerusform>%n téléchargements terminés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n con error</source>
+        <translation>
+            <numerusform>, %n en erreur</numerusform>
+            <numerusform>, %n en erreur</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

@@ -202,6 +202,30 @@ Questa azione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadDesktopStatus</name>
+    <message numerus="yes">
+        <source>%n descarga completada</source>
+        <translation>
+            <numerusform>%n download completato</numerusform>
+            <numerusform>%n download completati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n descargas completadas</source>
+        <translation>
+            <numerusform>%n download completato</numerusform>
+            <numerusform>%n download completati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n con error</source>
+        <translation>
+            <numerusform>, %n con errore</numerusform>
+            <numerusform>, %n con errori</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

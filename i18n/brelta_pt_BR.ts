@@ -202,6 +202,30 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadDesktopStatus</name>
+    <message numerus="yes">
+        <source>%n descarga completada</source>
+        <translation>
+            <numerusform>%n download concluído</numerusform>
+            <numerusform>%n downloads concluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n descargas completadas</source>
+        <translation>
+            <numerusform>%n download concluído</numerusform>
+            <numerusform>%n downloads concluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n con error</source>
+        <translation>
+            <numerusform>, %n com erro</numerusform>
+            <numerusform>, %n com erro</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

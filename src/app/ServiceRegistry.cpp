@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ServiceRegistry.h"
 
+#include "app/DownloadDesktopStatus.h"
 #include "browse/CategoryItems.h"
 #include "collection/PlaylistManager.h"
 #include "offline/OfflineManager.h"
+#include "platform/LauncherEntry.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/PlayerStateLog.h"
 #include "search/SearchResults.h"
@@ -52,6 +54,20 @@ OfflineManager* ServiceRegistry::offlineManager() {
     return m_offline.get();
 }
 
+bool ServiceRegistry::publishDownloadsOnDesktop(QDBusConnection bus, const QString& desktopFileName) {
+    m_downloadStatus.reset();
+    QObject* queue = offlineManager()->property("queue").value<QObject*>();
+    if (!queue)
+        return false;
+    auto* entry = new LauncherEntry(std::move(bus), LauncherEntry::appUriFor(desktopFileName));
+    auto status = std::make_unique<DownloadDesktopStatus>(entry);
+    entry->setParent(status.get()); // gone with the status
+    if (!status->watch(queue))
+        return false;
+    m_downloadStatus = std::move(status);
+    return true;
+}
+
 MediaPlayerManager* ServiceRegistry::mediaPlayerManager() {
     if (!m_player) {
         m_player = std::make_unique<MediaPlayerManager>();
@@ -94,6 +110,8 @@ void ServiceRegistry::linkPlaybackChoices(AppData* app, MediaPlayerManager* play
 }
 
 void ServiceRegistry::dispose() {
+    // It follows the offline store's queue.
+    m_downloadStatus.reset();
     // The search and the player hold links to the offline store: they go first.
     m_search.reset();
     m_player.reset();
