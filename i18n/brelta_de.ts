@@ -1496,6 +1496,50 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
         <source>Inteligencia Artificial</source>
         <translation>Künstliche Intelligenz</translation>
     </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Keine Begrenzung</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Descargas simultáneas</source>
+        <translation>Gleichzeitige Downloads</translation>
+    </message>
+    <message>
+        <source>Límite de velocidad</source>
+        <translation>Geschwindigkeitsbegrenzung</translation>
+    </message>
+    <message>
+        <source>Descargar con conexión medida</source>
+        <translation>Bei getakteter Verbindung herunterladen</translation>
+    </message>
+    <message>
+        <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
+        <translation>Sonst warten Downloads auf eine Verbindung ohne Datenlimit</translation>
+    </message>
 </context>
 <context>
     <name>TileButtons</name>

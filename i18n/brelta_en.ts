@@ -1496,6 +1496,50 @@ Note: This will not delete your created playlists.</translation>
         <source>Inteligencia Artificial</source>
         <translation>Artificial Intelligence</translation>
     </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0.5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Descargas simultáneas</source>
+        <translation>Simultaneous downloads</translation>
+    </message>
+    <message>
+        <source>Límite de velocidad</source>
+        <translation>Speed limit</translation>
+    </message>
+    <message>
+        <source>Descargar con conexión medida</source>
+        <translation>Download on metered connections</translation>
+    </message>
+    <message>
+        <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
+        <translation>Otherwise downloads wait for a connection without a data limit</translation>
+    </message>
 </context>
 <context>
     <name>TileButtons</name>

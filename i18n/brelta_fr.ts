@@ -1496,6 +1496,50 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
         <source>Inteligencia Artificial</source>
         <translation>Intelligence artificielle</translation>
     </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 Mo/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 Mo/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 Mo/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 Mo/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 Mo/s</translation>
+    </message>
+    <message>
+        <source>Descargas simultáneas</source>
+        <translation>Téléchargements simultanés</translation>
+    </message>
+    <message>
+        <source>Límite de velocidad</source>
+        <translation>Limite de vitesse</translation>
+    </message>
+    <message>
+        <source>Descargar con conexión medida</source>
+        <translation>Télécharger sur une connexion limitée</translation>
+    </message>
+    <message>
+        <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
+        <translation>Sinon, les téléchargements attendent une connexion sans limite de données</translation>
+    </message>
 </context>
 <context>
     <name>TileButtons</name>

@@ -1496,6 +1496,50 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
         <source>Inteligencia Artificial</source>
         <translation>Intelligenza artificiale</translation>
     </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Descargas simultáneas</source>
+        <translation>Download simultanei</translation>
+    </message>
+    <message>
+        <source>Límite de velocidad</source>
+        <translation>Limite di velocità</translation>
+    </message>
+    <message>
+        <source>Descargar con conexión medida</source>
+        <translation>Scarica con connessione a consumo</translation>
+    </message>
+    <message>
+        <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
+        <translation>Altrimenti i download attendono una connessione senza limite di dati</translation>
+    </message>
 </context>
 <context>
     <name>TileButtons</name>

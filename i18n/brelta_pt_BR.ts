@@ -1496,6 +1496,50 @@ Observação: isso não apagará as playlists que você criou.</translation>
         <source>Inteligencia Artificial</source>
         <translation>Inteligência artificial</translation>
     </message>
+    <message>
+        <source>Descargas</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Sem limite</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Descargas simultáneas</source>
+        <translation>Downloads simultâneos</translation>
+    </message>
+    <message>
+        <source>Límite de velocidad</source>
+        <translation>Limite de velocidade</translation>
+    </message>
+    <message>
+        <source>Descargar con conexión medida</source>
+        <translation>Baixar em conexão limitada</translation>
+    </message>
+    <message>
+        <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
+        <translation>Caso contrário, os downloads esperam uma conexão sem limite de dados</translation>
+    </message>
 </context>
 <context>
     <name>TileButtons</name>

@@ -293,6 +293,99 @@ Page {
                 }
             }
 
+            SectionTitle { objectName: "downloadsTitle"; label: qsTr("Descargas") }
+            SettingsCard {
+                id: downloadsCard
+                // The limit's label: none, or MB/s as the interface language writes it.
+                function bandwidthName(bytesPerSecond: real): string {
+                    switch (bytesPerSecond) {
+                    case 0: return qsTr("Sin límite")
+                    case 500000: return qsTr("0,5 MB/s")
+                    case 1000000: return qsTr("1 MB/s")
+                    case 2000000: return qsTr("2 MB/s")
+                    case 5000000: return qsTr("5 MB/s")
+                    case 10000000: return qsTr("10 MB/s")
+                    }
+                    return ""
+                }
+                SettingsRow {
+                    id: concurrencyRow
+                    objectName: "downloadConcurrencyRow"
+                    iconName: "download"
+                    tint: Theme.tintBlue
+                    title: qsTr("Descargas simultáneas")
+                    subtitle: String(AppData.downloadConcurrency)
+                    chevron: true
+                    onClicked: UiHelpers.popupMenu(concurrencyMenu, concurrencyRow)
+                    GlassMenu {
+                        id: concurrencyMenu
+                        objectName: "downloadConcurrencyMenu"
+                        title: qsTr("Descargas simultáneas")
+                        Repeater {
+                            model: [1, 2, 3, 4, 5, 6]
+                            GlassMenuItem {
+                                id: concurrencyItem
+                                required property int modelData
+                                objectName: "concurrency_" + concurrencyItem.modelData
+                                text: String(concurrencyItem.modelData)
+                                radio: true
+                                chosen: AppData.downloadConcurrency === concurrencyItem.modelData
+                                onTriggered: AppData.downloadConcurrency = concurrencyItem.modelData
+                            }
+                        }
+                    }
+                }
+                Divider {}
+                SettingsRow {
+                    id: bandwidthRow
+                    objectName: "downloadBandwidthRow"
+                    iconName: "speed"
+                    title: qsTr("Límite de velocidad")
+                    subtitle: downloadsCard.bandwidthName(AppData.downloadBandwidth)
+                    chevron: true
+                    onClicked: UiHelpers.popupMenu(bandwidthMenu, bandwidthRow)
+                    GlassMenu {
+                        id: bandwidthMenu
+                        objectName: "downloadBandwidthMenu"
+                        title: qsTr("Límite de velocidad")
+                        Repeater {
+                            model: AppData.downloadBandwidths
+                            GlassMenuItem {
+                                id: bandwidthItem
+                                required property real modelData
+                                objectName: "bandwidth_" + bandwidthItem.modelData
+                                text: downloadsCard.bandwidthName(bandwidthItem.modelData)
+                                radio: true
+                                chosen: AppData.downloadBandwidth === bandwidthItem.modelData
+                                onTriggered: AppData.downloadBandwidth = bandwidthItem.modelData
+                            }
+                        }
+                    }
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "downloadOnMeteredRow"
+                    iconName: "signal_cellular_alt"
+                    title: qsTr("Descargar con conexión medida")
+                    subtitle: qsTr("Si no, las descargas esperan a una conexión sin límite de datos")
+                    subtitleLines: 2
+                    Switch {
+                        id: meteredSwitch
+                        objectName: "downloadOnMeteredSwitch"
+                        Accessible.name: qsTr("Descargar con conexión medida")
+                        Accessible.onToggleAction: { toggle(); toggled() }
+                        Accessible.onPressAction: { toggle(); toggled() }
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gapSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: AppData.downloadOnMetered
+                        Material.accent: Theme.accent
+                        onToggled: AppData.downloadOnMetered = meteredSwitch.checked
+                    }
+                    onClicked: AppData.downloadOnMetered = !AppData.downloadOnMetered
+                }
+            }
+
             SectionTitle { label: qsTr("Modo de Uso") }
             SettingsCard {
                 SettingsRow {
