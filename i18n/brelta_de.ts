@@ -1345,6 +1345,56 @@ Möchtest du die App neu starten, um die Änderungen zu übernehmen?</translatio
             <numerusform>%n Sprachen verfügbar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Keine Begrenzung</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Comprobando %1 de %2</source>
+        <translation>Prüfe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Comprueba que los archivos descargados estén completos</source>
+        <translation>Prüft, ob die heruntergeladenen Dateien vollständig sind</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivo dañado</source>
+        <translation>
+            <numerusform>%n beschädigte Datei</numerusform>
+            <numerusform>%n beschädigte Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivos dañados</source>
+        <translation>
+            <numerusform>%n beschädigte Datei</numerusform>
+            <numerusform>%n beschädigte Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Todas las descargas están bien</source>
+        <translation>Alle Downloads sind in Ordnung</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -1501,30 +1551,6 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Sin límite</source>
-        <translation>Keine Begrenzung</translation>
-    </message>
-    <message>
-        <source>0,5 MB/s</source>
-        <translation>0,5 MB/s</translation>
-    </message>
-    <message>
-        <source>1 MB/s</source>
-        <translation>1 MB/s</translation>
-    </message>
-    <message>
-        <source>2 MB/s</source>
-        <translation>2 MB/s</translation>
-    </message>
-    <message>
-        <source>5 MB/s</source>
-        <translation>5 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
         <source>Descargas simultáneas</source>
         <translation>Gleichzeitige Downloads</translation>
     </message>
@@ -1539,6 +1565,18 @@ Hinweis: Deine erstellten Playlists bleiben erhalten.</translation>
     <message>
         <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
         <translation>Sonst warten Downloads auf eine Verbindung ohne Datenlimit</translation>
+    </message>
+    <message>
+        <source>Verificar descargas</source>
+        <translation>Downloads prüfen</translation>
+    </message>
+    <message>
+        <source>Descargar de nuevo</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Descargando de nuevo los archivos dañados</source>
+        <translation>Beschädigte Dateien werden erneut heruntergeladen</translation>
     </message>
 </context>
 <context>

@@ -1345,6 +1345,56 @@ Do you want to restart the app to apply changes?</translation>
             <numerusform>%n languages available</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0.5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Comprobando %1 de %2</source>
+        <translation>Checking %1 of %2</translation>
+    </message>
+    <message>
+        <source>Comprueba que los archivos descargados estén completos</source>
+        <translation>Checks that the downloaded files are complete</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivo dañado</source>
+        <translation>
+            <numerusform>%n damaged file</numerusform>
+            <numerusform>%n damaged files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivos dañados</source>
+        <translation>
+            <numerusform>%n damaged file</numerusform>
+            <numerusform>%n damaged files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Todas las descargas están bien</source>
+        <translation>All downloads are fine</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -1501,30 +1551,6 @@ Note: This will not delete your created playlists.</translation>
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Sin límite</source>
-        <translation>No limit</translation>
-    </message>
-    <message>
-        <source>0,5 MB/s</source>
-        <translation>0.5 MB/s</translation>
-    </message>
-    <message>
-        <source>1 MB/s</source>
-        <translation>1 MB/s</translation>
-    </message>
-    <message>
-        <source>2 MB/s</source>
-        <translation>2 MB/s</translation>
-    </message>
-    <message>
-        <source>5 MB/s</source>
-        <translation>5 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
         <source>Descargas simultáneas</source>
         <translation>Simultaneous downloads</translation>
     </message>
@@ -1539,6 +1565,18 @@ Note: This will not delete your created playlists.</translation>
     <message>
         <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
         <translation>Otherwise downloads wait for a connection without a data limit</translation>
+    </message>
+    <message>
+        <source>Verificar descargas</source>
+        <translation>Check downloads</translation>
+    </message>
+    <message>
+        <source>Descargar de nuevo</source>
+        <translation>Download again</translation>
+    </message>
+    <message>
+        <source>Descargando de nuevo los archivos dañados</source>
+        <translation>Downloading the damaged files again</translation>
     </message>
 </context>
 <context>

@@ -1345,6 +1345,56 @@ Voulez-vous redémarrer l&apos;application pour appliquer les modifications ?</t
             <numerusform>%n langues disponibles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 Mo/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 Mo/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 Mo/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 Mo/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 Mo/s</translation>
+    </message>
+    <message>
+        <source>Comprobando %1 de %2</source>
+        <translation>Vérification %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Comprueba que los archivos descargados estén completos</source>
+        <translation>Vérifie que les fichiers téléchargés sont complets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivo dañado</source>
+        <translation>
+            <numerusform>%n fichier endommagé</numerusform>
+            <numerusform>%n fichiers endommagés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivos dañados</source>
+        <translation>
+            <numerusform>%n fichier endommagé</numerusform>
+            <numerusform>%n fichiers endommagés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Todas las descargas están bien</source>
+        <translation>Tous les téléchargements sont intacts</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -1501,30 +1551,6 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
         <translation>Téléchargements</translation>
     </message>
     <message>
-        <source>Sin límite</source>
-        <translation>Sans limite</translation>
-    </message>
-    <message>
-        <source>0,5 MB/s</source>
-        <translation>0,5 Mo/s</translation>
-    </message>
-    <message>
-        <source>1 MB/s</source>
-        <translation>1 Mo/s</translation>
-    </message>
-    <message>
-        <source>2 MB/s</source>
-        <translation>2 Mo/s</translation>
-    </message>
-    <message>
-        <source>5 MB/s</source>
-        <translation>5 Mo/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 Mo/s</translation>
-    </message>
-    <message>
         <source>Descargas simultáneas</source>
         <translation>Téléchargements simultanés</translation>
     </message>
@@ -1539,6 +1565,18 @@ Remarque : vos playlists ne seront pas supprimées.</translation>
     <message>
         <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
         <translation>Sinon, les téléchargements attendent une connexion sans limite de données</translation>
+    </message>
+    <message>
+        <source>Verificar descargas</source>
+        <translation>Vérifier les téléchargements</translation>
+    </message>
+    <message>
+        <source>Descargar de nuevo</source>
+        <translation>Télécharger à nouveau</translation>
+    </message>
+    <message>
+        <source>Descargando de nuevo los archivos dañados</source>
+        <translation>Nouveau téléchargement des fichiers endommagés</translation>
     </message>
 </context>
 <context>

@@ -1345,6 +1345,56 @@ Vuoi riavviare l&apos;app per applicare le modifiche?</translation>
             <numerusform>%n lingue disponibili</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Comprobando %1 de %2</source>
+        <translation>Verifica %1 di %2</translation>
+    </message>
+    <message>
+        <source>Comprueba que los archivos descargados estén completos</source>
+        <translation>Controlla che i file scaricati siano completi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivo dañado</source>
+        <translation>
+            <numerusform>%n file danneggiato</numerusform>
+            <numerusform>%n file danneggiati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivos dañados</source>
+        <translation>
+            <numerusform>%n file danneggiato</numerusform>
+            <numerusform>%n file danneggiati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Todas las descargas están bien</source>
+        <translation>Tutti i download sono integri</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -1501,30 +1551,6 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Sin límite</source>
-        <translation>Nessun limite</translation>
-    </message>
-    <message>
-        <source>0,5 MB/s</source>
-        <translation>0,5 MB/s</translation>
-    </message>
-    <message>
-        <source>1 MB/s</source>
-        <translation>1 MB/s</translation>
-    </message>
-    <message>
-        <source>2 MB/s</source>
-        <translation>2 MB/s</translation>
-    </message>
-    <message>
-        <source>5 MB/s</source>
-        <translation>5 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
         <source>Descargas simultáneas</source>
         <translation>Download simultanei</translation>
     </message>
@@ -1539,6 +1565,18 @@ Nota: le playlist che hai creato non verranno eliminate.</translation>
     <message>
         <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
         <translation>Altrimenti i download attendono una connessione senza limite di dati</translation>
+    </message>
+    <message>
+        <source>Verificar descargas</source>
+        <translation>Verifica download</translation>
+    </message>
+    <message>
+        <source>Descargar de nuevo</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>Descargando de nuevo los archivos dañados</source>
+        <translation>Nuovo download dei file danneggiati</translation>
     </message>
 </context>
 <context>

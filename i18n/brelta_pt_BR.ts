@@ -1345,6 +1345,56 @@ Deseja reiniciar o aplicativo para aplicar as alterações?</translation>
             <numerusform>%n idiomas disponíveis</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sin límite</source>
+        <translation>Sem limite</translation>
+    </message>
+    <message>
+        <source>0,5 MB/s</source>
+        <translation>0,5 MB/s</translation>
+    </message>
+    <message>
+        <source>1 MB/s</source>
+        <translation>1 MB/s</translation>
+    </message>
+    <message>
+        <source>2 MB/s</source>
+        <translation>2 MB/s</translation>
+    </message>
+    <message>
+        <source>5 MB/s</source>
+        <translation>5 MB/s</translation>
+    </message>
+    <message>
+        <source>10 MB/s</source>
+        <translation>10 MB/s</translation>
+    </message>
+    <message>
+        <source>Comprobando %1 de %2</source>
+        <translation>Verificando %1 de %2</translation>
+    </message>
+    <message>
+        <source>Comprueba que los archivos descargados estén completos</source>
+        <translation>Verifica se os arquivos baixados estão completos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivo dañado</source>
+        <translation>
+            <numerusform>%n arquivo danificado</numerusform>
+            <numerusform>%n arquivos danificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archivos dañados</source>
+        <translation>
+            <numerusform>%n arquivo danificado</numerusform>
+            <numerusform>%n arquivos danificados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Todas las descargas están bien</source>
+        <translation>Todos os downloads estão bem</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -1501,30 +1551,6 @@ Observação: isso não apagará as playlists que você criou.</translation>
         <translation>Downloads</translation>
     </message>
     <message>
-        <source>Sin límite</source>
-        <translation>Sem limite</translation>
-    </message>
-    <message>
-        <source>0,5 MB/s</source>
-        <translation>0,5 MB/s</translation>
-    </message>
-    <message>
-        <source>1 MB/s</source>
-        <translation>1 MB/s</translation>
-    </message>
-    <message>
-        <source>2 MB/s</source>
-        <translation>2 MB/s</translation>
-    </message>
-    <message>
-        <source>5 MB/s</source>
-        <translation>5 MB/s</translation>
-    </message>
-    <message>
-        <source>10 MB/s</source>
-        <translation>10 MB/s</translation>
-    </message>
-    <message>
         <source>Descargas simultáneas</source>
         <translation>Downloads simultâneos</translation>
     </message>
@@ -1539,6 +1565,18 @@ Observação: isso não apagará as playlists que você criou.</translation>
     <message>
         <source>Si no, las descargas esperan a una conexión sin límite de datos</source>
         <translation>Caso contrário, os downloads esperam uma conexão sem limite de dados</translation>
+    </message>
+    <message>
+        <source>Verificar descargas</source>
+        <translation>Verificar downloads</translation>
+    </message>
+    <message>
+        <source>Descargar de nuevo</source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message>
+        <source>Descargando de nuevo los archivos dañados</source>
+        <translation>Baixando novamente os arquivos danificados</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/DownloadDesktopStatus.h"
 #include "browse/CategoryItems.h"
 #include "collection/PlaylistManager.h"
+#include "offline/DownloadVerifier.h"
 #include "offline/OfflineManager.h"
 #include "platform/LauncherEntry.h"
 #include "playback/MediaPlayerManager.h"
@@ -52,6 +53,12 @@ OfflineManager* ServiceRegistry::offlineManager() {
                          [app, offline] { offline->setVideoQuality(app->videoQuality()); });
     }
     return m_offline.get();
+}
+
+DownloadVerifier* ServiceRegistry::downloadVerifier() {
+    if (!m_verifier)
+        m_verifier = std::make_unique<DownloadVerifier>(offlineManager());
+    return m_verifier.get();
 }
 
 bool ServiceRegistry::publishDownloadsOnDesktop(QDBusConnection bus, const QString& desktopFileName) {
@@ -110,8 +117,9 @@ void ServiceRegistry::linkPlaybackChoices(AppData* app, MediaPlayerManager* play
 }
 
 void ServiceRegistry::dispose() {
-    // It follows the offline store's queue.
+    // These follow the offline store (the verifier waits for a check on its way).
     m_downloadStatus.reset();
+    m_verifier.reset();
     // The search and the player hold links to the offline store: they go first.
     m_search.reset();
     m_player.reset();

@@ -7,6 +7,7 @@
 
 class AppData;
 class DownloadDesktopStatus;
+class DownloadVerifier;
 class InterfaceLanguage;
 class MediaPlayerManager;
 class OfflineManager;
@@ -40,6 +41,8 @@ public:
     // The download queue's progress and count on the dock's entry of the program, and its batches'
     // ends as desktop notifications, over `bus` (the session bus in the program). False when the
     // download service has no queue to follow.
+    // "Verificar descargas" over the offline store's downloads (which it then asks for).
+    DownloadVerifier* downloadVerifier();
     bool publishDownloadsOnDesktop(QDBusConnection bus, const QString& desktopFileName);
     DownloadDesktopStatus* downloadDesktopStatus() const { return m_downloadStatus.get(); }
 
@@ -63,4 +66,5 @@ private:
     std::unique_ptr<InterfaceLanguage> m_language;
     std::unique_ptr<SearchService> m_search;
     std::unique_ptr<DownloadDesktopStatus> m_downloadStatus;
+    std::unique_ptr<DownloadVerifier> m_verifier;
 };

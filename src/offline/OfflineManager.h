@@ -113,6 +113,9 @@ public:
     Q_INVOKABLE QCoro::QmlTask flush();
 
     // ---- Media downloads ----
+    // Where the program stores a download's media file and a video's subtitles.
+    QString mediaFilePath(const QString& id, bool isVideo);
+    QString subtitlesFilePath(const QString& id);
     QCoro::Task<bool> downloadMediaAsync(QJsonObject item, bool isVideo);
     Q_INVOKABLE QCoro::QmlTask downloadMedia(const QJsonObject& item, bool isVideo);
 
@@ -200,8 +203,6 @@ private:
     QCoro::Task<> checkAndUpdateCatalog();
     QCoro::Task<> refreshInBackground(QString key);
     QCoro::Task<bool> probe(int timeoutMs);
-    QString mediaFilePath(const QString& id, bool isVideo);
-    QString subtitlesFilePath(const QString& id);
     QString imageFilePath(const QString& id);
     QStringList ownFilesOf(const QString& id, const QJsonObject& record);
 

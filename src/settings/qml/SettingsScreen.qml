@@ -296,18 +296,6 @@ Page {
             SectionTitle { objectName: "downloadsTitle"; label: qsTr("Descargas") }
             SettingsCard {
                 id: downloadsCard
-                // The limit's label: none, or MB/s as the interface language writes it.
-                function bandwidthName(bytesPerSecond: real): string {
-                    switch (bytesPerSecond) {
-                    case 0: return qsTr("Sin límite")
-                    case 500000: return qsTr("0,5 MB/s")
-                    case 1000000: return qsTr("1 MB/s")
-                    case 2000000: return qsTr("2 MB/s")
-                    case 5000000: return qsTr("5 MB/s")
-                    case 10000000: return qsTr("10 MB/s")
-                    }
-                    return ""
-                }
                 SettingsRow {
                     id: concurrencyRow
                     objectName: "downloadConcurrencyRow"
@@ -341,7 +329,7 @@ Page {
                     objectName: "downloadBandwidthRow"
                     iconName: "speed"
                     title: qsTr("Límite de velocidad")
-                    subtitle: downloadsCard.bandwidthName(AppData.downloadBandwidth)
+                    subtitle: SL.bandwidthName(AppData.downloadBandwidth)
                     chevron: true
                     onClicked: UiHelpers.popupMenu(bandwidthMenu, bandwidthRow)
                     GlassMenu {
@@ -354,7 +342,7 @@ Page {
                                 id: bandwidthItem
                                 required property real modelData
                                 objectName: "bandwidth_" + bandwidthItem.modelData
-                                text: downloadsCard.bandwidthName(bandwidthItem.modelData)
+                                text: SL.bandwidthName(bandwidthItem.modelData)
                                 radio: true
                                 chosen: AppData.downloadBandwidth === bandwidthItem.modelData
                                 onTriggered: AppData.downloadBandwidth = bandwidthItem.modelData
@@ -383,6 +371,53 @@ Page {
                         onToggled: AppData.downloadOnMetered = meteredSwitch.checked
                     }
                     onClicked: AppData.downloadOnMetered = !AppData.downloadOnMetered
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "verifyDownloadsRow"
+                    iconName: "verified"
+                    tint: Theme.tintBlue
+                    title: qsTr("Verificar descargas")
+                    subtitle: SL.verifyText(DownloadVerifier.running, DownloadVerifier.checked, DownloadVerifier.total,
+                                            DownloadVerifier.hasResult, DownloadVerifier.damagedCount)
+                    subtitleLines: 2
+                    chevron: !DownloadVerifier.running
+                    onClicked: if (!DownloadVerifier.running) DownloadVerifier.start()
+                }
+                Column {
+                    objectName: "damagedDownloads"
+                    width: parent.width
+                    visible: !DownloadVerifier.running && DownloadVerifier.damagedCount > 0
+                    spacing: Theme.spaceXxs
+                    leftPadding: 66
+                    rightPadding: Theme.gapLarge
+                    bottomPadding: Theme.gapSmall
+                    Repeater {
+                        model: DownloadVerifier.damagedTitles
+                        Label {
+                            id: damagedTitle
+                            required property string modelData
+                            width: parent.width - 66 - Theme.gapLarge
+                            text: damagedTitle.modelData
+                            textFormat: Text.PlainText
+                            color: Theme.secondaryText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontDetail
+                            elide: Text.ElideRight
+                        }
+                    }
+                    ActionButton {
+                        objectName: "downloadDamagedAgain"
+                        look: ActionButton.Outlined
+                        width: 220
+                        height: 40
+                        text: qsTr("Descargar de nuevo")
+                        iconName: "download"
+                        onClicked: {
+                            DownloadVerifier.downloadDamagedAgain()
+                            UiHelpers.showCustomSnackBar(qsTr("Descargando de nuevo los archivos dañados"))
+                        }
+                    }
                 }
             }
 
