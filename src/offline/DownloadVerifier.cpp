@@ -5,10 +5,9 @@
 #include "catalog/CatalogJson.h"
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineManager.h"
+#include "platform/FileChecksum.h"
 
 #include <QCoroFuture>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -34,32 +33,14 @@ qint64 sizeOf(const QJsonValue& value) {
 } // namespace
 
 DownloadVerifier::DownloadVerifier(OfflineManager* offline, QObject* parent)
-    : QObject(parent), m_offline(offline), m_hasher([](const QString& path) { return md5Hex(path); }) {}
+    : QObject(parent), m_offline(offline),
+      m_hasher([](const QString& path) { return FileChecksum::md5HexNow(path); }) {}
 
 DownloadVerifier::~DownloadVerifier() {
-    // The worker reports to this object: it stops between two reads and is waited for.
+    // The worker reports to this object: it stops after the file it is on and is waited for.
     if (m_stop)
         m_stop->store(true);
     m_work.waitForFinished();
-}
-
-QByteArray DownloadVerifier::md5Hex(const QString& path, const std::atomic<bool>* stop) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink() || !file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        if (stop && stop->load())
-            return {};
-        const qint64 n = file.read(chunk.data(), chunk.size());
-        if (n < 0)
-            return {};
-        if (n == 0)
-            break;
-        hash.addData(QByteArrayView(chunk.constData(), n));
-    }
-    return hash.result().toHex();
 }
 
 QList<DownloadVerifier::Target>

@@ -80,7 +80,6 @@ public:
                                      const std::function<QString(const QString& id, bool isVideo)>& mediaPath,
                                      const std::function<QString(const QString& id)>& subtitlesPath);
     static Verdict check(const Target& target, const Hasher& md5);
-    static QByteArray md5Hex(const QString& path, const std::atomic<bool>* stop = nullptr);
 
     void setHasherForTest(Hasher hasher) { m_hasher = std::move(hasher); }
 

@@ -3,6 +3,7 @@
 #include "OfflineFixture.h"
 #include "catalog/CatalogJson.h"
 #include "offline/DownloadVerifier.h"
+#include "platform/FileChecksum.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
@@ -113,19 +114,8 @@ private slots:
             [&](const QString& i) { return folder + "/Movies/" + i + ".vtt"; });
         QCOMPARE(targets.size(), 1);
         QCOMPARE(int(DownloadVerifier::check(targets.first(),
-                                             [](const QString& p) { return DownloadVerifier::md5Hex(p); })),
+                                             [](const QString& p) { return FileChecksum::md5HexNow(p); })),
                  verdict);
-    }
-
-    void md5MatchesTheFile() {
-        const QByteArray bytes = body(3 * (1 << 20) + 17, 9); // more than one read
-        const QString path = fx.dir->filePath("big.bin");
-        OfflineFixture::writeFile(path, bytes);
-        QCOMPARE(QString::fromLatin1(DownloadVerifier::md5Hex(path)), md5(bytes));
-        QVERIFY(DownloadVerifier::md5Hex(fx.dir->filePath("none")).isEmpty());
-        QVERIFY(DownloadVerifier::md5Hex(fx.dir->path()).isEmpty()); // a folder
-        const std::atomic<bool> stop{true};
-        QVERIFY(DownloadVerifier::md5Hex(path, &stop).isEmpty());
     }
 
     // Ids that are no plain file names name no file to read.
@@ -173,7 +163,7 @@ private slots:
         verifier.setHasherForTest([&](const QString& p) {
             if (QThread::currentThread() == gui)
                 ++hashedOnGui;
-            return DownloadVerifier::md5Hex(p);
+            return FileChecksum::md5HexNow(p);
         });
         QSignalSpy progress(&verifier, &DownloadVerifier::progressChanged);
         QSignalSpy finished(&verifier, &DownloadVerifier::finished);
