@@ -122,7 +122,9 @@ public:
     Q_INVOKABLE QCoro::QmlTask flush();
 
     // ---- Media downloads ----
+    // One try of one item, now, outside the queue (the queue's own fetch step).
     QCoro::Task<bool> downloadMediaAsync(QJsonObject item, bool isVideo);
+    // For the interface: the item as a job of the queue (queueMediaAsync).
     Q_INVOKABLE QCoro::QmlTask downloadMedia(const QJsonObject& item, bool isVideo);
 
     QCoro::Task<> downloadAllAsync(QJsonArray items, bool isVideo, QString categoryKey, QJsonObject category);
