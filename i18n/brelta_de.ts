@@ -226,6 +226,65 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>Warten auf die Verbindung</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>Warten auf Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>Warten auf eine Verbindung ohne Datenlimit</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Element ohne Kennung</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Ungültiges Element</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Keine Datei zum Herunterladen</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>Die Datei ist größer als angegeben</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>Die Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>Der Server antwortete %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

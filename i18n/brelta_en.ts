@@ -226,6 +226,65 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>Waiting for the connection</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>Waiting for disk space</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>Waiting for an unmetered connection</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Item without an identifier</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Damaged file</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Invalid item</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>No file to download</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>The file is larger than announced</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>The connection was lost</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>The server answered %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

@@ -226,6 +226,65 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>En attente de la connexion</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>En attente d’espace disque</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>En attente d’une connexion non limitée</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Élément sans identifiant</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Pas de connexion au serveur</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Élément non valide</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Aucun fichier à télécharger</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>Le fichier est plus gros qu’annoncé</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>La connexion a été interrompue</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>Le serveur a répondu %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

@@ -226,6 +226,65 @@ Questa azione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>In attesa della connessione</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>In attesa di spazio su disco</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>In attesa di una connessione senza limiti di dati</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Elemento senza identificatore</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>File danneggiato</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Nessuna connessione al server</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Nessuna connessione</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Elemento non valido</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Nessun file da scaricare</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>Il file è più grande del previsto</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>La connessione si è interrotta</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>Il server ha risposto %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

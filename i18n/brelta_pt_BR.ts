@@ -226,6 +226,65 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>Aguardando a conexão</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>Aguardando espaço no disco</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>Aguardando uma conexão sem limite de dados</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Item sem identificador</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Arquivo danificado</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Sem conexão com o servidor</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Não foi possível baixar</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Item inválido</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Nenhum arquivo para baixar</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Não há espaço no disco</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>O arquivo é maior do que o anunciado</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>A conexão caiu</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>O servidor respondeu %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>

@@ -137,6 +137,13 @@ struct QueueModelForeign {
     QML_UNCREATABLE("the player manager's queues")
 };
 
+struct DownloadQueueForeign {
+    Q_GADGET
+    QML_FOREIGN(DownloadQueue)
+    QML_NAMED_ELEMENT(DownloadQueue)
+    QML_UNCREATABLE("the download queue is OfflineManager.queue")
+};
+
 struct DiskSpaceForeign {
     Q_GADGET
     QML_FOREIGN(DiskSpace)

@@ -115,7 +115,7 @@ void DownloadVerifier::downloadDamagedAgain() {
         return;
     for (const QVariant& entry : std::as_const(m_damaged)) {
         const QVariantMap map = entry.toMap();
-        m_offline->downloadMediaAsync(map.value(QStringLiteral("item")).toJsonObject(),
+        m_offline->queueMediaAsync(map.value(QStringLiteral("item")).toJsonObject(),
                                       map.value(QStringLiteral("isVideo")).toBool()); // not waited for
     }
 }

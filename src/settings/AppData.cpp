@@ -177,24 +177,10 @@ QVariantList AppData::downloadBandwidthChoices() const {
 
 void AppData::loadDownloadChoices() {
     // A stored value out of range (an edited file) leaves the default.
-    const QJsonValue jobs = m_prefs->value(downloadConcurrencyKey);
-    if (jobs.isDouble()) {
-        const double n = jobs.toDouble();
-        if (n >= minDownloadConcurrency && n <= maxDownloadConcurrency && n == std::floor(n))
-            m_downloadConcurrency = int(n);
-    }
     const QJsonValue limit = m_prefs->value(downloadBandwidthKey);
     if (limit.isDouble() && downloadBandwidths().contains(qint64(limit.toDouble())))
         m_downloadBandwidth = qint64(limit.toDouble());
     m_downloadOnMetered = m_prefs->getBool(downloadOnMeteredKey, false);
-}
-
-void AppData::setDownloadConcurrency(int jobs) {
-    if (jobs == m_downloadConcurrency || jobs < minDownloadConcurrency || jobs > maxDownloadConcurrency)
-        return;
-    m_downloadConcurrency = jobs;
-    m_prefs->setValueNow(downloadConcurrencyKey, jobs);
-    emit downloadConcurrencyChanged();
 }
 
 void AppData::setDownloadBandwidth(qint64 bytesPerSecond) {

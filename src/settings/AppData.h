@@ -35,10 +35,8 @@ class AppData : public QObject {
     Q_PROPERTY(QString videoQuality READ videoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
     // The choices videoQuality takes, in the order the settings page lists them.
     Q_PROPERTY(QStringList videoQualities READ videoQualityChoices CONSTANT)
-    // Download choices: jobs run at once (1..6), the shared limit in bytes/s (0 = none; one of
-    // downloadBandwidths), and whether jobs start on a metered connection.
-    Q_PROPERTY(int downloadConcurrency READ downloadConcurrency WRITE setDownloadConcurrency NOTIFY
-                   downloadConcurrencyChanged)
+    // Download choices (the number of jobs at once is the queue's own): the shared limit in bytes/s
+    // (0 = none; one of downloadBandwidths), and whether jobs start on a metered connection.
     Q_PROPERTY(double downloadBandwidth READ downloadBandwidthValue WRITE setDownloadBandwidthValue NOTIFY
                    downloadBandwidthChanged)
     Q_PROPERTY(QVariantList downloadBandwidths READ downloadBandwidthChoices CONSTANT)
@@ -116,17 +114,11 @@ public:
 
     // Tests: the operating system's preferred locale as detection sees it ("de_DE", "pt-BR"...).
     // An empty optional restores the real system locale.
-    static inline const QString downloadConcurrencyKey = QStringLiteral("download_concurrency");
     static inline const QString downloadBandwidthKey = QStringLiteral("download_bandwidth");
     static inline const QString downloadOnMeteredKey = QStringLiteral("download_on_metered");
-    static constexpr int minDownloadConcurrency = 1;
-    static constexpr int maxDownloadConcurrency = 6;
-    static constexpr int defaultDownloadConcurrency = 2;
     // The limits offered, in bytes/s: none, 0.5, 1, 2, 5 and 10 MB/s.
     static const QList<qint64>& downloadBandwidths();
     QVariantList downloadBandwidthChoices() const;
-    int downloadConcurrency() const { return m_downloadConcurrency; }
-    void setDownloadConcurrency(int jobs);
     qint64 downloadBandwidth() const { return m_downloadBandwidth; }
     void setDownloadBandwidth(qint64 bytesPerSecond);
     // QML's numbers are doubles.
@@ -147,7 +139,6 @@ signals:
     void languagesLoadedChanged();
     void loadedChanged();
     void videoQualityChanged();
-    void downloadConcurrencyChanged();
     void downloadBandwidthChanged();
     void downloadOnMeteredChanged();
     void volumeChanged();
@@ -182,7 +173,6 @@ private:
     bool m_legalAccepted = false;
     bool m_loaded = false;
     QString m_videoQuality = QStringLiteral("auto");
-    int m_downloadConcurrency = defaultDownloadConcurrency;
     qint64 m_downloadBandwidth = 0;
     bool m_downloadOnMetered = false;
     double m_volume = 1.0;

@@ -2176,7 +2176,7 @@ def download_choices_are_kept(s):
     s.key("ctrl+comma")
     s.press(s.scroll_to("Descargas simultáneas"))
     s.press(s.find("4", role=pyatspi.ROLE_MENU_ITEM))
-    wait_until(lambda: s.preferences().get("download_concurrency") == 4, what="the concurrency stored")
+    wait_until(lambda: str(s.preferences().get("download_concurrency")) == "4", what="the concurrency stored")
     s.press(s.scroll_to("Límite de velocidad"))
     s.press(s.find("0,5 MB/s", role=pyatspi.ROLE_MENU_ITEM))
     wait_until(lambda: s.preferences().get("download_bandwidth") == 500000, what="the limit stored")

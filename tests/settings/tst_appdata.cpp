@@ -318,31 +318,22 @@ private slots:
 
     void downloadChoicesReadBack_data() {
         QTest::addColumn<QJsonObject>("stored");
-        QTest::addColumn<int>("jobs");
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<bool>("metered");
-        QTest::newRow("defaults") << QJsonObject{} << 2 << qint64(0) << false;
-        QTest::newRow("stored") << QJsonObject{{"download_concurrency", 5},
-                                               {"download_bandwidth", 2000000},
-                                               {"download_on_metered", true}}
-                                << 5 << qint64(2'000'000) << true;
-        QTest::newRow("out of range") << QJsonObject{{"download_concurrency", 9},
-                                                     {"download_bandwidth", 1234},
-                                                     {"download_on_metered", "yes"}}
-                                      << 2 << qint64(0) << false;
-        QTest::newRow("wrong types") << QJsonObject{{"download_concurrency", "4"},
-                                                    {"download_bandwidth", "500000"}}
-                                     << 2 << qint64(0) << false;
-        QTest::newRow("fraction") << QJsonObject{{"download_concurrency", 2.5}} << 2 << qint64(0) << false;
-        QTest::newRow("zero jobs") << QJsonObject{{"download_concurrency", 0}} << 2 << qint64(0) << false;
+        QTest::newRow("defaults") << QJsonObject{} << qint64(0) << false;
+        QTest::newRow("stored") << QJsonObject{{"download_bandwidth", 2000000}, {"download_on_metered", true}}
+                                << qint64(2'000'000) << true;
+        QTest::newRow("out of range") << QJsonObject{{"download_bandwidth", 1234}, {"download_on_metered", "yes"}}
+                                      << qint64(0) << false;
+        QTest::newRow("wrong types") << QJsonObject{{"download_bandwidth", "500000"}, {"download_on_metered", 1}}
+                                     << qint64(0) << false;
+        QTest::newRow("negative") << QJsonObject{{"download_bandwidth", -1}} << qint64(0) << false;
     }
     void downloadChoicesReadBack() {
         QFETCH(QJsonObject, stored);
-        QFETCH(int, jobs);
         QFETCH(qint64, limit);
         QFETCH(bool, metered);
         AppData app(store(stored));
-        QCOMPARE(app.downloadConcurrency(), jobs);
         QCOMPARE(app.downloadBandwidth(), limit);
         QCOMPARE(app.downloadOnMetered(), metered);
     }
@@ -350,24 +341,17 @@ private slots:
     void downloadChoicesAreKept() {
         {
             AppData app(store());
-            QSignalSpy jobs(&app, &AppData::downloadConcurrencyChanged);
             QSignalSpy limit(&app, &AppData::downloadBandwidthChanged);
-            app.setDownloadConcurrency(6);
-            app.setDownloadConcurrency(7); // refused
-            app.setDownloadConcurrency(0); // refused
             app.setDownloadBandwidth(500'000);
             app.setDownloadBandwidth(123); // not a choice: refused
             app.setDownloadOnMetered(true);
-            QCOMPARE(jobs.count(), 1);
             QCOMPARE(limit.count(), 1);
             QCOMPARE(app.downloadBandwidthChoices().size(), 6);
         }
         AppData again(store());
-        QCOMPARE(again.downloadConcurrency(), 6);
         QCOMPARE(again.downloadBandwidth(), qint64(500'000));
         QVERIFY(again.downloadOnMetered());
-        // The store holds plain numbers and a boolean, as the queue reads them.
-        QCOMPARE(m_prefs->value("download_concurrency"), QJsonValue(6));
+        // The store holds a plain number and a boolean.
         QCOMPARE(m_prefs->value("download_bandwidth"), QJsonValue(500000));
         QCOMPARE(m_prefs->value("download_on_metered"), QJsonValue(true));
     }

@@ -302,7 +302,7 @@ Page {
                     iconName: "download"
                     tint: Theme.tintBlue
                     title: qsTr("Descargas simultáneas")
-                    subtitle: String(AppData.downloadConcurrency)
+                    subtitle: String(OfflineManager.downloadConcurrency)
                     chevron: true
                     onClicked: UiHelpers.popupMenu(concurrencyMenu, concurrencyRow)
                     GlassMenu {
@@ -317,8 +317,8 @@ Page {
                                 objectName: "concurrency_" + concurrencyItem.modelData
                                 text: String(concurrencyItem.modelData)
                                 radio: true
-                                chosen: AppData.downloadConcurrency === concurrencyItem.modelData
-                                onTriggered: AppData.downloadConcurrency = concurrencyItem.modelData
+                                chosen: OfflineManager.downloadConcurrency === concurrencyItem.modelData
+                                onTriggered: OfflineManager.downloadConcurrency = concurrencyItem.modelData
                             }
                         }
                     }
