@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brelta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DownloadDesktopStatus.h"
+#include "app/ServiceRegistry.h"
 #include "notifications/FreedesktopNotifier.h"
 #include "notifications/NotificationService.h"
+#include "offline/DownloadQueue.h"
+#include "offline/OfflineManager.h"
 #include "platform/LauncherEntry.h"
+#include "settings/PreferencesStore.h"
 #include "ui/InterfaceLanguage.h"
 
 #include <QCoroTask>
@@ -12,6 +16,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -175,6 +180,25 @@ private slots:
         QTRY_COMPARE(m_peer.summaries, QStringList{"12 descargas completadas, 1 con error"});
         QTRY_COMPARE(m_peer.dock.last().value("count-visible").toBool(), false);
         QCOMPARE(m_peer.dock.last().value("progress-visible").toBool(), false);
+    }
+
+    // The program's wiring: the offline store's own queue, followed on the bus given.
+    void followsTheProgramsQueue() {
+        QTemporaryDir dir;
+        qputenv("LOCALAPPDATA", dir.path().toUtf8());
+        PreferencesStore::openAt(dir.filePath("prefs.json"));
+        ServiceRegistry& registry = ServiceRegistry::instance();
+        QVERIFY(registry.publishDownloadsOnDesktop(QDBusConnection::sessionBus(), "app.brelta.Brelta"));
+        QVERIFY(registry.downloadDesktopStatus());
+        // Nothing queued: the dock hears the entry hidden.
+        QTRY_COMPARE(m_peer.dock.size(), 1);
+        QCOMPARE(m_peer.dock.last().value("count-visible").toBool(), false);
+        DownloadQueue* queue = registry.offlineManager()->queue();
+        QCOMPARE(queue->pendingCount(), 0);
+        emit queue->batchFinished(3, 0);
+        QTRY_COMPARE(m_peer.summaries, QStringList{"3 descargas completadas"});
+        registry.dispose();
+        QVERIFY(!registry.downloadDesktopStatus());
     }
 
     // A batch that ended with nothing done (all cancelled) shows no notification.

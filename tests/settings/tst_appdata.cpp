@@ -323,9 +323,11 @@ private slots:
         QTest::newRow("defaults") << QJsonObject{} << qint64(0) << false;
         QTest::newRow("stored") << QJsonObject{{"download_bandwidth", 2000000}, {"download_on_metered", true}}
                                 << qint64(2'000'000) << true;
-        QTest::newRow("out of range") << QJsonObject{{"download_bandwidth", 1234}, {"download_on_metered", "yes"}}
-                                      << qint64(0) << false;
-        QTest::newRow("wrong types") << QJsonObject{{"download_bandwidth", "500000"}, {"download_on_metered", 1}}
+        QTest::newRow("out of range")
+            << QJsonObject{{"download_bandwidth", 1234}, {"download_on_metered", "yes"}} << qint64(0)
+            << false;
+        QTest::newRow("wrong types") << QJsonObject{{"download_bandwidth", "500000"},
+                                                    {"download_on_metered", 1}}
                                      << qint64(0) << false;
         QTest::newRow("negative") << QJsonObject{{"download_bandwidth", -1}} << qint64(0) << false;
     }
