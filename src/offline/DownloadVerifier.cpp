@@ -116,7 +116,7 @@ void DownloadVerifier::downloadDamagedAgain() {
     for (const QVariant& entry : std::as_const(m_damaged)) {
         const QVariantMap map = entry.toMap();
         m_offline->queueMediaAsync(map.value(QStringLiteral("item")).toJsonObject(),
-                                      map.value(QStringLiteral("isVideo")).toBool()); // not waited for
+                                   map.value(QStringLiteral("isVideo")).toBool()); // not waited for
     }
 }
 

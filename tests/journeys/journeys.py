@@ -2185,10 +2185,10 @@ def download_choices_are_kept(s):
     s.restart()
     s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
     s.key("ctrl+comma")
-    row = s.scroll_to("Límite de velocidad", role=pyatspi.ROLE_LIST_ITEM)
-    s.find("0,5 MB/s", role=pyatspi.ROLE_LABEL, root=row)
     row = s.scroll_to("Descargas simultáneas", role=pyatspi.ROLE_LIST_ITEM)
     s.find("4", role=pyatspi.ROLE_LABEL, root=row)
+    row = s.scroll_to("Límite de velocidad", role=pyatspi.ROLE_LIST_ITEM)
+    s.find("0,5 MB/s", role=pyatspi.ROLE_LABEL, root=row)
 
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":

@@ -293,6 +293,30 @@ Page {
                 }
             }
 
+            SectionTitle { label: qsTr("Modo de Uso") }
+            SettingsCard {
+                SettingsRow {
+                    objectName: "offlineRow"
+                    iconName: "cloud_off"
+                    title: qsTr("Modo Offline")
+                    subtitle: qsTr("Solo muestra contenido descargado")
+                    Switch {
+                        id: offlineSwitch
+                        objectName: "offlineSwitch"
+                        Accessible.name: qsTr("Modo Offline")
+                        Accessible.onToggleAction: { toggle(); toggled() }
+                        Accessible.onPressAction: { toggle(); toggled() }
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gapSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: page._offlineMode
+                        Material.accent: Theme.accent
+                        onToggled: page._toggleOfflineMode(checked)
+                    }
+                    onClicked: page._toggleOfflineMode(!page._offlineMode)
+                }
+            }
+
             SectionTitle { objectName: "downloadsTitle"; label: qsTr("Descargas") }
             SettingsCard {
                 id: downloadsCard
@@ -418,30 +442,6 @@ Page {
                             UiHelpers.showCustomSnackBar(qsTr("Descargando de nuevo los archivos dañados"))
                         }
                     }
-                }
-            }
-
-            SectionTitle { label: qsTr("Modo de Uso") }
-            SettingsCard {
-                SettingsRow {
-                    objectName: "offlineRow"
-                    iconName: "cloud_off"
-                    title: qsTr("Modo Offline")
-                    subtitle: qsTr("Solo muestra contenido descargado")
-                    Switch {
-                        id: offlineSwitch
-                        objectName: "offlineSwitch"
-                        Accessible.name: qsTr("Modo Offline")
-                        Accessible.onToggleAction: { toggle(); toggled() }
-                        Accessible.onPressAction: { toggle(); toggled() }
-                        anchors.right: parent.right
-                        anchors.rightMargin: Theme.gapSmall
-                        anchors.verticalCenter: parent.verticalCenter
-                        checked: page._offlineMode
-                        Material.accent: Theme.accent
-                        onToggled: page._toggleOfflineMode(checked)
-                    }
-                    onClicked: page._toggleOfflineMode(!page._offlineMode)
                 }
             }
 
