@@ -10,6 +10,7 @@
 #include "browse/CategoryItems.h"
 #include "catalog/MediaItem.h"
 #include "collection/PlaylistManager.h"
+#include "offline/DownloadVerifier.h"
 #include "offline/HomeFeed.h"
 #include "offline/OfflineManager.h"
 #include "platform/DiskSpace.h"
@@ -67,6 +68,17 @@ struct OfflineManagerForeign {
 public:
     static OfflineManager* create(QQmlEngine*, QJSEngine*) {
         return QmlTypes::shared(ServiceRegistry::instance().offlineManager());
+    }
+};
+
+struct DownloadVerifierForeign {
+    Q_GADGET
+    QML_FOREIGN(DownloadVerifier)
+    QML_NAMED_ELEMENT(DownloadVerifier)
+    QML_SINGLETON
+public:
+    static DownloadVerifier* create(QQmlEngine*, QJSEngine*) {
+        return QmlTypes::shared(ServiceRegistry::instance().downloadVerifier());
     }
 };
 

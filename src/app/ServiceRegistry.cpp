@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ServiceRegistry.h"
 
+#include "app/DownloadDesktopStatus.h"
 #include "browse/CategoryItems.h"
 #include "collection/PlaylistManager.h"
+#include "offline/DownloadVerifier.h"
 #include "offline/OfflineManager.h"
+#include "platform/LauncherEntry.h"
 #include "playback/MediaPlayerManager.h"
 #include "playback/PlayerStateLog.h"
 #include "search/SearchResults.h"
@@ -52,6 +55,26 @@ OfflineManager* ServiceRegistry::offlineManager() {
     return m_offline.get();
 }
 
+DownloadVerifier* ServiceRegistry::downloadVerifier() {
+    if (!m_verifier)
+        m_verifier = std::make_unique<DownloadVerifier>(offlineManager());
+    return m_verifier.get();
+}
+
+bool ServiceRegistry::publishDownloadsOnDesktop(QDBusConnection bus, const QString& desktopFileName) {
+    m_downloadStatus.reset();
+    QObject* queue = offlineManager()->property("queue").value<QObject*>();
+    if (!queue)
+        return false;
+    auto* entry = new LauncherEntry(std::move(bus), LauncherEntry::appUriFor(desktopFileName));
+    auto status = std::make_unique<DownloadDesktopStatus>(entry);
+    entry->setParent(status.get()); // gone with the status
+    if (!status->watch(queue))
+        return false;
+    m_downloadStatus = std::move(status);
+    return true;
+}
+
 MediaPlayerManager* ServiceRegistry::mediaPlayerManager() {
     if (!m_player) {
         m_player = std::make_unique<MediaPlayerManager>();
@@ -94,6 +117,9 @@ void ServiceRegistry::linkPlaybackChoices(AppData* app, MediaPlayerManager* play
 }
 
 void ServiceRegistry::dispose() {
+    // These follow the offline store (the verifier waits for a check on its way).
+    m_downloadStatus.reset();
+    m_verifier.reset();
     // The search and the player hold links to the offline store: they go first.
     m_search.reset();
     m_player.reset();

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDBusConnection>
 #include <memory>
 
 class AppData;
+class DownloadDesktopStatus;
+class DownloadVerifier;
 class InterfaceLanguage;
 class MediaPlayerManager;
 class OfflineManager;
@@ -35,6 +38,14 @@ public:
     // Made on first request from the offline store and the playlists (which it then asks for).
     SearchService* searchService();
 
+    // The download queue's progress and count on the dock's entry of the program, and its batches'
+    // ends as desktop notifications, over `bus` (the session bus in the program). False when the
+    // download service has no queue to follow.
+    // "Verificar descargas" over the offline store's downloads (which it then asks for).
+    DownloadVerifier* downloadVerifier();
+    bool publishDownloadsOnDesktop(QDBusConnection bus, const QString& desktopFileName);
+    DownloadDesktopStatus* downloadDesktopStatus() const { return m_downloadStatus.get(); }
+
     bool hasAppData() const { return m_appData != nullptr; }
     bool hasPlaylistManager() const { return m_playlists != nullptr; }
     bool hasOfflineManager() const { return m_offline != nullptr; }
@@ -54,4 +65,6 @@ private:
     std::unique_ptr<MediaPlayerManager> m_player;
     std::unique_ptr<InterfaceLanguage> m_language;
     std::unique_ptr<SearchService> m_search;
+    std::unique_ptr<DownloadDesktopStatus> m_downloadStatus;
+    std::unique_ptr<DownloadVerifier> m_verifier;
 };

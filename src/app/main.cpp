@@ -133,6 +133,8 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     reportFirstFrame(engine);
     setWindowIconAfterFirstFrame(engine);
     publishMediaControlsAfterFirstFrame(engine);
+    ServiceRegistry::instance().publishDownloadsOnDesktop(QDBusConnection::sessionBus(),
+                                                          QGuiApplication::desktopFileName());
 }
 } // namespace
 

@@ -435,6 +435,10 @@ QCoro::Task<QString> NotificationService::_showNotification(QString title, QStri
     co_return co_await n->show(id, title, body, payload);
 }
 
+QCoro::Task<QString> NotificationService::showMessage(QString title, QString body) {
+    co_return co_await _showNotification(std::move(title), std::move(body), QString());
+}
+
 void NotificationService::_onNotificationClicked(const QString& payload) {
     if (payload.isEmpty())
         return;

@@ -50,6 +50,10 @@ public:
     // Whether a clicked notification's address may be opened: only pages of the publisher's site.
     static bool isSiteAddress(const QUrl& url);
 
+    // A notification of the program's own (a batch of downloads ended): no click action. Returns
+    // the reason when the desktop did not take it, empty on success.
+    static QCoro::Task<QString> showMessage(QString title, QString body);
+
     // Another desktop (or a test) may bring its own notifier; the default is the platform's.
     static void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
     static DesktopNotifier* notifier();

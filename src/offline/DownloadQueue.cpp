@@ -206,11 +206,24 @@ bool DownloadQueue::decode(const QByteArray& bytes) {
         it->total = std::max(it->total, rows + it->skipped);
     }
 
-    beginResetModel();
-    m_jobs = std::move(jobs);
-    endResetModel();
-    m_groups = std::move(groups);
-    m_order = std::move(order);
+    // Jobs added before the file was read (a download asked for at start-up) stay as they are; the
+    // stored ones follow them.
+    QList<Job> added;
+    for (Job& job : jobs)
+        if (rowOf(job.id) < 0)
+            added.append(std::move(job));
+    if (!added.isEmpty()) {
+        const int first = int(m_jobs.size());
+        beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+        m_jobs.append(added);
+        endInsertRows();
+    }
+    for (const QString& key : std::as_const(order)) {
+        if (m_groups.contains(key))
+            continue;
+        m_groups.insert(key, groups.value(key));
+        m_order.append(key);
+    }
     return true;
 }
 
@@ -235,11 +248,6 @@ void DownloadQueue::load() {
             if (!good) {
                 qCDebug(lcOffline).noquote() << QStringLiteral("Cola de descargas ilegible, apartada en ") +
                                                     AtomicFile::keepAside(path);
-                beginResetModel();
-                m_jobs.clear();
-                endResetModel();
-                m_groups.clear();
-                m_order.clear();
             }
         }
     }
@@ -533,7 +541,7 @@ QCoro::Task<bool> DownloadQueue::enqueueOne(QJsonObject item, bool isVideo) {
         job->networkFailures = job->corruptFetches = 0;
         job->received = 0;
         setState(*job, State::Queued);
-    } else if (job->state == State::Paused) {
+    } else if (job->state == State::Paused || (job->state == State::Waiting && !job->running)) {
         setState(*job, State::Queued);
     }
     const quint64 key = job->key;
@@ -737,8 +745,6 @@ void DownloadQueue::schedule() {
 }
 
 void DownloadQueue::pump() {
-    if (m_folder && !m_loaded)
-        return;
     int running = int(std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const Job& j) { return j.running; }));
     QSet<QString> busyGroups;
     for (const Job& j : std::as_const(m_jobs))
@@ -874,6 +880,9 @@ QCoro::Task<> DownloadQueue::runJob(quint64 key) {
         ++job->corruptFetches;
         job->received = 0;
         setState(*job, State::Queued);
+    } else if (result.outcome == Outcome::Offline) {
+        setState(*job, State::Waiting, QStringLiteral("network"));
+        emit jobEnded(key, false);
     } else if (result.outcome == Outcome::NoSpace) {
         setState(*job, State::Waiting, QStringLiteral("disk"));
     } else if (result.outcome == Outcome::Stopped) {

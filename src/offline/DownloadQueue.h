@@ -62,7 +62,9 @@ public:
     };
 
     // How one fetch ended.
-    enum class Outcome { Stored, NetworkError, Corrupt, NoSpace, Failed, Stopped };
+    // Offline: no connection at all before anything was fetched; the job waits for the network
+    // and whoever asked for it hears "not now" (false) at once. NetworkError: the transfer broke.
+    enum class Outcome { Stored, NetworkError, Offline, Corrupt, NoSpace, Failed, Stopped };
     struct FetchResult {
         Outcome outcome = Outcome::Failed;
         QString reason; // shown to the user (interface language) when the job fails
@@ -121,8 +123,9 @@ public:
     // it was cancelled or not ready. A group already running adds nothing: the call is false at
     // once and the running one goes on.
     QCoro::Task<bool> enqueue(QList<Entry> items, QString groupKey, Ready ready = {});
-    // One item on its own; true once stored. An item already in the queue is not added twice:
-    // the call waits for that job.
+    // One item on its own; true once stored, false once it failed or has to wait for the network
+    // (it then stays queued and starts when the connection is back). An item already in the queue
+    // is not added twice: the call waits for that job.
     QCoro::Task<bool> enqueueOne(QJsonObject item, bool isVideo);
     // Stops a group's run: its jobs that have not started go, the one on its way finishes.
     void cancelGroup(const QString& groupKey);

@@ -105,7 +105,7 @@ OfflineManager::fetchMedia(QJsonObject item, bool isVideo, std::function<void(qi
     };
     QPointer<OfflineManager> self(this);
     if (!co_await hasInternetAsync() || !self)
-        co_return failed(Outcome::NetworkError, QT_TRANSLATE_NOOP("DownloadQueue", "Sin conexión"));
+        co_return failed(Outcome::Offline, QT_TRANSLATE_NOOP("DownloadQueue", "Sin conexión"));
     const QString id = itemId(item);
     // The id becomes a file name: one that could leave the media folder or that the file system
     // refuses is not downloaded at all.
@@ -226,7 +226,8 @@ QByteArray OfflineManager::md5Of(const QString& path) {
 }
 
 QCoro::QmlTask OfflineManager::downloadMedia(const QJsonObject& item, bool isVideo) {
-    return downloadMediaAsync(item, isVideo);
+    // A download asked for by the interface is a job of the queue, shown on the downloads page.
+    return queueMediaAsync(item, isVideo);
 }
 
 QCoro::Task<QString> OfflineManager::downloadImageAsync(QString address, QString name) {

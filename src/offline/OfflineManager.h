@@ -124,7 +124,12 @@ public:
     Q_INVOKABLE QCoro::QmlTask flush();
 
     // ---- Media downloads ----
+    // Where the program stores a download's media file and a video's subtitles.
+    QString mediaFilePath(const QString& id, bool isVideo);
+    QString subtitlesFilePath(const QString& id);
+    // One try of one item, now, outside the queue (the queue's own fetch step).
     QCoro::Task<bool> downloadMediaAsync(QJsonObject item, bool isVideo);
+    // For the interface: the item as a job of the queue (queueMediaAsync).
     Q_INVOKABLE QCoro::QmlTask downloadMedia(const QJsonObject& item, bool isVideo);
 
     QCoro::Task<> downloadAllAsync(QJsonArray items, bool isVideo, QString categoryKey, QJsonObject category);
@@ -227,8 +232,6 @@ private:
     QCoro::Task<> checkAndUpdateCatalog();
     QCoro::Task<> refreshInBackground(QString key);
     QCoro::Task<bool> probe(int timeoutMs);
-    QString mediaFilePath(const QString& id, bool isVideo);
-    QString subtitlesFilePath(const QString& id);
     QString imageFilePath(const QString& id);
     QStringList ownFilesOf(const QString& id, const QJsonObject& record);
 

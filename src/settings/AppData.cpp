@@ -129,6 +129,7 @@ std::optional<QList<QJsonObject>> AppData::parseLanguages(const QByteArray& body
 AppData::AppData(PreferencesStore* prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {
     // The players need these before their first sound: read from the store's memory now.
     loadPlaybackChoices();
+    loadDownloadChoices();
     m_volumeWrite = new QTimer(this);
     m_volumeWrite->setSingleShot(true);
     m_volumeWrite->setInterval(400);
@@ -160,6 +161,42 @@ void AppData::loadPlaybackChoices() {
         m_volume = std::clamp(volume, 0.0, 1.0);
     m_muted = m_prefs->getBool(kMutedKey, false);
     m_subtitlesEnabled = m_prefs->getBool(kSubtitlesKey, false);
+}
+
+const QList<qint64>& AppData::downloadBandwidths() {
+    static const QList<qint64> all{0, 500'000, 1'000'000, 2'000'000, 5'000'000, 10'000'000};
+    return all;
+}
+
+QVariantList AppData::downloadBandwidthChoices() const {
+    QVariantList list;
+    for (qint64 value : downloadBandwidths())
+        list << double(value);
+    return list;
+}
+
+void AppData::loadDownloadChoices() {
+    // A stored value out of range (an edited file) leaves the default.
+    const QJsonValue limit = m_prefs->value(downloadBandwidthKey);
+    if (limit.isDouble() && downloadBandwidths().contains(qint64(limit.toDouble())))
+        m_downloadBandwidth = qint64(limit.toDouble());
+    m_downloadOnMetered = m_prefs->getBool(downloadOnMeteredKey, false);
+}
+
+void AppData::setDownloadBandwidth(qint64 bytesPerSecond) {
+    if (bytesPerSecond == m_downloadBandwidth || !downloadBandwidths().contains(bytesPerSecond))
+        return;
+    m_downloadBandwidth = bytesPerSecond;
+    m_prefs->setValueNow(downloadBandwidthKey, double(bytesPerSecond));
+    emit downloadBandwidthChanged();
+}
+
+void AppData::setDownloadOnMetered(bool allowed) {
+    if (allowed == m_downloadOnMetered)
+        return;
+    m_downloadOnMetered = allowed;
+    m_prefs->setValueNow(downloadOnMeteredKey, allowed);
+    emit downloadOnMeteredChanged();
 }
 
 void AppData::setVideoQuality(const QString& quality) {

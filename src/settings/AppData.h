@@ -35,6 +35,13 @@ class AppData : public QObject {
     Q_PROPERTY(QString videoQuality READ videoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
     // The choices videoQuality takes, in the order the settings page lists them.
     Q_PROPERTY(QStringList videoQualities READ videoQualityChoices CONSTANT)
+    // Download choices (the number of jobs at once is the queue's own): the shared limit in bytes/s
+    // (0 = none; one of downloadBandwidths), and whether jobs start on a metered connection.
+    Q_PROPERTY(double downloadBandwidth READ downloadBandwidthValue WRITE setDownloadBandwidthValue NOTIFY
+                   downloadBandwidthChanged)
+    Q_PROPERTY(QVariantList downloadBandwidths READ downloadBandwidthChoices CONSTANT)
+    Q_PROPERTY(bool downloadOnMetered READ downloadOnMetered WRITE setDownloadOnMetered NOTIFY
+                   downloadOnMeteredChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
     Q_PROPERTY(
@@ -107,6 +114,18 @@ public:
 
     // Tests: the operating system's preferred locale as detection sees it ("de_DE", "pt-BR"...).
     // An empty optional restores the real system locale.
+    static inline const QString downloadBandwidthKey = QStringLiteral("download_bandwidth");
+    static inline const QString downloadOnMeteredKey = QStringLiteral("download_on_metered");
+    // The limits offered, in bytes/s: none, 0.5, 1, 2, 5 and 10 MB/s.
+    static const QList<qint64>& downloadBandwidths();
+    QVariantList downloadBandwidthChoices() const;
+    qint64 downloadBandwidth() const { return m_downloadBandwidth; }
+    void setDownloadBandwidth(qint64 bytesPerSecond);
+    // QML's numbers are doubles.
+    double downloadBandwidthValue() const { return double(m_downloadBandwidth); }
+    void setDownloadBandwidthValue(double bytesPerSecond) { setDownloadBandwidth(qint64(bytesPerSecond)); }
+    bool downloadOnMetered() const { return m_downloadOnMetered; }
+    void setDownloadOnMetered(bool allowed);
     static void setSystemLocaleForTest(std::optional<QString> localeName);
 
 signals:
@@ -120,6 +139,8 @@ signals:
     void languagesLoadedChanged();
     void loadedChanged();
     void videoQualityChanged();
+    void downloadBandwidthChanged();
+    void downloadOnMeteredChanged();
     void volumeChanged();
     void mutedChanged();
     void subtitlesEnabledChanged();
@@ -141,6 +162,7 @@ private:
     QCoro::Task<void> loadLanguagesAndNotify();
     void announceVideoStates();
     void loadPlaybackChoices();
+    void loadDownloadChoices();
 
     PreferencesStore* m_prefs;
     QJsonArray m_legacyFavorites;
@@ -151,6 +173,8 @@ private:
     bool m_legalAccepted = false;
     bool m_loaded = false;
     QString m_videoQuality = QStringLiteral("auto");
+    qint64 m_downloadBandwidth = 0;
+    bool m_downloadOnMetered = false;
     double m_volume = 1.0;
     bool m_muted = false;
     bool m_subtitlesEnabled = false;

@@ -2240,6 +2240,62 @@ def downloads_page_deletes_watched_and_old(s):
     page_picture(s, "downloads-after-deletions")
 
 
+# ---- desktop: checking the stored downloads ----------------------------------------------------
+
+@journey
+def verify_downloads_finds_a_damaged_file(s):
+    """A stored file damaged on disk is found by "Verificar descargas", downloaded again from
+    there, and a second check finds everything fine."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    path = s.media_files()[0]
+    with open(path, "rb") as f:
+        good = f.read()
+    damaged = bytearray(good)
+    damaged[len(damaged) // 2] ^= 0x01
+    with open(path, "wb") as f:
+        f.write(bytes(damaged))
+    # The desktop's key for the settings, from the category page.
+    s.key("ctrl+comma")
+    s.press(s.scroll_to("Verificar descargas"))
+    s.scroll_to("1 archivo dañado", role=pyatspi.ROLE_LABEL, timeout=30)
+    again = s.scroll_to("Descargar de nuevo", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find(AUDIO_TITLES[0], role=pyatspi.ROLE_LABEL, root=again.parent)
+    s.press(again)
+
+    def fixed():
+        with open(path, "rb") as f:
+            return f.read() == good
+    wait_until(fixed, 30, what="the file downloaded again")
+    s.press(s.scroll_to("Verificar descargas"))
+    s.scroll_to("Todas las descargas están bien", role=pyatspi.ROLE_LABEL, timeout=30)
+    s.absent("Descargar de nuevo", role=pyatspi.ROLE_PUSH_BUTTON)
+
+
+@journey
+def download_choices_are_kept(s):
+    """The download rows of the settings store what the queue reads."""
+    start_accepted(s)
+    s.key("ctrl+comma")
+    s.press(s.scroll_to("Descargas simultáneas"))
+    s.press(s.find("4", role=pyatspi.ROLE_MENU_ITEM))
+    wait_until(lambda: str(s.preferences().get("download_concurrency")) == "4", what="the concurrency stored")
+    s.press(s.scroll_to("Límite de velocidad"))
+    s.press(s.find("0,5 MB/s", role=pyatspi.ROLE_MENU_ITEM))
+    wait_until(lambda: s.preferences().get("download_bandwidth") == 500000, what="the limit stored")
+    s.press(s.scroll_to("Descargar con conexión medida", role=pyatspi.ROLE_CHECK_BOX))
+    wait_until(lambda: s.preferences().get("download_on_metered") is True, what="the metered choice stored")
+    s.restart()
+    s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+    s.key("ctrl+comma")
+    row = s.scroll_to("Descargas simultáneas", role=pyatspi.ROLE_LIST_ITEM)
+    s.find("4", role=pyatspi.ROLE_LABEL, root=row)
+    row = s.scroll_to("Límite de velocidad", role=pyatspi.ROLE_LIST_ITEM)
+    s.find("0,5 MB/s", role=pyatspi.ROLE_LABEL, root=row)
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))

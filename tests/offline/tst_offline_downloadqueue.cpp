@@ -104,6 +104,7 @@ private slots:
     void hostileQueueFileIsSetAside();
     void waitsAndStartsWhenAllowed();
     void userActions();
+    void offlineAnswersAtOnceAndStaysQueued();
     void realDownloadRecordsChecksum();
     void damagedFileFetchedOnceMoreThenFails();
     void runsThroughAndSkipsWhatIsThere_data();
@@ -297,6 +298,9 @@ void TestDownloadQueue::stateTransitions_data() {
     QTest::newRow("damaged twice") << QList<Outcome>{Outcome::Corrupt} << "failed"
                                    << ""
                                    << "Archivo dañado" << 2;
+    QTest::newRow("no connection at all") << QList<Outcome>{Outcome::Offline} << "waiting"
+                                          << "network"
+                                          << "Esperando la conexión" << 1;
     QTest::newRow("no space") << QList<Outcome>{Outcome::NoSpace} << "waiting"
                               << "disk"
                               << "Esperando espacio en el disco" << 1;
@@ -425,8 +429,12 @@ void TestDownloadQueue::persistsAcrossInstances() {
     QAbstractItemModelTester tester(&q, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(q.count(), 0);
     QSignalSpy finished(&q, &DownloadQueue::finished);
+    // A download asked for before the file is read stays, beside the stored ones.
+    bool early = false;
+    q.enqueueOne(item("early"), false).then([&](bool ok) { early = ok; });
     q.load();
-    QCOMPARE(q.count(), 3);
+    QCOMPARE(q.count(), 4);
+    QCOMPARE(q.rowOf("early"), 0);
     QCOMPARE(q.groups(), QStringList{"cat"});
     QCOMPARE(q.progress("cat").total, 2);
     QCOMPARE(q.stateOf("p1"), DownloadQueue::State::Queued);
@@ -437,6 +445,7 @@ void TestDownloadQueue::persistsAcrossInstances() {
     QCOMPARE(q.stateOf("p2"), DownloadQueue::State::Done);
     QCOMPARE(q.stateOf("p3"), DownloadQueue::State::Paused);
     QVERIFY(!f.state->calls.contains("p3"));
+    QTRY_VERIFY(early);
     QCOMPARE(readAll(folder + "/downloaded_items.json"), QByteArray("[]"));
 }
 
@@ -538,6 +547,27 @@ void TestDownloadQueue::userActions() {
     QTRY_COMPARE(q.stateOf("u4"), DownloadQueue::State::Done);
     q.clearFinished();
     QCOMPARE(q.count(), 0);
+}
+
+// Without any connection the caller hears false at once; the job waits for the network and is
+// fetched once the connection is back.
+void TestDownloadQueue::offlineAnswersAtOnceAndStaysQueued() {
+    OfflineLimits::current().waitRecheckMs = 60000;
+    ScriptedFetch f;
+    f.state->script["o"] = {Outcome::Offline, Outcome::Stored};
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    bool ended = false, ok = true;
+    q.enqueueOne(item("o"), false).then([&](bool r) {
+        ok = r;
+        ended = true;
+    });
+    QTRY_VERIFY(ended);
+    QVERIFY(!ok);
+    QCOMPARE(q.stateOf("o"), DownloadQueue::State::Waiting);
+    QCOMPARE(q.data(q.index(0), DownloadQueue::WaitReasonRole).toString(), QString("network"));
+    q.recheck(); // what the connectivity change does
+    QTRY_COMPARE(q.stateOf("o"), DownloadQueue::State::Done);
+    QCOMPARE(f.state->calls.value("o").size(), 2);
 }
 
 // Through the offline store against the sample server: the job's file is stored with its record

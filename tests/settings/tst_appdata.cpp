@@ -316,6 +316,48 @@ private slots:
         QVERIFY(again.subtitlesEnabled());
     }
 
+    void downloadChoicesReadBack_data() {
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("metered");
+        QTest::newRow("defaults") << QJsonObject{} << qint64(0) << false;
+        QTest::newRow("stored") << QJsonObject{{"download_bandwidth", 2000000}, {"download_on_metered", true}}
+                                << qint64(2'000'000) << true;
+        QTest::newRow("out of range")
+            << QJsonObject{{"download_bandwidth", 1234}, {"download_on_metered", "yes"}} << qint64(0)
+            << false;
+        QTest::newRow("wrong types") << QJsonObject{{"download_bandwidth", "500000"},
+                                                    {"download_on_metered", 1}}
+                                     << qint64(0) << false;
+        QTest::newRow("negative") << QJsonObject{{"download_bandwidth", -1}} << qint64(0) << false;
+    }
+    void downloadChoicesReadBack() {
+        QFETCH(QJsonObject, stored);
+        QFETCH(qint64, limit);
+        QFETCH(bool, metered);
+        AppData app(store(stored));
+        QCOMPARE(app.downloadBandwidth(), limit);
+        QCOMPARE(app.downloadOnMetered(), metered);
+    }
+
+    void downloadChoicesAreKept() {
+        {
+            AppData app(store());
+            QSignalSpy limit(&app, &AppData::downloadBandwidthChanged);
+            app.setDownloadBandwidth(500'000);
+            app.setDownloadBandwidth(123); // not a choice: refused
+            app.setDownloadOnMetered(true);
+            QCOMPARE(limit.count(), 1);
+            QCOMPARE(app.downloadBandwidthChoices().size(), 6);
+        }
+        AppData again(store());
+        QCOMPARE(again.downloadBandwidth(), qint64(500'000));
+        QVERIFY(again.downloadOnMetered());
+        // The store holds a plain number and a boolean.
+        QCOMPARE(m_prefs->value("download_bandwidth"), QJsonValue(500000));
+        QCOMPARE(m_prefs->value("download_on_metered"), QJsonValue(true));
+    }
+
     void clearHistoryEmptiesOnlyHistory() {
         auto app = loaded(store({{"watched", list({"a", "b"})},
                                  {"video_progress", list({"a:10:100", "junk"})},

@@ -120,3 +120,29 @@ function pathFromUrl(url) {
     }
     return s
 }
+
+// A download speed limit's label: none, or MB/s as the interface language writes it.
+function bandwidthName(bytesPerSecond) {
+    switch (bytesPerSecond) {
+    case 0: return qsTr("Sin límite")
+    case 500000: return qsTr("0,5 MB/s")
+    case 1000000: return qsTr("1 MB/s")
+    case 2000000: return qsTr("2 MB/s")
+    case 5000000: return qsTr("5 MB/s")
+    case 10000000: return qsTr("10 MB/s")
+    }
+    return ""
+}
+
+// "Verificar descargas"'s line: checking, the damaged files found, or all fine.
+function verifyText(running, checked, total, hasResult, damaged) {
+    if (running)
+        return qsTr("Comprobando %1 de %2").arg(checked).arg(total)
+    if (!hasResult)
+        return qsTr("Comprueba que los archivos descargados estén completos")
+    if (damaged === 1)
+        return qsTr("%n archivo dañado", "", 1)
+    if (damaged > 1)
+        return qsTr("%n archivos dañados", "", damaged)
+    return qsTr("Todas las descargas están bien")
+}

@@ -316,6 +316,134 @@ Page {
                 }
             }
 
+            SectionTitle { objectName: "downloadsTitle"; label: qsTr("Descargas") }
+            SettingsCard {
+                id: downloadsCard
+                SettingsRow {
+                    id: concurrencyRow
+                    objectName: "downloadConcurrencyRow"
+                    iconName: "download"
+                    tint: Theme.tintBlue
+                    title: qsTr("Descargas simultáneas")
+                    subtitle: String(OfflineManager.downloadConcurrency)
+                    chevron: true
+                    onClicked: UiHelpers.popupMenu(concurrencyMenu, concurrencyRow)
+                    GlassMenu {
+                        id: concurrencyMenu
+                        objectName: "downloadConcurrencyMenu"
+                        title: qsTr("Descargas simultáneas")
+                        Repeater {
+                            model: [1, 2, 3, 4, 5, 6]
+                            GlassMenuItem {
+                                id: concurrencyItem
+                                required property int modelData
+                                objectName: "concurrency_" + concurrencyItem.modelData
+                                text: String(concurrencyItem.modelData)
+                                radio: true
+                                chosen: OfflineManager.downloadConcurrency === concurrencyItem.modelData
+                                onTriggered: OfflineManager.downloadConcurrency = concurrencyItem.modelData
+                            }
+                        }
+                    }
+                }
+                Divider {}
+                SettingsRow {
+                    id: bandwidthRow
+                    objectName: "downloadBandwidthRow"
+                    iconName: "speed"
+                    title: qsTr("Límite de velocidad")
+                    subtitle: SL.bandwidthName(AppData.downloadBandwidth)
+                    chevron: true
+                    onClicked: UiHelpers.popupMenu(bandwidthMenu, bandwidthRow)
+                    GlassMenu {
+                        id: bandwidthMenu
+                        objectName: "downloadBandwidthMenu"
+                        title: qsTr("Límite de velocidad")
+                        Repeater {
+                            model: AppData.downloadBandwidths
+                            GlassMenuItem {
+                                id: bandwidthItem
+                                required property real modelData
+                                objectName: "bandwidth_" + bandwidthItem.modelData
+                                text: SL.bandwidthName(bandwidthItem.modelData)
+                                radio: true
+                                chosen: AppData.downloadBandwidth === bandwidthItem.modelData
+                                onTriggered: AppData.downloadBandwidth = bandwidthItem.modelData
+                            }
+                        }
+                    }
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "downloadOnMeteredRow"
+                    iconName: "signal_cellular_alt"
+                    title: qsTr("Descargar con conexión medida")
+                    subtitle: qsTr("Si no, las descargas esperan a una conexión sin límite de datos")
+                    subtitleLines: 2
+                    Switch {
+                        id: meteredSwitch
+                        objectName: "downloadOnMeteredSwitch"
+                        Accessible.name: qsTr("Descargar con conexión medida")
+                        Accessible.onToggleAction: { toggle(); toggled() }
+                        Accessible.onPressAction: { toggle(); toggled() }
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gapSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: AppData.downloadOnMetered
+                        Material.accent: Theme.accent
+                        onToggled: AppData.downloadOnMetered = meteredSwitch.checked
+                    }
+                    onClicked: AppData.downloadOnMetered = !AppData.downloadOnMetered
+                }
+                Divider {}
+                SettingsRow {
+                    objectName: "verifyDownloadsRow"
+                    iconName: "verified"
+                    tint: Theme.tintBlue
+                    title: qsTr("Verificar descargas")
+                    subtitle: SL.verifyText(DownloadVerifier.running, DownloadVerifier.checked, DownloadVerifier.total,
+                                            DownloadVerifier.hasResult, DownloadVerifier.damagedCount)
+                    subtitleLines: 2
+                    chevron: !DownloadVerifier.running
+                    onClicked: if (!DownloadVerifier.running) DownloadVerifier.start()
+                }
+                Column {
+                    objectName: "damagedDownloads"
+                    width: parent.width
+                    visible: !DownloadVerifier.running && DownloadVerifier.damagedCount > 0
+                    spacing: Theme.spaceXxs
+                    leftPadding: 66
+                    rightPadding: Theme.gapLarge
+                    bottomPadding: Theme.gapSmall
+                    Repeater {
+                        model: DownloadVerifier.damagedTitles
+                        Label {
+                            id: damagedTitle
+                            required property string modelData
+                            width: parent.width - 66 - Theme.gapLarge
+                            text: damagedTitle.modelData
+                            textFormat: Text.PlainText
+                            color: Theme.secondaryText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontDetail
+                            elide: Text.ElideRight
+                        }
+                    }
+                    ActionButton {
+                        objectName: "downloadDamagedAgain"
+                        look: ActionButton.Outlined
+                        width: 220
+                        height: 40
+                        text: qsTr("Descargar de nuevo")
+                        iconName: "download"
+                        onClicked: {
+                            DownloadVerifier.downloadDamagedAgain()
+                            UiHelpers.showCustomSnackBar(qsTr("Descargando de nuevo los archivos dañados"))
+                        }
+                    }
+                }
+            }
+
             SectionTitle { label: qsTr("Reproducción") }
             SettingsCard {
                 SettingsRow {
