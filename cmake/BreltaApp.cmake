@@ -62,7 +62,7 @@ brelta_qml_module(brelta_ui_qml Brelta.Ui src/ui/qml FILES
     GlassMenuItem.qml IconMeaning.js IconTip.qml InfoRowDialog.qml LiquidGlassAppBar.qml
     LiquidGlassContainer.qml LiquidGlassDialog.qml ListRow.qml ListRowContent.qml MaterialIcon.qml
     MenuHeader.qml MiniPlayerFrame.qml PillSwitch.qml PlainToolTip.qml ProgressRing.qml
-    RoundedMask.qml SettingsButton.qml SmartImage.qml SnackBarHost.qml SoftGlow.qml
+    RoundedMask.qml SettingsButton.qml SmartImage.qml SnackBarEntry.qml SnackBarHost.qml SoftGlow.qml
     SquareIconButton.qml SwipeSide.qml TapArea.qml Theme.qml UiHelpers.qml)
 # The glass, the rounded masks and the glow are drawn by shaders of our own, baked at build time
 # for every graphics API Qt Quick may use; the QML reaches them as "shaders/NAME.frag.qsb".
@@ -95,7 +95,7 @@ brelta_qml_module(brelta_collection_qml Brelta.Collection src/collection/qml
     CollectionLogic.js CollectionPlaylistRow.qml DownloadsList.qml EntryLoader.qml
     FavoritesScreen.qml HomeCategoryCardHolder.qml HomeCollectionCard.qml HomePlaylistCard.qml
     PlaylistDetailScreen.qml PlaylistInfoDialog.qml PlaylistItemsList.qml PlaylistMenu.qml
-    PlaylistNameDialog.qml ReorderHandle.qml SelectableDownloadRow.qml)
+    PlaylistNameDialog.qml ReorderHandle.qml SelectableDownloadRow.qml DownloadJobRow.qml)
 set(BRELTA_ASSETS "")
 foreach(f brelta-128.png brelta-16.png brelta-24.png brelta-256.png brelta-32.png brelta-48.png brelta-64.png brelta.svg)
     list(APPEND BRELTA_ASSETS assets/${f})

@@ -202,6 +202,140 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Download abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>Warten auf die Verbindung</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>Warten auf Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>Warten auf eine Verbindung ohne Datenlimit</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Element ohne Kennung</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Ungültiges Element</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Keine Datei zum Herunterladen</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>Die Datei ist größer als angegeben</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>Die Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>Der Server antwortete %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>
@@ -278,6 +412,78 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>No hay videos descargados</source>
         <translation>Keine heruntergeladenen Videos</translation>
+    </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Keine Downloads zum Löschen</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Downloads löschen, die älter als %1 Tage sind?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Musik: %1 · Videos: %2 · Frei: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Angesehene Videos löschen</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Angesehene Videos löschen?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Alte Downloads löschen</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Älter als 7 Tage</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Älter als 30 Tage</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Älter als 90 Tage</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Download-Warteschlange (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Alle anhalten</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Fertige entfernen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,140 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Cancel download</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>Waiting for the connection</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>Waiting for disk space</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>Waiting for an unmetered connection</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Item without an identifier</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Damaged file</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Invalid item</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>No file to download</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>The file is larger than announced</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>The connection was lost</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>The server answered %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>
@@ -278,6 +412,78 @@ This cannot be undone.</translation>
     <message>
         <source>No hay videos descargados</source>
         <translation>No downloaded videos</translation>
+    </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>No downloads to delete</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Delete downloads older than %1 days?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Music: %1 · Videos: %2 · Free: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Delete watched videos</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Delete watched videos?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Delete old downloads</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Older than 7 days</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Older than 30 days</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Older than 90 days</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Download queue (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Pause all</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Resume all</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Clear finished</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,140 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>En file d’attente</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Progression de %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>En attente de la connexion</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>En attente d’espace disque</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>En attente d’une connexion non limitée</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Élément sans identifiant</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Pas de connexion au serveur</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Élément non valide</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Aucun fichier à télécharger</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>Le fichier est plus gros qu’annoncé</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>La connexion a été interrompue</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>Le serveur a répondu %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>
@@ -278,6 +412,78 @@ Cette action est irréversible.</translation>
     <message>
         <source>No hay videos descargados</source>
         <translation>Aucune vidéo téléchargée</translation>
+    </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Aucun téléchargement à supprimer</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Supprimer les téléchargements de plus de %1 jours ?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Musique : %1 · Vidéos : %2 · Libre : %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Supprimer les vidéos vues</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Supprimer les vidéos vues ?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Supprimer les anciens téléchargements</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>De plus de 7 jours</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>De plus de 30 jours</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>De plus de 90 jours</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>File de téléchargements (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Tout reprendre</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Retirer les terminés</translation>
     </message>
 </context>
 <context>

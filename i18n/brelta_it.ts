@@ -202,6 +202,140 @@ Questa azione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>mancano %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Verifica in corso</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Avanzamento di %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Annulla il download</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>In attesa della connessione</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>In attesa di spazio su disco</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>In attesa di una connessione senza limiti di dati</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Elemento senza identificatore</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>File danneggiato</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Nessuna connessione al server</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Nessuna connessione</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Elemento non valido</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Nessun file da scaricare</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>Il file è più grande del previsto</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>La connessione si è interrotta</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>Il server ha risposto %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>
@@ -278,6 +412,78 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>No hay videos descargados</source>
         <translation>Nessun video scaricato</translation>
+    </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Nessun download da eliminare</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Eliminare i download più vecchi di %1 giorni?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Musica: %1 · Video: %2 · Libero: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Elimina i video visti</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Eliminare i video visti?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Elimina i download vecchi</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Più vecchi di 7 giorni</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Più vecchi di 30 giorni</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Più vecchi di 90 giorni</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Coda dei download (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Metti tutto in pausa</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Riprendi tutto</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Rimuovi i completati</translation>
     </message>
 </context>
 <context>

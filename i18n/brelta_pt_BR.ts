@@ -202,6 +202,140 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadJobRow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>quedan %1</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>En cola</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>En pausa</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Esperando</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Verificando</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Progreso de %1</source>
+        <translation>Progresso de %1</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Reanudar</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Reintentar</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Cancelar descarga</source>
+        <translation>Cancelar download</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>Esperando la conexión</source>
+        <translation>Aguardando a conexão</translation>
+    </message>
+    <message>
+        <source>Esperando espacio en el disco</source>
+        <translation>Aguardando espaço no disco</translation>
+    </message>
+    <message>
+        <source>Esperando una conexión sin límite de datos</source>
+        <translation>Aguardando uma conexão sem limite de dados</translation>
+    </message>
+    <message>
+        <source>Elemento sin identificador</source>
+        <translation>Item sem identificador</translation>
+    </message>
+    <message>
+        <source>Archivo dañado</source>
+        <translation>Arquivo danificado</translation>
+    </message>
+    <message>
+        <source>Sin conexión con el servidor</source>
+        <translation>Sem conexão com o servidor</translation>
+    </message>
+    <message>
+        <source>No se pudo descargar</source>
+        <translation>Não foi possível baixar</translation>
+    </message>
+    <message>
+        <source>Sin conexión</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>Elemento no válido</source>
+        <translation>Item inválido</translation>
+    </message>
+    <message>
+        <source>Sin archivo para descargar</source>
+        <translation>Nenhum arquivo para baixar</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco</source>
+        <translation>Não há espaço no disco</translation>
+    </message>
+    <message>
+        <source>El archivo es más grande de lo anunciado</source>
+        <translation>O arquivo é maior do que o anunciado</translation>
+    </message>
+    <message>
+        <source>Se cortó la conexión</source>
+        <translation>A conexão caiu</translation>
+    </message>
+    <message>
+        <source>El servidor respondió %1</source>
+        <translation>O servidor respondeu %1</translation>
+    </message>
+</context>
+<context>
     <name>FavoritesScreen</name>
     <message>
         <source>Colección</source>
@@ -278,6 +412,78 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>No hay videos descargados</source>
         <translation>Nenhum vídeo baixado</translation>
+    </message>
+    <message>
+        <source>No hay descargas que eliminar</source>
+        <translation>Não há downloads para excluir</translation>
+    </message>
+    <message>
+        <source>¿Eliminar descargas de más de %1 días?</source>
+        <translation>Excluir downloads com mais de %1 dias?</translation>
+    </message>
+    <message>
+        <source>Música: %1 · Videos: %2 · Libre: %3</source>
+        <translation>Música: %1 · Vídeos: %2 · Livre: %3</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Ordenar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Eliminar videos vistos</source>
+        <translation>Excluir vídeos assistidos</translation>
+    </message>
+    <message>
+        <source>¿Eliminar videos vistos?</source>
+        <translation>Excluir vídeos assistidos?</translation>
+    </message>
+    <message>
+        <source>Eliminar descargas antiguas</source>
+        <translation>Excluir downloads antigos</translation>
+    </message>
+    <message>
+        <source>De más de 7 días</source>
+        <translation>Com mais de 7 dias</translation>
+    </message>
+    <message>
+        <source>De más de 30 días</source>
+        <translation>Com mais de 30 dias</translation>
+    </message>
+    <message>
+        <source>De más de 90 días</source>
+        <translation>Com mais de 90 dias</translation>
+    </message>
+    <message>
+        <source>Cola de descargas (%1)</source>
+        <translation>Fila de downloads (%1)</translation>
+    </message>
+    <message>
+        <source>Pausar todo</source>
+        <translation>Pausar tudo</translation>
+    </message>
+    <message>
+        <source>Reanudar todo</source>
+        <translation>Retomar tudo</translation>
+    </message>
+    <message>
+        <source>Quitar terminadas</source>
+        <translation>Remover concluídos</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "search/MediaItemList.h"
 #include "search/SearchResults.h"
 #include "search/SearchService.h"
+#include "search/StoredDownloads.h"
 #include "settings/AppData.h"
 #include "ui/AppTranslations.h"
 
@@ -99,6 +100,12 @@ struct ItemSelectionForeign {
     QML_NAMED_ELEMENT(ItemSelection)
 };
 
+struct StoredDownloadsForeign {
+    Q_GADGET
+    QML_FOREIGN(StoredDownloads)
+    QML_NAMED_ELEMENT(StoredDownloads)
+};
+
 struct CategoryItemsForeign {
     Q_GADGET
     QML_FOREIGN(CategoryItems)
@@ -123,6 +130,13 @@ struct QueueModelForeign {
     QML_FOREIGN(QueueModel)
     QML_NAMED_ELEMENT(QueueModel)
     QML_UNCREATABLE("the player manager's queues")
+};
+
+struct DownloadQueueForeign {
+    Q_GADGET
+    QML_FOREIGN(DownloadQueue)
+    QML_NAMED_ELEMENT(DownloadQueue)
+    QML_UNCREATABLE("the download queue is OfflineManager.queue")
 };
 
 struct DiskSpaceForeign {

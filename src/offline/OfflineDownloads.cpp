@@ -9,16 +9,22 @@
 #include "offline/OfflineLimits.h"
 #include "offline/OfflineLog.h"
 #include "platform/Clock.h"
+#include "platform/DiskSpace.h"
 #include "platform/FileDownload.h"
 #include "platform/HttpClient.h"
 #include "settings/PreferencesStore.h"
 
+#include <QCoreApplication>
+#include <QCoroFuture>
 #include <QCoroTimer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkInformation>
 #include <QPointer>
 #include <QUrl>
+#include <QtConcurrent>
 #include <chrono>
 
 namespace {
@@ -39,6 +45,10 @@ QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
     if (isVideo)
         return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".mp4");
     return getLocalPath(false) + QStringLiteral("/Audio/") + id + QStringLiteral(".mp3");
+}
+
+QString OfflineManager::storedMediaPath(const QString& id, bool isVideo) {
+    return OfflineFiles::isSafeFileName(id) ? mediaFilePath(id, isVideo) : QString();
 }
 
 QString OfflineManager::subtitlesFilePath(const QString& id) {
@@ -74,41 +84,91 @@ void OfflineManager::removeProgress(const QString& id) {
 }
 
 QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVideo) {
+    const DownloadQueue::FetchResult result = co_await fetchMedia(std::move(item), isVideo, {}, {});
+    co_return result.outcome == DownloadQueue::Outcome::Stored;
+}
+
+QCoro::Task<bool> OfflineManager::queueMediaAsync(QJsonObject item, bool isVideo) {
+    return m_queue.enqueueOne(std::move(item), isVideo);
+}
+
+QCoro::QmlTask OfflineManager::queueMedia(const QJsonObject& item, bool isVideo) {
+    return queueMediaAsync(item, isVideo);
+}
+
+QCoro::Task<DownloadQueue::FetchResult>
+OfflineManager::fetchMedia(QJsonObject item, bool isVideo, std::function<void(qint64, qint64)> progress,
+                           std::function<void()> verifying) {
+    using Outcome = DownloadQueue::Outcome;
+    auto failed = [](Outcome outcome, const char* text) {
+        return DownloadQueue::FetchResult{outcome, QCoreApplication::translate("DownloadQueue", text)};
+    };
     QPointer<OfflineManager> self(this);
     if (!co_await hasInternetAsync() || !self)
-        co_return false;
+        co_return failed(Outcome::NetworkError, QT_TRANSLATE_NOOP("DownloadQueue", "Sin conexión"));
     const QString id = itemId(item);
     // The id becomes a file name: one that could leave the media folder or that the file system
     // refuses is not downloaded at all.
     if (!OfflineFiles::isSafeFileName(id))
-        co_return false;
+        co_return failed(Outcome::Failed, QT_TRANSLATE_NOOP("DownloadQueue", "Elemento no válido"));
     const QJsonObject file = chooseFile(item, isVideo, m_videoQuality);
     // Only web addresses are fetched (isWebAddress): a catalogue entry must not make the program
     // read local files or other schemes.
     const QUrl url(mediaFileAddress(file));
     if (url.isEmpty())
-        co_return false;
+        co_return failed(Outcome::Failed, QT_TRANSLATE_NOOP("DownloadQueue", "Sin archivo para descargar"));
 
     setProgress(id, 0.01, true);
     const QString target = mediaFilePath(id, isVideo);
-    auto onProgress = [this, self, id](qint64 received, qint64 total) {
+    auto onProgress = [this, self, id, progress](qint64 received, qint64 total) {
         if (!self || !m_progress.contains(id))
             return;
         const double f = total > 0 ? std::clamp(double(received) / double(total), 0.01, 0.99) : 0.01;
         setProgress(id, f, false);
+        if (progress)
+            progress(received, total);
     };
     // A body far longer than the catalogue says is not that file: it stops there, and nothing of
     // it stays.
-    const qint64 cap = OfflineFiles::mediaByteCap(safeInt(file.value(QLatin1String("filesize"))));
+    const qint64 catalogueSize = safeInt(file.value(QLatin1String("filesize")));
+    const qint64 cap = OfflineFiles::mediaByteCap(catalogueSize);
     const FileDownloadResult result = co_await FileDownload::toFile(
         HttpClient::request(url), target, limits().downloadTimeoutMs, cap, onProgress);
     if (!self)
-        co_return false;
+        co_return failed(Outcome::Stopped, "");
     if (!result.ok) {
         removeProgress(id);
-        co_return false;
+        if (result.noSpace)
+            co_return failed(Outcome::NoSpace,
+                             QT_TRANSLATE_NOOP("DownloadQueue", "No queda espacio en el disco"));
+        if (result.overCap)
+            co_return failed(Outcome::Failed,
+                             QT_TRANSLATE_NOOP("DownloadQueue", "El archivo es más grande de lo anunciado"));
+        if (result.status == 0 || result.timedOut)
+            co_return failed(Outcome::NetworkError,
+                             QT_TRANSLATE_NOOP("DownloadQueue", "Se cortó la conexión"));
+        DownloadQueue::FetchResult answer{
+            Outcome::Failed,
+            QCoreApplication::translate("DownloadQueue", "El servidor respondió %1").arg(result.status)};
+        co_return answer;
     }
 
+    // The stored file is checked against the catalogue's MD5 off the GUI thread; a file that
+    // differs is removed and counts as damaged.
+    if (verifying)
+        verifying();
+    const QString expectedMd5 = safeString(file.value(QLatin1String("checksum"))).toLower();
+    // Named, not a temporary inside co_await: GCC 12 frees such a lambda's captures too early.
+    QFuture<QByteArray> hashing = QtConcurrent::run(&OfflineManager::md5Of, target);
+    const QByteArray md5 = co_await hashing;
+    if (!self)
+        co_return failed(Outcome::Stopped, "");
+    const qint64 fileSize = QFileInfo(target).size();
+    if (!expectedMd5.isEmpty() && QString::fromLatin1(md5) != expectedMd5) {
+        QFile::remove(target);
+        removeProgress(id);
+        co_return failed(Outcome::Corrupt, QT_TRANSLATE_NOOP("DownloadQueue", "Archivo dañado"));
+    }
     // Only a picture the program stored itself becomes the record's "localImage": a path from
     // the item (or its artwork family) could name any file, which deleting the download removes.
     QString localImage;
@@ -116,7 +176,7 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
     if (isWebAddress(art))
         localImage = co_await downloadImageAsync(art, id);
     if (!self)
-        co_return false;
+        co_return failed(Outcome::Stopped, "");
 
     // The video's subtitles go beside it so they work offline; without them the video still counts.
     QString localSubtitles;
@@ -126,7 +186,7 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
         const FileDownloadResult got = co_await FileDownload::toFile(
             HttpClient::request(subtitles), path, limits().imageTimeoutMs, BodyCap::kSubtitles);
         if (!self)
-            co_return false;
+            co_return failed(Outcome::Stopped, "");
         if (got.ok)
             localSubtitles = path;
     }
@@ -138,17 +198,31 @@ QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVi
         record.insert(kLocalSubtitles, localSubtitles);
     record.insert(QStringLiteral("type"), isVideo ? QStringLiteral("video") : QStringLiteral("audio"));
     record.insert(QStringLiteral("downloadDate"), OfflineFiles::formatTimeStamp(Clock::now()));
+    if (!md5.isEmpty())
+        record.insert(QStringLiteral("fileChecksum"), QString::fromLatin1(md5));
+    record.insert(QStringLiteral("fileSize"), double(fileSize));
+    const QString subtitlesMd5 =
+        safeString(file.value(QLatin1String("subtitles")).toObject().value(QLatin1String("checksum")));
+    if (!localSubtitles.isEmpty() && !subtitlesMd5.isEmpty())
+        record.insert(QStringLiteral("subtitlesChecksum"), subtitlesMd5.toLower());
     m_downloads.put(MediaItem(record));
     setProgress(id, 1.0, true);
     co_await m_downloads.save(); // a failed index write keeps the item indexed in memory
     if (!self)
-        co_return false;
+        co_return failed(Outcome::Stopped, "");
 
     co_await QCoro::sleepFor(std::chrono::milliseconds(limits().progressLingerMs));
-    if (!self)
-        co_return true;
-    removeProgress(id);
-    co_return true;
+    if (self)
+        removeProgress(id);
+    co_return DownloadQueue::FetchResult{Outcome::Stored, {}};
+}
+
+QByteArray OfflineManager::md5Of(const QString& path) {
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return QByteArray();
+    return hash.result().toHex();
 }
 
 QCoro::QmlTask OfflineManager::downloadMedia(const QJsonObject& item, bool isVideo) {
@@ -214,7 +288,7 @@ QCoro::QmlTask OfflineManager::downloadGroup(const QVariantList& entries, const 
 }
 
 void OfflineManager::cancelDownloadGroup(const QString& groupKey) {
-    m_queue.cancel(groupKey);
+    m_queue.cancelGroup(groupKey);
 }
 
 QVariantMap OfflineManager::downloadGroupProgress(const QString& groupKey) const {
@@ -316,4 +390,56 @@ QCoro::Task<> OfflineManager::setCustomVideoPathAsync(QString path) {
 
 QCoro::QmlTask OfflineManager::setCustomVideoPath(const QString& path) {
     return setCustomVideoPathAsync(path);
+}
+
+// ---------------------------------------------------------------- download settings and waits
+
+namespace {
+const QString kBandwidthKey = QStringLiteral("download_bandwidth");
+const QString kMeteredKey = QStringLiteral("download_on_metered");
+} // namespace
+
+void OfflineManager::loadDownloadSettings() {
+    PreferencesStore* prefs = PreferencesStore::open();
+    bool ok = false;
+    const qint64 bandwidth = prefs->getString(kBandwidthKey).toLongLong(&ok);
+    m_bandwidthLimit = ok ? std::max<qint64>(0, bandwidth) : 0;
+    m_allowMetered = prefs->getBool(kMeteredKey, false);
+}
+
+void OfflineManager::setDownloadConcurrency(int value) {
+    const int before = m_queue.concurrency();
+    m_queue.setConcurrency(value);
+    if (m_queue.concurrency() != before)
+        emit downloadSettingsChanged();
+}
+
+void OfflineManager::setBandwidthLimit(qint64 bytesPerSecond) {
+    bytesPerSecond = std::max<qint64>(0, bytesPerSecond);
+    if (bytesPerSecond == m_bandwidthLimit)
+        return;
+    m_bandwidthLimit = bytesPerSecond;
+    PreferencesStore::open()->setValueNow(kBandwidthKey, QString::number(bytesPerSecond));
+    emit downloadSettingsChanged();
+}
+
+void OfflineManager::setAllowMetered(bool allow) {
+    if (allow == m_allowMetered)
+        return;
+    m_allowMetered = allow;
+    PreferencesStore::open()->setValueNow(kMeteredKey, allow);
+    emit downloadSettingsChanged();
+    m_queue.recheck();
+}
+
+QString OfflineManager::waitReasonFor(const QJsonObject& item, bool isVideo, qint64 remainingBytes) {
+    Q_UNUSED(item);
+    if (m_isOfflineMode)
+        return QStringLiteral("network");
+    if (DiskSpace::isShort(getLocalPath(isVideo), remainingBytes + limits().diskMarginBytes))
+        return QStringLiteral("disk");
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (!m_allowMetered && info && info->supports(QNetworkInformation::Feature::Metered) && info->isMetered())
+        return QStringLiteral("metered");
+    return {};
 }

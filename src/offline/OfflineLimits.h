@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 // Time limits and delays of the offline store, in milliseconds. One place to shorten them in tests.
 struct OfflineLimits {
     int fetchTimeoutMs = 8000;          // a category asked for by a screen
@@ -18,6 +20,11 @@ struct OfflineLimits {
     int silentGapMs = 100;              // pause between the silent update's requests
     int catalogWriteIdleMs = 1000;      // "catalog.json" is written once saves pause this long...
     int catalogWriteMaxDelayMs = 30000; // ...or at the latest this long after the first unsaved change
+    int retryFirstPauseMs = 2000;       // a download's network failure is retried after 2, 4, 8 ... s
+    int retryMaxPauseMs = 60000;        // ...never waiting longer than this between two tries
+    int retryCount = 5;                 // tries after the first before the job fails
+    int waitRecheckMs = 5000;           // waiting jobs look again this often (and on every change)
+    qint64 diskMarginBytes = 50LL * 1024 * 1024; // left free on the disk besides a job's remaining bytes
 
     static OfflineLimits& current();
     static void resetForTest();

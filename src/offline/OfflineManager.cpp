@@ -48,6 +48,13 @@ OfflineManager::OfflineManager(QObject* parent)
     });
     connect(&m_queue, &DownloadQueue::groupsChanged, this, [this] { publish(); });
     connect(&m_queue, &DownloadQueue::progressChanged, this, &OfflineManager::downloadGroupProgressChanged);
+    connect(&m_queue, &DownloadQueue::concurrencyChanged, this, &OfflineManager::downloadSettingsChanged);
+    m_queue.setWaitCheck([this](const QString&, const QJsonObject& item, bool isVideo, qint64 remaining) {
+        return waitReasonFor(item, isVideo, remaining);
+    });
+    // Jobs waiting for the connection start again once it is back.
+    connect(this, &OfflineManager::isOfflineModeChanged, &m_queue, &DownloadQueue::recheck);
+    loadDownloadSettings();
     m_lastProgressNotify.start();
     m_notifier.reset();
 }
@@ -134,7 +141,11 @@ QCoro::Task<> OfflineManager::loadCatalogTask() {
 QCoro::Task<> OfflineManager::loadDownloadsTask() {
     QPointer<OfflineManager> self(this);
     const bool used = co_await m_downloads.load();
-    if (self && used) {
+    if (!self)
+        co_return;
+    // The queue is read after the index, so jobs stored meanwhile are seen as stored.
+    m_queue.load();
+    if (used) {
         emit downloadsReloaded();
         publish(true);
     }

@@ -43,6 +43,15 @@ class OfflineManager : public QObject {
     Q_PROPERTY(QStringList backgroundUpdates READ backgroundUpdates NOTIFY backgroundUpdatesChanged)
     // The download-all runs going on (a category's key, "playlist:" and a playlist's id).
     Q_PROPERTY(QStringList downloadGroups READ downloadGroups NOTIFY downloadGroupsChanged)
+    // Every download, one job per row (see DownloadQueue).
+    Q_PROPERTY(DownloadQueue* queue READ queue CONSTANT)
+    // Download settings: jobs at once, bytes per second for all of them (0 = no limit), and whether
+    // jobs start on a metered connection.
+    Q_PROPERTY(int downloadConcurrency READ downloadConcurrency WRITE setDownloadConcurrency NOTIFY
+                   downloadSettingsChanged)
+    Q_PROPERTY(double bandwidthLimit READ bandwidthLimitValue WRITE setBandwidthLimitValue NOTIFY
+                   downloadSettingsChanged)
+    Q_PROPERTY(bool allowMetered READ allowMetered WRITE setAllowMetered NOTIFY downloadSettingsChanged)
 
 public:
     // The main category keys of both prefetches, in order.
@@ -107,6 +116,8 @@ public:
 
     // The audio (false) or video (true) base folder.
     QString getLocalPath(bool isVideo);
+    // Where the item's downloaded file is (or would be) kept; empty for an id that cannot be a name.
+    QString storedMediaPath(const QString& id, bool isVideo);
 
     // Writes whatever of the catalogue and the index is not on disk yet, and waits for it.
     QCoro::Task<bool> flushAsync();
@@ -131,6 +142,21 @@ public:
     Q_INVOKABLE QVariantMap downloadGroupProgress(const QString& groupKey) const;
     QStringList downloadGroups() const { return m_queue.groups(); }
     const DownloadQueue& downloadQueue() const { return m_queue; }
+    DownloadQueue* queue() { return &m_queue; }
+    // A single item as a job of the queue; true once stored.
+    QCoro::Task<bool> queueMediaAsync(QJsonObject item, bool isVideo);
+    Q_INVOKABLE QCoro::QmlTask queueMedia(const QJsonObject& item, bool isVideo);
+
+    // The download settings (preferences "download_concurrency", "download_bandwidth",
+    // "download_on_metered"); the setters store them.
+    int downloadConcurrency() const { return m_queue.concurrency(); }
+    void setDownloadConcurrency(int value);
+    qint64 bandwidthLimit() const { return m_bandwidthLimit; }
+    void setBandwidthLimit(qint64 bytesPerSecond);
+    double bandwidthLimitValue() const { return double(m_bandwidthLimit); }
+    void setBandwidthLimitValue(double bytesPerSecond) { setBandwidthLimit(qint64(bytesPerSecond)); }
+    bool allowMetered() const { return m_allowMetered; }
+    void setAllowMetered(bool allow);
     Q_INVOKABLE bool isMediaDownloaded(const QString& id) const;
     Q_INVOKABLE double getDownloadProgress(const QString& id) const;
 
@@ -180,6 +206,7 @@ signals:
     void customVideoPathChanged();
     void backgroundUpdatesChanged();
     void downloadGroupsChanged();
+    void downloadSettingsChanged();
     // The counts of one download-all run changed.
     void downloadGroupProgressChanged(const QString& groupKey);
     // The download state (progress or downloaded) of one item changed.
@@ -211,15 +238,29 @@ private:
     // changed() (always, when something without a property changed too).
     void publish(bool always = false);
 
+    // One try of one item, the queue's fetch step (downloadMediaAsync without the queue).
+    QCoro::Task<DownloadQueue::FetchResult> fetchMedia(QJsonObject item, bool isVideo,
+                                                       std::function<void(qint64, qint64)> progress,
+                                                       std::function<void()> verifying);
+    // The lowercase hex MD5 of a file, empty when it cannot be read (runs on a worker thread).
+    static QByteArray md5Of(const QString& path);
+    // Why a job may not start now ("network", "disk", "metered" or "").
+    QString waitReasonFor(const QJsonObject& item, bool isVideo, qint64 remainingBytes);
+    void loadDownloadSettings();
+
     QCoro::Task<> downloadCategoryImages(QJsonObject category);
     QCoro::Task<> downloadItemImage(QJsonObject item);
     QCoro::Task<> storeMediaList(QString key, QJsonArray media);
 
     CatalogStore m_catalog;
     DownloadIndex m_downloads;
-    DownloadQueue m_queue{
-        [this](QJsonObject item, bool isVideo) { return downloadMediaAsync(item, isVideo); },
-        [this](const QString& id) { return m_downloads.contains(id); }};
+    DownloadQueue m_queue{[this](DownloadQueue::FetchContext c) {
+                              return fetchMedia(c.item, c.isVideo, c.progress, c.verifying);
+                          },
+                          [this](const QString& id) { return m_downloads.contains(id); },
+                          [this] { return getLocalPath(false); }};
+    qint64 m_bandwidthLimit = 0;
+    bool m_allowMetered = false;
     QVariantMap m_progress;
     bool m_initialized = false;
     bool m_cancelRequested = false;

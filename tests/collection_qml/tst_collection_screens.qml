@@ -157,7 +157,7 @@ Item {
             compare(snackHistory[snackHistory.length - 1], "Descargas eliminadas")
             // Videos only: the music page shows its empty text.
             compare(page._split.audio.length, 0)
-            compare(page.musicList.records.length, 0)
+            compare(page.musicList.count, 0)
         }
 
         function test_c_reorderCombinedList() {

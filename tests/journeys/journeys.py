@@ -5,6 +5,7 @@
     journeys.py --list          the journeys' names
     journeys.py NAME            runs one (under run-journey: private bus, virtual screen)
 """
+import datetime
 import json
 import os
 import re
@@ -2132,6 +2133,111 @@ def window_fits_and_keeps_its_place(s):
         s.stop()
     finally:
         end()
+
+
+# ---- the downloads page: the queue's jobs and the stored downloads -----------------------------
+def page_picture(s, name):
+    """With BRELTA_JOURNEY_PICTURES set to a folder, the screen as it is now, to look at."""
+    folder = os.environ.get("BRELTA_JOURNEY_PICTURES")
+    if folder:
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=False)
+
+
+@journey
+def downloads_page_lists_size_and_space(s):
+    """A downloaded item is on the collection's downloads page with its file's size, above it what
+    music and videos take and the free space."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    tab(s, "Colección")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    space = s.find(re.compile(r"^Música: .+ · Videos: .+ · Libre: .+"))
+    assert not space.name.startswith("Música: 0 "), space.name
+    row = tile(s, AUDIO_TITLES[0])
+    assert re.search(r"\d+([.,]\d)? (bytes|[kKMG]B)", row.description or ""), row.description
+    for name in ("Fecha", "Tamaño", "Nombre"):
+        s.find(name, role=pyatspi.ROLE_PAGE_TAB)
+    s.find("Eliminar descargas antiguas", role=pyatspi.ROLE_PUSH_BUTTON)
+    page_picture(s, "downloads-stored")
+
+
+@journey
+def downloads_page_pauses_and_resumes(s):
+    """A slow download of a download-all is paused from its row on the downloads page, then resumed;
+    it finishes and its file is the served one."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.server.control("throttle", path="/media/*", bps=3000)
+    s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    tab(s, "Colección")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    s.find(re.compile(r"^Cola de descargas \(\d+\)$"))
+    # Not stored yet: the only row of that title is its job's.
+    row = s.find(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM, timeout=30)
+    s.press("Pausar", role=pyatspi.ROLE_PUSH_BUTTON, root=row)
+    s.find("En pausa", root=row)
+    page_picture(s, "downloads-paused")
+    s.find("Reanudar", role=pyatspi.ROLE_PUSH_BUTTON, root=row)
+    s.server.control("clear")
+    s.press("Reanudar", role=pyatspi.ROLE_PUSH_BUTTON, root=row)
+    wait_until(lambda: any(r.get("title") == AUDIO_TITLES[0] for r in (s.downloads_index() or [])), timeout=60,
+               what="the resumed item stored")
+
+
+@journey
+def downloads_page_deletes_watched_and_old(s):
+    """From the downloads page: the watched videos go, then the downloads older than 30 days; what
+    is newer or unwatched stays, files and index alike."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    for title in AUDIO_TITLES[:2]:
+        s.press(tile_button(s, title, "Descargar"))
+    for title in AUDIO_TITLES[:2]:
+        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    open_category(s, "Video", VIDEO_CATEGORY)
+    for title in VIDEO_TITLES[:2]:
+        s.press(tile_button(s, title, "Descargar"))
+    for title in VIDEO_TITLES[:2]:
+        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 4, what="four files")
+    # As an earlier session would have left them: the first video watched, the first song
+    # downloaded 40 days ago.
+    s.stop()
+    records = s.downloads_index()
+    by_title = {r["title"]: r for r in records}
+    s.seed_preferences(watched=[by_title[VIDEO_TITLES[0]]["guid"]])
+    old = by_title[AUDIO_TITLES[0]]
+    when = datetime.datetime.strptime(old["downloadDate"][:19], "%Y-%m-%dT%H:%M:%S") - datetime.timedelta(days=40)
+    old["downloadDate"] = when.strftime("%Y-%m-%dT%H:%M:%S") + old["downloadDate"][19:]
+    index_path = [os.path.join(b, "downloaded_items.json") for b, _, f in os.walk(s.path("localappdata"))
+                  if "downloaded_items.json" in f][0]
+    with open(index_path, "w") as f:
+        json.dump(records, f)
+    s.start()
+    s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+    tab(s, "Colección")
+    s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
+    s.press(re.compile(r"^Videos \(2\)$"), role=pyatspi.ROLE_PAGE_TAB)
+    s.press("Eliminar videos vistos", role=pyatspi.ROLE_PUSH_BUTTON)
+    dialog = s.find("¿Eliminar videos vistos?", role=pyatspi.ROLE_ALERT)
+    s.press("Eliminar", role=pyatspi.ROLE_PUSH_BUTTON, root=dialog)
+    wait_until(lambda: sorted(r["title"] for r in s.downloads_index()) ==
+               sorted(AUDIO_TITLES[:2] + VIDEO_TITLES[1:2]), what="the watched video gone from the index")
+    assert len(s.media_files()) == 3, s.media_files()
+    s.press(re.compile(r"^Música \(2\)$"), role=pyatspi.ROLE_PAGE_TAB)
+    s.press("Eliminar descargas antiguas", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.press("De más de 30 días", role=pyatspi.ROLE_MENU_ITEM)
+    dialog = s.find("¿Eliminar descargas de más de 30 días?", role=pyatspi.ROLE_ALERT)
+    s.press("Eliminar", role=pyatspi.ROLE_PUSH_BUTTON, root=dialog)
+    wait_until(lambda: sorted(r["title"] for r in s.downloads_index()) ==
+               sorted(AUDIO_TITLES[1:2] + VIDEO_TITLES[1:2]), what="the old song gone from the index")
+    assert len(s.media_files()) == 2, s.media_files()
+    s.absent(AUDIO_TITLES[0], role=pyatspi.ROLE_LIST_ITEM)
+    s.find(AUDIO_TITLES[1], role=pyatspi.ROLE_LIST_ITEM)
+    page_picture(s, "downloads-after-deletions")
 
 
 def main(argv):

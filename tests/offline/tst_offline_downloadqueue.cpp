@@ -4,7 +4,59 @@
 
 #include "offline/DownloadQueue.h"
 
+#include <QCryptographicHash>
+
+#include <QAbstractItemModelTester>
+#include <QCoroTimer>
 #include <QSignalSpy>
+#include <memory>
+
+Q_DECLARE_METATYPE(QList<DownloadQueue::Outcome>)
+
+namespace {
+using Outcome = DownloadQueue::Outcome;
+
+// A fetch whose outcomes are written beforehand per item (the last one repeats), each after a
+// short pause; it counts the calls and how many run at once.
+struct ScriptedFetch {
+    struct State {
+        QHash<QString, QList<Outcome>> script;
+        QHash<QString, QList<qint64>> calls; // ms since start, per item
+        QElapsedTimer clock;
+        int running = 0;
+        int most = 0;
+        int pauseMs = 20;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+    ScriptedFetch() { state->clock.start(); }
+
+    DownloadQueue::Fetch fetch() const {
+        return [s = state](DownloadQueue::FetchContext c) -> QCoro::Task<DownloadQueue::FetchResult> {
+            s->calls[c.id].append(s->clock.elapsed());
+            s->most = std::max(s->most, ++s->running);
+            c.progress(50, 100);
+            co_await QCoro::sleepFor(std::chrono::milliseconds(s->pauseMs));
+            --s->running;
+            QList<Outcome>& left = s->script[c.id];
+            const Outcome o = left.isEmpty()    ? Outcome::Stored
+                              : left.size() > 1 ? left.takeFirst()
+                                                : left.first();
+            co_return DownloadQueue::FetchResult{o, o == Outcome::Failed ? QStringLiteral("Prohibido")
+                                                                         : QString()};
+        };
+    }
+};
+
+QJsonObject item(const QString& id) {
+    return QJsonObject{{"guid", id}, {"title", "Item " + id}};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
 
 // Download-all runs on the offline store's queue, against the sample server: a run through to the
 // end, an item that fails, a cancel while a file is on its way, and a second run of one group.
@@ -41,6 +93,19 @@ private slots:
         fx.freshStamp();
     }
 
+    void rolesAndModelConsistency();
+    void stateTransitions_data();
+    void stateTransitions();
+    void networkRetriesWaitLonger();
+    void concurrencyNeverExceeded();
+    void groupRunsOneAtATime();
+    void persistsAcrossInstances();
+    void hostileQueueFileIsSetAside_data();
+    void hostileQueueFileIsSetAside();
+    void waitsAndStartsWhenAllowed();
+    void userActions();
+    void realDownloadRecordsChecksum();
+    void damagedFileFetchedOnceMoreThenFails();
     void runsThroughAndSkipsWhatIsThere_data();
     void runsThroughAndSkipsWhatIsThere();
     void cancelStopsOnlyItsGroup();
@@ -161,6 +226,358 @@ void TestDownloadQueue::secondRunOfAGroup() {
     QVERIFY(fx.server->requestCount("/media/tone-b.mp3") == 1);
     QVERIFY(fx.server->requestCount("/media/tone-c.mp3") == 1);
     QVERIFY(m.downloadGroups().isEmpty());
+}
+
+// Every role the downloads page binds to, under a model tester, while jobs run to their end.
+void TestDownloadQueue::rolesAndModelConsistency() {
+    ScriptedFetch f;
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    QAbstractItemModelTester tester(&q, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QHash<int, QByteArray> roles = q.roleNames();
+    QStringList names;
+    for (const QByteArray& n : roles)
+        names.append(QString::fromLatin1(n));
+    names.sort();
+    QCOMPARE(names, (QStringList{"group", "imageUrl", "isVideo", "itemId", "progress", "reason", "received",
+                                 "secondsLeft", "speed", "state", "title", "total", "waitReason"}));
+    QSignalSpy batch(&q, &DownloadQueue::batchFinished);
+    f.state->script["b"] = {Outcome::Failed};
+    bool a = false, b = true;
+    q.enqueueOne(item("a"), true).then([&](bool ok) { a = ok; });
+    q.enqueueOne(item("b"), false).then([&](bool ok) { b = ok; });
+    QCOMPARE(q.count(), 2);
+    QCOMPARE(q.pendingCount(), 2);
+    const QModelIndex first = q.index(0);
+    QCOMPARE(q.data(first, roles.key("itemId")).toString(), QString("a"));
+    QCOMPARE(q.data(first, roles.key("title")).toString(), QString("Item a"));
+    QCOMPARE(q.data(first, roles.key("isVideo")).toBool(), true);
+    QCOMPARE(q.data(first, roles.key("state")).toString(), QString("queued"));
+    QTRY_COMPARE(q.data(first, roles.key("state")).toString(), QString("downloading"));
+    QCOMPARE(q.data(first, roles.key("received")).toDouble(), 50.0);
+    QCOMPARE(q.data(first, roles.key("total")).toDouble(), 100.0);
+    QCOMPARE(q.data(first, roles.key("progress")).toDouble(), 0.5);
+    QCOMPARE(q.activeCount(), 2);
+    QCOMPARE(q.progress(), 0.5);
+    QTRY_COMPARE(batch.count(), 1);
+    QCOMPARE(batch.first().at(0).toInt(), 1);
+    QCOMPARE(batch.first().at(1).toInt(), 1);
+    QVERIFY(a);
+    QVERIFY(!b);
+    QCOMPARE(q.data(first, roles.key("state")).toString(), QString("done"));
+    QCOMPARE(q.data(first, roles.key("progress")).toDouble(), 1.0);
+    QCOMPARE(q.data(q.index(1), roles.key("state")).toString(), QString("failed"));
+    QCOMPARE(q.data(q.index(1), roles.key("reason")).toString(), QString("Prohibido"));
+    QCOMPARE(q.pendingCount(), 0);
+    q.clearFinished();
+    QCOMPARE(q.count(), 0);
+}
+
+void TestDownloadQueue::stateTransitions_data() {
+    QTest::addColumn<QList<Outcome>>("outcomes");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("waitReason");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("fetches");
+    QTest::newRow("stored") << QList<Outcome>{Outcome::Stored} << "done"
+                            << ""
+                            << "" << 1;
+    QTest::newRow("refused") << QList<Outcome>{Outcome::Failed} << "failed"
+                             << ""
+                             << "Prohibido" << 1;
+    QTest::newRow("network failure, then stored")
+        << QList<Outcome>{Outcome::NetworkError, Outcome::Stored} << "done"
+        << ""
+        << "" << 2;
+    QTest::newRow("network failures to the end") << QList<Outcome>{Outcome::NetworkError} << "failed"
+                                                 << ""
+                                                 << "Sin conexión con el servidor" << 4;
+    QTest::newRow("damaged, then right") << QList<Outcome>{Outcome::Corrupt, Outcome::Stored} << "done"
+                                         << ""
+                                         << "" << 2;
+    QTest::newRow("damaged twice") << QList<Outcome>{Outcome::Corrupt} << "failed"
+                                   << ""
+                                   << "Archivo dañado" << 2;
+    QTest::newRow("no space") << QList<Outcome>{Outcome::NoSpace} << "waiting"
+                              << "disk"
+                              << "Esperando espacio en el disco" << 1;
+}
+
+void TestDownloadQueue::stateTransitions() {
+    QFETCH(QList<Outcome>, outcomes);
+    QFETCH(QString, state);
+    QFETCH(QString, waitReason);
+    QFETCH(QString, reason);
+    QFETCH(int, fetches);
+    OfflineLimits::current().retryFirstPauseMs = 10;
+    OfflineLimits::current().retryCount = 3;
+    OfflineLimits::current().waitRecheckMs = 60000;
+    ScriptedFetch f;
+    f.state->script["j"] = outcomes;
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    QStringList seen;
+    connect(&q, &DownloadQueue::jobStateChanged, this, [&](const QString& id) {
+        const QString s = DownloadQueue::stateName(q.stateOf(id));
+        if (seen.isEmpty() || seen.last() != s)
+            seen.append(s);
+    });
+    q.enqueueOne(item("j"), false);
+    QTRY_COMPARE(q.data(q.index(0), DownloadQueue::StateRole).toString(), state);
+    QTRY_COMPARE(f.state->calls.value("j").size(), fetches);
+    QTest::qWait(50); // nothing more happens (a retry would show here)
+    QCOMPARE(f.state->calls.value("j").size(), fetches);
+    QCOMPARE(q.data(q.index(0), DownloadQueue::StateRole).toString(), state);
+    QCOMPARE(q.data(q.index(0), DownloadQueue::WaitReasonRole).toString(), waitReason);
+    QCOMPARE(q.data(q.index(0), DownloadQueue::ReasonRole).toString(), reason);
+    QCOMPARE(seen.first(), QString("downloading"));
+    if (outcomes.first() == Outcome::NetworkError)
+        QVERIFY(seen.contains("waiting"));
+}
+
+// Each pause after a network failure is at least twice the one before.
+void TestDownloadQueue::networkRetriesWaitLonger() {
+    OfflineLimits::current().retryFirstPauseMs = 40;
+    OfflineLimits::current().retryCount = 3;
+    ScriptedFetch f;
+    f.state->pauseMs = 1;
+    f.state->script["n"] = {Outcome::NetworkError};
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    bool ok = true, ended = false;
+    q.enqueueOne(item("n"), false).then([&](bool r) {
+        ok = r;
+        ended = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
+    QVERIFY(!ok);
+    const QList<qint64> calls = f.state->calls.value("n");
+    QCOMPARE(calls.size(), 4);
+    for (int i = 1; i < calls.size(); ++i)
+        QVERIFY2(calls[i] - calls[i - 1] >= (40 << (i - 1)),
+                 qPrintable(QString::number(calls[i] - calls[i - 1])));
+}
+
+void TestDownloadQueue::concurrencyNeverExceeded() {
+    ScriptedFetch f;
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    QCOMPARE(q.concurrency(), 2);
+    q.setConcurrency(99);
+    QCOMPARE(q.concurrency(), DownloadQueue::maxConcurrency);
+    q.setConcurrency(3);
+    QCOMPARE(PreferencesStore::open()->getString("download_concurrency"), QString("3"));
+    QSignalSpy batch(&q, &DownloadQueue::batchFinished);
+    for (int i = 0; i < 12; ++i)
+        q.enqueueOne(item(QString::number(i)), false);
+    int mostActive = 0;
+    connect(&q, &DownloadQueue::countersChanged, this,
+            [&] { mostActive = std::max(mostActive, q.activeCount()); });
+    QTRY_COMPARE(batch.count(), 1);
+    QCOMPARE(f.state->most, 3);
+    QVERIFY(mostActive <= 3);
+    QCOMPARE(batch.first().at(0).toInt(), 12);
+    // A new queue takes the stored setting.
+    DownloadQueue again(f.fetch(), [](const QString&) { return false; });
+    QCOMPARE(again.concurrency(), 3);
+}
+
+// A group's items go one after another; a single download runs beside it.
+void TestDownloadQueue::groupRunsOneAtATime() {
+    ScriptedFetch f;
+    DownloadQueue q(f.fetch(), [](const QString& id) { return id == "g2"; });
+    q.setConcurrency(4);
+    bool done = false, result = false;
+    q.enqueue({{item("g1"), false}, {item("g2"), false}, {item("g3"), false}, {item("g4"), false}}, "G")
+        .then([&](bool r) {
+            result = r;
+            done = true;
+        });
+    q.enqueueOne(item("single"), false);
+    QCOMPARE(q.groups(), QStringList{"G"});
+    QCOMPARE(q.count(), 4); // the stored one is counted, not queued
+    QTRY_VERIFY(done);
+    QVERIFY(result);
+    QCOMPARE(f.state->most, 2);
+    QCOMPARE(q.progress("G").running, false);
+    QVERIFY(!f.state->calls.contains("g2"));
+}
+
+// Jobs outlive the program: a new queue over the same folder has them, the one that was on its
+// way queued again (and run), the paused one still paused; downloaded_items.json is not touched.
+void TestDownloadQueue::persistsAcrossInstances() {
+    const QString folder = fx.dir->path() + "/store";
+    QDir().mkpath(folder);
+    OfflineFixture::writeFile(folder + "/downloaded_items.json", "[]");
+    ScriptedFetch slow;
+    slow.state->pauseMs = 60000;
+    {
+        DownloadQueue q(
+            slow.fetch(), [](const QString&) { return false; }, [folder] { return folder; });
+        q.load();
+        q.setConcurrency(1);
+        q.enqueue({{item("p1"), true}, {item("p2"), false}}, "cat");
+        q.enqueueOne(item("p3"), false);
+        QTRY_COMPARE(q.stateOf("p1"), DownloadQueue::State::Downloading);
+        q.pause("p3");
+        QVERIFY(QCoro::waitFor(q.flush()));
+    }
+    QVERIFY(QFile::exists(folder + "/download_queue.json"));
+    ScriptedFetch f;
+    DownloadQueue q(
+        f.fetch(), [](const QString&) { return false; }, [folder] { return folder; });
+    QAbstractItemModelTester tester(&q, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(q.count(), 0);
+    QSignalSpy finished(&q, &DownloadQueue::finished);
+    q.load();
+    QCOMPARE(q.count(), 3);
+    QCOMPARE(q.groups(), QStringList{"cat"});
+    QCOMPARE(q.progress("cat").total, 2);
+    QCOMPARE(q.stateOf("p1"), DownloadQueue::State::Queued);
+    QCOMPARE(q.data(q.index(q.rowOf("p1")), DownloadQueue::IsVideoRole).toBool(), true);
+    QCOMPARE(q.stateOf("p3"), DownloadQueue::State::Paused);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(q.stateOf("p1"), DownloadQueue::State::Done);
+    QCOMPARE(q.stateOf("p2"), DownloadQueue::State::Done);
+    QCOMPARE(q.stateOf("p3"), DownloadQueue::State::Paused);
+    QVERIFY(!f.state->calls.contains("p3"));
+    QCOMPARE(readAll(folder + "/downloaded_items.json"), QByteArray("[]"));
+}
+
+void TestDownloadQueue::hostileQueueFileIsSetAside_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asLink");
+    QTest::newRow("not JSON") << QByteArray("{\"jobs\": [") << false;
+    QTest::newRow("an array") << QByteArray("[1, 2]") << false;
+    QTest::newRow("unknown version") << QByteArray(R"({"version": 7, "jobs": []})") << false;
+    QTest::newRow("too big") << QByteArray(R"({"version": 1, "jobs": [], "x": ")") +
+                                    QByteArray(DownloadQueue::maxFileBytes, 'x') + QByteArray(R"("})")
+                             << false;
+    QTest::newRow("a link") << QByteArray(
+                                   R"({"version": 1, "jobs": [{"item": {"guid": "z"}, "state": "queued"}]})")
+                            << true;
+}
+
+void TestDownloadQueue::hostileQueueFileIsSetAside() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asLink);
+    const QString folder = fx.dir->path() + "/store";
+    const QString path = folder + "/download_queue.json";
+    OfflineFixture::writeFile(folder + "/downloaded_items.json", "[{\"guid\": \"kept\"}]");
+    if (asLink) {
+        OfflineFixture::writeFile(fx.dir->path() + "/elsewhere.json", bytes);
+        QVERIFY(QFile::link(fx.dir->path() + "/elsewhere.json", path));
+    } else {
+        OfflineFixture::writeFile(path, bytes);
+    }
+    ScriptedFetch f;
+    DownloadQueue q(
+        f.fetch(), [](const QString&) { return false; }, [folder] { return folder; });
+    q.load();
+    QCOMPARE(q.count(), 0);
+    QVERIFY(f.state->calls.isEmpty());
+    const QStringList aside =
+        QDir(folder).entryList({"download_queue.json.unreadable-*"}, QDir::Files | QDir::System);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(folder + "/downloaded_items.json"), QByteArray("[{\"guid\": \"kept\"}]"));
+    if (asLink)
+        QCOMPARE(readAll(fx.dir->path() + "/elsewhere.json"), bytes);
+    // The queue goes on working and writes a good file of its own.
+    QVERIFY(QCoro::waitFor(q.enqueueOne(item("new"), false)));
+    QVERIFY(QCoro::waitFor(q.flush()));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(readAll(path).contains("\"new\""));
+}
+
+// A job that may not start waits, saying why, and starts once the reason is gone.
+void TestDownloadQueue::waitsAndStartsWhenAllowed() {
+    ScriptedFetch f;
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    QString why = "metered";
+    qint64 askedRemaining = -1;
+    q.setWaitCheck([&](const QString&, const QJsonObject&, bool, qint64 remaining) {
+        askedRemaining = remaining;
+        return why;
+    });
+    QJsonObject big = item("w");
+    big.insert("files", QJsonArray{QJsonObject{{"filesize", 5000}, {"mimetype", "audio/mpeg"}}});
+    bool stored = false;
+    q.enqueueOne(big, false).then([&](bool ok) { stored = ok; });
+    QTRY_COMPARE(q.stateOf("w"), DownloadQueue::State::Waiting);
+    QCOMPARE(askedRemaining, 5000);
+    QCOMPARE(q.data(q.index(0), DownloadQueue::WaitReasonRole).toString(), QString("metered"));
+    QCOMPARE(q.data(q.index(0), DownloadQueue::ReasonRole).toString(),
+             QString("Esperando una conexión sin límite de datos"));
+    why = "disk";
+    q.recheck();
+    QTRY_COMPARE(q.data(q.index(0), DownloadQueue::WaitReasonRole).toString(), QString("disk"));
+    QVERIFY(f.state->calls.isEmpty());
+    why.clear();
+    q.recheck();
+    QTRY_VERIFY(stored);
+    QCOMPARE(f.state->calls.value("w").size(), 1);
+}
+
+void TestDownloadQueue::userActions() {
+    ScriptedFetch f;
+    f.state->pauseMs = 100;
+    DownloadQueue q(f.fetch(), [](const QString&) { return false; });
+    q.setConcurrency(1);
+    for (const QString id : {"u1", "u2", "u3"})
+        q.enqueueOne(item(id), false);
+    q.pause("u2");
+    QCOMPARE(q.stateOf("u2"), DownloadQueue::State::Paused);
+    q.cancel("u3");
+    QCOMPARE(q.count(), 2);
+    QTRY_COMPARE(q.stateOf("u1"), DownloadQueue::State::Done);
+    QTest::qWait(150);
+    QCOMPARE(q.stateOf("u2"), DownloadQueue::State::Paused);
+    q.resumeAll();
+    QTRY_COMPARE(q.stateOf("u2"), DownloadQueue::State::Done);
+    QVERIFY(!f.state->calls.contains("u3"));
+    f.state->script["u4"] = {Outcome::Failed, Outcome::Stored};
+    q.enqueueOne(item("u4"), false);
+    QTRY_COMPARE(q.stateOf("u4"), DownloadQueue::State::Failed);
+    q.retry("u4");
+    QTRY_COMPARE(q.stateOf("u4"), DownloadQueue::State::Done);
+    q.clearFinished();
+    QCOMPARE(q.count(), 0);
+}
+
+// Through the offline store against the sample server: the job's file is stored with its record
+// naming the MD5 and size of what arrived.
+void TestDownloadQueue::realDownloadRecordsChecksum() {
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QCOMPARE(m.queue()->rowCount(), 0);
+    QVERIFY(QCoro::waitFor(m.queueMediaAsync(tone("q1", "/media/tone-a.mp3"), false)));
+    QCOMPARE(m.queue()->stateOf("q1"), DownloadQueue::State::Done);
+    const QString path = fx.media() + "/Audio/q1.mp3";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray md5 = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
+    const QJsonObject record = m.downloadIndex().find("q1").toJson();
+    QCOMPARE(record.value("fileChecksum").toString(), QString::fromLatin1(md5));
+    QCOMPARE(qint64(record.value("fileSize").toDouble()), QFileInfo(path).size());
+    QVERIFY(QCoro::waitFor(m.queue()->flush()));
+    QVERIFY(readAll(fx.media() + "/download_queue.json").contains("\"q1\""));
+}
+
+// A file whose MD5 is not the catalogue's is fetched once more, then the job fails as damaged and
+// nothing of it is kept.
+void TestDownloadQueue::damagedFileFetchedOnceMoreThenFails() {
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    QJsonObject wrong = tone("bad", "/media/tone-b.mp3");
+    QJsonArray files = wrong.value("files").toArray();
+    QJsonObject file = files.first().toObject();
+    file.insert("checksum", "0123456789abcdef0123456789abcdef");
+    files[0] = file;
+    wrong.insert("files", files);
+    fx.server->clearLog();
+    QVERIFY(!QCoro::waitFor(m.queueMediaAsync(wrong, false)));
+    QCOMPARE(fx.server->requestCount("/media/tone-b.mp3"), 2);
+    QCOMPARE(m.queue()->stateOf("bad"), DownloadQueue::State::Failed);
+    QCOMPARE(m.queue()->data(m.queue()->index(m.queue()->rowOf("bad")), DownloadQueue::ReasonRole).toString(),
+             QString("Archivo dañado"));
+    QVERIFY(!QFile::exists(fx.media() + "/Audio/bad.mp3"));
+    QVERIFY(!m.isMediaDownloaded("bad"));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadQueue)

@@ -93,12 +93,12 @@ Item {
             const sheet = createTemporaryObject(sheetComp, root, { currentLanguage: "S" })
             sheet.setSearch("zzzz-none")
             settle(AppData.setLanguage(d.code))
-            compare(sheet.texts.title, d.title)
+            compare(sheet.titleText, d.title)
             compare(sheet.contentItem.Accessible.name, d.title)
             compare(findChild(sheet.contentItem, "emptyLabel").text, d.empty)
             compare(findChild(sheet.contentItem, "countLine").text, d.count)
             settle(AppData.setLanguage("S"))
-            compare(sheet.texts.title, "Seleccionar idioma")
+            compare(sheet.titleText, "Seleccionar idioma")
         }
 
         // Each row's second line is the language's name in the interface language; the search

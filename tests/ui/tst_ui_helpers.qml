@@ -15,6 +15,7 @@ Item {
     id: root
     width: 800
     height: 600
+    property SnackBarEntry watchedSnack: null
 
     Component {
         id: appBarWithBottom
@@ -39,6 +40,17 @@ Item {
     Component {
         id: announcerComponent
         Announcer {}
+    }
+    Component {
+        id: stackWithPage
+        StackView {
+            width: 300
+            height: 200
+            initialItem: Item {
+                objectName: "firstPage"
+                Item { objectName: "deep"; Item { objectName: "deeper" } }
+            }
+        }
     }
     Component {
         id: iconButton
@@ -131,6 +143,26 @@ Item {
             MediaPlayerManager.stopVideo(true).then(function() { stopped = true })
             tryVerify(function() { return stopped }, 10000)
             compare(holder.padding, 85)
+        }
+
+        // The stack and the page an element sits in, found through any depth of its parents;
+        // an element in no stack has neither.
+        function test_enclosingStackAndPage() {
+            const stack = createTemporaryObject(stackWithPage, root)
+            const page = stack.currentItem
+            const deeper = findChild(page, "deeper")
+            verify(deeper !== null)
+            compare(UiHelpers.enclosingStack(deeper), stack)
+            compare(UiHelpers.enclosingPage(deeper), page)
+            compare(UiHelpers.enclosingStack(page), stack)
+            compare(UiHelpers.enclosingPage(page), page)
+            compare(UiHelpers.enclosingStack(behindGlass), null)
+            compare(UiHelpers.enclosingPage(behindGlass), null)
+            compare(UiHelpers.enclosingStack(null), null)
+            // The older lookup agrees.
+            const found = UiHelpers.enclosingStackPage(deeper)
+            compare(found.stack, stack)
+            compare(found.page, page)
         }
 
         function test_appBarHeight() {
@@ -260,6 +292,24 @@ Item {
             verify(host.bar !== null)
             compare(host.bar.shownSnack.text, "antes")
             tryCompare(host.bar, "opacity", 1)
+        }
+
+        // A snack bar that went stays while the host fades it out, and is destroyed once the
+        // next one goes: they do not pile up over a session.
+        function test_goneSnackBarsAreDestroyed() {
+            const host = createTemporaryObject(snackHost, root)
+            UiHelpers.showCustomSnackBar("primero")
+            UiHelpers.showCustomSnackBar("segundo")
+            root.watchedSnack = UiHelpers.currentSnack
+            compare(root.watchedSnack.text, "primero")
+            UiHelpers.dismissCurrentSnack()
+            compare(UiHelpers.currentSnack.text, "segundo")
+            verify(root.watchedSnack !== null)
+            compare(root.watchedSnack.text, "primero")
+            UiHelpers.dismissCurrentSnack()
+            compare(UiHelpers.currentSnack, null)
+            compare(host.bar.shownSnack.text, "segundo")
+            tryVerify(function() { return root.watchedSnack === null })
         }
 
         function test_visitSnackBarOffersCopy() {

@@ -19,7 +19,7 @@ Item {
     property real bottomSpace: 85
     property real topMargin: Theme.spaceXl
     readonly property alias gridView: grid
-    readonly property bool isEmpty: !loading && (!categories || categories.length === 0)
+    readonly property bool isEmpty: !loading && grid.count === 0
     // The no-connection message offers "Reintentar" (the tabs' grids).
     property bool retryable: false
     signal retryRequested()
@@ -93,16 +93,16 @@ Item {
             required property var modelData
             required property int index
             readonly property CategoryGridView view: GridView.view as CategoryGridView
-            width: view ? view.cellWidth : 0
-            height: view ? view.cellHeight : 0
+            width: view ? (view as CategoryGridView).cellWidth : 0
+            height: view ? (view as CategoryGridView).cellHeight : 0
             objectName: "category_" + (modelData ? modelData.key : "") + "_" + index
 
             CategoryCard {
-                width: parent.width - (cell.view ? cell.view.spacing : 0)
-                height: parent.height - (cell.view ? cell.view.spacing : 0)
+                width: parent.width - (cell.view ? (cell.view as CategoryGridView).spacing : 0)
+                height: parent.height - (cell.view ? (cell.view as CategoryGridView).spacing : 0)
                 category: cell.modelData
-                isAudio: cell.view ? cell.view.isAudio : true
-                lookupArtwork: cell.view ? cell.view.lookupArtwork : false
+                isAudio: cell.view ? (cell.view as CategoryGridView).isAudio : true
+                lookupArtwork: cell.view ? (cell.view as CategoryGridView).lookupArtwork : false
             }
         }
     }

@@ -69,11 +69,11 @@ Item {
 
     // ---- actions ----------------------------------------------------------------------------
 
-    function _playAll(shuffle) {
-        const playable = content.playableList()
+    function _playAll(shuffle: bool): void {
+        var playable = content.playableList()
         if (playable.length === 0)
             return
-        const list = shuffle ? MediaPlayerManager.shuffled(playable) : playable
+        var list = shuffle ? MediaPlayerManager.shuffled(playable) : playable
         if (isAudio) {
             MediaActions.playAudioQueue(list, name, shuffle)
         } else {
@@ -225,7 +225,7 @@ Item {
                 }
                 SquareIconButton {
                     objectName: "downloadAllButton"
-                    readonly property bool downloading: head.host ? head.host.downloading : false
+                    readonly property bool downloading: head.host ? (head.host as CategoryMediaList).downloading : false
                     iconName: downloading ? "close" : "download"
                     text: downloading ? qsTr("Cancelar descargas") : qsTr("Descargar todo")
                     tint: downloading ? Theme.error : Theme.text
@@ -249,8 +249,8 @@ Item {
             readonly property CategoryMediaList host: ListView.view as CategoryMediaList
             width: host ? host.width - 40 : 0
             media: modelData
-            mediaList: host ? host.content : null
-            sourceName: host ? host.categoryName : ""
+            mediaList: host ? (host as CategoryMediaList).content : null
+            sourceName: host ? (host as CategoryMediaList).categoryName : ""
         }
     }
     Component {
@@ -264,7 +264,7 @@ Item {
             readonly property CategoryMediaList host: ListView.view as CategoryMediaList
             width: host ? host.width - 40 : 0
             media: modelData
-            mediaList: host ? host.content : null
+            mediaList: host ? (host as CategoryMediaList).content : null
         }
     }
 

@@ -57,7 +57,7 @@ Item {
         onTriggered: {
             if (page.query.trim() === "" || !SearchService.ready)
                 return
-            const n = page.results.count
+            var n = page.results.count
             UiHelpers.announce(n === 0 ? qsTr("Sin resultados")
                                : n === 1 ? qsTr("1 resultado") : qsTr("%1 resultados").arg(n))
         }
@@ -135,10 +135,10 @@ Item {
             required property string imageUrl
             readonly property SearchResultList view: ListView.view as SearchResultList
             readonly property bool isAudio: group === "audio"
-            readonly property int audioCount: view && view.results ? view.results.audioCount : 0
-            readonly property int videoCount: view && view.results ? view.results.videoCount : 0
+            readonly property int audioCount: view && (view as SearchResultList).results ? (view as SearchResultList).results.audioCount : 0
+            readonly property int videoCount: view && (view as SearchResultList).results ? (view as SearchResultList).results.videoCount : 0
             readonly property bool firstOfGroup: index === 0 || (!isAudio && index === audioCount)
-            width: view ? view.width - view.leftMargin - view.rightMargin : 0
+            width: view ? (view as SearchResultList).width - (view as SearchResultList).leftMargin - (view as SearchResultList).rightMargin : 0
             height: tile ? tile.y + tile.height : 0
             // Its tile, taken from the list (made ahead); another when the row changes kind.
             property MediaSwipeTile tile: null

@@ -30,7 +30,7 @@ ListView {
     }
 
     // A tile for a row of that kind: one made ahead, else a new one.
-    function takeTile(audio) {
+    function takeTile(audio: bool): QtObject {
         const spares = _spares[audio ? "audio" : "video"]
         if (spares.length > 0)
             return spares.pop()
@@ -39,7 +39,7 @@ ListView {
     }
 
     // A tile a row no longer shows (its row changed kind): back on the shelf, bound to nothing.
-    function giveTile(tile, audio) {
+    function giveTile(tile: Item, audio: bool): void {
         tile.visible = false
         tile.parent = _shelf
         tile.y = 0
@@ -54,9 +54,9 @@ ListView {
         _spares[audio ? "audio" : "video"].push(tile)
     }
 
-    function _rowWidth() { return width - leftMargin - rightMargin }
+    function _rowWidth(): real { return width - leftMargin - rightMargin }
 
-    function _makeAhead(component, kind, wanted) {
+    function _makeAhead(component: Component, kind: string, wanted: int): void {
         if (!component)
             return
         for (let i = 0; i < wanted; ++i) {
@@ -71,14 +71,15 @@ ListView {
 
     // Made ahead at the rows' width, so that showing them does not lay them out again.
     onWidthChanged: {
-        const w = _rowWidth()
-        for (const tile of _spares.audio.concat(_spares.video))
-            tile.width = w
+        var w = _rowWidth()
+        var tiles = _spares.audio.concat(_spares.video)
+        for (var i = 0; i < tiles.length; ++i)
+            tiles[i].width = w
     }
 
     // Enough tiles for a screenful of rows of each kind (the list may not have its height yet).
     Component.onCompleted: {
-        const screen = Math.max(height, 900)
+        var screen = Math.max(height, 900)
         _makeAhead(audioTile, "audio", Math.ceil(screen / 80) + 2)
         _makeAhead(videoTile, "video", Math.ceil(screen / 114) + 2)
     }

@@ -332,81 +332,150 @@ Page {
 
         // ---- "Descargas" ----
         Item {
+            // The download queue on top (while it holds jobs), what is stored below it.
             Column {
-                objectName: "downloadsEmpty"
-                visible: page.downloadedItems.length === 0
-                anchors.centerIn: parent
-                spacing: Theme.gapMedium
-                MaterialIcon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "download_done"
-                    size: 72
-                    color: Theme.secondaryText
+                id: queueSection
+                objectName: "downloadQueue"
+                visible: OfflineManager.queue.count > 0
+                x: 16
+                y: 12
+                width: parent.width - 32
+                height: visible ? implicitHeight : 0
+                spacing: Theme.spaceS
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.spaceXs
+                    Label {
+                        objectName: "queueTitle"
+                        Layout.fillWidth: true
+                        text: qsTr("Cola de descargas (%1)").arg(OfflineManager.queue.pendingCount)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontItem
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    SquareIconButton {
+                        objectName: "pauseAllButton"
+                        enabled: OfflineManager.queue.pendingCount > 0
+                        iconName: "pause_circle_outline"
+                        text: qsTr("Pausar todo")
+                        onClicked: OfflineManager.queue.pauseAll()
+                    }
+                    SquareIconButton {
+                        objectName: "resumeAllButton"
+                        enabled: OfflineManager.queue.pendingCount > 0
+                        iconName: "play_circle_outline"
+                        text: qsTr("Reanudar todo")
+                        onClicked: OfflineManager.queue.resumeAll()
+                    }
+                    SquareIconButton {
+                        objectName: "clearFinishedButton"
+                        enabled: OfflineManager.queue.count > OfflineManager.queue.pendingCount
+                        iconName: "clear_all"
+                        text: qsTr("Quitar terminadas")
+                        onClicked: OfflineManager.queue.clearFinished()
+                    }
                 }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("No hay descargas")
-                    textFormat: Text.PlainText
-                    color: Theme.secondaryText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSheetTitle
+                ListView {
+                    id: queueList
+                    objectName: "queueList"
+                    width: parent.width
+                    // A few jobs at once; the list scrolls past them.
+                    height: Math.min(contentHeight, 3.5 * (84 + spacing))
+                    clip: true
+                    spacing: Theme.spaceS
+                    model: OfflineManager.queue
+                    keyNavigationEnabled: false
+                    Keys.onPressed: (event) => UiHelpers.moveInView(queueList, event)
+                    delegate: DownloadJobRow {
+                        width: ListView.view.width
+                    }
                 }
             }
             Item {
-                anchors.fill: parent
-                visible: page.downloadedItems.length > 0
-
-                PillSwitch {
-                    id: downloadsTabs
-                    objectName: "downloadsTabs"
-                    x: 16
-                    y: 12
-                    width: parent.width - 32
-                    height: 44
-                    labels: [qsTr("Música (%1)").arg(page._split.audio.length), qsTr("Videos (%1)").arg(page._split.video.length)]
-                    currentIndex: page._downloadsTab
-                    onSelected: function(i) { page._downloadsTab = i }
-                }
-                StackLayout {
-                    anchors.top: downloadsTabs.bottom
-                    anchors.topMargin: Theme.gapMedium
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    currentIndex: page._downloadsTab
-
-                    DownloadsPage {
-                        id: musicList
-                        records: page._split.audio
-                        selectionMode: page._isSelectionMode
-                        selection: page._selection
-                        bottomSpace: page.bottomSpace
-                        onSelectionToggled: function(id) { page._toggleSelected(id) }
-                        isAudio: true
-                        emptyIcon: "headset"
-                        emptyText: qsTr("No hay música descargada")
+                anchors.top: queueSection.visible ? queueSection.bottom : parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                Column {
+                    objectName: "downloadsEmpty"
+                    visible: musicList.count === 0 && videoList.count === 0 && OfflineManager.queue.count === 0
+                    anchors.centerIn: parent
+                    spacing: Theme.gapMedium
+                    MaterialIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "download_done"
+                        size: 72
+                        color: Theme.secondaryText
                     }
-                    DownloadsPage {
-                        id: videoList
-                        records: page._split.video
-                        selectionMode: page._isSelectionMode
-                        selection: page._selection
-                        bottomSpace: page.bottomSpace
-                        onSelectionToggled: function(id) { page._toggleSelected(id) }
-                        isAudio: false
-                        emptyIcon: "play_circle_outline"
-                        emptyText: qsTr("No hay videos descargados")
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("No hay descargas")
+                        textFormat: Text.PlainText
+                        color: Theme.secondaryText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSheetTitle
+                    }
+                }
+                Item {
+                    anchors.fill: parent
+                    visible: page.downloadedItems.length > 0
+
+                    PillSwitch {
+                        id: downloadsTabs
+                        objectName: "downloadsTabs"
+                        x: 16
+                        y: 12
+                        width: parent.width - 32
+                        height: 44
+                        labels: [qsTr("Música (%1)").arg(page._split.audio.length), qsTr("Videos (%1)").arg(page._split.video.length)]
+                        currentIndex: page._downloadsTab
+                        onSelected: function(i) { page._downloadsTab = i }
+                    }
+                    StackLayout {
+                        anchors.top: downloadsTabs.bottom
+                        anchors.topMargin: Theme.gapMedium
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        currentIndex: page._downloadsTab
+
+                        DownloadsPage {
+                            id: musicList
+                            kind: "audio"
+                            selectionMode: page._isSelectionMode
+                            selection: page._selection
+                            bottomSpace: page.bottomSpace
+                            onSelectionToggled: function(id) { page._toggleSelected(id) }
+                            emptyIcon: "headset"
+                            emptyText: qsTr("No hay música descargada")
+                        }
+                        DownloadsPage {
+                            id: videoList
+                            kind: "video"
+                            selectionMode: page._isSelectionMode
+                            selection: page._selection
+                            bottomSpace: page.bottomSpace
+                            onSelectionToggled: function(id) { page._toggleSelected(id) }
+                            emptyIcon: "play_circle_outline"
+                            emptyText: qsTr("No hay videos descargados")
+                        }
                     }
                 }
             }
         }
     }
 
-    // One page of downloads: the media tiles, or the selectable rows in selection mode.
+    // One page of downloads: what they take and the free space, the sort and bulk deletions, then
+    // the media tiles, or the selectable rows in selection mode.
     component DownloadsPage: Item {
         id: dl
-        property var records: []
-        property bool isAudio: true
+        property string kind: "audio"
+        readonly property bool isAudio: kind === "audio"
         property string emptyIcon: ""
         property string emptyText: ""
         property bool selectionMode: false
@@ -414,17 +483,43 @@ Page {
         property real bottomSpace: 0
         signal selectionToggled(string id)
         readonly property alias list: dlList
+        readonly property alias stored: rows
+        readonly property alias count: rows.count
+        readonly property var _sortOrders: ["date", "size", "name"]
 
-        // The records as a list model, so that each row shows whether it is selected.
-        MediaItemList {
+        // The stored downloads of this kind, sorted, each row with its size and selection.
+        StoredDownloads {
             id: rows
+            kind: dl.kind
+            offline: OfflineManager
+            appData: AppData
             selection: dl.selection
         }
-        onRecordsChanged: rows.setItems(records)
-        Component.onCompleted: rows.setItems(records)
+
+        // Asks, then deletes the given downloads; says how many went.
+        function deleteAsked(ids: var, title: string) {
+            if (ids.length === 0) {
+                UiHelpers.showPlainSnackBar(qsTr("No hay descargas que eliminar"), 3000)
+                return
+            }
+            UiHelpers.confirm(dl, { title: title, text: CL.deleteDownloadsText(ids.length),
+                                    noText: qsTr("Cancelar"), yesText: qsTr("Eliminar"), yesFilled: true,
+                                    yesColor: Theme.error }).then(function(yes) {
+                if (!yes)
+                    return
+                rows.deleteIds(ids).then(function() {
+                    if (UiHelpers.isAlive(dl))
+                        UiHelpers.showPlainSnackBar(qsTr("Descargas eliminadas"), 4000)
+                })
+            })
+        }
+
+        function deleteOlder(days: int) {
+            deleteAsked(rows.idsOlderThan(days), qsTr("¿Eliminar descargas de más de %1 días?").arg(days))
+        }
 
         Column {
-            visible: dl.records.length === 0
+            visible: rows.count === 0
             anchors.centerIn: parent
             spacing: Theme.gapMedium
             MaterialIcon {
@@ -442,10 +537,89 @@ Page {
                 font.pixelSize: Theme.fontLabel
             }
         }
+
+        Column {
+            id: tools
+            objectName: "storedTools"
+            visible: rows.count > 0
+            x: 16
+            width: parent.width - 32
+            spacing: Theme.spaceS
+            Label {
+                objectName: "spaceLabel"
+                width: parent.width
+                text: qsTr("Música: %1 · Videos: %2 · Libre: %3")
+                          .arg(rows.sizeText(rows.audioBytes))
+                          .arg(rows.sizeText(rows.videoBytes))
+                          .arg(rows.freeBytes < 0 ? qsTr("desconocido") : rows.sizeText(rows.freeBytes))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            RowLayout {
+                width: parent.width
+                spacing: Theme.spaceS
+                PillSwitch {
+                    objectName: "sortSwitch"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                    Accessible.name: qsTr("Ordenar por")
+                    labels: [qsTr("Fecha"), qsTr("Tamaño"), qsTr("Nombre")]
+                    currentIndex: Math.max(0, dl._sortOrders.indexOf(rows.sortOrder))
+                    onSelected: function(i) { rows.sortOrder = dl._sortOrders[i] }
+                }
+                SquareIconButton {
+                    objectName: "deleteWatchedButton"
+                    visible: !dl.isAudio
+                    enabled: rows.watchedCount > 0 && !rows.busy
+                    iconName: "visibility"
+                    text: qsTr("Eliminar videos vistos")
+                    onClicked: dl.deleteAsked(rows.watchedIds(), qsTr("¿Eliminar videos vistos?"))
+                }
+                SquareIconButton {
+                    id: olderButton
+                    objectName: "deleteOlderButton"
+                    enabled: !rows.busy
+                    iconName: "history"
+                    text: qsTr("Eliminar descargas antiguas")
+                    onClicked: UiHelpers.popupMenu(olderMenu, olderButton)
+                }
+            }
+        }
+        GlassMenu {
+            id: olderMenu
+            title: qsTr("Eliminar descargas antiguas")
+            GlassMenuItem {
+                objectName: "older7"
+                text: qsTr("De más de 7 días")
+                iconName: "history"
+                onTriggered: dl.deleteOlder(7)
+            }
+            GlassMenuItem {
+                objectName: "older30"
+                text: qsTr("De más de 30 días")
+                iconName: "history"
+                onTriggered: dl.deleteOlder(30)
+            }
+            GlassMenuItem {
+                objectName: "older90"
+                text: qsTr("De más de 90 días")
+                iconName: "history"
+                onTriggered: dl.deleteOlder(90)
+            }
+        }
         DownloadsList {
             id: dlList
-            visible: dl.records.length > 0
-            anchors.fill: parent
+            visible: rows.count > 0
+            anchors.top: tools.bottom
+            anchors.topMargin: Theme.spaceS
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             clip: true
             spacing: Theme.spaceS
             model: rows
@@ -465,6 +639,7 @@ Page {
                 required property string itemId
                 required property string title
                 required property string detailText
+                required property string sizeText
                 readonly property DownloadsList view: ListView.view as DownloadsList
                 readonly property bool selectionMode: view ? view.selectionMode : false
                 readonly property bool isAudio: view ? view.isAudio : true
@@ -477,7 +652,7 @@ Page {
                     record: cell.modelData
                     recordId: cell.itemId
                     title: cell.title
-                    detailText: cell.detailText
+                    detailText: cell.detailText !== "" ? cell.detailText + " · " + cell.sizeText : cell.sizeText
                     isAudio: cell.isAudio
                     selected: cell.selected
                     onToggled: function(id) { cell.view.selectionToggled(id) }
@@ -491,6 +666,12 @@ Page {
                     // The tiles are built from components, out of reach of the row's ids: the
                     // row's item is bound in here.
                     onLoaded: (item as MediaSwipeTile).media = Qt.binding(function() { return cell.modelData })
+                    // The file's size beside the length.
+                    Binding {
+                        target: tile.item
+                        property: "caption"
+                        value: cell.sizeText
+                    }
                     Component {
                         id: audioTile
                         AudioListTile {}

@@ -23,7 +23,10 @@ Popup {
     property Item opener: null
 
     property string _searchQuery: ""
-    readonly property var texts: SL.sheetTexts()
+    // The sheet's texts, in SettingsLogic's translation context as SL.sheetTexts() gives them.
+    readonly property string titleText: qsTranslate("SettingsLogic", "Seleccionar idioma")
+    readonly property string hintText: qsTranslate("SettingsLogic", "Buscar idioma...")
+    readonly property string emptyText: qsTranslate("SettingsLogic", "No se encontraron idiomas")
     readonly property var filtered: _getFilteredLanguages()
     readonly property alias searchField: search
     readonly property alias list: list
@@ -58,7 +61,8 @@ Popup {
     height: parent ? parent.height * 0.85 : 600
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Added, not ORed: both are single bits, and Qt 6.4 compiles no `|` in a binding.
+    closePolicy: Popup.CloseOnEscape + Popup.CloseOnPressOutside
     background: Item {}
     Overlay.modal: Rectangle { color: Theme.black55 }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.fadeMs } }
@@ -86,7 +90,7 @@ Popup {
         height: sheet.availableHeight
         // Announced by its title; on the panel, as a popup is no item.
         Accessible.role: Accessible.Dialog
-        Accessible.name: sheet.texts.title
+        Accessible.name: sheet.titleText
         blur: 40
         borderRadius: Theme.radiusXl
         roundBottom: false
@@ -106,7 +110,7 @@ Popup {
             objectName: "sheetTitle"
             x: 20
             y: handle.y + 20
-            text: sheet.texts.title
+            text: sheet.titleText
             textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
@@ -116,13 +120,13 @@ Popup {
         TextField {
             id: search
             objectName: "searchField"
-            Accessible.name: sheet.texts.hint
+            Accessible.name: sheet.hintText
             anchors.top: title.bottom
             anchors.topMargin: Theme.gapLarge
             x: 16
             width: parent.width - 32
             height: 48
-            placeholderText: sheet.texts.hint
+            placeholderText: sheet.hintText
             placeholderTextColor: Theme.secondaryText
             color: Theme.text
             font.family: Theme.fontFamily
@@ -160,7 +164,7 @@ Popup {
             anchors.top: search.bottom
             anchors.topMargin: Theme.gapMedium
             x: 20
-            text: SL.languageCountText(sheet.filtered.length)
+            text: SL.languageCountText(list.count)
             textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
@@ -175,7 +179,7 @@ Popup {
             width: parent.width
             clip: true
             model: sheet.filtered
-            visible: sheet.filtered.length > 0
+            visible: list.count > 0
             currentLanguage: sheet.currentLanguage
             localNames: sheet.localNames
             onChosen: function(record) { sheet.choose(record) }
@@ -194,7 +198,7 @@ Popup {
                 onClicked: languageList.chosen(modelData)
                 text: UiHelpers.safeString(modelData.vernacular)
                 Accessible.name: text
-                Accessible.description: SL.secondName(modelData, languageList ? languageList.localNames : null)
+                Accessible.description: SL.secondName(modelData, languageList ? (languageList as LanguageList).localNames : null)
                 Accessible.checkable: true
                 Accessible.checked: isCurrent
                 Keys.onReturnPressed: languageList.chosen(modelData)
@@ -230,7 +234,7 @@ Popup {
                         }
                         Label {
                             width: parent.width
-                            text: SL.secondName(langRow.modelData, langRow.languageList ? langRow.languageList.localNames : null)
+                            text: SL.secondName(langRow.modelData, langRow.languageList ? (langRow.languageList as LanguageList).localNames : null)
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.secondaryText
@@ -252,9 +256,9 @@ Popup {
         }
         Label {
             objectName: "emptyLabel"
-            visible: sheet.filtered.length === 0
+            visible: list.count === 0
             anchors.centerIn: list
-            text: sheet.texts.empty
+            text: sheet.emptyText
             textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily

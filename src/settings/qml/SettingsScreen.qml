@@ -57,7 +57,6 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
-    readonly property var videoQualities: AppData.videoQualities
     function qualityName(quality: string): string {
         return quality === "auto" ? qsTr("Automática") : quality
     }
@@ -334,15 +333,16 @@ Page {
                         objectName: "videoQualityMenu"
                         title: qsTr("Calidad de video")
                         Repeater {
-                            model: page.videoQualities.map(function(q) { return { key: q, name: page.qualityName(q) } })
+                            model: AppData.videoQualities
                             GlassMenuItem {
                                 id: qualityItem
-                                required property var modelData
-                                objectName: "quality_" + qualityItem.modelData.key
-                                text: qualityItem.modelData.name
+                                required property string modelData
+                                objectName: "quality_" + qualityItem.modelData
+                                // As page.qualityName(), which a delegate cannot reach in Qt 6.4.
+                                text: qualityItem.modelData === "auto" ? qsTr("Automática") : qualityItem.modelData
                                 radio: true
-                                chosen: AppData.videoQuality === qualityItem.modelData.key
-                                onTriggered: AppData.videoQuality = qualityItem.modelData.key
+                                chosen: AppData.videoQuality === qualityItem.modelData
+                                onTriggered: AppData.videoQuality = qualityItem.modelData
                             }
                         }
                     }

@@ -22,12 +22,11 @@ Item {
     Accessible.name: text
 
     function say(message: string): void {
-        const t = String(message || "")
-        if (t === "")
+        if (message === "")
             return
         // Hidden first: the same words twice are two appearances, so both are spoken.
         visible = false
-        text = t
+        text = message
         visible = true
         hold.restart()
     }
@@ -42,7 +41,7 @@ Item {
         function onAnnounced(message: string): void { announcer.say(message) }
         function onCurrentSnackChanged(): void {
             if (UiHelpers.currentSnack)
-                announcer.say(UiHelpers.currentSnack.text)
+                announcer.say((UiHelpers.currentSnack as SnackBarEntry).text)
         }
     }
 }

@@ -114,8 +114,8 @@ QtObject {
     function _enter(stack: T.StackView, page: var): void {
         if (!UiHelpers.isAlive(page) || stack.currentItem !== page)
             return
-        const w = stack.Window.window
-        for (let p = w ? w.activeFocusItem : null; p; p = p.parent) {
+        var w = stack.Window.window
+        for (var p = w ? w.activeFocusItem : null; p; p = p.parent) {
             if (p === page)
                 return
         }

@@ -55,7 +55,7 @@ Item {
         active: control.tipText !== "" && (control.hovered || control.activeFocus) && control.visible
         sourceComponent: PlainToolTip {}
         onLoaded: {
-            const tip = item as PlainToolTip
+            var tip = item as PlainToolTip
             tip.parent = control
             tip.delay = control.activeFocus ? 0 : 600
             tip.text = Qt.binding(function() { return control.tipText })

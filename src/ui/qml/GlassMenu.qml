@@ -35,9 +35,10 @@ Menu {
     }
 
     // The first entry that can be chosen.
-    function _firstEntry() {
-        for (let i = 0; i < count; ++i) {
-            const it = itemAt(i)
+    function _firstEntry(): int {
+        var it = null
+        for (var i = 0; i < count; ++i) {
+            it = itemAt(i)
             if (it && it.activeFocusOnTab && it.enabled && it.visible !== false)
                 return i
         }
@@ -51,14 +52,15 @@ Menu {
 
     // Screen readers name the menu by its title: the popup's own item carries it (a Menu is no
     // item, and the toolkit names only dialogs by their title). Its entries say their roles.
-    function _nameForScreenReaders() {
-        const holder = contentItem ? contentItem.parent : null
+    function _nameForScreenReaders(): void {
+        var holder = contentItem ? contentItem.parent : null
         if (holder)
             holder.Accessible.name = title
-        for (let i = 0; i < count; ++i) {
-            const it = itemAt(i)
-            if (it && typeof it._tellScreenReaders === "function")
-                it._tellScreenReaders()
+        var entry = null
+        for (var i = 0; i < count; ++i) {
+            entry = itemAt(i) as GlassMenuItem
+            if (entry)
+                entry._tellScreenReaders()
         }
     }
     onTitleChanged: _nameForScreenReaders()

@@ -34,7 +34,7 @@ MenuItem {
     // the menu item's role, with its checkable and checked states). The control gives itself
     // its own role once screen readers are active, after any binding here ran: the menu calls
     // this as it opens.
-    function _tellScreenReaders() {
+    function _tellScreenReaders(): void {
         if (radio)
             Accessible.role = Accessible.RadioButton
     }

@@ -13,7 +13,7 @@ Loader {
     active: shown && text !== "" && target !== null && target.visible
     sourceComponent: PlainToolTip {}
     onLoaded: {
-        const tip = item as PlainToolTip
+        var tip = item as PlainToolTip
         tip.parent = tipSlot.target
         tip.delay = tipSlot.target.activeFocus ? 0 : 600
         tip.text = Qt.binding(function() { return tipSlot.text })

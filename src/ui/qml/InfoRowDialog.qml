@@ -6,12 +6,13 @@ import QtQuick.Controls
 // A label and value pair of an information dialog: the label small and grey above the value.
 //   InfoRowDialog { label: "Título"; value: "..." }
 Column {
+    id: row
     property string label: ""
     property string value: ""
     spacing: Theme.spaceXs
     Label {
         width: parent.width
-        text: parent.label
+        text: row.label
         textFormat: Text.PlainText
         color: Theme.secondaryText
         font.family: Theme.fontFamily
@@ -19,7 +20,7 @@ Column {
     }
     Label {
         width: parent.width
-        text: parent.value
+        text: row.value
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily

@@ -33,12 +33,12 @@ Item {
     property bool handlesBack: false
     signal backRequested()
 
-    readonly property real preferredHeight: 56 + (bottomContent ? bottomContent.implicitHeight : 0)
+    readonly property real preferredHeight: 56 + (bottomContent ? (bottomContent as Item).implicitHeight : 0)
     readonly property bool impliesBack: {
         if (leading || !automaticallyImplyLeading)
             return false
-        const found = UiHelpers.enclosingStackPage(bar)
-        return found !== null && found.stack.depth > 1 && found.stack.currentItem === found.page
+        var stack = UiHelpers.enclosingStack(bar)
+        return stack !== null && stack.depth > 1 && stack.currentItem === UiHelpers.enclosingPage(bar)
     }
 
     implicitHeight: preferredHeight
@@ -71,9 +71,9 @@ Item {
         backRequested()
         if (handlesBack)
             return
-        const found = UiHelpers.enclosingStackPage(bar)
-        if (found && found.stack.depth > 1)
-            found.stack.pop()
+        const stack = UiHelpers.enclosingStack(bar)
+        if (stack && stack.depth > 1)
+            stack.pop()
     }
 
     GlassBlur {
@@ -85,7 +85,7 @@ Item {
         origin: {
             if (!bar.blurSource)
                 return Qt.point(0, 0)
-            const _deps = [bar.x, bar.y, bar.width, bar.height]
+            var _deps = [bar.x, bar.y, bar.width, bar.height]
             return bar.mapToItem(bar.blurSource, 0, 0)
         }
     }
@@ -135,8 +135,8 @@ Item {
         }
         Item {
             anchors.centerIn: parent
-            width: bar.titleItem ? bar.titleItem.implicitWidth : 0
-            height: bar.titleItem ? bar.titleItem.implicitHeight : 0
+            width: bar.titleItem ? (bar.titleItem as Item).implicitWidth : 0
+            height: bar.titleItem ? (bar.titleItem as Item).implicitHeight : 0
             id: titleHolder
         }
         Row {
@@ -149,7 +149,7 @@ Item {
     Item {
         anchors.top: toolbar.bottom
         width: parent.width
-        height: bar.bottomContent ? bar.bottomContent.implicitHeight : 0
+        height: bar.bottomContent ? (bar.bottomContent as Item).implicitHeight : 0
         id: bottomHolder
     }
 }

@@ -78,7 +78,7 @@ Item {
     function _autoSource(): Item {
         // Popups live in the window's overlay, outside its content item: blurring the content
         // item is then free of recursion.
-        let p = root.parent
+        var p = root.parent
         while (p) {
             if (p.toString().indexOf("QQuickOverlay") === 0 || p.toString().indexOf("QQuickPopupItem") === 0)
                 return root.Window.window ? root.Window.window.contentItem : null

@@ -51,7 +51,8 @@ Popup {
     padding: 0
     contentItem: _panel
     width: Math.min(maxWidth, (parent ? parent.width : maxWidth + 48) - 48)
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Added, not ORed: both are single bits, and Qt 6.4 compiles no `|` in a binding.
+    closePolicy: Popup.CloseOnEscape + Popup.CloseOnPressOutside
     background: Item {}
     Overlay.modal: Rectangle { color: Theme.black60 }
 

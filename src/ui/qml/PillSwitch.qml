@@ -12,7 +12,7 @@ import QtQuick.Controls
 Rectangle {
     id: pill
 
-    property var labels: []
+    property list<string> labels: []
     property int currentIndex: 0
     // The segments' labels are named labelObjectName + index, for tests that read them.
     property string labelObjectName: ""
@@ -49,13 +49,14 @@ Rectangle {
                 required property string modelData
                 required property int index
                 // The switch, reached through the row the repeater fills (a delegate's own scope
-                // does not see the ids around it).
+                // does not see the ids around it). Its members are read on the cast's result:
+                // Qt 6.4 compiles that, not a read through a property holding the switch.
                 readonly property PillSwitch owner: parent ? parent.parent as PillSwitch : null
-                readonly property bool current: owner !== null && index === owner.currentIndex
-                width: owner ? owner.segmentWidth : 0
-                height: owner ? owner.segmentHeight : 0
+                readonly property bool current: owner !== null && index === (owner as PillSwitch).currentIndex
+                width: owner ? (owner as PillSwitch).segmentWidth : 0
+                height: owner ? (owner as PillSwitch).segmentHeight : 0
                 Label {
-                    objectName: segment.owner && segment.owner.labelObjectName !== "" ? segment.owner.labelObjectName + segment.index : ""
+                    objectName: segment.owner && (segment.owner as PillSwitch).labelObjectName !== "" ? (segment.owner as PillSwitch).labelObjectName + segment.index : ""
                     anchors.centerIn: parent
                     text: segment.modelData
                     textFormat: Text.PlainText
@@ -63,12 +64,12 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
                     font.bold: segment.current
-                    Behavior on color { enabled: segment.owner !== null && segment.owner.fadeLabels; ColorAnimation { duration: 200 } }
+                    Behavior on color { enabled: segment.owner !== null && (segment.owner as PillSwitch).fadeLabels; ColorAnimation { duration: 200 } }
                 }
                 TapArea {
                     role: Accessible.PageTab
                     name: segment.modelData
-                    ringRadius: segment.owner ? segment.owner.segmentRadius : 0
+                    ringRadius: segment.owner ? (segment.owner as PillSwitch).segmentRadius : 0
                     Accessible.selectable: true
                     Accessible.selected: segment.current
                     onTapped: if (segment.owner) segment.owner.selected(segment.index)

@@ -16,9 +16,9 @@ Canvas {
     onValueChanged: requestPaint()
     onColorChanged: requestPaint()
     onPaint: {
-        const ctx = getContext("2d")
+        var ctx = getContext("2d")
         ctx.reset()
-        const r = (Math.min(width, height) - lineWidth) / 2
+        var r = (Math.min(width, height) - lineWidth) / 2
         ctx.lineWidth = lineWidth
         ctx.strokeStyle = trackColor
         ctx.beginPath()
@@ -26,7 +26,7 @@ Canvas {
         ctx.stroke()
         ctx.strokeStyle = color
         ctx.beginPath()
-        const v = Math.max(0, Math.min(1, value))
+        var v = Math.max(0, Math.min(1, value))
         ctx.arc(width / 2, height / 2, r, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * v)
         ctx.stroke()
     }

@@ -14,7 +14,7 @@ ShaderEffect {
         return picture ? picture.sourceItem as Rectangle : null
     }
     readonly property size area: Qt.size(width, height)
-    readonly property real radius: shape ? shape.radius : 0
+    readonly property real radius: shape ? (shape as Rectangle).radius : 0
     // The rounded picture's shader, with the layer's picture exactly the item's size: drawn as it
     // is, cut to the corners.
     readonly property size pictureSize: area

@@ -9,7 +9,7 @@ import QtQuick.Controls
 Item {
     id: host
 
-    readonly property var snack: UiHelpers.currentSnack
+    readonly property SnackBarEntry snack: UiHelpers.currentSnack
     // The bar is built with the first snack bar: most starts show none, and the window comes up
     // sooner without it.
     readonly property Item bar: barSlot.item as Item
@@ -39,7 +39,7 @@ Item {
             // Set once built, so that the first snack bar fades in like the later ones.
             property bool _ready: false
             readonly property bool shown: _ready && UiHelpers.currentSnack !== null
-            property var shownSnack: null
+            property SnackBarEntry shownSnack: null
 
             x: (areaWidth - width) / 2
             // Floats 90 above the window's bottom edge, clear of the bottom bar.
@@ -50,8 +50,8 @@ Item {
             opacity: shown ? 1 : 0
             visible: opacity > 0
             color: !shownSnack ? "transparent"
-                 : shownSnack.plain ? Theme.snackPlain
-                 : shownSnack.isError ? Theme.withAlpha(Theme.error, 0.95)
+                 : (shownSnack as SnackBarEntry).plain ? Theme.snackPlain
+                 : (shownSnack as SnackBarEntry).isError ? Theme.withAlpha(Theme.error, 0.95)
                                       : Theme.withAlpha(Theme.accent, 0.95)
 
             Behavior on opacity { NumberAnimation { duration: Theme.fadeMs } }
@@ -85,9 +85,9 @@ Item {
 
                 Label {
                     id: message
-                    width: parent.width - (action.visible ? action.width + parent.spacing : Theme.spaceS)
+                    width: row.width - (action.visible ? action.width + row.spacing : Theme.spaceS)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: bar.shownSnack ? bar.shownSnack.text : ""
+                    text: bar.shownSnack ? (bar.shownSnack as SnackBarEntry).text : ""
                     textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
@@ -97,8 +97,8 @@ Item {
                 DialogButton {
                     id: action
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: bar.shownSnack !== null && bar.shownSnack.actionText !== ""
-                    text: bar.shownSnack ? bar.shownSnack.actionText : ""
+                    visible: bar.shownSnack !== null && (bar.shownSnack as SnackBarEntry).actionText !== ""
+                    text: bar.shownSnack ? (bar.shownSnack as SnackBarEntry).actionText : ""
                     textColor: Theme.accentPale
                     onClicked: UiHelpers.triggerSnackAction()
                 }

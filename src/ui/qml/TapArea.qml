@@ -22,7 +22,8 @@ MouseArea {
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     activeFocusOnTab: enabled && visible
 
-    acceptedButtons: Qt.LeftButton | Qt.RightButton
+    // Added, not ORed: both are single bits, and Qt 6.4 compiles no `|` in a binding.
+    acceptedButtons: Qt.LeftButton + Qt.RightButton
     onClicked: (mouse) => {
         if (mouse.button === Qt.RightButton)
             area.held(area.mapToItem(null, mouse.x, mouse.y))

@@ -79,7 +79,7 @@ QtObject {
 
     readonly property string fontFamily: "Roboto"
     // The ligature font of the Material icons: its text "play_arrow" draws the icon.
-    readonly property string iconFont: iconLoader.status === FontLoader.Ready ? iconLoader.name : "Material Icons"
+    readonly property string iconFont: (iconLoader as FontLoader).status === FontLoader.Ready ? (iconLoader as FontLoader).name : "Material Icons"
 
     // Spacing, margins and paddings in pixels: a scale in steps of four...
     readonly property int spaceXxs: 2         // stacked lines of text: a title and the line under it

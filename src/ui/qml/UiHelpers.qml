@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma Singleton
 import QtQuick
+import QtQuick.Controls
 import BreltaCore
 
 // Helpers every page shares: snack bars, layout sizes and page liveness.
@@ -87,8 +88,9 @@ QtObject {
         if (!d)
             return
         const rows = []
-        for (let i = 0; i < column.children.length; ++i) {
-            const c = column.children[i]
+        var c = null
+        for (var i = 0; i < column.children.length; ++i) {
+            c = column.children[i]
             if (c.visible && c.width > 0 && c.height > 0)
                 rows.push(c)
         }
@@ -129,30 +131,32 @@ QtObject {
     signal announced(string message)
     property string lastAnnouncement: ""
     function announce(message: string): void {
-        lastAnnouncement = String(message)
+        lastAnnouncement = message
         announced(lastAnnouncement)
     }
 
     // ---- snack bars -------------------------------------------------------------------------
     readonly property int customSnackMs: 2000
 
-    // The snack bar on screen: {text, isError, plain, durationMs, actionText, action} or null.
-    property var currentSnack: null
-    // Snack bars waiting for the current one to go.
+    // The snack bar on screen, or null.
+    property SnackBarEntry currentSnack: null
+    // Snack bars waiting for the current one to go (SnackBarEntry objects).
     property var snackQueue: []
+    // The one that went last: the host still shows it while it fades out. It is destroyed once the
+    // next one goes.
+    property SnackBarEntry _retiredSnack: null
+    readonly property Component _snackEntry: Component { SnackBarEntry {} }
     // A snack bar was asked for (shown now or queued), by its text.
     signal snackRequested(string text)
 
+    // Both take optional arguments: Qt 6.4 compiles no call that leaves out a typed parameter.
     function showCustomSnackBar(message, isError) {
-        _enqueue({ text: String(message), isError: isError === true, plain: false,
-                   durationMs: customSnackMs, actionText: "", action: null })
+        _enqueue(String(message), isError === true, false, customSnackMs, "", null)
     }
 
     function showPlainSnackBar(message, durationMs, actionText, action) {
-        _enqueue({ text: String(message), isError: false, plain: true,
-                   durationMs: durationMs > 0 ? durationMs : 4000,
-                   actionText: actionText ? String(actionText) : "",
-                   action: typeof action === "function" ? action : null })
+        _enqueue(String(message), false, true, durationMs > 0 ? durationMs : 4000,
+                 actionText ? String(actionText) : "", typeof action === "function" ? action : null)
     }
 
     function showVisitSnackBar(url: string): void {
@@ -162,31 +166,48 @@ QtObject {
     // Ends the snack bar on screen at once (its action button, or a swipe) and shows the next.
     function dismissCurrentSnack(): void {
         _snackTimer.stop()
+        _retire(currentSnack)
         currentSnack = null
         _showNext()
     }
 
+    function _retire(s: SnackBarEntry): void {
+        if (!s)
+            return
+        if (_retiredSnack)
+            _retiredSnack.destroy()
+        _retiredSnack = s
+    }
+
     // Runs the action of the snack bar on screen, then dismisses it.
     function triggerSnackAction(): void {
-        const s = currentSnack
+        var action = currentSnack ? (currentSnack as SnackBarEntry).action : null
         dismissCurrentSnack()
-        if (s && s.action) {
-            try { s.action() } catch (e) { console.warn(log, "Snack action failed: " + e) }
+        if (action) {
+            try { action() } catch (e) { console.warn(log, "Snack action failed: " + e) }
         }
     }
 
     function clearSnackBars(): void {
         _snackTimer.stop()
+        for (var i = 0; i < snackQueue.length; ++i)
+            snackQueue[i].destroy()
         snackQueue = []
+        _retire(currentSnack)
         currentSnack = null
     }
 
-    function _enqueue(s: var): void {
-        snackRequested(s.text)
+    function _enqueue(text: string, isError: bool, plain: bool, durationMs: int, actionText: string,
+                      action: var): void {
+        var s = _snackEntry.createObject(helpers, { text: text, isError: isError, plain: plain,
+                                                  durationMs: durationMs, actionText: actionText,
+                                                  action: action }) as SnackBarEntry
+        snackRequested(text)
         if (currentSnack === null) {
             currentSnack = s
-            _snackTimer.interval = s.durationMs
-            _snackTimer.restart()
+            var timer = _snackTimer as Timer
+            timer.interval = durationMs
+            timer.restart()
         } else {
             snackQueue = snackQueue.concat([s])
         }
@@ -195,7 +216,7 @@ QtObject {
     function _showNext(): void {
         if (snackQueue.length === 0)
             return
-        const next = snackQueue[0]
+        const next = snackQueue[0] as SnackBarEntry
         snackQueue = snackQueue.slice(1)
         currentSnack = next
         _snackTimer.interval = next.durationMs
@@ -281,6 +302,33 @@ QtObject {
                && typeof o.pop === "function" && o.currentItem !== undefined
     }
 
+    // The StackView that holds an element, or null.
+    function enclosingStack(item: Item): StackView {
+        const page = enclosingPage(item)
+        if (!page)
+            return null
+        const stack = page.parent as StackView
+        return stack ? stack : page.parent.parent as StackView
+    }
+
+    // The page of a StackView that holds an element (the element itself when it is one), or null.
+    function enclosingPage(item: Item): Item {
+        var p = item
+        var par = null
+        while (p) {
+            par = p.parent
+            if (!par)
+                return null
+            if (par as StackView)
+                return p
+            // StackView places its pages in its own content item in some styles.
+            if (par.parent && (par.parent as StackView) && par === (par.parent as StackView).contentItem)
+                return p
+            p = par
+        }
+        return null
+    }
+
     // ---- dialogs ----------------------------------------------------------------------------
     // The dialog or sheet opened last through openDialog / confirm (tests reach it here).
     property QtObject lastDialog: null
@@ -364,18 +412,14 @@ QtObject {
     readonly property int openPopupCount: _openPopups.length
 
     // The item with the keyboard focus in the window of probe (any item of that window).
-    function activeFocusItem(probe: var): Item {
-        try {
-            return probe && probe.Window ? probe.Window.activeFocusItem : null
-        } catch (e) {
-            return null
-        }
+    function activeFocusItem(probe: Item): Item {
+        return probe ? probe.Window.activeFocusItem : null
     }
 
     function isInside(item: Item, ancestor: Item): bool {
         if (!item || !ancestor)
             return false
-        for (let p = item; p; p = p.parent) {
+        for (var p = item; p; p = p.parent) {
             if (p === ancestor)
                 return true
         }
@@ -389,9 +433,9 @@ QtObject {
             return null
         if (item.activeFocusOnTab === true && item.visible && item.enabled)
             return item
-        const kids = item.children || []
-        for (let i = 0; i < kids.length; ++i) {
-            const found = focusableIn(kids[i])
+        var found = null
+        for (var i = 0; i < item.children.length; ++i) {
+            found = focusableIn(item.children[i])
             if (found)
                 return found
         }
