@@ -63,7 +63,8 @@ QByteArray quoted(const QString& text) {
 
 // One media item, written straight as text: a benchmark catalogue holds tens of thousands.
 QByteArray mediaItem(const QString& lang, const QString& key, int index, bool audio, const QString& origin,
-                     const QByteArray& imagesJson, const QHash<QString, qint64>& sizes) {
+                     const QByteArray& imagesJson, const QHash<QString, qint64>& sizes,
+                     const QHash<QString, QByteArray>& checksums) {
     const double duration = 95.5 + (index * 37.713 - int(index * 37.713 / 600) * 600);
     const int secs = int(duration);
     const QByteArray o = origin.toUtf8();
@@ -96,7 +97,7 @@ QByteArray mediaItem(const QString& lang, const QString& key, int index, bool au
          ",\"availableLanguages\":[\"E\",\"S\",\"F\",\"T\",\"X\",\"I\",\"J\",\"KO\"],\"files\":[";
     auto file = [&](const char* name, const char* label, int w, int h, const char* mime, const char* extra) {
         return "{\"progressiveDownloadURL\":\"" + o + "/media/" + name + "\",\"checksum\":\"" +
-               QCryptographicHash::hash(QByteArray(name), QCryptographicHash::Md5).toHex() +
+               checksums.value(QLatin1String(name)) +
                "\",\"filesize\":" + QByteArray::number(sizes.value(QLatin1String(name), 0)) +
                ",\"modifiedDatetime\":\"2024-05-02T08:15:31.000Z\",\"bitRate\":" + (audio ? "48" : "320") +
                ",\"duration\":4,\"mimetype\":\"" + mime + "\",\"frameWidth\":" + QByteArray::number(w) +
@@ -210,7 +211,7 @@ QByteArray SyntheticCatalog::categoryObject(const QString& lang, const QString& 
         for (int i = 0; i < m_items; ++i) {
             if (i)
                 out += ',';
-            out += mediaItem(lang, key, i, audio, origin, artwork[i % 8], m_fileSizes);
+            out += mediaItem(lang, key, i, audio, origin, artwork[i % 8], m_fileSizes, m_fileChecksums);
         }
         out += "]}";
         return out;

@@ -15,6 +15,8 @@ public:
 
     // Sizes of the real files the items point at ("tone-a.mp3", ...), so "filesize" tells the truth.
     void setFileSizes(QHash<QString, qint64> sizes) { m_fileSizes = std::move(sizes); }
+    // Their MD5s (lowercase hex), so "checksum" does too.
+    void setFileChecksums(QHash<QString, QByteArray> md5s) { m_fileChecksums = std::move(md5s); }
 
     int mainKeyCount() const { return m_mains.size(); }
     int subcategoryCount() const { return m_subs; }
@@ -39,6 +41,7 @@ private:
 
     QStringList m_mains;
     QHash<QString, qint64> m_fileSizes;
+    QHash<QString, QByteArray> m_fileChecksums;
     int m_subs;
     int m_items;
 };
