@@ -6,6 +6,7 @@
 #include "offline/OfflineManager.h"
 #include "platform/Clock.h"
 #include "playback/QtAudioBackend.h"
+#include "playback/SeekPosition.h"
 
 #include <QAudio>
 #include <QFileInfo>
@@ -401,10 +402,10 @@ void MediaPlayerManager::togglePlayAudio() {
         m_audioPlayer->resume();
 }
 
-void MediaPlayerManager::seekAudio(qint64 positionMs) {
+void MediaPlayerManager::seekAudio(double requestedMs) {
     if (m_disposed)
         return;
-    positionMs = std::max<qint64>(0, positionMs);
+    const qint64 positionMs = seekPositionMs(requestedMs);
     if (m_hasAudio && m_audioDuration > 0 && positionMs >= m_audioDuration) {
         // The decoder is never sent to the very end (GStreamer loses its segment there): the
         // item ends here, as it would have by playing on.

@@ -147,7 +147,8 @@ public:
     // Plays or pauses; a stopped or ended audio starts its current item again from the start.
     Q_INVOKABLE void togglePlayAudio();
     // A place at or past the end is the end of the item: the queue moves on as it would there.
-    Q_INVOKABLE void seekAudio(qint64 positionMs);
+    // A double, as QML numbers are (its compiler cannot pass a qint64); fractions are dropped.
+    Q_INVOKABLE void seekAudio(double positionMs);
     // Stops the player and keeps the queue and its current item (the close button's stopAudio
     // forgets them).
     QCoro::Task<> haltAudioAsync();

@@ -4,6 +4,7 @@
 
 #include "platform/MemoryRelease.h"
 #include "platform/SignalWait.h"
+#include "playback/SeekPosition.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
@@ -221,10 +222,10 @@ void VideoPlayerController::pause() {
         m_player->pause();
 }
 
-void VideoPlayerController::seek(qint64 positionMs) {
+void VideoPlayerController::seek(double requestedMs) {
     if (!m_player)
         return;
-    positionMs = std::max<qint64>(0, positionMs);
+    const qint64 positionMs = seekPositionMs(requestedMs);
     const qint64 length = m_player->duration();
     if (length > 0 && positionMs >= length) {
         endHere();

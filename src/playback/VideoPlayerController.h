@@ -85,7 +85,8 @@ public:
     Q_INVOKABLE void pause();
     // A place at or past the end is the end: the player pauses there and reports finished, as
     // when it plays to its end.
-    Q_INVOKABLE void seek(qint64 positionMs);
+    // A double, as QML numbers are (its compiler cannot pass a qint64); fractions are dropped.
+    Q_INVOKABLE void seek(double positionMs);
 
     // Stops and frees the player; later calls do nothing, and so does a second release.
     QCoro::Task<> releaseAsync();

@@ -45,7 +45,10 @@ private slots:
             QCOMPARE(QString::fromLatin1(answer.body), m_server->token());
         }
         QCOMPARE(m_server->otherHostRequestCount(), arrivedThere);
-        QCOMPARE(m_server->requestCount("/tokens/"), 1 + arrivedThere);
+        // The first host saw the request; Qt sends a GET once more by itself when the kept-alive
+        // connection it reused turns out closed, so it may have seen it twice.
+        const int firstHost = m_server->requestCount("/tokens/") - arrivedThere;
+        QVERIFY2(firstHost == 1 || firstHost == 2, qPrintable(QString::number(firstHost)));
     }
 };
 

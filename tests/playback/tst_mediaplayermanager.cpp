@@ -9,6 +9,7 @@
 #include "catalog/ItemRoles.h"
 #include "platform/Clock.h"
 #include "playback/MediaPlayerManager.h"
+#include "playback/SeekPosition.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -66,6 +67,24 @@ private slots:
         videoQueueTester.reset();
         mgr.reset();
         Clock::resetForTest();
+    }
+
+    // Seek targets come from QML as numbers: whatever number arrives is a position to seek to.
+    void seekTarget_data() {
+        QTest::addColumn<double>("requested");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("whole") << 4000.0 << qint64(4000);
+        QTest::newRow("fraction dropped") << 1500.9 << qint64(1500);
+        QTest::newRow("zero") << 0.0 << qint64(0);
+        QTest::newRow("before the start") << -250.0 << qint64(0);
+        QTest::newRow("not a number") << std::nan("") << qint64(0);
+        QTest::newRow("infinity") << HUGE_VAL << qint64(1e15);
+        QTest::newRow("beyond qint64") << 1e30 << qint64(1e15);
+    }
+    void seekTarget() {
+        QFETCH(double, requested);
+        QFETCH(qint64, expected);
+        QCOMPARE(seekPositionMs(requested), expected);
     }
 
     void shuffleChoice_data() {
