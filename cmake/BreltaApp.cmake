@@ -92,7 +92,7 @@ brelta_qml_module(brelta_browse_qml Brelta.Browse src/browse/qml DEPENDS Brelta.
 brelta_qml_module(brelta_collection_qml Brelta.Collection src/collection/qml
     DEPENDS Brelta.Ui Brelta.Playback Brelta.Browse FILES
     CategoryMenu.qml CollectionActions.qml CollectionCategoryRow.qml CollectionEntriesList.qml
-    CollectionLogic.js CollectionPlaylistRow.qml DownloadsList.qml EntryLoader.qml
+    CollectionLogic.js CollectionPlaylistRow.qml DownloadsList.qml
     FavoritesScreen.qml HomeCategoryCardHolder.qml HomeCollectionCard.qml HomePlaylistCard.qml
     PlaylistDetailScreen.qml PlaylistInfoDialog.qml PlaylistItemsList.qml PlaylistMenu.qml
     PlaylistNameDialog.qml ReorderHandle.qml SelectableDownloadRow.qml DownloadJobRow.qml)

@@ -6,8 +6,12 @@ import "CollectionLogic.js" as CL
 
 // The Home card for one entry of the combined list: a playlist card, or the cached category card
 // of the category grids. Carries the entry's identity key for the reorderable strip.
-EntryLoader {
+Loader {
     id: holder
+
+    property var entry: ({})
+    property bool inGrid: false
+    property bool editMode: false
 
     readonly property string identityKey: CL.identityKey(entry)
     readonly property bool isPlaylist: CL.isPlaylistEntry(entry)
