@@ -430,11 +430,18 @@ void OfflineManager::setAllowMetered(bool allow) {
 }
 
 QString OfflineManager::waitReasonFor(const QJsonObject& item, bool isVideo, qint64 remainingBytes) {
-    Q_UNUSED(item);
     if (m_isOfflineMode)
         return QStringLiteral("network");
-    if (DiskSpace::isShort(getLocalPath(isVideo), remainingBytes + limits().diskMarginBytes))
+    const QString id = itemId(item);
+    if (DiskSpace::isShort(getLocalPath(isVideo), remainingBytes + limits().diskMarginBytes)) {
+        // Said once per job, not on every look while it waits.
+        if (!m_diskWaits.contains(id)) {
+            m_diskWaits.insert(id);
+            DiskSpace::reportFull(getLocalPath(isVideo));
+        }
         return QStringLiteral("disk");
+    }
+    m_diskWaits.remove(id);
     const QNetworkInformation* info = QNetworkInformation::instance();
     if (!m_allowMetered && info && info->supports(QNetworkInformation::Feature::Metered) && info->isMetered())
         return QStringLiteral("metered");

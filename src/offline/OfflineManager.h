@@ -260,6 +260,7 @@ private:
                           [this](const QString& id) { return m_downloads.contains(id); },
                           [this] { return getLocalPath(false); }};
     qint64 m_bandwidthLimit = 0;
+    QSet<QString> m_diskWaits; // jobs told to wait for disk space (announced once each)
     bool m_allowMetered = false;
     QVariantMap m_progress;
     bool m_initialized = false;

@@ -506,9 +506,14 @@ void TestDownloadQueue::waitsAndStartsWhenAllowed() {
     });
     QJsonObject big = item("w");
     big.insert("files", QJsonArray{QJsonObject{{"filesize", 5000}, {"mimetype", "audio/mpeg"}}});
-    bool stored = false;
-    q.enqueueOne(big, false).then([&](bool ok) { stored = ok; });
+    bool answered = false, stored = true;
+    q.enqueueOne(big, false).then([&](bool ok) {
+        stored = ok;
+        answered = true;
+    });
     QTRY_COMPARE(q.stateOf("w"), DownloadQueue::State::Waiting);
+    QTRY_VERIFY(answered); // "not now", at once
+    QVERIFY(!stored);
     QCOMPARE(askedRemaining, 5000);
     QCOMPARE(q.data(q.index(0), DownloadQueue::WaitReasonRole).toString(), QString("metered"));
     QCOMPARE(q.data(q.index(0), DownloadQueue::ReasonRole).toString(),
@@ -519,7 +524,7 @@ void TestDownloadQueue::waitsAndStartsWhenAllowed() {
     QVERIFY(f.state->calls.isEmpty());
     why.clear();
     q.recheck();
-    QTRY_VERIFY(stored);
+    QTRY_COMPARE(q.stateOf("w"), DownloadQueue::State::Done);
     QCOMPARE(f.state->calls.value("w").size(), 1);
 }
 
