@@ -8,12 +8,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,6 +28,8 @@ struct Answer {
     QByteArray contentType;
     qint64 contentLength = -1;
     QByteArray contentRange;
+    QByteArray etag;
+    QByteArray lastModified;
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
 };
 
@@ -67,8 +72,28 @@ private:
         if (reply->hasRawHeader("Content-Length"))
             a.contentLength = reply->rawHeader("Content-Length").toLongLong();
         a.contentRange = reply->rawHeader("Content-Range");
+        a.etag = reply->rawHeader("ETag");
+        a.lastModified = reply->rawHeader("Last-Modified");
         reply->deleteLater();
         return a;
+    }
+    // One GET on its own connection, read until the server closes it: unlike the access manager,
+    // which resends a request quietly when the connection closes early, this sees each answer.
+    QByteArray rawBody(const QString& target, const QByteArray& extraHeaders = {}) {
+        QTcpSocket socket;
+        QByteArray all;
+        QEventLoop loop;
+        connect(&socket, &QTcpSocket::connected, &loop, [&] {
+            socket.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders +
+                         "Connection: close\r\n\r\n");
+        });
+        connect(&socket, &QTcpSocket::readyRead, &loop, [&] { all += socket.readAll(); });
+        connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        loop.exec();
+        all += socket.readAll();
+        return all.mid(all.indexOf("\r\n\r\n") + 4);
     }
     Answer get(const QString& target, const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
         return get(*m_server, target, headers);
@@ -425,6 +450,110 @@ private slots:
         const Answer blob = get("/synthetic/blob/300000", {{"Range", "bytes=250000-"}});
         QCOMPARE(blob.status, 206);
         QCOMPARE(blob.body, get("/synthetic/blob/300000").body.mid(250000));
+    }
+
+    void validatorsAndIfRange_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("file") << "/media/sample-720p.mp4";
+        QTest::newRow("blob") << "/synthetic/blob/300000";
+    }
+    void validatorsAndIfRange() {
+        QFETCH(QString, path);
+        const Answer whole = get(path);
+        QCOMPARE(whole.status, 200);
+        QVERIFY(whole.etag.startsWith('"') && whole.etag.endsWith('"') && whole.etag.size() > 2);
+        QVERIFY(whole.lastModified.endsWith(" GMT"));
+        QCOMPARE(get(path).etag, whole.etag); // stable
+        const QByteArray range = "bytes=1000-";
+        // Either validator keeps the range; any other, or a weak form, gets the whole body.
+        const Answer byTag = get(path, {{"Range", range}, {"If-Range", whole.etag}});
+        QCOMPARE(byTag.status, 206);
+        QCOMPARE(byTag.body, whole.body.mid(1000));
+        QCOMPARE(byTag.etag, whole.etag);
+        QCOMPARE(get(path, {{"Range", range}, {"If-Range", whole.lastModified}}).status, 206);
+        const Answer other = get(path, {{"Range", range}, {"If-Range", "\"other\""}});
+        QCOMPARE(other.status, 200);
+        QCOMPARE(other.body, whole.body);
+        QCOMPARE(get(path, {{"Range", range}, {"If-Range", "W/" + whole.etag}}).status, 200);
+        QCOMPARE(get(path, {{"Range", range}, {"If-Range", "Mon, 01 Jan 2001 00:00:00 GMT"}}).status, 200);
+    }
+
+    void fileValidatorsFollowTheFile() {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.filePath("files/media")));
+        QFile f(data.filePath("files/media/x.bin"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'a'));
+        f.close();
+        DevServer server(data.path());
+        QVERIFY(server.listen(0));
+        const Answer before = get(server, "/media/x.bin");
+        QVERIFY(!before.etag.isEmpty());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(6000, 'b'));
+        f.close();
+        const Answer after =
+            get(server, "/media/x.bin", {{"Range", "bytes=5000-"}, {"If-Range", before.etag}});
+        QCOMPARE(after.status, 200);
+        QCOMPARE(after.body, QByteArray(6000, 'b'));
+        QVERIFY(after.etag != before.etag);
+    }
+
+    void dropAfterAndCorrupt_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("viaControl");
+        QTest::newRow("drop, C++") << "dropafter" << false;
+        QTest::newRow("drop, endpoint") << "dropafter" << true;
+        QTest::newRow("corrupt, C++") << "corrupt" << false;
+        QTest::newRow("corrupt, endpoint") << "corrupt" << true;
+    }
+    void dropAfterAndCorrupt() {
+        QFETCH(QString, control);
+        QFETCH(bool, viaControl);
+        const QString path = "/synthetic/blob/300000";
+        const Answer clean = get(path);
+        const bool drop = control == "dropafter";
+        if (viaControl)
+            QCOMPARE(get("/__control/" + control + "?path=/synthetic/blob/*&bytes=70000&times=2").status,
+                     200);
+        else if (drop)
+            m_server->setDropAfter("/synthetic/blob/*", 70000, 2);
+        else
+            m_server->setCorruptBody("/synthetic/blob/*", true, 2);
+        for (int i = 0; i < 2; ++i) {
+            if (drop) {
+                const QByteArray body = rawBody(path, "Range: bytes=1000-\r\n");
+                QCOMPARE(body.size(), 70000);
+                QCOMPARE(body, clean.body.mid(1000, 70000));
+            } else {
+                const Answer a = get(path, {{"Range", "bytes=1000-"}});
+                QCOMPARE(a.contentLength, 299000);
+                QCOMPARE(a.error, QNetworkReply::NoError);
+                QCOMPARE(a.body.size(), 299000);
+                QVERIFY(a.body != clean.body.mid(1000));
+                QVERIFY(a.body.at(0) != clean.body.at(1000)); // the first byte sent
+                QVERIFY(a.body.at(4096 + 17 - 1000) != clean.body.at(4096 + 17));
+                QCOMPARE(a.body.at(1), clean.body.at(1001));
+            }
+        }
+        // The count is spent: the third answer is whole and clean.
+        const Answer third = get(path);
+        QCOMPARE(third.error, QNetworkReply::NoError);
+        QCOMPARE(third.body, clean.body);
+        // Without times the switch stays until turned off.
+        if (drop)
+            m_server->setDropAfter("/synthetic/blob/*", 10);
+        else
+            m_server->setCorruptBody("/synthetic/blob/*");
+        for (int i = 0; i < 3; ++i)
+            QVERIFY((drop ? rawBody(path) : get(path).body) != clean.body);
+        if (viaControl)
+            QCOMPARE(get("/__control/" + control + "?path=/synthetic/blob/*&on=0").status, 200);
+        else if (drop)
+            m_server->setDropAfter("/synthetic/blob/*", -1);
+        else
+            m_server->setCorruptBody("/synthetic/blob/*", false);
+        QCOMPARE(get(path).body, clean.body);
     }
 
     void headAnswersTheLengthOnly() {

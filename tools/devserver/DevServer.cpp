@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -243,6 +244,69 @@ void DevServer::clearFaults() {
     m_localPaths.clear();
     m_hostile.clear();
     m_exhausting.clear();
+    m_shaping.clear();
+}
+
+void DevServer::setDropAfter(const QString& pathPattern, qint64 bytes, int times) {
+    Shaping& s = m_shaping[pathPattern];
+    s.dropAfter = bytes < 0 ? -1 : bytes;
+    s.dropTimes = times > 0 ? times : -1;
+}
+
+void DevServer::setCorruptBody(const QString& pathPattern, bool on, int times) {
+    Shaping& s = m_shaping[pathPattern];
+    s.corrupt = on ? 1 : -1;
+    s.corruptTimes = on && times > 0 ? times : -1;
+}
+
+DevServer::Shaping DevServer::takeShaping(const QString& path) {
+    // The same precedence as faultFor: exact, then the longest prefix.
+    QList<QPair<int, QString>> matching;
+    for (auto it = m_shaping.cbegin(); it != m_shaping.cend(); ++it) {
+        const QString& p = it.key();
+        if (p.endsWith(QLatin1Char('*'))) {
+            if (path.startsWith(p.chopped(1)))
+                matching.append({int(p.size()) - 1, p});
+        } else if (p == path) {
+            matching.append({INT_MAX, p});
+        }
+    }
+    std::sort(matching.begin(), matching.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    Shaping out;
+    for (const auto& m : matching) {
+        Shaping& s = m_shaping[m.second];
+        if (out.dropAfter < 0 && s.dropAfter >= 0) {
+            out.dropAfter = s.dropAfter;
+            if (s.dropTimes > 0 && --s.dropTimes == 0)
+                s.dropAfter = -1;
+        }
+        if (out.corrupt < 0 && s.corrupt > 0) {
+            out.corrupt = 1;
+            if (s.corruptTimes > 0 && --s.corruptTimes == 0)
+                s.corrupt = -1;
+        }
+    }
+    return out;
+}
+
+QPair<QByteArray, QByteArray> DevServer::validatorsFor(const DevAnswer& a) {
+    QDateTime modified;
+    QByteArray tag;
+    if (!a.filePath.isEmpty()) {
+        const QFileInfo fi(a.filePath);
+        modified = fi.lastModified().toUTC();
+        // Size and modification time: a file replaced or rewritten gets another tag.
+        tag = QByteArray::number(fi.size(), 16) + '-' +
+              QByteArray::number(fi.lastModified().toMSecsSinceEpoch(), 16);
+    } else if (a.blobSize >= 0) {
+        modified = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC); // generated: never changes
+        tag = "blob-" + QByteArray::number(a.blobSize, 16);
+    } else {
+        return {};
+    }
+    return {'"' + tag + '"',
+            QLocale::c().toString(modified, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1()};
 }
 
 DevServer::Fault DevServer::faultFor(const QString& path) const {
@@ -574,9 +638,19 @@ void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Faul
     int status = a.status;
     qint64 begin = 0, end = size;
     QList<QPair<QByteArray, QByteArray>> headers = a.extraHeaders;
+    const Shaping shaping = takeShaping(QUrl::fromPercentEncoding(req.path.toUtf8()));
     if (a.rangeable) {
         headers.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
-        const QByteArray range = req.header("Range");
+        const auto [etag, lastModified] = validatorsFor(a);
+        if (status == 200 && !etag.isEmpty()) {
+            headers.append(qMakePair(QByteArray("ETag"), etag));
+            headers.append(qMakePair(QByteArray("Last-Modified"), lastModified));
+        }
+        QByteArray range = req.header("Range");
+        // A range only holds for the version the client names: any other gets the whole body.
+        const QByteArray ifRange = req.header("If-Range").trimmed();
+        if (!ifRange.isEmpty() && ifRange != etag && ifRange != lastModified)
+            range.clear();
         if (status == 200 && !range.isEmpty()) {
             switch (parseRange(range, size, &begin, &end)) {
             case RangeResult::Ok:
@@ -599,7 +673,7 @@ void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Faul
     }
 
     const bool closeRequested = req.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
-    const bool truncate = fault.truncated > 0;
+    const bool truncate = fault.truncated > 0 || (shaping.dropAfter >= 0 && shaping.dropAfter < end - begin);
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + httpReason(status) + "\r\n";
     head += "Content-Type: " +
             (a.contentType.isEmpty() ? QByteArray("application/octet-stream") : a.contentType) + "\r\n";
@@ -615,9 +689,13 @@ void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Faul
             socket->disconnectFromHost();
         return;
     }
-    const qint64 stop = truncate ? begin + (end - begin) / 2 : end;
+    qint64 stop = end;
+    if (fault.truncated > 0)
+        stop = begin + (end - begin) / 2;
+    if (shaping.dropAfter >= 0)
+        stop = qMin(stop, begin + shaping.dropAfter);
     auto* writer = new BodyWriter(socket, kind, a.body, a.filePath, begin, stop, closeRequested || truncate,
-                                  qMax<qint64>(0, fault.throttle));
+                                  qMax<qint64>(0, fault.throttle), shaping.corrupt > 0);
     writer->start();
 }
 
@@ -655,6 +733,10 @@ void DevServer::handleControl(const DevServerRequest& req, const QByteArray& bod
         setTruncated(pattern, on);
     } else if (action == QLatin1String("drop")) {
         setDropConnection(pattern, on);
+    } else if (action == QLatin1String("dropafter")) {
+        setDropAfter(pattern, on ? number("bytes") : -1, int(number("times")));
+    } else if (action == QLatin1String("corrupt")) {
+        setCorruptBody(pattern, on, int(number("times")));
     } else if (action == QLatin1String("throttle")) {
         setThrottle(pattern, number("bps"));
     } else if (action == QLatin1String("localpaths")) {

@@ -97,6 +97,12 @@ public:
     Q_INVOKABLE void setDropConnection(const QString& pathPattern,
                                        bool on = true); // close without any answer
     Q_INVOKABLE void setThrottle(const QString& pathPattern, qint64 bytesPerSecond); // slow body (0: off)
+    // Closes the connection after bytes body bytes of a matching answer (its Content-Length still
+    // announces the whole); times > 0 applies it to the next times answers only. bytes < 0: off.
+    Q_INVOKABLE void setDropAfter(const QString& pathPattern, qint64 bytes, int times = -1);
+    // Sends a matching answer's body at its full length with some bytes flipped (the first one sent
+    // and every one at an offset of 17 modulo 4096); times > 0 for the next times answers only.
+    Q_INVOKABLE void setCorruptBody(const QString& pathPattern, bool on = true, int times = -1);
     Q_INVOKABLE void clearFaults(); // also the switches below
     // Media items of matching answers carry the members the program writes into its own download
     // records: item i gets "localImage" images[i % n], "localSubtitles" subtitles[i % m] (each when
@@ -158,6 +164,18 @@ private:
         qint64 throttle = -1;
     };
 
+    // The switches that may run out after a number of answers.
+    struct Shaping {
+        qint64 dropAfter = -1;
+        int dropTimes = -1; // answers left; -1 without end
+        int corrupt = -1;
+        int corruptTimes = -1;
+    };
+    // The shaping for one answer to path, counting it against the switches' times.
+    Shaping takeShaping(const QString& path);
+    // The validators of a file or blob answer: a quoted ETag and an HTTP date.
+    static QPair<QByteArray, QByteArray> validatorsFor(const DevAnswer& a);
+
     struct Exhausting {
         int listItems = -1;
         int endless = -1;
@@ -208,6 +226,7 @@ private:
     QHash<QString, Fault> m_faults;
     QHash<QString, LocalPaths> m_localPaths; // the "localpaths" switch, by pattern
     QHash<QString, Exhausting> m_exhausting;
+    QHash<QString, Shaping> m_shaping;
     QList<DevServerRequest> m_log;
 
     struct Hostile {

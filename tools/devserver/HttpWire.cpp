@@ -44,9 +44,9 @@ QByteArray httpReason(int status) {
 }
 
 BodyWriter::BodyWriter(QTcpSocket* socket, Kind kind, QByteArray bytes, QString filePath, qint64 begin,
-                       qint64 end, bool closeAfter, qint64 bytesPerSecond)
+                       qint64 end, bool closeAfter, qint64 bytesPerSecond, bool corrupt)
     : QObject(socket), m_socket(socket), m_kind(kind), m_bytes(std::move(bytes)), m_pos(begin), m_end(end),
-      m_closeAfter(closeAfter), m_rate(bytesPerSecond) {
+      m_closeAfter(closeAfter), m_rate(bytesPerSecond), m_corrupt(corrupt) {
     if (m_kind == Kind::File) {
         m_file = std::make_unique<QFile>(filePath);
         if (!m_file->open(QIODevice::ReadOnly) || !m_file->seek(begin)) {
@@ -113,6 +113,12 @@ void BodyWriter::pump() {
             m_end = m_pos;
             m_closeAfter = true;
             break;
+        }
+        if (m_corrupt) {
+            for (qsizetype i = 0; i < chunk.size(); ++i)
+                if ((m_first && i == 0) || flipsAt(m_pos + i))
+                    chunk[i] = char(~chunk[i]);
+            m_first = false;
         }
         m_socket->write(chunk);
         m_pos += chunk.size();

@@ -39,7 +39,9 @@ class BodyWriter : public QObject {
 public:
     enum class Kind { Bytes, File, Pattern };
     BodyWriter(QTcpSocket* socket, Kind kind, QByteArray bytes, QString filePath, qint64 begin, qint64 end,
-               bool closeAfter, qint64 bytesPerSecond);
+               bool closeAfter, qint64 bytesPerSecond, bool corrupt = false);
+    // Whether a corrupt body flips the byte at this offset of the resource.
+    static bool flipsAt(qint64 offset) { return offset % 4096 == 17; }
     void start();
 
     // The generated content of a blob: the same bytes for the same offsets, so ranges line up.
@@ -58,6 +60,8 @@ private:
     qint64 m_sent = 0;
     bool m_closeAfter;
     qint64 m_rate;
+    bool m_corrupt;
+    bool m_first = true;
     QElapsedTimer m_clock;
     QTimer m_wait;
     bool m_done = false;
