@@ -107,6 +107,8 @@ private slots:
     void offlineAnswersAtOnceAndStaysQueued();
     void realDownloadRecordsChecksum();
     void damagedFileFetchedOnceMoreThenFails();
+    void droppedConnectionResumesWithRange();
+    void corruptedBodyFetchedAgainAndStoredRight();
     void runsThroughAndSkipsWhatIsThere_data();
     void runsThroughAndSkipsWhatIsThere();
     void cancelStopsOnlyItsGroup();
@@ -613,6 +615,56 @@ void TestDownloadQueue::damagedFileFetchedOnceMoreThenFails() {
              QString("Archivo dañado"));
     QVERIFY(!QFile::exists(fx.media() + "/Audio/bad.mp3"));
     QVERIFY(!m.isMediaDownloaded("bad"));
+}
+
+static QString rangeOf(const QVariant& request) {
+    const QVariantMap headers = request.toMap().value("headers").toMap();
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        if (it.key().compare("range", Qt::CaseInsensitive) == 0)
+            return it.value().toString();
+    return {};
+}
+
+// A connection dropped halfway is tried again after a pause and asks only for the rest.
+void TestDownloadQueue::droppedConnectionResumesWithRange() {
+    OfflineLimits::current().retryFirstPauseMs = 20;
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    fx.server->setDropAfter("/media/tone-a.mp3", 10000, 1);
+    fx.server->clearLog();
+    QVERIFY(QCoro::waitFor(m.queueMediaAsync(tone("drop", "/media/tone-a.mp3"), false)));
+    QVariantList requests;
+    for (const QVariant& r : fx.server->requestLog())
+        if (r.toMap().value("path").toString() == "/media/tone-a.mp3")
+            requests.append(r);
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(rangeOf(requests.at(0)).isEmpty());
+    QCOMPARE(rangeOf(requests.at(1)), QString("bytes=10000-"));
+    QCOMPARE(readAll(fx.media() + "/Audio/drop.mp3"),
+             readAll(QString(BRELTA_DEVSERVER_DATA) + "/files/media/tone-a.mp3"));
+}
+
+// A body damaged on the way fails its MD5: it is fetched again and the right file is stored.
+void TestDownloadQueue::corruptedBodyFetchedAgainAndStoredRight() {
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    const QByteArray good = readAll(QString(BRELTA_DEVSERVER_DATA) + "/files/media/tone-c.mp3");
+    QVERIFY(!good.isEmpty());
+    QJsonObject entry = tone("damaged", "/media/tone-c.mp3");
+    QJsonArray files = entry.value("files").toArray();
+    QJsonObject file = files.first().toObject();
+    file.insert("checksum",
+                QString::fromLatin1(QCryptographicHash::hash(good, QCryptographicHash::Md5).toHex()));
+    file.insert("filesize", good.size());
+    files[0] = file;
+    entry.insert("files", files);
+    fx.server->setCorruptBody("/media/tone-c.mp3", true, 1);
+    fx.server->clearLog();
+    QVERIFY(QCoro::waitFor(m.queueMediaAsync(entry, false)));
+    QCOMPARE(fx.server->requestCount("/media/tone-c.mp3"), 2);
+    QCOMPARE(readAll(fx.media() + "/Audio/damaged.mp3"), good);
+    QCOMPARE(m.downloadIndex().find("damaged").toJson().value("fileChecksum").toString(),
+             file.value("checksum").toString());
 }
 
 QTEST_GUILESS_MAIN(TestDownloadQueue)
