@@ -456,10 +456,9 @@ void OfflineManager::loadDownloadSettings() {
 }
 
 void OfflineManager::setDownloadConcurrency(int value) {
-    const int before = m_queue.concurrency();
+    // The queue's concurrencyChanged is forwarded as downloadSettingsChanged (also when QML sets
+    // queue.concurrency itself), so nothing is announced here.
     m_queue.setConcurrency(value);
-    if (m_queue.concurrency() != before)
-        emit downloadSettingsChanged();
 }
 
 void OfflineManager::setBandwidthLimit(qint64 bytesPerSecond) {

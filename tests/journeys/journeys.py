@@ -2196,6 +2196,27 @@ def download_all_survives_a_restart(s):
     s.stop()
 
 
+@journey
+def dropped_download_resumes(s):
+    """The connection drops halfway through a tile's download: the queue tries again and asks
+    only for the rest, and the stored file is whole."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.server.control("clearlog")
+    s.server.control("dropafter", path="/media/*", bytes=8000, times=1)
+    s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    media = [r for r in s.server.log()["requests"] if r["path"].startswith("/media/")]
+    assert len(media) == 2, media
+    ranges = [v for r in media for k, v in r["headers"].items() if k.lower() == "range"]
+    assert ranges == ["bytes=8000-"], ranges
+    record = (s.downloads_index() or [None])[0]
+    assert record and record.get("fileChecksum") == md5_of(s.media_files()[0]), record
+    assert md5_of(s.media_files()[0]) in served_md5s(record), "the resumed file differs from the served one"
+    s.stop()
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))

@@ -3,6 +3,7 @@
 #include "OfflineFixture.h"
 
 #include "offline/DownloadQueue.h"
+#include "platform/BandwidthLimiter.h"
 
 #include <QCryptographicHash>
 
@@ -108,6 +109,7 @@ private slots:
     void realDownloadRecordsChecksum();
     void damagedFileFetchedOnceMoreThenFails();
     void droppedConnectionResumesWithRange();
+    void downloadSettingsAreStored();
     void corruptedBodyFetchedAgainAndStoredRight();
     void runsThroughAndSkipsWhatIsThere_data();
     void runsThroughAndSkipsWhatIsThere();
@@ -665,6 +667,37 @@ void TestDownloadQueue::corruptedBodyFetchedAgainAndStoredRight() {
     QCOMPARE(readAll(fx.media() + "/Audio/damaged.mp3"), good);
     QCOMPARE(m.downloadIndex().find("damaged").toJson().value("fileChecksum").toString(),
              file.value("checksum").toString());
+}
+
+// The settings page binds to these: each setter stores its preference, a new store reads it back,
+// and the bandwidth reaches the limiter every transfer shares.
+void TestDownloadQueue::downloadSettingsAreStored() {
+    {
+        OfflineManager m;
+        QCOMPARE(m.downloadConcurrency(), 2);
+        QCOMPARE(m.bandwidthLimit(), qint64(0));
+        QVERIFY(!m.allowMetered());
+        QSignalSpy changed(&m, &OfflineManager::downloadSettingsChanged);
+        m.setDownloadConcurrency(4);
+        m.setBandwidthLimit(1048576);
+        m.setAllowMetered(true);
+        m.setAllowMetered(true); // no change, no signal
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(m.queue()->concurrency(), 4);
+        QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(1048576));
+        PreferencesStore* prefs = PreferencesStore::open();
+        QCOMPARE(prefs->getString("download_concurrency"), QString("4"));
+        QCOMPARE(prefs->getString("download_bandwidth"), QString("1048576"));
+        QVERIFY(prefs->getBool("download_on_metered"));
+    }
+    BandwidthLimiter::shared()->setBytesPerSecond(0);
+    OfflineManager again;
+    QCOMPARE(again.downloadConcurrency(), 4);
+    QCOMPARE(again.bandwidthLimit(), qint64(1048576));
+    QVERIFY(again.allowMetered());
+    QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(1048576));
+    again.setBandwidthLimit(0);
+    QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadQueue)
