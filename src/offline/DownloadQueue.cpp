@@ -251,7 +251,13 @@ void DownloadQueue::load() {
             }
         }
     }
+    // A job whose file was stored just before the program ended is not fetched again.
+    for (Job& job : m_jobs)
+        if (job.state == State::Queued && !job.running && m_isDownloaded(job.id))
+            setState(job, State::Done);
     m_writer.release();
+    for (const QString& key : QStringList(m_order))
+        checkGroup(key);
     if (!m_order.isEmpty())
         emit groupsChanged();
     for (const QString& key : std::as_const(m_order))
@@ -764,6 +770,8 @@ void DownloadQueue::pump() {
                 m_waitCheck(job.id, job.item, job.isVideo, std::max<qint64>(0, job.total - job.received));
             if (!why.isEmpty()) {
                 setState(job, State::Waiting, why);
+                // Whoever asked for it hears "not now"; the job starts by itself later.
+                emit jobEnded(job.key, false);
                 continue;
             }
         }
@@ -885,6 +893,7 @@ QCoro::Task<> DownloadQueue::runJob(quint64 key) {
         emit jobEnded(key, false);
     } else if (result.outcome == Outcome::NoSpace) {
         setState(*job, State::Waiting, QStringLiteral("disk"));
+        emit jobEnded(key, false);
     } else if (result.outcome == Outcome::Stopped) {
         setState(*job, State::Queued);
     } else {

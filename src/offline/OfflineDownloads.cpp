@@ -8,10 +8,12 @@
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineLimits.h"
 #include "offline/OfflineLog.h"
+#include "platform/BandwidthLimiter.h"
 #include "platform/Clock.h"
 #include "platform/DiskSpace.h"
 #include "platform/FileDownload.h"
 #include "platform/HttpClient.h"
+#include "platform/ResumableDownload.h"
 #include "settings/PreferencesStore.h"
 
 #include <QCoreApplication>
@@ -84,7 +86,7 @@ void OfflineManager::removeProgress(const QString& id) {
 }
 
 QCoro::Task<bool> OfflineManager::downloadMediaAsync(QJsonObject item, bool isVideo) {
-    const DownloadQueue::FetchResult result = co_await fetchMedia(std::move(item), isVideo, {}, {});
+    const DownloadQueue::FetchResult result = co_await fetchMedia(std::move(item), isVideo, {}, {}, nullptr);
     co_return result.outcome == DownloadQueue::Outcome::Stored;
 }
 
@@ -98,7 +100,7 @@ QCoro::QmlTask OfflineManager::queueMedia(const QJsonObject& item, bool isVideo)
 
 QCoro::Task<DownloadQueue::FetchResult>
 OfflineManager::fetchMedia(QJsonObject item, bool isVideo, std::function<void(qint64, qint64)> progress,
-                           std::function<void()> verifying) {
+                           std::function<void()> verifying, std::shared_ptr<DownloadQueue::Control> control) {
     using Outcome = DownloadQueue::Outcome;
     auto failed = [](Outcome outcome, const char* text) {
         return DownloadQueue::FetchResult{outcome, QCoreApplication::translate("DownloadQueue", text)};
@@ -132,8 +134,57 @@ OfflineManager::fetchMedia(QJsonObject item, bool isVideo, std::function<void(qi
     // it stays.
     const qint64 catalogueSize = safeInt(file.value(QLatin1String("filesize")));
     const qint64 cap = OfflineFiles::mediaByteCap(catalogueSize);
-    const FileDownloadResult result = co_await FileDownload::toFile(
-        HttpClient::request(url), target, limits().downloadTimeoutMs, cap, onProgress);
+    const QString expectedMd5 = safeString(file.value(QLatin1String("checksum"))).toLower();
+    FileDownloadResult result;
+    if (control) {
+        // A job of the queue: the file arrives in a part file that a pause, a drop or a restart
+        // leaves for the next try, which asks only for the rest; it gets its name once its size
+        // and MD5 are right.
+        ResumableDownload::Options options;
+        options.stallTimeoutMs = std::min(limits().downloadTimeoutMs, 30000);
+        options.maxBytes = cap;
+        options.expectedSize = catalogueSize > 0 ? catalogueSize : -1;
+        options.md5 = expectedMd5.toLatin1();
+        options.limiter = BandwidthLimiter::shared();
+        options.progress = onProgress;
+        auto* transfer = new ResumableDownload(HttpClient::request(url), target, options, this);
+        QPointer<ResumableDownload> guard(transfer);
+        control->pause = [guard] {
+            if (guard)
+                guard->pause();
+        };
+        control->cancel = [guard] {
+            if (guard)
+                guard->cancel();
+        };
+        const ResumableDownload::Result got = co_await transfer->run();
+        control->pause = {};
+        control->cancel = {};
+        if (guard)
+            guard->deleteLater();
+        if (!self)
+            co_return failed(Outcome::Stopped, "");
+        using RO = ResumableDownload::Outcome;
+        result.ok = got.outcome == RO::Done;
+        result.status = got.status;
+        result.noSpace = got.outcome == RO::NoSpace;
+        result.overCap = got.outcome == RO::OverCap;
+        result.timedOut = got.outcome == RO::TimedOut;
+        if (!result.ok) {
+            removeProgress(id);
+            if (got.outcome == RO::Paused || got.outcome == RO::Cancelled)
+                co_return failed(Outcome::Stopped, "");
+            if (got.outcome == RO::Corrupt)
+                co_return failed(Outcome::Corrupt, QT_TRANSLATE_NOOP("DownloadQueue", "Archivo dañado"));
+            if (got.outcome == RO::NetworkError || got.outcome == RO::TimedOut)
+                result.status = 0;
+            qCDebug(lcOffline).noquote()
+                << QStringLiteral("Download of ") + id + QStringLiteral(" ended: ") + got.error;
+        }
+    } else {
+        result = co_await FileDownload::toFile(HttpClient::request(url), target, limits().downloadTimeoutMs,
+                                               cap, onProgress);
+    }
     if (!self)
         co_return failed(Outcome::Stopped, "");
     if (!result.ok) {
@@ -157,7 +208,6 @@ OfflineManager::fetchMedia(QJsonObject item, bool isVideo, std::function<void(qi
     // differs is removed and counts as damaged.
     if (verifying)
         verifying();
-    const QString expectedMd5 = safeString(file.value(QLatin1String("checksum"))).toLower();
     // Named, not a temporary inside co_await: GCC 12 frees such a lambda's captures too early.
     QFuture<QByteArray> hashing = QtConcurrent::run(&OfflineManager::md5Of, target);
     const QByteArray md5 = co_await hashing;
@@ -406,13 +456,13 @@ void OfflineManager::loadDownloadSettings() {
     const qint64 bandwidth = prefs->getString(kBandwidthKey).toLongLong(&ok);
     m_bandwidthLimit = ok ? std::max<qint64>(0, bandwidth) : 0;
     m_allowMetered = prefs->getBool(kMeteredKey, false);
+    BandwidthLimiter::shared()->setBytesPerSecond(m_bandwidthLimit);
 }
 
 void OfflineManager::setDownloadConcurrency(int value) {
-    const int before = m_queue.concurrency();
+    // The queue's concurrencyChanged is forwarded as downloadSettingsChanged (also when QML sets
+    // queue.concurrency itself), so nothing is announced here.
     m_queue.setConcurrency(value);
-    if (m_queue.concurrency() != before)
-        emit downloadSettingsChanged();
 }
 
 void OfflineManager::setBandwidthLimit(qint64 bytesPerSecond) {
@@ -420,6 +470,7 @@ void OfflineManager::setBandwidthLimit(qint64 bytesPerSecond) {
     if (bytesPerSecond == m_bandwidthLimit)
         return;
     m_bandwidthLimit = bytesPerSecond;
+    BandwidthLimiter::shared()->setBytesPerSecond(bytesPerSecond);
     PreferencesStore::open()->setValueNow(kBandwidthKey, QString::number(bytesPerSecond));
     emit downloadSettingsChanged();
 }
@@ -434,11 +485,18 @@ void OfflineManager::setAllowMetered(bool allow) {
 }
 
 QString OfflineManager::waitReasonFor(const QJsonObject& item, bool isVideo, qint64 remainingBytes) {
-    Q_UNUSED(item);
     if (m_isOfflineMode)
         return QStringLiteral("network");
-    if (DiskSpace::isShort(getLocalPath(isVideo), remainingBytes + limits().diskMarginBytes))
+    const QString id = itemId(item);
+    if (DiskSpace::isShort(getLocalPath(isVideo), remainingBytes + limits().diskMarginBytes)) {
+        // Said once per job, not on every look while it waits.
+        if (!m_diskWaits.contains(id)) {
+            m_diskWaits.insert(id);
+            DiskSpace::reportFull(getLocalPath(isVideo));
+        }
         return QStringLiteral("disk");
+    }
+    m_diskWaits.remove(id);
     const QNetworkInformation* info = QNetworkInformation::instance();
     if (!m_allowMetered && info && info->supports(QNetworkInformation::Feature::Metered) && info->isMetered())
         return QStringLiteral("metered");

@@ -13,18 +13,18 @@ struct OfflineLimits {
     int backgroundNotifyDelayMs = 2000; // gathers background refreshes into one notification
     int downloadTimeoutMs = 1200 * 1000;
     int imageTimeoutMs = 30000;
-    int progressLingerMs = 500;         // a finished download's 1.0 stays this long
-    int progressNotifyGapMs = 100;      // at most about ten progress notifications a second
-    int prefetchDonePauseMs = 2000;     // the success text of the full update
-    int silentFetchTimeoutMs = 5000;    // each main category of the silent update
-    int silentGapMs = 100;              // pause between the silent update's requests
-    int catalogWriteIdleMs = 1000;      // "catalog.json" is written once saves pause this long...
-    int catalogWriteMaxDelayMs = 30000; // ...or at the latest this long after the first unsaved change
-    int retryFirstPauseMs = 2000;       // a download's network failure is retried after 2, 4, 8 ... s
-    int retryMaxPauseMs = 60000;        // ...never waiting longer than this between two tries
-    int retryCount = 5;                 // tries after the first before the job fails
-    int waitRecheckMs = 5000;           // waiting jobs look again this often (and on every change)
-    qint64 diskMarginBytes = 50LL * 1024 * 1024; // left free on the disk besides a job's remaining bytes
+    int progressLingerMs = 500;          // a finished download's 1.0 stays this long
+    int progressNotifyGapMs = 100;       // at most about ten progress notifications a second
+    int prefetchDonePauseMs = 2000;      // the success text of the full update
+    int silentFetchTimeoutMs = 5000;     // each main category of the silent update
+    int silentGapMs = 100;               // pause between the silent update's requests
+    int catalogWriteIdleMs = 1000;       // "catalog.json" is written once saves pause this long...
+    int catalogWriteMaxDelayMs = 30000;  // ...or at the latest this long after the first unsaved change
+    int retryFirstPauseMs = 2000;        // a download's network failure is retried after 2, 4, 8 ... s
+    int retryMaxPauseMs = 60000;         // ...never waiting longer than this between two tries
+    int retryCount = 5;                  // tries after the first before the job fails
+    int waitRecheckMs = 5000;            // waiting jobs look again this often (and on every change)
+    qint64 diskMarginBytes = 256 * 1024; // left free on the disk besides a job's remaining bytes
 
     static OfflineLimits& current();
     static void resetForTest();

@@ -242,9 +242,11 @@ private:
     void publish(bool always = false);
 
     // One try of one item, the queue's fetch step (downloadMediaAsync without the queue).
+    // With control (the queue's), the transfer resumes from a part file and can be paused.
     QCoro::Task<DownloadQueue::FetchResult> fetchMedia(QJsonObject item, bool isVideo,
                                                        std::function<void(qint64, qint64)> progress,
-                                                       std::function<void()> verifying);
+                                                       std::function<void()> verifying,
+                                                       std::shared_ptr<DownloadQueue::Control> control);
     // The lowercase hex MD5 of a file, empty when it cannot be read (runs on a worker thread).
     static QByteArray md5Of(const QString& path);
     // Why a job may not start now ("network", "disk", "metered" or "").
@@ -258,11 +260,12 @@ private:
     CatalogStore m_catalog;
     DownloadIndex m_downloads;
     DownloadQueue m_queue{[this](DownloadQueue::FetchContext c) {
-                              return fetchMedia(c.item, c.isVideo, c.progress, c.verifying);
+                              return fetchMedia(c.item, c.isVideo, c.progress, c.verifying, c.control);
                           },
                           [this](const QString& id) { return m_downloads.contains(id); },
                           [this] { return getLocalPath(false); }};
     qint64 m_bandwidthLimit = 0;
+    QSet<QString> m_diskWaits; // jobs told to wait for disk space (announced once each)
     bool m_allowMetered = false;
     QVariantMap m_progress;
     bool m_initialized = false;

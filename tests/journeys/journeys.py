@@ -2296,6 +2296,89 @@ def download_choices_are_kept(s):
     row = s.scroll_to("Límite de velocidad", role=pyatspi.ROLE_LIST_ITEM)
     s.find("0,5 MB/s", role=pyatspi.ROLE_LABEL, root=row)
 
+# ---- download queue ----------------------------------------------------------------------------
+
+def md5_of(path):
+    import hashlib
+    with open(path, "rb") as f:
+        return hashlib.md5(f.read()).hexdigest()
+
+
+def served_md5s(record):
+    """The MD5 of every file the sample server gives for a stored record's catalogue entry."""
+    import hashlib
+    import urllib.request
+    found = set()
+    for f in record.get("files", []):
+        url = f.get("progressiveDownloadURL", "")
+        if url.startswith("http://127.0.0.1") or url.startswith("http://localhost"):
+            with urllib.request.urlopen(url, timeout=10) as r:
+                found.add(hashlib.md5(r.read()).hexdigest())
+    return found
+
+
+@journey
+def download_all_survives_a_restart(s):
+    """A category's download-all, the program closed while it is on its way: started again, the
+    queue goes on by itself and every stored file is the one the catalogue names."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.server.control("throttle", path="/media/*", bps=20000)
+    s.press("Descargar todo", role=pyatspi.ROLE_PUSH_BUTTON)
+    s.find("Cancelar descargas", role=pyatspi.ROLE_PUSH_BUTTON)
+    wait_until(lambda: len(s.media_files()) >= 1, 60, 0.2, "the first item stored")
+    queue = [os.path.join(base, "download_queue.json") for base, _, files in os.walk(s.path("localappdata"))
+             if "download_queue.json" in files]
+    assert queue, "no download_queue.json beside the downloads index"
+    s.stop()
+    stored_before = len(s.media_files())
+    assert stored_before < len(AUDIO_TITLES), "everything was stored before the program closed"
+    with open(queue[0]) as f:
+        jobs = json.load(f)["jobs"]
+    assert any(j["state"] != "done" for j in jobs), jobs
+    s.server.control("clear")
+    s.start()
+    s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
+    # Nobody presses anything: the queue read back finishes the category.
+    wait_until(lambda: len(s.media_files()) == len(AUDIO_TITLES), 60, 0.5, "every item of the category stored")
+    wait_until(lambda: len(s.downloads_index() or []) == len(AUDIO_TITLES), 30, 0.5, "every item indexed")
+    records = s.downloads_index()
+    by_name = {}
+    for r in records:
+        by_name[str(r.get("guid", r.get("title", "")))] = r
+    for path in s.media_files():
+        name = os.path.splitext(os.path.basename(path))[0]
+        record = by_name.get(name)
+        assert record is not None, "a stored file without its record: " + path
+        md5 = md5_of(path)
+        assert record.get("fileChecksum") == md5, (path, record.get("fileChecksum"), md5)
+        assert md5 in served_md5s(record), "stored file differs from the served one: " + path
+        if record.get("files") and record["files"][0].get("checksum"):
+            assert md5 in {f.get("checksum", "").lower() for f in record["files"]}, path
+    s.stop()
+
+
+@journey
+def dropped_download_resumes(s):
+    """The connection drops halfway through a tile's download: the queue tries again and asks
+    only for the rest, and the stored file is whole."""
+    start_accepted(s)
+    open_category(s, "Audio", AUDIO_CATEGORY)
+    s.server.control("clearlog")
+    s.server.control("dropafter", path="/media/*", bytes=8000, times=1)
+    s.press(tile_button(s, AUDIO_TITLES[0], "Descargar"))
+    s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, AUDIO_TITLES[0]), timeout=30)
+    wait_until(lambda: len(s.media_files()) == 1, what="the downloaded file")
+    media = [r for r in s.server.log()["requests"] if r["path"].startswith("/media/")]
+    assert len(media) == 2, media
+    ranges = [v for r in media for k, v in r["headers"].items() if k.lower() == "range"]
+    assert ranges == ["bytes=8000-"], ranges
+    record = (s.downloads_index() or [None])[0]
+    assert record and record.get("fileChecksum") == md5_of(s.media_files()[0]), record
+    assert md5_of(s.media_files()[0]) in served_md5s(record), "the resumed file differs from the served one"
+    s.stop()
+
+
 def main(argv):
     if len(argv) > 1 and argv[1] == "--list":
         print("\n".join(JOURNEYS))

@@ -3,6 +3,7 @@
 #include "OfflineFixture.h"
 
 #include "offline/DownloadQueue.h"
+#include "platform/BandwidthLimiter.h"
 
 #include <QCryptographicHash>
 
@@ -107,6 +108,9 @@ private slots:
     void offlineAnswersAtOnceAndStaysQueued();
     void realDownloadRecordsChecksum();
     void damagedFileFetchedOnceMoreThenFails();
+    void droppedConnectionResumesWithRange();
+    void downloadSettingsAreStored();
+    void corruptedBodyFetchedAgainAndStoredRight();
     void runsThroughAndSkipsWhatIsThere_data();
     void runsThroughAndSkipsWhatIsThere();
     void cancelStopsOnlyItsGroup();
@@ -506,9 +510,14 @@ void TestDownloadQueue::waitsAndStartsWhenAllowed() {
     });
     QJsonObject big = item("w");
     big.insert("files", QJsonArray{QJsonObject{{"filesize", 5000}, {"mimetype", "audio/mpeg"}}});
-    bool stored = false;
-    q.enqueueOne(big, false).then([&](bool ok) { stored = ok; });
+    bool answered = false, stored = true;
+    q.enqueueOne(big, false).then([&](bool ok) {
+        stored = ok;
+        answered = true;
+    });
     QTRY_COMPARE(q.stateOf("w"), DownloadQueue::State::Waiting);
+    QTRY_VERIFY(answered); // "not now", at once
+    QVERIFY(!stored);
     QCOMPARE(askedRemaining, 5000);
     QCOMPARE(q.data(q.index(0), DownloadQueue::WaitReasonRole).toString(), QString("metered"));
     QCOMPARE(q.data(q.index(0), DownloadQueue::ReasonRole).toString(),
@@ -519,7 +528,7 @@ void TestDownloadQueue::waitsAndStartsWhenAllowed() {
     QVERIFY(f.state->calls.isEmpty());
     why.clear();
     q.recheck();
-    QTRY_VERIFY(stored);
+    QTRY_COMPARE(q.stateOf("w"), DownloadQueue::State::Done);
     QCOMPARE(f.state->calls.value("w").size(), 1);
 }
 
@@ -608,6 +617,87 @@ void TestDownloadQueue::damagedFileFetchedOnceMoreThenFails() {
              QString("Archivo dañado"));
     QVERIFY(!QFile::exists(fx.media() + "/Audio/bad.mp3"));
     QVERIFY(!m.isMediaDownloaded("bad"));
+}
+
+static QString rangeOf(const QVariant& request) {
+    const QVariantMap headers = request.toMap().value("headers").toMap();
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        if (it.key().compare("range", Qt::CaseInsensitive) == 0)
+            return it.value().toString();
+    return {};
+}
+
+// A connection dropped halfway is tried again after a pause and asks only for the rest.
+void TestDownloadQueue::droppedConnectionResumesWithRange() {
+    OfflineLimits::current().retryFirstPauseMs = 20;
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    fx.server->setDropAfter("/media/tone-a.mp3", 10000, 1);
+    fx.server->clearLog();
+    QVERIFY(QCoro::waitFor(m.queueMediaAsync(tone("drop", "/media/tone-a.mp3"), false)));
+    QVariantList requests;
+    for (const QVariant& r : fx.server->requestLog())
+        if (r.toMap().value("path").toString() == "/media/tone-a.mp3")
+            requests.append(r);
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(rangeOf(requests.at(0)).isEmpty());
+    QCOMPARE(rangeOf(requests.at(1)), QString("bytes=10000-"));
+    QCOMPARE(readAll(fx.media() + "/Audio/drop.mp3"),
+             readAll(QString(BRELTA_DEVSERVER_DATA) + "/files/media/tone-a.mp3"));
+}
+
+// A body damaged on the way fails its MD5: it is fetched again and the right file is stored.
+void TestDownloadQueue::corruptedBodyFetchedAgainAndStoredRight() {
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    const QByteArray good = readAll(QString(BRELTA_DEVSERVER_DATA) + "/files/media/tone-c.mp3");
+    QVERIFY(!good.isEmpty());
+    QJsonObject entry = tone("damaged", "/media/tone-c.mp3");
+    QJsonArray files = entry.value("files").toArray();
+    QJsonObject file = files.first().toObject();
+    file.insert("checksum",
+                QString::fromLatin1(QCryptographicHash::hash(good, QCryptographicHash::Md5).toHex()));
+    file.insert("filesize", good.size());
+    files[0] = file;
+    entry.insert("files", files);
+    fx.server->setCorruptBody("/media/tone-c.mp3", true, 1);
+    fx.server->clearLog();
+    QVERIFY(QCoro::waitFor(m.queueMediaAsync(entry, false)));
+    QCOMPARE(fx.server->requestCount("/media/tone-c.mp3"), 2);
+    QCOMPARE(readAll(fx.media() + "/Audio/damaged.mp3"), good);
+    QCOMPARE(m.downloadIndex().find("damaged").toJson().value("fileChecksum").toString(),
+             file.value("checksum").toString());
+}
+
+// The settings page binds to these: each setter stores its preference, a new store reads it back,
+// and the bandwidth reaches the limiter every transfer shares.
+void TestDownloadQueue::downloadSettingsAreStored() {
+    {
+        OfflineManager m;
+        QCOMPARE(m.downloadConcurrency(), 2);
+        QCOMPARE(m.bandwidthLimit(), qint64(0));
+        QVERIFY(!m.allowMetered());
+        QSignalSpy changed(&m, &OfflineManager::downloadSettingsChanged);
+        m.setDownloadConcurrency(4);
+        m.setBandwidthLimit(1048576);
+        m.setAllowMetered(true);
+        m.setAllowMetered(true); // no change, no signal
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(m.queue()->concurrency(), 4);
+        QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(1048576));
+        PreferencesStore* prefs = PreferencesStore::open();
+        QCOMPARE(prefs->getString("download_concurrency"), QString("4"));
+        QCOMPARE(prefs->getString("download_bandwidth"), QString("1048576"));
+        QVERIFY(prefs->getBool("download_on_metered"));
+    }
+    BandwidthLimiter::shared()->setBytesPerSecond(0);
+    OfflineManager again;
+    QCOMPARE(again.downloadConcurrency(), 4);
+    QCOMPARE(again.bandwidthLimit(), qint64(1048576));
+    QVERIFY(again.allowMetered());
+    QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(1048576));
+    again.setBandwidthLimit(0);
+    QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadQueue)
