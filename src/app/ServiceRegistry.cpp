@@ -16,6 +16,8 @@
 #include "settings/PreferencesStore.h"
 #include "ui/InterfaceLanguage.h"
 
+#include <QNetworkInformation>
+
 ServiceRegistry& ServiceRegistry::instance() {
     static ServiceRegistry registry;
     return registry;
@@ -51,8 +53,22 @@ OfflineManager* ServiceRegistry::offlineManager() {
         offline->setVideoQuality(app->videoQuality());
         QObject::connect(app, &AppData::videoQualityChanged, offline,
                          [app, offline] { offline->setVideoQuality(app->videoQuality()); });
+        // The settings page chooses the speed limit and the metered rule; the queue runs by them
+        // from the next byte on.
+        QObject::connect(app, &AppData::downloadBandwidthChanged, offline,
+                         [app, offline] { offline->setBandwidthLimit(app->downloadBandwidth()); });
+        QObject::connect(app, &AppData::downloadOnMeteredChanged, offline,
+                         [app, offline] { offline->setAllowMetered(app->downloadOnMetered()); });
     }
     return m_offline.get();
+}
+
+void ServiceRegistry::followMeteredConnection() {
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered))
+        return; // no backend on this system: the metered rule never holds a job back
+    OfflineManager* offline = offlineManager();
+    QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::isMeteredChanged, offline,
+                     [offline] { offline->queue()->recheck(); });
 }
 
 DownloadVerifier* ServiceRegistry::downloadVerifier() {

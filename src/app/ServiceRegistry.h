@@ -38,12 +38,15 @@ public:
     // Made on first request from the offline store and the playlists (which it then asks for).
     SearchService* searchService();
 
+    // "Verificar descargas" over the offline store's downloads (which it then asks for).
+    DownloadVerifier* downloadVerifier();
     // The download queue's progress and count on the dock's entry of the program, and its batches'
     // ends as desktop notifications, over `bus` (the session bus in the program). False when the
     // download service has no queue to follow.
-    // "Verificar descargas" over the offline store's downloads (which it then asks for).
-    DownloadVerifier* downloadVerifier();
     bool publishDownloadsOnDesktop(QDBusConnection bus, const QString& desktopFileName);
+    // Loads the system's network information (for a metered connection) and lets waiting
+    // downloads look again whenever the connection becomes metered or not. The program's only.
+    void followMeteredConnection();
     DownloadDesktopStatus* downloadDesktopStatus() const { return m_downloadStatus.get(); }
 
     bool hasAppData() const { return m_appData != nullptr; }

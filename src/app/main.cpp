@@ -135,6 +135,7 @@ QCoro::Task<void> startUp(QQmlApplicationEngine& engine) {
     publishMediaControlsAfterFirstFrame(engine);
     ServiceRegistry::instance().publishDownloadsOnDesktop(QDBusConnection::sessionBus(),
                                                           QGuiApplication::desktopFileName());
+    ServiceRegistry::instance().followMeteredConnection();
 }
 } // namespace
 

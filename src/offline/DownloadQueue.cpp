@@ -348,6 +348,11 @@ int DownloadQueue::pendingCount() const {
     return int(std::count_if(m_jobs.cbegin(), m_jobs.cend(), [this](const Job& j) { return isPending(j); }));
 }
 
+int DownloadQueue::doneCount() const {
+    return int(
+        std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const Job& j) { return j.state == State::Done; }));
+}
+
 double DownloadQueue::progress() const {
     qint64 received = 0, total = 0;
     for (const Job& j : m_jobs) {

@@ -34,6 +34,9 @@ class DownloadQueue : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countersChanged FINAL)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged FINAL)
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY countersChanged FINAL)
+    // Jobs whose file is stored. The downloads page lists those among the stored downloads, not in
+    // the queue; clearFinished() takes them (and the failed ones) out of the model.
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY countersChanged FINAL)
     Q_PROPERTY(double progress READ progress NOTIFY countersChanged FINAL)
     Q_PROPERTY(int concurrency READ concurrency WRITE setConcurrency NOTIFY concurrencyChanged FINAL)
 
@@ -146,6 +149,7 @@ public:
     int count() const { return int(m_jobs.size()); }
     int activeCount() const;
     int pendingCount() const;
+    int doneCount() const;
     double progress() const;
     int concurrency() const { return m_concurrency; }
     // Stored in the preference "download_concurrency"; 1 .. maxConcurrency.

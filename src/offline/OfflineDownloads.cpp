@@ -448,13 +448,15 @@ QCoro::QmlTask OfflineManager::setCustomVideoPath(const QString& path) {
 namespace {
 const QString kBandwidthKey = QStringLiteral("download_bandwidth");
 const QString kMeteredKey = QStringLiteral("download_on_metered");
+constexpr qint64 kMaxBandwidth = qint64(1) << 40; // far above any connection; keeps the arithmetic safe
 } // namespace
 
 void OfflineManager::loadDownloadSettings() {
     PreferencesStore* prefs = PreferencesStore::open();
-    bool ok = false;
-    const qint64 bandwidth = prefs->getString(kBandwidthKey).toLongLong(&ok);
-    m_bandwidthLimit = ok ? std::max<qint64>(0, bandwidth) : 0;
+    // A plain number of bytes a second; anything else (or a negative one) is no limit.
+    const QJsonValue bandwidth = prefs->value(kBandwidthKey);
+    m_bandwidthLimit =
+        bandwidth.isDouble() ? std::clamp<qint64>(qint64(bandwidth.toDouble()), 0, kMaxBandwidth) : 0;
     m_allowMetered = prefs->getBool(kMeteredKey, false);
     BandwidthLimiter::shared()->setBytesPerSecond(m_bandwidthLimit);
 }
@@ -466,12 +468,13 @@ void OfflineManager::setDownloadConcurrency(int value) {
 }
 
 void OfflineManager::setBandwidthLimit(qint64 bytesPerSecond) {
-    bytesPerSecond = std::max<qint64>(0, bytesPerSecond);
+    bytesPerSecond = std::clamp<qint64>(bytesPerSecond, 0, kMaxBandwidth);
     if (bytesPerSecond == m_bandwidthLimit)
         return;
     m_bandwidthLimit = bytesPerSecond;
     BandwidthLimiter::shared()->setBytesPerSecond(bytesPerSecond);
-    PreferencesStore::open()->setValueNow(kBandwidthKey, QString::number(bytesPerSecond));
+    // The same plain number the settings page stores.
+    PreferencesStore::open()->setValueNow(kBandwidthKey, double(bytesPerSecond));
     emit downloadSettingsChanged();
 }
 

@@ -95,6 +95,15 @@ private slots:
         registry.appData()->setVideoQuality("240p");
         QCOMPARE(player->videoQuality(), QString("240p"));
         QCOMPARE(offline->videoQuality(), QString("240p"));
+        // The speed limit and the metered rule chosen there are the ones the queue runs by.
+        registry.appData()->setDownloadBandwidth(2'000'000);
+        registry.appData()->setDownloadOnMetered(true);
+        QCOMPARE(offline->bandwidthLimit(), qint64(2'000'000));
+        QVERIFY(offline->allowMetered());
+        registry.appData()->setDownloadBandwidth(0);
+        registry.appData()->setDownloadOnMetered(false);
+        QCOMPARE(offline->bandwidthLimit(), qint64(0));
+        QVERIFY(!offline->allowMetered());
         player->setVolume(0.7);
         player->setMuted(true);
         QCOMPARE(registry.appData()->volume(), 0.7);

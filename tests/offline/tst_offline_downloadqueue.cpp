@@ -687,7 +687,8 @@ void TestDownloadQueue::downloadSettingsAreStored() {
         QCOMPARE(BandwidthLimiter::shared()->bytesPerSecond(), qint64(1048576));
         PreferencesStore* prefs = PreferencesStore::open();
         QCOMPARE(prefs->getString("download_concurrency"), QString("4"));
-        QCOMPARE(prefs->getString("download_bandwidth"), QString("1048576"));
+        // A plain number, as the settings page stores it.
+        QCOMPARE(prefs->value("download_bandwidth"), QJsonValue(1048576));
         QVERIFY(prefs->getBool("download_on_metered"));
     }
     BandwidthLimiter::shared()->setBytesPerSecond(0);

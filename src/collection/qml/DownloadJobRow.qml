@@ -30,7 +30,10 @@ FocusScope {
     readonly property bool canCancel: jobState !== "done"
     readonly property string statusText: _statusText()
 
-    height: 84
+    // A stored job's item is listed with the stored downloads below the queue, once.
+    visible: jobState !== "done"
+    // The gap below the row is its own, so hidden rows leave none (the list has no spacing).
+    height: visible ? 84 + Theme.spaceS : 0
     activeFocusOnTab: false
     Accessible.role: Accessible.ListItem
     Accessible.name: title
@@ -82,7 +85,9 @@ FocusScope {
     }
 
     Rectangle {
+        id: card
         anchors.fill: parent
+        anchors.bottomMargin: Theme.spaceS
         radius: Theme.radiusCard
         color: Theme.white05
         border.width: 0.5
@@ -94,7 +99,7 @@ FocusScope {
         anchors.leftMargin: Theme.spaceM
         anchors.right: buttons.left
         anchors.rightMargin: Theme.spaceS
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: card.verticalCenter
         spacing: 4
         Label {
             objectName: "jobTitle"
@@ -135,7 +140,7 @@ FocusScope {
         id: buttons
         anchors.right: parent.right
         anchors.rightMargin: Theme.spaceS
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: card.verticalCenter
         spacing: Theme.spaceXs
         SquareIconButton {
             objectName: "pauseJob"

@@ -336,7 +336,7 @@ Page {
             Column {
                 id: queueSection
                 objectName: "downloadQueue"
-                visible: OfflineManager.queue.count > 0
+                visible: OfflineManager.queue.count > OfflineManager.queue.doneCount
                 x: 16
                 y: 12
                 width: parent.width - 32
@@ -385,9 +385,8 @@ Page {
                     objectName: "queueList"
                     width: parent.width
                     // A few jobs at once; the list scrolls past them.
-                    height: Math.min(contentHeight, 3.5 * (84 + spacing))
+                    height: Math.min(contentHeight, 3.5 * (84 + Theme.spaceS))
                     clip: true
-                    spacing: Theme.spaceS
                     model: OfflineManager.queue
                     keyNavigationEnabled: false
                     Keys.onPressed: (event) => UiHelpers.moveInView(queueList, event)
