@@ -2291,10 +2291,13 @@ def download_choices_are_kept(s):
     s.restart()
     s.find("Inicio", role=pyatspi.ROLE_PAGE_TAB, timeout=20)
     s.key("ctrl+comma")
-    row = s.scroll_to("Descargas simultáneas", role=pyatspi.ROLE_LIST_ITEM)
-    s.find("4", role=pyatspi.ROLE_LABEL, root=row)
-    row = s.scroll_to("Límite de velocidad", role=pyatspi.ROLE_LIST_ITEM)
-    s.find("0,5 MB/s", role=pyatspi.ROLE_LABEL, root=row)
+    for row_name, value in (("Descargas simultáneas", "4"), ("Límite de velocidad", "0,5 MB/s")):
+        s.scroll_to(row_name, role=pyatspi.ROLE_LIST_ITEM)
+        # The page may still be settling from the scroll and draw its rows anew: each look finds
+        # the row again.
+        wait_until(lambda: any(s.find_all(value, pyatspi.ROLE_LABEL, row)
+                               for row in s.find_all(row_name, pyatspi.ROLE_LIST_ITEM)),
+                   what="%r showing %r" % (row_name, value))
 
 # ---- download queue ----------------------------------------------------------------------------
 
