@@ -1148,7 +1148,7 @@ def pages_come_and_go_under_a_screen_reader(s):
     finally:
         reader.terminate()
         try:
-            counts = reader.communicate(timeout=20)[0].strip()
+            counts = reader.communicate(timeout=60)[0].strip()
         except subprocess.TimeoutExpired:
             reader.kill()
         if orca:

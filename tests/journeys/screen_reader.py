@@ -131,6 +131,9 @@ def main(pid):
         pyatspi.Registry.stop()
 
     signal.signal(signal.SIGTERM, stop)
+    # A call the program is slow to answer (a loaded machine) ends within 5 s and counts as failed,
+    # so the counts come soon after SIGTERM, whatever the call then on its way.
+    Atspi.set_timeout(5000, 15000)
     pyatspi.Registry.registerEventListener(reader.on_event, *EVENTS)
     GLib.idle_add(reader.step)
     GLib.idle_add(lambda: print("ready", flush=True) and False)
