@@ -4,6 +4,7 @@
 
 #include "platform/DiskSpace.h"
 #include "platform/HttpClient.h"
+#include "platform/PathClaim.h"
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
@@ -26,32 +27,6 @@
 #include <unistd.h>
 
 namespace {
-// The paths being written now: two downloads of one path would share its part file.
-QMutex g_activeMutex;
-QSet<QString> g_active;
-
-bool claim(const QString& path) {
-    const QMutexLocker lock(&g_activeMutex);
-    if (g_active.contains(path))
-        return false;
-    g_active.insert(path);
-    return true;
-}
-
-// Holds a path claimed for the length of one download.
-struct Claim {
-    explicit Claim(QString p) : path(std::move(p)), held(claim(path)) {}
-    ~Claim() {
-        if (!held)
-            return;
-        const QMutexLocker lock(&g_activeMutex);
-        g_active.remove(path);
-    }
-    Claim(const Claim&) = delete;
-    Claim& operator=(const Claim&) = delete;
-    const QString path;
-    const bool held;
-};
 
 QString systemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -200,7 +175,7 @@ int statusOf(QNetworkReply* reply) {
 QCoro::Task<FileDownloadResult> FileDownload::toFile(QNetworkRequest request, QString path, int timeoutMs,
                                                      qint64 maxBytes, Progress progress) {
     FileDownloadResult out;
-    const Claim claimed(path);
+    const PathClaim claimed(path);
     if (!claimed.held) {
         out.error = QStringLiteral("%1 is being downloaded already").arg(path);
         co_return out;

@@ -7,6 +7,7 @@
 #include "platform/DiskSpace.h"
 #include "platform/FileChecksum.h"
 #include "platform/HttpClient.h"
+#include "platform/PathClaim.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -27,28 +28,6 @@
 #include <unistd.h>
 
 namespace {
-// The final names being downloaded now: two attempts at one name would share its part file.
-QMutex g_activeMutex;
-QSet<QString> g_active;
-
-struct Claim {
-    explicit Claim(QString p) : path(std::move(p)) {
-        const QMutexLocker lock(&g_activeMutex);
-        held = !g_active.contains(path);
-        if (held)
-            g_active.insert(path);
-    }
-    ~Claim() {
-        if (!held)
-            return;
-        const QMutexLocker lock(&g_activeMutex);
-        g_active.remove(path);
-    }
-    Claim(const Claim&) = delete;
-    Claim& operator=(const Claim&) = delete;
-    const QString path;
-    bool held = false;
-};
 
 QString systemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -408,7 +387,7 @@ void ResumableDownload::finishIfDrained() {
 
 QCoro::Task<ResumableDownload::Result> ResumableDownload::run() {
     Result out;
-    const Claim claimed(m_final);
+    const PathClaim claimed(m_final);
     if (m_running || !claimed.held) {
         out.error = QStringLiteral("%1 is being downloaded already").arg(m_final);
         co_return out;

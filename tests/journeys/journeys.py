@@ -550,14 +550,20 @@ def offline_mode_plays_downloads(s):
     s.wait_player("audio", since=played, title=AUDIO_TITLES[1], playing=True)
 
 
+def download_from(s, tab_name, category, titles):
+    """Downloads the items of titles from their category's page, each from its tile, and waits
+    until each tile offers to delete its download."""
+    open_category(s, tab_name, category)
+    for title in titles:
+        s.press(tile_button(s, title, "Descargar"))
+    for title in titles:
+        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+
+
 @journey
 def collection_downloads_bulk_delete(s):
     start_accepted(s)
-    open_category(s, "Audio", AUDIO_CATEGORY)
-    for title in AUDIO_TITLES[:2]:
-        s.press(tile_button(s, title, "Descargar"))
-    for title in AUDIO_TITLES[:2]:
-        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    download_from(s, "Audio", AUDIO_CATEGORY, AUDIO_TITLES[:2])
     wait_until(lambda: len(s.media_files()) == 2, what="two files")
     tab(s, "Colección")
     s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
@@ -2192,16 +2198,8 @@ def downloads_page_deletes_watched_and_old(s):
     """From the downloads page: the watched videos go, then the downloads older than 30 days; what
     is newer or unwatched stays, files and index alike."""
     start_accepted(s)
-    open_category(s, "Audio", AUDIO_CATEGORY)
-    for title in AUDIO_TITLES[:2]:
-        s.press(tile_button(s, title, "Descargar"))
-    for title in AUDIO_TITLES[:2]:
-        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
-    open_category(s, "Video", VIDEO_CATEGORY)
-    for title in VIDEO_TITLES[:2]:
-        s.press(tile_button(s, title, "Descargar"))
-    for title in VIDEO_TITLES[:2]:
-        s.find("Borrar descarga", role=pyatspi.ROLE_PUSH_BUTTON, root=tile(s, title), timeout=30)
+    download_from(s, "Audio", AUDIO_CATEGORY, AUDIO_TITLES[:2])
+    download_from(s, "Video", VIDEO_CATEGORY, VIDEO_TITLES[:2])
     wait_until(lambda: len(s.media_files()) == 4, what="four files")
     # As an earlier session would have left them: the first video watched, the first song
     # downloaded 40 days ago.
