@@ -5,6 +5,7 @@
 #include "app/DownloadDesktopStatus.h"
 #include "browse/CategoryItems.h"
 #include "collection/PlaylistManager.h"
+#include "offline/DownloadQueue.h"
 #include "offline/DownloadVerifier.h"
 #include "offline/OfflineManager.h"
 #include "platform/LauncherEntry.h"
@@ -64,11 +65,27 @@ OfflineManager* ServiceRegistry::offlineManager() {
 }
 
 void ServiceRegistry::followMeteredConnection() {
-    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered))
-        return; // no backend on this system: the metered rule never holds a job back
-    OfflineManager* offline = offlineManager();
-    QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::isMeteredChanged, offline,
-                     [offline] { offline->queue()->recheck(); });
+    DownloadQueue* queue = offlineManager()->queue();
+    // Loaded with the first download (before it is started, which happens on a later turn of the
+    // event loop), not at start: a session that downloads nothing does not pay for it.
+    const auto load = [queue] {
+        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered))
+            return; // no backend on this system: the metered rule never holds a job back
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::isMeteredChanged, queue,
+                         [queue] { queue->recheck(); });
+    };
+    if (queue->pendingCount() > 0) {
+        load();
+        return;
+    }
+    auto* once = new QObject(queue);
+    QObject::connect(queue, &DownloadQueue::countersChanged, once, [queue, once, load] {
+        if (queue->pendingCount() == 0)
+            return;
+        const auto loadNow = load; // this slot's captures go with the connection
+        delete once;
+        loadNow();
+    });
 }
 
 DownloadVerifier* ServiceRegistry::downloadVerifier() {
