@@ -2162,8 +2162,12 @@ def downloads_page_lists_size_and_space(s):
     s.press("Descargas", role=pyatspi.ROLE_PAGE_TAB)
     space = s.find(re.compile(r"^Música: .+ · Videos: .+ · Libre: .+"))
     assert not space.name.startswith("Música: 0 "), space.name
-    row = tile(s, AUDIO_TITLES[0])
-    assert re.search(r"\d+([.,]\d)? (bytes|[kKMG]B)", row.description or ""), row.description
+    # The stored row tells the file's size (its job, while the queue still finishes it, tells its
+    # state instead): each look finds the rows again.
+    size = re.compile(r"\d+([.,]\d)? (bytes|[kKMG]B)")
+    wait_until(lambda: any(size.search(r.description or "")
+                           for r in s.find_all(AUDIO_TITLES[0], pyatspi.ROLE_LIST_ITEM)),
+               what="the stored row with its size")
     for name in ("Fecha", "Tamaño", "Nombre"):
         s.find(name, role=pyatspi.ROLE_PAGE_TAB)
     s.find("Eliminar descargas antiguas", role=pyatspi.ROLE_PUSH_BUTTON)
