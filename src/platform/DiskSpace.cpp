@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QThread>
+
+#include <sys/statvfs.h>
 
 namespace {
 // Room the file system keeps for its own blocks and the folder entry beside the data.
@@ -35,11 +38,24 @@ DiskSpace* DiskSpace::instance() {
     return one;
 }
 
+qint64 DiskSpace::freeBytes(const QString& path) {
+    if (path.isEmpty())
+        return -1;
+    const QString folder = nearestExistingFolder(path);
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.isReady())
+        return storage.bytesAvailable();
+    struct statvfs fs {};
+    if (folder.isEmpty() || statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return -1;
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
+
 bool DiskSpace::isShort(const QString& path, qint64 bytes) {
-    const QStorageInfo storage(nearestExistingFolder(path));
-    if (!storage.isValid() || !storage.isReady())
+    const qint64 free = freeBytes(path);
+    if (free < 0)
         return false;
-    return storage.bytesAvailable() < std::max<qint64>(bytes, 0) + kSlackBytes;
+    return free < std::max<qint64>(bytes, 0) + kSlackBytes;
 }
 
 bool DiskSpace::reportFailedWrite(const QString& path, qint64 bytes) {

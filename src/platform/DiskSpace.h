@@ -18,6 +18,11 @@ public:
     // bytes free, with some room for the file system's own blocks.
     static bool isShort(const QString& path, qint64 bytes);
 
+    // The bytes free for the program on the file system holding path (or its nearest existing
+    // folder); -1 when that cannot be told. Asks the file system itself where Qt finds no mount
+    // for the path (a chroot or container whose mount table names other paths).
+    static qint64 freeBytes(const QString& path);
+
     // For a write of bytes to path that failed: true when the disk is short, and then full() is
     // announced on the main thread. Safe from any thread.
     static bool reportFailedWrite(const QString& path, qint64 bytes);

@@ -6,33 +6,19 @@
 #include "offline/OfflineFiles.h"
 #include "offline/OfflineManager.h"
 #include "platform/Clock.h"
+#include "platform/DiskSpace.h"
 #include "settings/AppData.h"
 
 #include <QCollator>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLocale>
 #include <QSet>
-#include <QStorageInfo>
 #include <algorithm>
 
 namespace {
 QString stringOf(const QJsonValue& v) {
     return v.isString() ? v.toString() : QString();
-}
-
-// The free bytes of the disk holding path, or of its nearest existing folder; -1 when unknown.
-qint64 freeBytesAt(const QString& path) {
-    if (path.isEmpty())
-        return -1;
-    QDir dir(path);
-    for (int up = 0; up < 64 && !dir.exists(); ++up) {
-        if (!dir.cdUp())
-            return -1;
-    }
-    const QStorageInfo info(dir.absolutePath());
-    return info.isValid() ? info.bytesAvailable() : -1;
 }
 } // namespace
 
@@ -150,7 +136,8 @@ void StoredDownloads::refresh() {
     endResetModel();
     m_audioBytes = audio;
     m_videoBytes = video;
-    m_freeBytes = m_offline ? freeBytesAt(m_offline->getLocalPath(m_kind == QLatin1String("video"))) : -1;
+    m_freeBytes =
+        m_offline ? DiskSpace::freeBytes(m_offline->getLocalPath(m_kind == QLatin1String("video"))) : -1;
     if (before != count())
         emit countChanged();
     emit totalsChanged();

@@ -97,6 +97,19 @@ private slots:
         if (m_mounted)
             run("umount", {disk()});
     }
+    // What the downloads page shows as free: the small disk's own figure, also for a folder not
+    // made yet on it; nothing for no path.
+    void freeBytesOfTheSmallDisk() {
+        const qint64 empty = DiskSpace::freeBytes(disk());
+        QVERIFY2(empty > 256 * 1024 && empty <= 512 * 1024, qPrintable(QString::number(empty)));
+        QCOMPARE(DiskSpace::freeBytes(disk() + "/not/made/yet/file.mp3"), empty);
+        QCOMPARE(DiskSpace::freeBytes(QString()), qint64(-1));
+        fillTheDisk();
+        QVERIFY2(DiskSpace::freeBytes(disk()) < 64 * 1024,
+                 qPrintable(QString::number(DiskSpace::freeBytes(disk()))));
+        makeRoom();
+        QCOMPARE(DiskSpace::freeBytes(disk()), empty);
+    }
     void init() {
         fx.reset();
         DiskSpace::resetForTest();
