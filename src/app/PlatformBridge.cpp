@@ -41,9 +41,6 @@ QString PlatformBridge::localFileUrl(const QString& path) const {
 QString PlatformBridge::productUrl() const {
     return Origins::productUrl();
 }
-QString PlatformBridge::siteOrigin() const {
-    return Origins::site();
-}
 QString PlatformBridge::assistantUrl() const {
     return Origins::assistantUrl();
 }

@@ -16,7 +16,6 @@ class PlatformBridge : public QObject {
     QML_NAMED_ELEMENT(Platform)
     QML_SINGLETON
     Q_PROPERTY(QString productUrl READ productUrl CONSTANT)
-    Q_PROPERTY(QString siteOrigin READ siteOrigin CONSTANT)
     Q_PROPERTY(QString assistantUrl READ assistantUrl CONSTANT)
     Q_PROPERTY(QString whatsappUrl READ whatsappUrl CONSTANT)
     // The most videos Home lists (the hero's and "Lo nuevo"'s), whatever the service sends.
@@ -61,7 +60,6 @@ public:
     Q_INVOKABLE QCoro::QmlTask storeBool(const QString& key, bool value);
 
     QString productUrl() const;
-    QString siteOrigin() const;
     QString assistantUrl() const;
     QString whatsappUrl() const;
     int homeListLimit() const;

@@ -24,8 +24,8 @@ namespace {
 using Entries = QHash<QString, QByteArray>;
 
 // A file that holds something but cannot be read is set aside, not left for the next write to
-// replace: it may hold categories the service no longer answers.
-std::optional<Entries> readCatalogFile(const QString& path) {
+// replace: it may hold categories the service no longer answers. So is one over the cap.
+std::optional<Entries> readCatalogFile(const QString& path, qint64 cap) {
     QFile f(path);
     if (!f.exists())
         return std::nullopt;
@@ -33,8 +33,14 @@ std::optional<Entries> readCatalogFile(const QString& path) {
         AtomicFile::keepAside(path);
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
+    // Never more than cap + 1 bytes (one more tells a file over the cap), nor a buffer bigger
+    // than the file.
+    const QByteArray bytes = f.read(std::min(std::max<qint64>(f.size(), 0), cap) + 1);
     f.close();
+    if (bytes.size() > cap) {
+        AtomicFile::keepAside(path);
+        return std::nullopt;
+    }
     auto entries = CatalogStore::splitObject(bytes);
     if (!entries && !bytes.trimmed().isEmpty())
         AtomicFile::keepAside(path);
@@ -194,7 +200,8 @@ QCoro::Task<bool> CatalogStore::load() {
     const QString path = filePath();
     std::optional<Entries> loaded;
     if (!path.isEmpty())
-        loaded = co_await QtConcurrent::run(readCatalogFile, path);
+        loaded =
+            co_await QtConcurrent::run(readCatalogFile, path, OfflineLimits::current().catalogFileCapBytes);
     if (!self)
         co_return false;
     const bool used = loaded.has_value() && !m_clearedDuringLoad;

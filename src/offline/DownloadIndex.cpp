@@ -7,6 +7,7 @@
 
 #include "catalog/CatalogJson.h"
 #include "offline/OfflineFiles.h"
+#include "offline/OfflineLimits.h"
 
 #include "platform/SignalWait.h"
 
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QtConcurrent>
+#include <algorithm>
 
 namespace {
 struct IndexFile {
@@ -25,7 +27,7 @@ struct IndexFile {
     QJsonArray others;  // every other entry, as stored
 };
 
-IndexFile readIndexFile(const QString& path) {
+IndexFile readIndexFile(const QString& path, qint64 cap) {
     IndexFile out;
     QFile f(path);
     if (!f.exists())
@@ -35,9 +37,16 @@ IndexFile readIndexFile(const QString& path) {
         AtomicFile::keepAside(path);
         return out;
     }
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    // Never more than cap + 1 bytes (one more tells a file over the cap), nor a buffer bigger
+    // than the file.
+    const QByteArray bytes = f.read(std::min(std::max<qint64>(f.size(), 0), cap) + 1);
     f.close();
+    if (bytes.size() > cap) {
+        AtomicFile::keepAside(path);
+        return out;
+    }
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isArray()) {
         AtomicFile::keepAside(path);
         return out;
@@ -126,7 +135,7 @@ QCoro::Task<bool> DownloadIndex::load() {
     const QString path = filePath();
     IndexFile loaded;
     if (!path.isEmpty())
-        loaded = co_await QtConcurrent::run(readIndexFile, path);
+        loaded = co_await QtConcurrent::run(readIndexFile, path, OfflineLimits::current().indexFileCapBytes);
     if (!self)
         co_return false;
     if (loaded.state == IndexFile::Read) {

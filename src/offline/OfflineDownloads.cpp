@@ -43,14 +43,25 @@ QJsonObject chooseFile(const QJsonObject& item, bool isVideo, const QString& qua
 const QString kLocalSubtitles = QStringLiteral("localSubtitles");
 } // namespace
 
-QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
+namespace {
+QString mediaFileIn(const QString& folder, const QString& id, bool isVideo) {
     if (isVideo)
-        return getLocalPath(true) + QStringLiteral("/Movies/") + id + QStringLiteral(".mp4");
-    return getLocalPath(false) + QStringLiteral("/Audio/") + id + QStringLiteral(".mp3");
+        return folder + QStringLiteral("/Movies/") + id + QStringLiteral(".mp4");
+    return folder + QStringLiteral("/Audio/") + id + QStringLiteral(".mp3");
+}
+} // namespace
+
+QString OfflineManager::mediaFilePath(const QString& id, bool isVideo) {
+    return mediaFileIn(getLocalPath(isVideo), id, isVideo);
 }
 
 QString OfflineManager::storedMediaPath(const QString& id, bool isVideo) {
     return OfflineFiles::isSafeFileName(id) ? mediaFilePath(id, isVideo) : QString();
+}
+
+QString OfflineManager::storedMediaPathIn(const QString& folder, const QString& id, bool isVideo) {
+    return OfflineFiles::isSafeFileName(id) && !folder.isEmpty() ? mediaFileIn(folder, id, isVideo)
+                                                                 : QString();
 }
 
 QString OfflineManager::subtitlesFilePath(const QString& id) {

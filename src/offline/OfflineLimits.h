@@ -25,6 +25,10 @@ struct OfflineLimits {
     int retryCount = 5;                  // tries after the first before the job fails
     int waitRecheckMs = 5000;            // waiting jobs look again this often (and on every change)
     qint64 diskMarginBytes = 256 * 1024; // left free on the disk besides a job's remaining bytes
+    // The stored files read at start; a bigger one is set aside as unreadable. Far above real use:
+    // the whole catalogue is some 60 MB, an index of ten thousand downloads a few MB.
+    qint64 catalogFileCapBytes = qint64(512) * 1024 * 1024; // "catalog.json"
+    qint64 indexFileCapBytes = qint64(128) * 1024 * 1024;   // "downloaded_items.json"
 
     static OfflineLimits& current();
     static void resetForTest();

@@ -118,6 +118,8 @@ public:
     QString getLocalPath(bool isVideo);
     // Where the item's downloaded file is (or would be) kept; empty for an id that cannot be a name.
     QString storedMediaPath(const QString& id, bool isVideo);
+    // The same inside a given base folder (getLocalPath's), without touching the disk.
+    static QString storedMediaPathIn(const QString& folder, const QString& id, bool isVideo);
 
     // Writes whatever of the catalogue and the index is not on disk yet, and waits for it.
     QCoro::Task<bool> flushAsync();

@@ -14,12 +14,60 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QSet>
+#include <QtConcurrent>
 #include <algorithm>
+#include <optional>
 
 namespace {
 QString stringOf(const QJsonValue& v) {
     return v.isString() ? v.toString() : QString();
 }
+
+qint64 wallClockKey(QDate date, QTime time) {
+    return date.toJulianDay() * 86400000LL + time.msecsSinceStartOfDay();
+}
+
+// Two digits at text[at], or -1.
+int twoDigits(const QString& text, int at) {
+    const QChar a = text.at(at);
+    const QChar b = text.at(at + 1);
+    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+        return -1;
+    return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
+}
+
+// The record's date as a sort key: local wall-clock milliseconds. The program's own form
+// ("yyyy-MM-ddTHH:mm:ss.zzz" in local time, OfflineFiles::formatTimeStamp) is read by hand:
+// a thousand QDateTime parses are most of what opening a long list used to cost. Any other text
+// goes through the full parse, which gives the same key.
+std::optional<qint64> dateKeyOf(const QString& raw) {
+    const qsizetype n = raw.size();
+    if ((n == 19 || n == 23) && raw.at(4) == u'-' && raw.at(7) == u'-' &&
+        (raw.at(10) == u'T' || raw.at(10) == u' ') && raw.at(13) == u':' && raw.at(16) == u':' &&
+        (n == 19 || raw.at(19) == u'.')) {
+        const int c = twoDigits(raw, 0);
+        const int y = twoDigits(raw, 2);
+        const int mo = twoDigits(raw, 5);
+        const int d = twoDigits(raw, 8);
+        const int h = twoDigits(raw, 11);
+        const int mi = twoDigits(raw, 14);
+        const int sec = twoDigits(raw, 17);
+        int ms = 0;
+        if (n == 23) {
+            const int hi = twoDigits(raw, 20);
+            const QChar last = raw.at(22);
+            ms = (hi >= 0 && last >= u'0' && last <= u'9') ? hi * 10 + (last.unicode() - u'0') : -1;
+        }
+        const QDate date(c * 100 + y, mo, d);
+        const QTime time(h, mi, sec, ms);
+        if (c >= 0 && y >= 0 && ms >= 0 && date.isValid() && time.isValid())
+            return wallClockKey(date, time);
+    }
+    if (const auto parsed = OfflineFiles::parseTimeStamp(raw))
+        return wallClockKey(parsed->date(), parsed->time());
+    return std::nullopt;
+}
+
 } // namespace
 
 StoredDownloads::StoredDownloads(QObject* parent) : QAbstractListModel(parent) {}
@@ -96,9 +144,11 @@ void StoredDownloads::setSortOrder(const QString& order) {
 void StoredDownloads::refresh() {
     QList<Row> rows;
     QList<Stored> all;
-    qint64 audio = 0;
-    qint64 video = 0;
+    m_audioFolder.clear();
+    m_videoFolder.clear();
     if (m_offline) {
+        m_audioFolder = m_offline->getLocalPath(false);
+        m_videoFolder = m_offline->getLocalPath(true);
         const QJsonArray& records = m_offline->downloadedItems();
         QSet<QString> seen;
         all.reserve(records.size());
@@ -115,14 +165,11 @@ void StoredDownloads::refresh() {
             row.title = stringOf(record.value(QLatin1String("title")));
             row.isVideo = stringOf(record.value(QLatin1String("type"))) == QLatin1String("video");
             row.order = int(i);
-            const QString path = m_offline->storedMediaPath(id, row.isVideo);
-            const QFileInfo file(path);
-            row.size = (!path.isEmpty() && file.isFile() && !file.isSymLink()) ? file.size() : 0;
-            if (const auto date =
-                    OfflineFiles::parseTimeStamp(stringOf(record.value(QLatin1String("downloadDate")))))
-                row.date = *date;
-            (row.isVideo ? video : audio) += row.size;
-            all.append({row.id, row.isVideo, row.date});
+            if (const auto key = dateKeyOf(stringOf(record.value(QLatin1String("downloadDate"))))) {
+                row.dateKey = *key;
+                row.hasDate = true;
+            }
+            all.append({row.id, row.isVideo});
             const bool shown = m_kind.isEmpty() || (m_kind == QLatin1String("video")) == row.isVideo;
             if (shown)
                 rows.append(std::move(row));
@@ -134,17 +181,81 @@ void StoredDownloads::refresh() {
     m_all = std::move(all);
     sortRows();
     endResetModel();
-    m_audioBytes = audio;
-    m_videoBytes = video;
-    m_freeBytes =
-        m_offline ? DiskSpace::freeBytes(m_offline->getLocalPath(m_kind == QLatin1String("video"))) : -1;
+    m_freeBytes = m_offline
+                      ? DiskSpace::freeBytes(m_kind == QLatin1String("video") ? m_videoFolder : m_audioFolder)
+                      : -1;
     if (before != count())
         emit countChanged();
     emit totalsChanged();
+
+    // The totals need every file's size: summed on a worker, announced when they arrive (the
+    // figures shown until then are the last ones).
+    const quint64 generation = ++m_generation;
+    delete m_sizesWatcher;
+    m_sizesWatcher = nullptr;
+    if (m_all.isEmpty()) {
+        takeSizes(generation, {});
+        return;
+    }
+    auto* watcher = new QFutureWatcher<Sizes>(this);
+    m_sizesWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, generation] { takeSizes(generation, watcher->result()); });
+    watcher->setFuture(
+        QtConcurrent::run([all = m_all, audioFolder = m_audioFolder, videoFolder = m_videoFolder] {
+            Sizes sizes;
+            sizes.byId.reserve(all.size());
+            for (const Stored& s : all) {
+                const QString path =
+                    OfflineManager::storedMediaPathIn(s.isVideo ? videoFolder : audioFolder, s.id, s.isVideo);
+                const QFileInfo file(path);
+                const qint64 size = (!path.isEmpty() && file.isFile() && !file.isSymLink()) ? file.size() : 0;
+                (s.isVideo ? sizes.video : sizes.audio) += size;
+                sizes.byId.insert(s.id, size);
+            }
+            return sizes;
+        }));
+}
+
+void StoredDownloads::takeSizes(quint64 generation, const Sizes& sizes) {
+    if (generation != m_generation)
+        return;
+    m_audioBytes = sizes.audio;
+    m_videoBytes = sizes.video;
+    // Rows not shown yet need not read their file again.
+    for (const Row& row : std::as_const(m_rows)) {
+        if (row.size < 0)
+            row.size = sizes.byId.value(row.id, -1);
+    }
+    emit totalsChanged();
+}
+
+qint64 StoredDownloads::sizeOf(const Row& row) const {
+    if (row.size < 0) {
+        const QString path = OfflineManager::storedMediaPathIn(row.isVideo ? m_videoFolder : m_audioFolder,
+                                                               row.id, row.isVideo);
+        const QFileInfo file(path);
+        row.size = (!path.isEmpty() && file.isFile() && !file.isSymLink()) ? file.size() : 0;
+    }
+    return row.size;
+}
+
+QDateTime StoredDownloads::dateOf(const Row& row) const {
+    if (!row.dateRead) {
+        row.dateRead = true;
+        if (row.hasDate) {
+            if (const auto date =
+                    OfflineFiles::parseTimeStamp(stringOf(row.record.value(QLatin1String("downloadDate")))))
+                row.date = *date;
+        }
+    }
+    return row.date;
 }
 
 void StoredDownloads::sortRows() {
     if (m_sortOrder == QLatin1String("size")) {
+        for (const Row& row : std::as_const(m_rows))
+            sizeOf(row);
         std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) {
             return a.size != b.size ? a.size > b.size : a.order > b.order;
         });
@@ -161,10 +272,10 @@ void StoredDownloads::sortRows() {
         // Newest first, records without a readable date last; the index's own order (that of
         // finishing) decides between equal dates.
         std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) {
-            if (a.date.isValid() != b.date.isValid())
-                return a.date.isValid();
-            if (a.date != b.date)
-                return a.date > b.date;
+            if (a.hasDate != b.hasDate)
+                return a.hasDate;
+            if (a.dateKey != b.dateKey)
+                return a.dateKey > b.dateKey;
             return a.order > b.order;
         });
     }
@@ -195,11 +306,11 @@ QVariant StoredDownloads::data(const QModelIndex& index, int role) const {
     case SelectedRole:
         return m_selection ? m_selection->isSelected(row.id) : false;
     case SizeRole:
-        return double(row.size);
+        return double(sizeOf(row));
     case SizeTextRole:
-        return sizeText(double(row.size));
+        return sizeText(double(sizeOf(row)));
     case DownloadDateRole:
-        return row.date;
+        return dateOf(row);
     case WatchedRole:
         return row.isVideo && m_appData && m_appData->isWatched(row.id);
     default:
@@ -239,7 +350,8 @@ QStringList StoredDownloads::idsOlderThan(int days) const {
         return out;
     const QDateTime limit = Clock::now().addDays(-days);
     for (const Row& row : m_rows) {
-        if (row.date.isValid() && row.date < limit)
+        const QDateTime date = dateOf(row);
+        if (date.isValid() && date < limit)
             out.append(row.id);
     }
     return out;

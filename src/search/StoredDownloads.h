@@ -10,6 +10,7 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
@@ -21,7 +22,10 @@
 // and the bulk deletions of the page, which all go through OfflineManager::deleteMedia (so only
 // files the program built, in its own folders, are ever removed).
 //
-// The rows are read again when the index changes; a thousand records cost one stat each.
+// The rows are read again when the index changes. Opening costs no file access per record: a
+// row's size is read when it is first shown (and kept), the totals are summed on a worker thread,
+// and the date sort uses a key read straight from the record's text. Only the size order needs
+// every size at once.
 class StoredDownloads : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(OfflineManager* offline READ offline WRITE setOffline NOTIFY offlineChanged FINAL)
@@ -118,15 +122,26 @@ private:
         QString id;
         QString title;
         bool isVideo = false;
-        qint64 size = 0;
-        QDateTime date;
+        qint64 dateKey = 0; // local wall-clock milliseconds; dateless rows sort last
+        bool hasDate = false;
         int order = 0; // place in the index (the order the downloads finished)
+        // Read when first asked for.
+        mutable qint64 size = -1;
+        mutable bool dateRead = false;
+        mutable QDateTime date;
     };
     struct Stored {
         QString id;
         bool isVideo = false;
-        QDateTime date;
     };
+    struct Sizes {
+        qint64 audio = 0;
+        qint64 video = 0;
+        QHash<QString, qint64> byId;
+    };
+    qint64 sizeOf(const Row& row) const;
+    QDateTime dateOf(const Row& row) const;
+    void takeSizes(quint64 generation, const Sizes& sizes);
     void sortRows();
     void rowsChangedFor(const QStringList& ids, int role);
     void allRowsChanged(int role);
@@ -142,6 +157,10 @@ private:
     qint64 m_audioBytes = 0;
     qint64 m_videoBytes = 0;
     qint64 m_freeBytes = -1;
+    QString m_audioFolder;
+    QString m_videoFolder;
+    quint64 m_generation = 0;
+    QFutureWatcher<Sizes>* m_sizesWatcher = nullptr;
     bool m_busy = false;
     QMetaObject::Connection m_offlineConnection;
     QList<QMetaObject::Connection> m_appConnections;

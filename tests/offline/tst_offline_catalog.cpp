@@ -22,6 +22,8 @@ private slots:
     void callerLimitFallsBackToStoredEntry();
     void unusableCatalogFileSetAside_data();
     void unusableCatalogFileSetAside();
+    void catalogFileOverTheCapSetAside_data();
+    void catalogFileOverTheCapSetAside();
     void splitsTheFileIntoEntries_data();
     void splitsTheFileIntoEntries();
     void damagedEntryCountsAsNotStored();
@@ -170,6 +172,37 @@ void TestOfflineCatalog::unusableCatalogFileSetAside() {
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), content);
     }
+}
+
+void TestOfflineCatalog::catalogFileOverTheCapSetAside_data() {
+    QTest::addColumn<int>("spare"); // cap minus the file's size
+    QTest::newRow("one byte over the cap") << -1;
+    QTest::newRow("at the cap") << 0;
+}
+
+void TestOfflineCatalog::catalogFileOverTheCapSetAside() {
+    QFETCH(int, spare);
+    fx.freshStamp();
+    const QByteArray content = R"({"Stored":{"category":{"key":"Stored","name":"Guardada"}}})";
+    fx.writeFile(fx.media() + "/catalog.json", content);
+    OfflineLimits::current().catalogFileCapBytes = content.size() + spare;
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    const QStringList aside = QDir(fx.media()).entryList({"catalog.json.unreadable-*"}, QDir::Files);
+    if (spare >= 0) {
+        QVERIFY(m.catalog().contains("Stored"));
+        QCOMPARE(aside, QStringList());
+        return;
+    }
+    // The program starts as with no file, and the file is kept beside, byte for byte.
+    QVERIFY(m.catalog().isEmpty());
+    QCOMPARE(aside.size(), 1);
+    QFile kept(fx.media() + "/" + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    QVERIFY(!QCoro::waitFor(m.fetchDataUnifiedAsync("Audio")).isEmpty());
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QVERIFY(OfflineFixture::readJson(fx.media() + "/catalog.json").toObject().contains("Audio"));
 }
 
 void TestOfflineCatalog::splitsTheFileIntoEntries_data() {

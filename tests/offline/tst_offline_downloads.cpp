@@ -53,6 +53,8 @@ private slots:
     void damagedIndexEntriesAreKept();
     void unreadableIndexIsKeptAside_data();
     void unreadableIndexIsKeptAside();
+    void indexOverTheCapIsKeptAside_data();
+    void indexOverTheCapIsKeptAside();
     void catalogueLocalAddressesAreNotFetched_data();
     void catalogueLocalAddressesAreNotFetched();
     void localArtworkAndSubtitlesStayOut();
@@ -471,6 +473,38 @@ void TestOfflineDownloads::unreadableIndexIsKeptAside() {
     QFile kept(fx.media() + u'/' + aside.first());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), content);
+}
+
+void TestOfflineDownloads::indexOverTheCapIsKeptAside_data() {
+    QTest::addColumn<int>("spare"); // cap minus the file's size
+    QTest::newRow("one byte over the cap") << -1;
+    QTest::newRow("at the cap") << 0;
+}
+
+void TestOfflineDownloads::indexOverTheCapIsKeptAside() {
+    QFETCH(int, spare);
+    const QString path = fx.media() + "/downloaded_items.json";
+    const QByteArray content = R"([{"guid":"old1","type":"audio","title":"Old"}])";
+    OfflineFixture::writeFile(path, content);
+    OfflineLimits::current().indexFileCapBytes = content.size() + spare;
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    const QStringList aside = QDir(fx.media()).entryList({"downloaded_items.json.unreadable-*"}, QDir::Files);
+    if (spare >= 0) {
+        QCOMPARE(m.downloadedItems().size(), 1);
+        QCOMPARE(aside, QStringList());
+        return;
+    }
+    // The program starts as with no index; the file stays beside it, byte for byte, and a new
+    // download makes a fresh index.
+    QVERIFY(m.downloadedItems().isEmpty());
+    QCOMPARE(aside.size(), 1);
+    QFile kept(fx.media() + u'/' + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    QVERIFY(QCoro::waitFor(m.downloadMediaAsync(audioItem("a1"), false)));
+    QVERIFY(QCoro::waitFor(m.flushAsync()));
+    QCOMPARE(OfflineFixture::readJson(path).toArray().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestOfflineDownloads)

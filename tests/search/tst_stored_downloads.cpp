@@ -69,6 +69,7 @@ private slots:
     void deleteOlderThan();
     void deleteSelectedLeavesOutsideFiles();
     void thousandRecords();
+    void datesInEveryFormSortAlike();
 };
 
 void TestStoredDownloads::rolesSizesAndSpace() {
@@ -79,8 +80,8 @@ void TestStoredDownloads::rolesSizesAndSpace() {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setOffline(&m);
     QCOMPARE(model.count(), 5);
-    QCOMPARE(model.audioBytes(), 4000.0);
-    QCOMPARE(model.videoBytes(), 21000.0);
+    QTRY_COMPARE(model.audioBytes(), 4000.0);
+    QTRY_COMPARE(model.videoBytes(), 21000.0);
     QVERIFY(model.freeBytes() > 0);
     const QHash<int, QByteArray> names = model.roleNames();
     const auto role = [&](const QByteArray& name) { return names.key(name, -1); };
@@ -101,7 +102,7 @@ void TestStoredDownloads::rolesSizesAndSpace() {
     // A file gone from the disk counts nothing (the record stays until deleted).
     QVERIFY(QFile::remove(fx.media() + "/Movies/v1.mp4"));
     model.refresh();
-    QCOMPARE(model.videoBytes(), 12000.0);
+    QTRY_COMPARE(model.videoBytes(), 12000.0);
     QCOMPARE(model.index(0).data(role("size")).toDouble(), 0.0);
 }
 
@@ -148,7 +149,7 @@ void TestStoredDownloads::followsTheIndexAndTheSelection() {
     // A deletion made elsewhere (a tile's menu) leaves the list.
     QCoro::waitFor(m.deleteMediaAsync("a1"));
     QTRY_COMPARE(model.count(), 4);
-    QCOMPARE(model.audioBytes(), 1000.0);
+    QTRY_COMPARE(model.audioBytes(), 1000.0);
 }
 
 void TestStoredDownloads::deleteWatchedTakesOnlyWatchedVideos() {
@@ -262,11 +263,46 @@ void TestStoredDownloads::thousandRecords() {
     qint64 video = 0;
     for (int i = 0; i < 1000; i += 3)
         video += 100 + i;
-    QCOMPARE(model.videoBytes(), double(video));
+    QTRY_COMPARE(model.videoBytes(), double(video));
     model.setSortOrder("size");
     QCOMPARE(model.ids().first(), QStringLiteral("r0999"));
     model.setKind("video");
     QCOMPARE(model.count(), 334);
+}
+
+// The date order reads the program's own form by hand and every other form in full: both must
+// give the same order, and a date that cannot be goes last.
+void TestStoredDownloads::datesInEveryFormSortAlike() {
+    const QDateTime now = Clock::now();
+    const auto own = [&](double days) {
+        return OfflineFiles::formatTimeStamp(now.addSecs(qint64(-days * 86400)));
+    };
+    QString spaced = own(2);
+    spaced[10] = u' ';
+    const QList<std::pair<QString, QString>> dates{
+        {"n5", own(5).left(19)},                                                       // no milliseconds
+        {"n3", own(3) + "456"},                                                        // microseconds
+        {"n6", "2026-02-30T10:00:00.000"},                                             // no such day
+        {"n1", own(1)},                                                                // the program's own
+        {"n4", now.addSecs(qint64(-3.5 * 86400)).toUTC().toString(Qt::ISODateWithMs)}, // with a zone
+        {"n2", spaced},
+        {"n7", "  " + own(6) + " "}, // spaces around
+    };
+    QJsonArray records;
+    for (const auto& [id, date] : dates) {
+        OfflineFixture::writeFile(fx.media() + "/Audio/" + id + ".mp3", QByteArray(10, 'x'));
+        records.append(QJsonObject{{"guid", id}, {"title", id}, {"type", "audio"}, {"downloadDate", date}});
+    }
+    OfflineFixture::writeFile(fx.media() + "/downloaded_items.json", QJsonDocument(records).toJson());
+    OfflineManager m;
+    OfflineFixture::initialize(m);
+    StoredDownloads model;
+    model.setOffline(&m);
+    QCOMPARE(model.ids(), (QStringList{"n1", "n2", "n3", "n4", "n5", "n7", "n6"}));
+    const int dateRole = model.roleNames().key("downloadDate");
+    for (int r = 0; r < 6; ++r)
+        QVERIFY(model.index(r).data(dateRole).toDateTime().isValid());
+    QVERIFY(!model.index(6).data(dateRole).toDateTime().isValid());
 }
 
 QTEST_GUILESS_MAIN(TestStoredDownloads)
