@@ -837,6 +837,12 @@ QCoro::Task<> DownloadQueue::runJob(quint64 key) {
                                  ? int(std::ceil(double(std::max<qint64>(0, j->total - received)) / j->speed))
                                  : -1;
         }
+        // A view redraws a running job about ten times a second, not on every piece that arrives;
+        // the last bytes of a file always show.
+        if (j->notifyClock.isValid() && j->notifyClock.elapsed() < limits().progressNotifyGapMs &&
+            (j->total <= 0 || received < j->total))
+            return;
+        j->notifyClock.start();
         self->changed(key, false);
     };
     context.verifying = [self, key] {

@@ -204,6 +204,7 @@ private:
         bool running = false; // a fetch is under way (also while paused or cancelled meanwhile)
         bool cancelled = false;
         QElapsedTimer speedClock;
+        QElapsedTimer notifyClock; // the last progress change told to the views
         qint64 speedBytes = 0;
         std::shared_ptr<Control> control;
     };

@@ -601,6 +601,41 @@ private slots:
         QCOMPARE(m_server->requestCount(), 0);
     }
 
+    // What the log says each media answer sent: the byte sum a resume benchmark relies on.
+    void requestLogCountsBodyBytes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("whole") << "whole" << qint64(300000);
+        QTest::newRow("range") << "range" << qint64(299000);
+        QTest::newRow("dropped") << "dropped" << qint64(70000);
+        QTest::newRow("head") << "head" << qint64(0);
+    }
+    void requestLogCountsBodyBytes() {
+        QFETCH(QString, how);
+        QFETCH(qint64, bytes);
+        const QString path = "/synthetic/blob/300000";
+        get(categoryPath("E", "Audio"));
+        m_server->clearLog();
+        if (how == "whole")
+            QCOMPARE(get(path).body.size(), 300000);
+        else if (how == "range")
+            QCOMPARE(get(path, {{"Range", "bytes=1000-"}}).body.size(), 299000);
+        else if (how == "head")
+            QCOMPARE(get(*m_server, path, {}, "HEAD").status, 200);
+        else {
+            m_server->setDropAfter("/synthetic/blob/*", 70000, 1);
+            QCOMPARE(rawBody(path).size(), 70000);
+        }
+        QTRY_COMPARE(m_server->requestLog().size(), 1);
+        QTRY_COMPARE(m_server->requestLog().first().toMap().value("bodyBytes").toLongLong(), bytes);
+        const Answer log = get("/__control/log");
+        const QJsonArray requests = QJsonDocument::fromJson(log.body).object().value("requests").toArray();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().toObject().value("bodyBytes").toInteger(), bytes);
+        m_server->clearLog();
+        QCOMPARE(m_server->requestLog().size(), 0);
+    }
+
     void faults_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("status") << "status";

@@ -99,6 +99,7 @@ private slots:
     void stateTransitions();
     void networkRetriesWaitLonger();
     void concurrencyNeverExceeded();
+    void progressChangesAreGathered();
     void groupRunsOneAtATime();
     void persistsAcrossInstances();
     void hostileQueueFileIsSetAside_data();
@@ -384,6 +385,31 @@ void TestDownloadQueue::concurrencyNeverExceeded() {
     // A new queue takes the stored setting.
     DownloadQueue again(f.fetch(), [](const QString&) { return false; });
     QCOMPARE(again.concurrency(), 3);
+}
+
+// A transfer reports every piece that arrives; the rows tell the views only every so often, and
+// always the last bytes.
+void TestDownloadQueue::progressChangesAreGathered() {
+    DownloadQueue q(
+        [](DownloadQueue::FetchContext c) -> QCoro::Task<DownloadQueue::FetchResult> {
+            for (int i = 1; i <= 2000; ++i)
+                c.progress(i, 2000);
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+            co_return DownloadQueue::FetchResult{Outcome::Stored, QString()};
+        },
+        [](const QString&) { return false; });
+    QSignalSpy batch(&q, &DownloadQueue::batchFinished);
+    int changes = 0;
+    double lastReceived = -1;
+    connect(&q, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex& from, const QModelIndex&) {
+        ++changes;
+        if (q.stateOf("p") == DownloadQueue::State::Downloading)
+            lastReceived = q.data(from, DownloadQueue::ReceivedRole).toDouble();
+    });
+    q.enqueueOne(item("p"), false);
+    QTRY_COMPARE(batch.count(), 1);
+    QVERIFY2(changes <= 10, qPrintable(QString::number(changes)));
+    QCOMPARE(lastReceived, 2000.0);
 }
 
 // A group's items go one after another; a single download runs beside it.

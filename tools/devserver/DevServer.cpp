@@ -369,13 +369,15 @@ QVariantList DevServer::requestLog() const {
                                {QStringLiteral("path"), r.path},
                                {QStringLiteral("query"), r.query},
                                {QStringLiteral("target"), r.target},
-                               {QStringLiteral("headers"), headers}});
+                               {QStringLiteral("headers"), headers},
+                               {QStringLiteral("bodyBytes"), m_bodyBytes.value(r.serial)}});
     }
     return out;
 }
 
 void DevServer::clearLog() {
     m_log.clear();
+    m_bodyBytes.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,6 +419,8 @@ void DevServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
         handleControl(req, request.body(), socket);
         return;
     }
+    req.serial = ++m_serial;
+    m_bodyBytes.insert(req.serial, 0);
     m_log.append(req);
     emit requestReceived(req.target);
 
@@ -704,6 +708,11 @@ void DevServer::send(QTcpSocket* socket, const DevServerRequest& req, const Faul
         stop = qMin(stop, begin + shaping.dropAfter);
     auto* writer = new BodyWriter(socket, kind, a.body, a.filePath, begin, stop, closeRequested || truncate,
                                   qMax<qint64>(0, fault.throttle), shaping.corrupt > 0);
+    connect(writer, &BodyWriter::sent, this, [this, serial = req.serial](qint64 bytes) {
+        const auto it = m_bodyBytes.find(serial);
+        if (it != m_bodyBytes.end()) // not when the log was cleared meanwhile
+            *it += bytes;
+    });
     writer->start();
 }
 

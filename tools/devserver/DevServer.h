@@ -29,6 +29,7 @@ struct DevServerRequest {
     QString target;                               // path, then "?" and the query when there is one
     QList<QPair<QByteArray, QByteArray>> headers; // every header, in the order sent
     qint64 receivedMs = 0;                        // wall clock, ms since 1970
+    quint64 serial = 0;                           // order of arrival, from 1; ties the body count to it
 
     // First header of that name, compared without case; empty when absent.
     QByteArray header(const QByteArray& name) const;
@@ -228,6 +229,8 @@ private:
     QHash<QString, Exhausting> m_exhausting;
     QHash<QString, Shaping> m_shaping;
     QList<DevServerRequest> m_log;
+    quint64 m_serial = 0;
+    QHash<quint64, qint64> m_bodyBytes; // body bytes written so far, per logged request's serial
 
     struct Hostile {
         int html = -1;

@@ -123,6 +123,7 @@ void BodyWriter::pump() {
         m_socket->write(chunk);
         m_pos += chunk.size();
         m_sent += chunk.size();
+        emit sent(chunk.size());
     }
     if (m_pos >= m_end)
         finish();

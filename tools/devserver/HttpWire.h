@@ -47,6 +47,10 @@ public:
     // The generated content of a blob: the same bytes for the same offsets, so ranges line up.
     static QByteArray patternChunk(qint64 offset, qint64 length);
 
+signals:
+    // Body bytes handed to the socket by the last write.
+    void sent(qint64 bytes);
+
 private:
     void pump();
     void finish();
